@@ -42,6 +42,8 @@ protected:
         setter_(ValueAt(factor));
     }
 
+    void SetEnd(const T& end) { end_ = end; }
+
     // The value at an eased factor (0 = start, 1 = end).
     virtual T ValueAt(float factor) const { return TweenValueTraits<T>::Interpolate(start_, end_, factor); }
 
