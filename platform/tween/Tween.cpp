@@ -1,5 +1,7 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/tween/TweenCore.h"
 
 namespace engine {
@@ -54,6 +56,11 @@ Tween& Tween::SetLink(std::function<bool()> isAlive) {
     return Configure([&isAlive](TweenCore& t) { t.SetLink(std::move(isAlive)); });
 }
 
+Tween& Tween::SetLink(GameObject& gameObject) {
+    Ref<GameObject> life(gameObject);
+    return SetLink([life] { return life != nullptr; });
+}
+
 Tween& Tween::OnStart(Callback callback) {
     return Configure([&callback](TweenCore& t) { t.SetOnStart(std::move(callback)); });
 }
@@ -84,6 +91,10 @@ void Tween::Pause() {
 
 void Tween::Play() {
     Configure([](TweenCore& t) { t.Play(); });
+}
+
+WaitUntil Tween::WaitForCompletion() const {
+    return WaitUntil{[core = core_] { return core == nullptr || !core->active(); }, {}};
 }
 
 bool Tween::IsActive() const {

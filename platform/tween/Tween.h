@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/core/AnimationCurve.h"
+#include "platform/core/WaitUntil.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/LoopType.h"
 
 namespace engine {
 
+class GameObject;
 class TweenCore;
 
 // A handle to a tween, sequence or delayed call. Settings chain (tween.SetDelay(1).SetEase(e)) and
@@ -39,6 +41,8 @@ public:
     Tween& SetTarget(const void* target);
     // The tween ends silently (no completion) once isAlive returns false.
     Tween& SetLink(std::function<bool()> isAlive);
+    // Killed (without completing) when the game object is destroyed.
+    Tween& SetLink(GameObject& gameObject);
     Tween& OnStart(Callback callback);
     Tween& OnUpdate(Callback callback);
     Tween& OnComplete(Callback callback);
@@ -48,6 +52,9 @@ public:
     void Complete();
     void Pause();
     void Play();
+
+    // co_await in a coroutine or a task: resumes once the tween has completed or was killed.
+    WaitUntil WaitForCompletion() const;
 
     bool IsActive() const;
     bool IsPlaying() const;

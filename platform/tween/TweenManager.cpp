@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/Engine.h"
+#include "platform/core/FrameStage.h"
+#include "platform/core/Time.h"
 #include "platform/tween/TweenCore.h"
 
 namespace engine {
 
 TweenManager& TweenManager::Main() {
-    static TweenManager manager;
+    static TweenManager& manager = []() -> TweenManager& {
+        static TweenManager instance;
+        Engine& engine = Engine::Get();
+        engine.loop().AddStageHook(FrameStage::Tweens,
+                                   [] { instance.Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        engine.AddResetHook([] { instance.Clear(); });
+        return instance;
+    }();
     return manager;
+}
+
+void TweenManager::Clear() {
+    running_.clear();
+    pending_.clear();
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
@@ -22,11 +37,12 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     running_.insert(running_.end(), std::make_move_iterator(pending_.begin()),
                     std::make_move_iterator(pending_.end()));
     pending_.clear();
-    // Callbacks may add tweens (to pending_) but never change running_, so plain indexing is safe.
+    // Callbacks add tweens to pending_ only; a Clear from a callback empties running_, so each tween
+    // is held while it runs.
     for (std::size_t i = 0; i < running_.size(); ++i) {
-        TweenCore& tween = *running_[i];
-        if (!tween.nested()) {
-            tween.Advance(scaledDelta, unscaledDelta);
+        std::shared_ptr<TweenCore> tween = running_[i];
+        if (!tween->nested()) {
+            tween->Advance(scaledDelta, unscaledDelta);
         }
     }
     DropEnded();

@@ -15,7 +15,8 @@ class TweenCore;
 // out. Main thread only.
 class TweenManager {
 public:
-    // The manager the tween factories register with.
+    // The manager the tween factories register with. It runs in the engine's tween stage, on the
+    // frame's deltaTime and unscaledDeltaTime, and is emptied when the engine resets.
     static TweenManager& Main();
 
     void Add(std::shared_ptr<TweenCore> tween);
@@ -25,6 +26,8 @@ public:
     int Kill(const void* target, bool complete = false);
     int KillById(const std::string& id, bool complete = false);
     int KillAll(bool complete = false);
+    // Drops every tween without running any callback.
+    void Clear();
     int Complete(const void* target);
     int Pause(const void* target);
     int Play(const void* target);
