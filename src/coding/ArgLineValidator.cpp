@@ -14,8 +14,9 @@ std::string_view ArgLineValidator::Name() const {
 }
 
 bool ArgLineValidator::CanHandle(std::string_view statement) const {
-    std::string lower = TextRules::ToLower(TextRules::Trim(statement));
-    return lower.starts_with(lang::ArgKeyword) || lower.starts_with(lang::ArgKeywordVariant);
+    std::string_view t = TextRules::Trim(statement);
+    return TextRules::StartsWithIgnoringCase(t, lang::ArgKeyword) ||
+           TextRules::StartsWithIgnoringCase(t, lang::ArgKeywordVariant);
 }
 
 FormVerdict ArgLineValidator::Judge(std::string_view trimmed) const {

@@ -130,12 +130,14 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
         return ValidationResult::Failure(std::move(message), lineNumber, rawLine);
     };
     int width = CountIndent(rawLine);
-    if (IndentIsWrong(run, index, width, trimmed)) {
+    bool header = LanguagePatterns::Matches(Id::ValidatorHeader, trimmed);
+    bool headerLike = header || StatementForms::IsContinuation(trimmed);
+    if (IndentIsWrong(run, index, width, header, headerLike)) {
         return fail(std::string(lang::IndentMessage));
     }
     std::string_view statement = trimmed;
     std::string objectPrefix;
-    if (!LanguagePatterns::Matches(Id::ValidatorHeader, trimmed)) {
+    if (!header) {
         if (std::optional<StatementForms::ObjectCall> call = StatementForms::SplitObjectCall(trimmed)) {
             if (std::optional<std::string> problem =
                     ObjectProblem(TextRules::ToLower(call->object), call->rest)) {
@@ -143,9 +145,10 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
             }
             statement = call->rest;
             objectPrefix = TextRules::Concat({call->object, lang::MemberSeparator});
+            headerLike = IsHeaderLike(statement);
         }
     }
-    Route route = RouteStatement(statement);
+    Route route = RouteStatement(statement, headerLike);
     if (route.unknown) {
         return fail(*route.unknown);
     }
@@ -170,9 +173,8 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
     return std::nullopt;
 }
 
-bool BlockValidator::IndentIsWrong(RunState& run, std::size_t index, int width, std::string_view trimmed) {
-    bool header = LanguagePatterns::Matches(Id::ValidatorHeader, trimmed);
-    bool headerLike = IsHeaderLike(trimmed);
+bool BlockValidator::IndentIsWrong(RunState& run, std::size_t index, int width, bool header,
+                                   bool headerLike) {
     // Only a header may come back to a level whose block has been closed.
     if (run.closedLevels.contains(width) && width > 0 && !headerLike) {
         return true;
@@ -211,8 +213,8 @@ std::optional<std::string> BlockValidator::ObjectProblem(std::string_view object
     return std::nullopt;
 }
 
-BlockValidator::Route BlockValidator::RouteStatement(std::string_view s) const {
-    if (IsHeaderLike(s)) {
+BlockValidator::Route BlockValidator::RouteStatement(std::string_view s, bool headerLike) const {
+    if (headerLike) {
         return {FindHandler<BlockHeaderHandler>(), true, std::nullopt};
     }
     if (s.starts_with(lang::CountKeyword) || s.starts_with(lang::CountKeywordVariant)) {

@@ -55,9 +55,10 @@ private:
     };
 
     std::optional<ValidationResult> CheckLine(RunState& run, std::size_t index, bool evaluate) const;
-    static bool IndentIsWrong(RunState& run, std::size_t index, int width, std::string_view trimmed);
+    // `header`: the line matches the header test; `headerLike`: it is a header or a continuation.
+    static bool IndentIsWrong(RunState& run, std::size_t index, int width, bool header, bool headerLike);
     std::optional<std::string> ObjectProblem(std::string_view object, std::string_view statement) const;
-    Route RouteStatement(std::string_view statement) const;
+    Route RouteStatement(std::string_view statement, bool headerLike) const;
     template <typename Handler>
     const StatementHandler* FindHandler() const;
 

@@ -123,6 +123,7 @@ bool ExpressionEvaluator::IsExpression(std::string_view text) {
 std::vector<ExprToken> ExpressionEvaluator::Tokenize(std::string_view expression) {
     std::string_view text = TextRules::Trim(expression);
     std::vector<ExprToken> tokens;
+    tokens.reserve(text.size());
     std::size_t i = 0;
     std::size_t length = 0;
     while (i < text.size()) {
@@ -160,6 +161,7 @@ std::optional<std::vector<ExprToken>> ExpressionEvaluator::ToPostfix(const std::
     error.clear();
     std::vector<ExprToken> output;
     std::vector<ExprToken> stack;
+    output.reserve(tokens.size());
     for (const ExprToken& token : tokens) {
         switch (token.kind) {
             case ExprTokenKind::Number:
@@ -204,6 +206,7 @@ bool ExpressionEvaluator::EvaluatePostfix(const std::vector<ExprToken>& tokens, 
     value = std::numeric_limits<double>::quiet_NaN();
     error.clear();
     std::vector<double> stack;
+    stack.reserve(tokens.size());
     for (const ExprToken& token : tokens) {
         if (token.kind == ExprTokenKind::Number) {
             std::optional<double> number = TextRules::ParseDouble(token.text);

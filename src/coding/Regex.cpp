@@ -50,7 +50,7 @@ pcre2_match_data* ThreadMatchData() {
 
 }  // namespace
 
-Regex::Regex(std::string_view pattern) {
+Regex::Regex(std::string_view pattern) : limits_(LimitedContext()) {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
@@ -77,7 +77,7 @@ int Regex::Run(std::string_view subject) const {
     // A string_view may point at no storage when empty; PCRE2 wants a valid pointer.
     const char* text = subject.empty() ? "" : subject.data();
     int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), 0, 0, ThreadMatchData(),
-                         LimitedContext());
+                         limits_);
     if (rc == PCRE2_ERROR_NOMATCH) {
         return 0;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 struct pcre2_real_code_8;
+struct pcre2_real_match_context_8;
 
 namespace brenloch {
 
@@ -31,6 +32,7 @@ private:
     int Run(std::string_view subject) const;
 
     pcre2_real_code_8* code_ = nullptr;
+    pcre2_real_match_context_8* limits_ = nullptr;
 };
 
 }  // namespace brenloch

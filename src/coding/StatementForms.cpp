@@ -36,13 +36,13 @@ bool StatementForms::IsBareName(std::string_view text) {
 }
 
 bool StatementForms::IsConstantWord(std::string_view text) {
-    std::string lower = TextRules::ToLower(text);
-    return lower == lang::ConstantWordA || lower == lang::ConstantWordB;
+    return TextRules::EqualsIgnoringCase(text, lang::ConstantWordA) ||
+           TextRules::EqualsIgnoringCase(text, lang::ConstantWordB);
 }
 
 bool StatementForms::StartsWithConstantWord(std::string_view text) {
-    std::string lower = TextRules::ToLower(text);
-    return lower.starts_with(lang::ConstantWordA) || lower.starts_with(lang::ConstantWordB);
+    return TextRules::StartsWithIgnoringCase(text, lang::ConstantWordA) ||
+           TextRules::StartsWithIgnoringCase(text, lang::ConstantWordB);
 }
 
 bool StatementForms::IsContinuation(std::string_view statement) {

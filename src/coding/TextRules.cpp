@@ -10,6 +10,14 @@ constexpr char32_t ReplacementCharacter = 0xFFFD;
 // Indentation stops counting here, far beyond any real line, so that block levels never overflow.
 constexpr int MaxIndent = std::numeric_limits<int>::max() / 2;
 
+bool IsAsciiWhiteSpace(unsigned char byte) {
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+unsigned char AsciiLower(unsigned char byte) {
+    return byte >= 'A' && byte <= 'Z' ? byte + 32 : byte;
+}
+
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -116,17 +124,37 @@ std::u32string TextRules::ToCodePoints(std::string_view text) {
     return codePoints;
 }
 
-std::string_view TextRules::Trim(std::string_view text) {
+std::string_view TextRules::TrimEdges(std::string_view text) {
     std::size_t start = 0;
     std::size_t length = 0;
-    while (start < text.size() && IsWhiteSpace(DecodeAt(text, start, length))) {
-        start += length;
-    }
-    std::size_t end = start;
-    for (std::size_t i = start; i < text.size(); i += length) {
-        if (!IsWhiteSpace(DecodeAt(text, i, length))) {
-            end = i + length;
+    while (start < text.size()) {
+        auto byte = static_cast<unsigned char>(text[start]);
+        bool white = byte < 0x80 ? IsAsciiWhiteSpace(byte) : IsWhiteSpace(DecodeAt(text, start, length));
+        if (!white) {
+            break;
         }
+        start += byte < 0x80 ? 1 : length;
+    }
+    std::size_t end = text.size();
+    while (end > start) {
+        auto byte = static_cast<unsigned char>(text[end - 1]);
+        if (byte < 0x80) {
+            if (!IsAsciiWhiteSpace(byte)) {
+                break;
+            }
+            --end;
+            continue;
+        }
+        std::size_t characterStart = end - 1;
+        while (characterStart > start && end - characterStart < 4 &&
+               IsContinuation(static_cast<unsigned char>(text[characterStart]))) {
+            --characterStart;
+        }
+        char32_t last = DecodeAt(text, characterStart, length);
+        if (characterStart + length != end || !IsWhiteSpace(last)) {
+            break;
+        }
+        end = characterStart;
     }
     return text.substr(start, end - start);
 }
@@ -136,6 +164,12 @@ std::string TextRules::ToLower(std::string_view text) {
     lower.reserve(text.size());
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); i += length) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            lower += static_cast<char>(AsciiLower(byte));
+            length = 1;
+            continue;
+        }
         char32_t codePoint = DecodeAt(text, i, length);
         char32_t mapped = LowerCodePoint(codePoint);
         if (mapped == codePoint) {
@@ -145,6 +179,28 @@ std::string TextRules::ToLower(std::string_view text) {
         }
     }
     return lower;
+}
+
+// Lower-casing keeps every character's byte length, so texts of different lengths never match.
+bool TextRules::EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto left = static_cast<unsigned char>(a[i]);
+        auto right = static_cast<unsigned char>(b[i]);
+        if (left >= 0x80 || right >= 0x80) {
+            return ToLower(a.substr(i)) == ToLower(b.substr(i));
+        }
+        if (AsciiLower(left) != AsciiLower(right)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TextRules::StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+    return EqualsIgnoringCase(text.substr(0, lowerPrefix.size()), lowerPrefix);
 }
 
 std::vector<std::string_view> TextRules::Split(std::string_view text, char separator) {

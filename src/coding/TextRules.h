@@ -21,10 +21,17 @@ public:
 
     // Unicode white space (the characters a trim removes).
     static bool IsWhiteSpace(char32_t codePoint);
-    static std::string_view Trim(std::string_view text);
+    static std::string_view Trim(std::string_view text) {
+        // Most lines start and end with a visible ASCII character: nothing to trim.
+        auto visible = [](char c) { return c > ' ' && c < '\x7F'; };
+        return !text.empty() && visible(text.front()) && visible(text.back()) ? text : TrimEdges(text);
+    }
     static bool IsBlank(std::string_view text) { return Trim(text).empty(); }
     // Lower case by fixed rules: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic capitals.
     static std::string ToLower(std::string_view text);
+    static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+    // Whether the lower-cased text begins with the (lower-case) prefix.
+    static bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix);
     static std::vector<std::string_view> Split(std::string_view text, char separator);
     static Cut CutAtFirst(std::string_view text, std::string_view separators);
     // The first piece of the text cut at every space.
@@ -43,6 +50,7 @@ public:
     static std::string Concat(std::initializer_list<std::string_view> pieces);
     static std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
+    static std::string_view TrimEdges(std::string_view text);
     // Decodes the UTF-8 character at `offset`; an invalid byte decodes as U+FFFD of length 1.
     static char32_t DecodeAt(std::string_view text, std::size_t offset, std::size_t& length);
     static void AppendUtf8(std::string& out, char32_t codePoint);

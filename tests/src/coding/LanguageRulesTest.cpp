@@ -83,6 +83,8 @@ TEST(LanguageRulesTest, TrimAndLowerCaseFollowFixedRules) {
     EXPECT_EQ(TextRules::Trim("\xE3\x80\x80 say hi\t\r\xC2\xA0"), "say hi");
     EXPECT_EQ(TextRules::Trim(" \xFF "), "\xFF");  // an invalid byte is kept, never a crash
     EXPECT_EQ(TextRules::ToLower("ROBOT \xC3\x84\xC3\x96 \xD0\x9B I"), "robot \xC3\xA4\xC3\xB6 \xD0\xBB i");
+    EXPECT_TRUE(TextRules::EqualsIgnoringCase("R\xC3\x84T", "r\xC3\xA4t"));
+    EXPECT_FALSE(TextRules::EqualsIgnoringCase("robot", "robots"));
     EXPECT_TRUE(TextRules::ParsesAsInt32(" +007 "));
     EXPECT_TRUE(TextRules::ParsesAsInt32("-2147483648"));
     EXPECT_FALSE(TextRules::ParsesAsInt32("2147483648"));
