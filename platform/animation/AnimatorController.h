@@ -49,6 +49,7 @@ public:
     const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
     const std::vector<AnimatorControllerLayer>& layers() const { return layers_; }
 
+    // For building a controller; animators that already play it keep pointers into its layers.
     void AddParameter(AnimatorControllerParameter parameter);
     void AddLayer(AnimatorControllerLayer layer);
     // The parameter with this name hash; nullptr when there is none.
