@@ -1,15 +1,15 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "support/EngineWorld.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using engine::Engine;
 using engine::FrameStage;
@@ -45,18 +45,19 @@ protected:
     void HookEveryStage() {
         const std::pair<FrameStage, const char*> stages[] = {
             {FrameStage::FrameStart, "frame start"}, {FrameStage::Input, "input"},
-            {FrameStage::FixedStep, "physics"},       {FrameStage::Update, "after update"},
-            {FrameStage::Coroutines, "coroutines"},   {FrameStage::Tasks, "tasks"},
-            {FrameStage::Tweens, "tweens"},           {FrameStage::LateUpdate, "after late update"},
-            {FrameStage::Animation, "animation"},     {FrameStage::EndOfFrame, "end of frame"},
-            {FrameStage::Destroy, "destroy"},         {FrameStage::SceneActivation, "scene activation"}};
+            {FrameStage::FixedStep, "physics"},      {FrameStage::Update, "after update"},
+            {FrameStage::Coroutines, "coroutines"},  {FrameStage::Tasks, "tasks"},
+            {FrameStage::Tweens, "tweens"},          {FrameStage::LateUpdate, "after late update"},
+            {FrameStage::Animation, "animation"},    {FrameStage::EndOfFrame, "end of frame"},
+            {FrameStage::Destroy, "destroy"},        {FrameStage::SceneActivation, "scene activation"}};
         for (const auto& [stage, name] : stages) {
-            hooks_.push_back(
-                Engine::Get().loop().AddStageHook(stage, [name = std::string(name)] { journal.push_back(name); }));
+            hooks_.push_back(Engine::Get().loop().AddStageHook(
+                stage, [name = std::string(name)] { journal.push_back(name); }));
         }
     }
     ~FrameLoopTest() override {
-        for (int hook : hooks_) Engine::Get().loop().RemoveStageHook(hook);
+        for (int hook : hooks_)
+            Engine::Get().loop().RemoveStageHook(hook);
     }
 
     testing_support::EngineWorld world_;
@@ -67,9 +68,10 @@ TEST_F(FrameLoopTest, StagesRunInOrder) {
     GameObject::Create("Stepper")->AddComponent<Stepper>();
     HookEveryStage();
     world_.Step();
-    EXPECT_THAT(journal, ElementsAre("frame start", "input", "FixedUpdate", "physics", "Update", "after update",
-                                     "coroutines", "tasks", "tweens", "LateUpdate", "after late update",
-                                     "animation", "end of frame", "destroy", "scene activation"));
+    EXPECT_THAT(journal,
+                ElementsAre("frame start", "input", "FixedUpdate", "physics", "Update", "after update",
+                            "coroutines", "tasks", "tweens", "LateUpdate", "after late update", "animation",
+                            "end of frame", "destroy", "scene activation"));
 }
 
 TEST_F(FrameLoopTest, RemovedHookNoLongerRuns) {

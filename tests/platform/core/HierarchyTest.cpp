@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Transform.h"
 #include "support/EngineWorld.h"
-
-#include <gtest/gtest.h>
 
 using engine::GameObject;
 using engine::MonoBehaviour;
@@ -27,7 +27,8 @@ class HierarchyTest : public testing::Test {
 protected:
     Ref<GameObject> Make(const std::string& name, Ref<GameObject> parent = nullptr) {
         auto made = GameObject::Create(name);
-        if (parent != nullptr) made->transform().SetParent(&parent->transform(), false);
+        if (parent != nullptr)
+            made->transform().SetParent(&parent->transform(), false);
         return made;
     }
 

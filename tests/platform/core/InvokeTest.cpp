@@ -1,3 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/ListenerEvent.h"
 #include "platform/core/MonoBehaviour.h"
@@ -5,12 +11,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeBuilder.h"
 #include "support/EngineWorld.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using engine::GameObject;
 using engine::MonoBehaviour;
@@ -22,7 +22,9 @@ namespace {
 class Switch : public MonoBehaviour {
 public:
     static void Reflect(engine::TypeBuilder<Switch>& type) {
-        type.Method("TurnOn", &Switch::TurnOn).Method("SetLevel", &Switch::SetLevel).Method("Say", &Switch::Say);
+        type.Method("TurnOn", &Switch::TurnOn)
+            .Method("SetLevel", &Switch::SetLevel)
+            .Method("Say", &Switch::Say);
     }
     void TurnOn() { calls.push_back("TurnOn@" + std::to_string(engine::Time::frameCount())); }
     void SetLevel(int level) { calls.push_back("SetLevel " + std::to_string(level)); }
