@@ -16,7 +16,8 @@ bool ParsePositive(std::string_view text, Number& value) {
 }  // namespace
 
 const char* PlayerOptions::Usage() {
-    return "usage: player [--frames N | --seconds S] [--real-time] [--help]\n"
+    return "usage: player [--content DIR] [--frames N | --seconds S] [--real-time] [--help]\n"
+           "  --content DIR the content folder\n"
            "  --frames N    stop after N frames\n"
            "  --seconds S   stop after S seconds of the engine clock\n"
            "  --real-time   run on the real clock (default: a virtual clock, 60 frames per second)\n"
@@ -29,7 +30,7 @@ std::optional<PlayerOptions> PlayerOptions::Parse(const std::vector<std::string>
     PlayerOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool takesValue = argument == "--frames" || argument == "--seconds";
+        const bool takesValue = argument == "--frames" || argument == "--seconds" || argument == "--content";
         if (takesValue && i + 1 >= arguments.size()) {
             error = argument + " needs a value";
             return std::nullopt;
@@ -48,6 +49,8 @@ std::optional<PlayerOptions> PlayerOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.seconds = seconds;
+        } else if (argument == "--content") {
+            options.content = arguments[++i];
         } else if (argument == "--real-time") {
             options.realTime = true;
         } else if (argument == "--help") {

@@ -9,6 +9,8 @@ struct PlayerOptions {
     // Stop after this many frames / seconds of the clock; with neither, run until the game quits.
     std::optional<long> frames;
     std::optional<double> seconds;
+    // The content folder; the world stays empty until the player reads content.
+    std::optional<std::string> content;
     bool realTime = false;
     bool help = false;
 

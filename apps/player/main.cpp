@@ -62,6 +62,10 @@ int Run(const PlayerOptions& options) {
     }
     if (!LoadGame())
         return EXIT_FAILURE;
+    if (options.content && !std::filesystem::is_directory(*options.content)) {
+        std::fprintf(stderr, "player: no content folder at %s; running an empty world\n",
+                     options.content->c_str());
+    }
 
     auto nextFrame = std::chrono::steady_clock::now();
     for (long frames = 0; !engine::Application::quitRequested() && !ReachedLimit(options, frames, engine);

@@ -125,6 +125,25 @@ TEST_F(FrameLoopTest, ResetRestoresTimeAndClock) {
     EXPECT_EQ(Time::realtimeSinceStartup(), 0.0f);
 }
 
+TEST_F(FrameLoopTest, ApplicationMessagesReachRunningBehaviours) {
+    struct Listener : MonoBehaviour {
+        void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+        void OnApplicationQuit() override { ++quits; }
+        std::vector<bool> pauses;
+        int quits = 0;
+    };
+    auto running = GameObject::Create("Running")->AddComponent<Listener>();
+    auto disabled = GameObject::Create("Disabled")->AddComponent<Listener>();
+    disabled->SetEnabled(false);
+    Engine::Get().SendApplicationPause(true);
+    Engine::Get().SendApplicationPause(false);
+    Engine::Get().SendApplicationQuit();
+    EXPECT_THAT(running->pauses, ElementsAre(true, false));
+    EXPECT_EQ(running->quits, 1);
+    EXPECT_TRUE(disabled->pauses.empty());
+    EXPECT_TRUE(Engine::Get().exitCancellationToken().IsCancellationRequested());
+}
+
 TEST(WallClockTest, TestsSetAndAdvanceNow) {
     const auto moment = std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 30));
     engine::WallClock::Set(moment);
