@@ -53,7 +53,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                        SafeDivide(worldScale.z, parentScale.z)};
     }
-    ParentChanged();
+    ParentChanged(worldPositionStays);
     gameObject().UpdateActiveInHierarchy();
 }
 

@@ -92,7 +92,7 @@ public:
 
 protected:
     // Sent after the transform moved to another parent.
-    virtual void ParentChanged() {}
+    virtual void ParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
 private:
     friend class GameObject;

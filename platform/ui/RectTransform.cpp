@@ -112,9 +112,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     });
 }
 
-void RectTransform::ParentChanged() {
-    // A move that kept the world position changed the local one: that is a new anchoredPosition.
-    // Otherwise anchoredPosition stays and the rectangle is placed in the new parent.
+void RectTransform::ParentChanged(bool worldPositionStays) {
+    // Keeping the world position gives a new anchoredPosition in the new parent; otherwise
+    // anchoredPosition stays and the rectangle is placed in the new parent.
+    if (worldPositionStays)
+        anchoredPosition_ = localXY() - AnchorReference();
+    placed_ = localXY();
     PlaceSubtree();
 }
 

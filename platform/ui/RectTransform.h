@@ -57,7 +57,7 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
 protected:
-    void ParentChanged() override;
+    void ParentChanged(bool worldPositionStays) override;
 
 private:
     Vector2 localXY() const { return {localPosition().x, localPosition().y}; }
