@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 
@@ -32,8 +33,8 @@ constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannel
 // under it are screen pixels. A nested canvas takes render mode and scale factor from the root; it sorts
 // with the root unless it overrides sorting.
 //
-// Until cameras exist, a screen-space-camera canvas is placed like an overlay canvas (the camera's view
-// covers the same screen), and world-space canvases are not hit by pointer rays.
+// A screen-space-camera canvas is still placed like an overlay canvas (the camera's view covers the same
+// screen), and world-space canvases are not hit by pointer rays yet.
 class Canvas : public Behaviour {
 public:
     // Lays out every root screen-space canvas now (the UI update does it once per frame).
@@ -66,9 +67,9 @@ public:
     void SetScaleFactor(float factor);
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void SetReferencePixelsPerUnit(float pixels) { referencePixelsPerUnit_ = pixels; }
-    // The camera object of a screen-space-camera or world-space canvas.
-    const Ref<Object>& worldCamera() const { return worldCamera_; }
-    void SetWorldCamera(Ref<Object> camera) { worldCamera_ = std::move(camera); }
+    // The camera of a screen-space-camera or world-space canvas.
+    const Ref<Camera>& worldCamera() const { return worldCamera_; }
+    void SetWorldCamera(Ref<Camera> camera) { worldCamera_ = std::move(camera); }
     AdditionalCanvasShaderChannels additionalShaderChannels() const { return shaderChannels_; }
     void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) { shaderChannels_ = channels; }
 
@@ -90,7 +91,7 @@ private:
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
-    Ref<Object> worldCamera_;
+    Ref<Camera> worldCamera_;
     AdditionalCanvasShaderChannels shaderChannels_ = AdditionalCanvasShaderChannels::None;
 };
 

@@ -16,7 +16,8 @@ class Graphic;
 // let rays through. Graphics of a nested canvas are hit only by that canvas's own raycaster.
 //
 // Blocking objects and the blocking mask name the physics layers that stop rays in front of a canvas
-// seen through a camera; they are kept for when cameras and physics exist, and stop nothing yet.
+// seen through a camera; canvases are not yet placed through their camera and there is no physics, so
+// they stop nothing yet.
 class GraphicRaycaster : public Behaviour {
 public:
     enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
