@@ -43,14 +43,26 @@ void Debug::Write(LogLevel level, std::string_view message) {
     Console().log(ToSpdlog(level), "{}", message);
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
-void Debug::LogException(std::string_view message) { Write(LogLevel::Exception, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogLevel::Exception, message);
+}
 
-LogCapture::LogCapture() : outer_(activeCapture) { activeCapture = this; }
+LogCapture::LogCapture() : outer_(activeCapture) {
+    activeCapture = this;
+}
 
-LogCapture::~LogCapture() { activeCapture = outer_; }
+LogCapture::~LogCapture() {
+    activeCapture = outer_;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& entry) {

@@ -1,6 +1,6 @@
-#include "platform/core/Debug.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/core/Debug.h"
 
 using engine::Debug;
 using engine::LogCapture;

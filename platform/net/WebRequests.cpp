@@ -1,0 +1,86 @@
+#include "platform/net/WebRequests.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include "platform/core/Debug.h"
+#include "platform/net/WebTransfer.h"
+
+namespace engine {
+namespace {
+
+class MultiHandle {
+public:
+    MultiHandle() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        handle_ = curl_multi_init();
+    }
+    ~MultiHandle() {
+        curl_multi_cleanup(handle_);
+        curl_global_cleanup();
+    }
+    MultiHandle(const MultiHandle&) = delete;
+    MultiHandle& operator=(const MultiHandle&) = delete;
+
+    CURLM* handle() const { return handle_; }
+    std::size_t active = 0;
+
+private:
+    CURLM* handle_ = nullptr;
+};
+
+MultiHandle& Multi() {
+    static MultiHandle multi;
+    return multi;
+}
+
+void FinishCompletedTransfers(CURLM* handle) {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(handle, &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        void* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        static_cast<WebTransfer*>(owner)->Finish(message->data.result);
+    }
+}
+
+}  // namespace
+
+void WebRequests::Poll() {
+    MultiHandle& multi = Multi();
+    if (multi.active == 0) {
+        return;
+    }
+    int running = 0;
+    CURLMcode code = curl_multi_perform(multi.handle(), &running);
+    if (code != CURLM_OK) {
+        Debug::LogError(fmt::format("Web requests could not advance: {}", curl_multi_strerror(code)));
+    }
+    FinishCompletedTransfers(multi.handle());
+}
+
+std::size_t WebRequests::activeCount() {
+    return Multi().active;
+}
+
+bool WebRequests::Add(WebTransfer& transfer) {
+    MultiHandle& multi = Multi();
+    CURLMcode code =
+        multi.handle() == nullptr ? CURLM_BAD_HANDLE : curl_multi_add_handle(multi.handle(), transfer.easy());
+    if (code != CURLM_OK) {
+        Debug::LogError(fmt::format("Web request could not start: {}", curl_multi_strerror(code)));
+        return false;
+    }
+    ++multi.active;
+    return true;
+}
+
+void WebRequests::Remove(WebTransfer& transfer) {
+    MultiHandle& multi = Multi();
+    curl_multi_remove_handle(multi.handle(), transfer.easy());
+    --multi.active;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/net/DownloadHandler.h"
+#include "platform/net/WebRequest.h"
+
+namespace engine {
+
+// The state and the libcurl easy handle behind one WebRequest. Lives at a fixed address, so the
+// handle's callbacks and the multi handle's completion messages can point at it.
+class WebTransfer {
+public:
+    using Header = std::pair<std::string, std::string>;
+
+    WebTransfer(std::string url, std::string method);
+    ~WebTransfer();
+    WebTransfer(const WebTransfer&) = delete;
+    WebTransfer& operator=(const WebTransfer&) = delete;
+
+    const std::string& url() const { return url_; }
+    const std::string& method() const { return method_; }
+    int timeout() const { return timeoutSeconds_; }
+    bool isDone() const { return phase_ == Phase::Done; }
+    WebRequest::Result result() const { return result_; }
+    long responseCode() const { return responseCode_; }
+    const std::string& error() const { return error_; }
+    const DownloadHandler& downloadHandler() const { return download_; }
+    CURL* easy() const { return easy_; }
+
+    void SetRequestHeader(std::string_view name, std::string_view value);
+    std::optional<std::string> GetRequestHeader(std::string_view name) const;
+    std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    void SetUploadData(std::string_view bytes);
+    void SetTimeout(int seconds);
+
+    void Send();
+    void Abort();
+    void Dispose();
+    // Called by WebRequests::Poll when libcurl reports the transfer complete.
+    void Finish(CURLcode code);
+
+private:
+    enum class Phase { Created, Running, Done };
+
+    static std::size_t OnBody(char* bytes, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeaderLine(char* bytes, std::size_t size, std::size_t count, void* self);
+
+    bool CanConfigure(std::string_view what) const;
+    bool Configure();
+    void ConfigureMethod();
+    curl_slist* BuildHeaderList() const;
+    void ReadHeaderLine(std::string_view line);
+    void Complete(WebRequest::Result result, std::string error);
+    void ReleaseHandle();
+
+    std::string url_;
+    std::string method_;
+    std::vector<Header> requestHeaders_;
+    std::optional<std::string> upload_;
+    int timeoutSeconds_ = 0;
+
+    Phase phase_ = Phase::Created;
+    WebRequest::Result result_ = WebRequest::Result::InProgress;
+    long responseCode_ = 0;
+    std::string error_;
+    std::string statusLine_;
+    std::vector<Header> responseHeaders_;
+    DownloadHandler download_;
+
+    CURL* easy_ = nullptr;
+    bool attached_ = false;
+    curl_slist* headerList_ = nullptr;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace engine

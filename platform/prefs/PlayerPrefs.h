@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The player's preferences: typed values kept in memory and written to a SQLite file in the data folder.
+//
+// A key holds one type at a time: setting it with another type replaces the value, and a getter of another
+// type returns its default. Nothing reaches the file until Save (or OnApplicationQuit), which writes the
+// whole store in one transaction, so a crash during a save leaves either the previous or the new state on
+// disk, never a mix. Until Open is called the values live in memory only. Main thread only.
+class PlayerPrefs {
+public:
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes every value in memory to the file in one transaction. A failure is logged as an error and
+    // leaves the file as it was; the next Save tries again.
+    static void Save();
+
+    // Uses the store file in dataFolder (created with the folder when missing) and replaces what is in
+    // memory with what the file holds. A damaged file is logged as a warning and moved aside under a new
+    // name, and an empty store starts in its place. Returns false, with an error logged, when the folder
+    // or the file cannot be used (no permission, locked by another program): the store then lives in memory
+    // only.
+    static bool Open(const std::filesystem::path& dataFolder);
+
+    // Closes the file and forgets every value without saving, as a restart or a crash would.
+    static void Close();
+
+    // Saves and closes; the frame loop calls this when the application quits.
+    static void OnApplicationQuit();
+
+    // The store file inside a data folder.
+    static std::filesystem::path StoreFile(const std::filesystem::path& dataFolder);
+
+    // $XDG_DATA_HOME/brenloch, else ~/.local/share/brenloch; none when neither variable gives a folder.
+    static std::optional<std::filesystem::path> DefaultDataFolder();
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "support/TestHttpServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <csignal>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace testsupport {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kAnyPath = R"(.*)";
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+TestHttpRequest ToTestRequest(const httplib::Request& received) {
+    TestHttpRequest request{received.method, received.path, {}, {}, received.body};
+    std::size_t question = received.target.find('?');
+    if (question != std::string::npos) {
+        request.query = received.target.substr(question + 1);
+    }
+    request.headers.assign(received.headers.begin(), received.headers.end());
+    return request;
+}
+
+}  // namespace
+
+std::optional<std::string> TestHttpRequest::Header(std::string_view name) const {
+    auto found = std::ranges::find_if(
+        headers, [&](const auto& header) { return EqualsIgnoringCase(header.first, name); });
+    if (found == headers.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+struct TestHttpServer::State {
+    httplib::Server server;
+    std::thread thread;
+    int port = -1;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;  // a request arrived, or the server is stopping
+    std::map<std::pair<std::string, std::string>, TestHttpHandler> handlers;
+    std::vector<TestHttpRequest> received;
+    bool stopping = false;
+
+    void Serve(const httplib::Request& received, httplib::Response& reply);
+    TestHttpHandler Record(const TestHttpRequest& request);
+    void WaitOut(std::chrono::milliseconds delay);
+};
+
+TestHttpHandler TestHttpServer::State::Record(const TestHttpRequest& request) {
+    std::lock_guard lock(mutex);
+    received.push_back(request);
+    changed.notify_all();
+    auto found = handlers.find({request.method, request.path});
+    return found == handlers.end() ? TestHttpHandler{} : found->second;
+}
+
+void TestHttpServer::State::WaitOut(std::chrono::milliseconds delay) {
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, delay, [&] { return stopping; });
+}
+
+void TestHttpServer::State::Serve(const httplib::Request& received, httplib::Response& reply) {
+    TestHttpRequest request = ToTestRequest(received);
+    TestHttpHandler handler = Record(request);
+    TestHttpResponse response =
+        handler ? handler(request) : TestHttpResponse{404, "no handler for " + request.path};
+    WaitOut(response.delay);
+    reply.status = response.status;
+    for (const auto& [name, value] : response.headers) {
+        reply.set_header(name, value);
+    }
+    reply.set_content(response.body, response.contentType);
+}
+
+TestHttpServer::TestHttpServer() : state_(std::make_unique<State>()) {
+    // A client that hangs up before a delayed reply must not kill the test program.
+    std::signal(SIGPIPE, SIG_IGN);
+    auto serve = [state = state_.get()](const httplib::Request& request, httplib::Response& reply) {
+        state->Serve(request, reply);
+    };
+    httplib::Server& server = state_->server;
+    // One request per connection: an idle kept-alive connection would hold a worker thread, delaying
+    // other clients and Stop by the keep-alive timeout.
+    server.set_keep_alive_max_count(1);
+    server.Get(kAnyPath, serve).Post(kAnyPath, serve).Put(kAnyPath, serve);
+    server.Patch(kAnyPath, serve).Delete(kAnyPath, serve).Options(kAnyPath, serve);
+    state_->port = server.bind_to_any_port(kHost);
+    if (state_->port < 0) {
+        throw std::runtime_error("TestHttpServer could not bind a port on 127.0.0.1");
+    }
+    state_->thread = std::thread([&server] { server.listen_after_bind(); });
+    // stop() only takes effect once the server runs, so Stop must not come before that.
+    while (!server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TestHttpServer::~TestHttpServer() {
+    Stop();
+}
+
+int TestHttpServer::port() const {
+    return state_->port;
+}
+
+std::string TestHttpServer::Url(std::string_view path) const {
+    return "http://" + std::string(kHost) + ":" + std::to_string(state_->port) + std::string(path);
+}
+
+void TestHttpServer::Handle(std::string method, std::string path, TestHttpHandler handler) {
+    std::lock_guard lock(state_->mutex);
+    state_->handlers[{std::move(method), std::move(path)}] = std::move(handler);
+}
+
+void TestHttpServer::Reply(std::string method, std::string path, TestHttpResponse response) {
+    Handle(std::move(method), std::move(path), [response](const TestHttpRequest&) { return response; });
+}
+
+std::vector<TestHttpRequest> TestHttpServer::requests() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->received;
+}
+
+std::size_t TestHttpServer::requestCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->received.size();
+}
+
+bool TestHttpServer::WaitForRequests(std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(state_->mutex);
+    return state_->changed.wait_for(lock, limit, [&] { return state_->received.size() >= count; });
+}
+
+void TestHttpServer::Stop() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+        state_->changed.notify_all();
+    }
+    state_->server.stop();
+    if (state_->thread.joinable()) {
+        state_->thread.join();
+    }
+}
+
+}  // namespace testsupport

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// A request as the test server received it.
+struct TestHttpRequest {
+    std::string method;
+    std::string path;   // without the query
+    std::string query;  // the raw text after '?', empty when there is none
+    HttpHeaders headers;
+    std::string body;
+
+    // The first header of that name, compared without regard to case.
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+// What a handler answers. The server waits `delay` before it replies (cut short when it stops).
+struct TestHttpResponse {
+    TestHttpResponse(int status = 200, std::string body = {}, std::string contentType = "text/plain",
+                     HttpHeaders headers = {}, std::chrono::milliseconds delay = {})
+        : status(status),
+          body(std::move(body)),
+          contentType(std::move(contentType)),
+          headers(std::move(headers)),
+          delay(delay) {}
+
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain";
+    HttpHeaders headers;
+    std::chrono::milliseconds delay{0};
+};
+
+using TestHttpHandler = std::function<TestHttpResponse(const TestHttpRequest&)>;
+
+// An HTTP server on 127.0.0.1 on a free port, serving from a background thread from construction
+// until Stop or destruction. Handlers are looked up by method and exact path and may be added at any
+// time; a request without one gets 404. Every request received is recorded. Thread-safe.
+class TestHttpServer {
+public:
+    TestHttpServer();  // throws std::runtime_error when no port can be bound
+    ~TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    int port() const;
+    // "http://127.0.0.1:<port>" followed by path.
+    std::string Url(std::string_view path = "") const;
+
+    void Handle(std::string method, std::string path, TestHttpHandler handler);
+    // Answers every request on that method and path with the same response.
+    void Reply(std::string method, std::string path, TestHttpResponse response);
+
+    std::vector<TestHttpRequest> requests() const;
+    std::size_t requestCount() const;
+    // Waits (up to the limit) until at least count requests have arrived; true when they have.
+    bool WaitForRequests(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+    // Stops listening and waits for the handlers in progress; delayed replies are cut short.
+    void Stop();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace testsupport
