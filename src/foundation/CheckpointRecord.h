@@ -12,9 +12,9 @@ namespace brenloch {
 // A checkpoint of a level: where it is and whether it was reached and is the current one.
 struct CheckpointRecord {
     std::int32_t level = 0;
-    std::optional<std::string> sceneName;
-    std::optional<std::string> id;
-    SavedPosition position;
+    std::optional<std::string> sceneName{};
+    std::optional<std::string> id{};
+    SavedPosition position{};
     bool reached = false;
     bool current = false;
 

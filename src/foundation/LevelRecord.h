@@ -8,8 +8,8 @@ namespace brenloch {
 
 // A finished level: the backend's value, the caller's value and the level number.
 struct LevelRecord {
-    Json serverValue;
-    Json value;
+    Json serverValue{};
+    Json value{};
     std::int32_t level = 0;
 
     bool operator==(const LevelRecord&) const = default;

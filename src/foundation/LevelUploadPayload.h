@@ -10,7 +10,7 @@ namespace brenloch {
 
 // What the second step of a level upload carries: the check text and the level.
 struct LevelUploadPayload {
-    std::optional<std::string> checkText;
+    std::optional<std::string> checkText{};
     std::int32_t level = 0;
 
     bool operator==(const LevelUploadPayload&) const = default;

@@ -11,11 +11,11 @@ namespace brenloch {
 // The signed-in player's stored profile: the session token that authorises signed requests, three
 // account values a refresh keeps, and the server's copy of the player's data.
 struct ProfileRecord {
-    std::optional<std::string> sessionToken;
-    Json secondValue;
-    Json thirdValue;
-    Json fourthValue;
-    std::optional<ServerProfile> serverProfile;
+    std::optional<std::string> sessionToken{};
+    Json secondValue{};
+    Json thirdValue{};
+    Json fourthValue{};
+    std::optional<ServerProfile> serverProfile{};
 
     bool operator==(const ProfileRecord&) const = default;
 

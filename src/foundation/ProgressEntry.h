@@ -9,7 +9,7 @@ namespace brenloch {
 
 // An objective's completion.
 struct ProgressEntry {
-    std::optional<std::string> id;
+    std::optional<std::string> id{};
     bool done = false;
 
     bool operator==(const ProgressEntry&) const = default;

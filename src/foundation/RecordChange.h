@@ -6,11 +6,11 @@ namespace brenloch {
 
 // A record changed by the backend.
 struct RecordChange {
-    Json first;
-    Json second;
-    Json third;
-    Json fourth;
-    Json fifth;
+    Json first{};
+    Json second{};
+    Json third{};
+    Json fourth{};
+    Json fifth{};
 
     bool operator==(const RecordChange&) const = default;
 

@@ -9,8 +9,8 @@ namespace brenloch {
 // decimal text (or the guest status text when nothing was sent).
 struct RequestResult {
     bool success = false;
-    std::optional<std::string> replyText;
-    std::string statusCode;
+    std::optional<std::string> replyText{};
+    std::string statusCode{};
 };
 
 }  // namespace brenloch

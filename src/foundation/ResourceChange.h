@@ -9,7 +9,7 @@ namespace brenloch {
 
 // A resource amount set by the backend.
 struct ResourceChange {
-    std::optional<std::string> resourceId;
+    std::optional<std::string> resourceId{};
     float amount = 0.0f;
 
     bool operator==(const ResourceChange&) const = default;

@@ -9,8 +9,8 @@ namespace brenloch {
 
 // The saved amount of one resource.
 struct ResourceRecord {
-    std::optional<std::string> id;
-    Json secondValue;
+    std::optional<std::string> id{};
+    Json secondValue{};
     float amount = 0.0f;
 
     bool operator==(const ResourceRecord&) const = default;

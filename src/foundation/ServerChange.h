@@ -9,9 +9,9 @@ namespace brenloch {
 
 // A change the backend reports with an upload ticket; the payload's type follows the kind.
 struct ServerChange {
-    std::optional<std::string> kind;
-    Json unused;
-    Json payload;
+    std::optional<std::string> kind{};
+    Json unused{};
+    Json payload{};
 
     bool operator==(const ServerChange&) const = default;
 

@@ -17,21 +17,21 @@ namespace brenloch {
 // The backend's copy of the player's account values and progress lists. A list the backend left out
 // is none.
 struct ServerProfile {
-    std::optional<std::string> name;
-    std::optional<std::string> email;
-    std::optional<std::string> country;
-    std::optional<std::string> school;
-    std::optional<std::string> grade;
-    std::optional<std::string> avatar;
-    std::optional<std::string> joined;
-    Json eighth;
-    Json ninth;
-    std::optional<std::vector<ResourceRecord>> resourceRecords;
-    std::optional<std::vector<LevelRecord>> levelRecords;
-    std::optional<std::vector<VariantRecord>> variantRecords;
-    std::optional<std::vector<CheckpointRecord>> checkpoints;
-    std::optional<std::vector<ProgressEntry>> progressEntries;
-    std::optional<std::vector<TaskRecord>> taskRecords;
+    std::optional<std::string> name{};
+    std::optional<std::string> email{};
+    std::optional<std::string> country{};
+    std::optional<std::string> school{};
+    std::optional<std::string> grade{};
+    std::optional<std::string> avatar{};
+    std::optional<std::string> joined{};
+    Json eighth{};
+    Json ninth{};
+    std::optional<std::vector<ResourceRecord>> resourceRecords{};
+    std::optional<std::vector<LevelRecord>> levelRecords{};
+    std::optional<std::vector<VariantRecord>> variantRecords{};
+    std::optional<std::vector<CheckpointRecord>> checkpoints{};
+    std::optional<std::vector<ProgressEntry>> progressEntries{};
+    std::optional<std::vector<TaskRecord>> taskRecords{};
 
     bool operator==(const ServerProfile&) const = default;
 

@@ -8,10 +8,10 @@ namespace brenloch {
 
 // The backend's clock; only the time is read.
 struct ServerTimeReply {
-    Json first;
-    Json second;
+    Json first{};
+    Json second{};
     std::int32_t time = 0;
-    Json fourth;
+    Json fourth{};
 
     bool operator==(const ServerTimeReply&) const = default;
 

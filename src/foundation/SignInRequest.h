@@ -9,9 +9,9 @@ namespace brenloch {
 
 // The body of the sign-in and of the device session check.
 struct SignInRequest {
-    std::optional<std::string> first;
-    std::optional<std::string> second;
-    std::optional<std::string> deviceId;
+    std::optional<std::string> first{};
+    std::optional<std::string> second{};
+    std::optional<std::string> deviceId{};
 
     bool operator==(const SignInRequest&) const = default;
 

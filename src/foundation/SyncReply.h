@@ -10,10 +10,10 @@ namespace brenloch {
 
 // The backend's reply to the first step of every upload.
 struct SyncReply {
-    std::optional<std::string> ticket;
+    std::optional<std::string> ticket{};
     std::int32_t firstNumber = 0;
     std::int32_t secondNumber = 0;
-    std::optional<std::string> changes;
+    std::optional<std::string> changes{};
 
     bool operator==(const SyncReply&) const = default;
 

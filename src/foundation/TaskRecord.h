@@ -12,11 +12,11 @@ namespace brenloch {
 
 // A finished task or purchase, and whether the backend accepted it.
 struct TaskRecord {
-    std::optional<std::string> id;
+    std::optional<std::string> id{};
     std::int32_t score = 0;
     float value = 0.0f;
     std::int32_t serverNumber = 0;
-    std::vector<TaskRecordItem> items;
+    std::vector<TaskRecordItem> items{};
     bool synced = false;
 
     bool operator==(const TaskRecord&) const = default;

@@ -10,7 +10,7 @@ namespace brenloch {
 struct TaskRecordItem {
     std::int32_t first = 0;
     std::int32_t second = 0;
-    Json value;
+    Json value{};
 
     bool operator==(const TaskRecordItem&) const = default;
 

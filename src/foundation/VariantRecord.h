@@ -9,7 +9,7 @@ namespace brenloch {
 
 // A variant (skin, look) the player owns or has selected.
 struct VariantRecord {
-    std::optional<std::string> id;
+    std::optional<std::string> id{};
     bool owned = false;
     bool selected = false;
 

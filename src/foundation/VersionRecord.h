@@ -9,8 +9,8 @@ namespace brenloch {
 
 // The current version of the game as the backend knows it.
 struct VersionRecord {
-    std::optional<std::string> version;
-    Json second;
+    std::optional<std::string> version{};
+    Json second{};
     bool mandatory = false;
 
     bool operator==(const VersionRecord&) const = default;
