@@ -23,13 +23,15 @@ using testsupport::TestHttpResponse;
 
 constexpr std::string_view kApiPrefix = "/api/";
 
-constexpr std::array<std::string_view, 6> kTicketPaths{P::kProgressTicketPath, P::kLevelTicketPath,
+constexpr std::array<std::string_view, 6> kTicketPaths{P::kProgressTicketPath,   P::kLevelTicketPath,
                                                        P::kCheckpointTicketPath, P::kVariantTicketPath,
-                                                       P::kTaskTicketPath, P::kResourceTicketPath};
+                                                       P::kTaskTicketPath,       P::kResourceTicketPath};
 constexpr std::array<std::string_view, 6> kUploadPaths{P::kProgressPath, P::kLevelPath, P::kCheckpointPath,
-                                                       P::kVariantPath, P::kTaskPath, P::kResourcePath};
+                                                       P::kVariantPath,  P::kTaskPath,  P::kResourcePath};
 
-TestHttpResponse JsonReply(const Json& body) { return {200, body.dump(), std::string(P::kJsonMediaType)}; }
+TestHttpResponse JsonReply(const Json& body) {
+    return {200, body.dump(), std::string(P::kJsonMediaType)};
+}
 
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string text;
@@ -56,16 +58,22 @@ FakeBackend::FakeBackend() {
     }
 }
 
-FakeBackend::~FakeBackend() { server_.Stop(); }
+FakeBackend::~FakeBackend() {
+    server_.Stop();
+}
 
 void FakeBackend::Route(const std::string& method, std::string_view path) {
     server_.Handle(method, std::string(kApiPrefix) + std::string(path),
                    [this](const TestHttpRequest& request) { return Answer(request); });
 }
 
-std::string FakeBackend::baseUrl() const { return server_.Url(kApiPrefix); }
+std::string FakeBackend::baseUrl() const {
+    return server_.Url(kApiPrefix);
+}
 
-void FakeBackend::Install() const { SaveStoreSandbox::ConfigureSettings(baseUrl()); }
+void FakeBackend::Install() const {
+    SaveStoreSandbox::ConfigureSettings(baseUrl());
+}
 
 void FakeBackend::SetScript(std::string_view path, Script script) {
     std::lock_guard lock(mutex_);
@@ -77,7 +85,9 @@ void FakeBackend::ClearScript(std::string_view path) {
     scripts_.erase(std::string(path));
 }
 
-void FakeBackend::Stop() { server_.Stop(); }
+void FakeBackend::Stop() {
+    server_.Stop();
+}
 
 void FakeBackend::SetSessionToken(std::string token) {
     std::lock_guard lock(mutex_);
@@ -124,7 +134,9 @@ std::vector<TestHttpRequest> FakeBackend::Received(std::string_view path) const 
     return matching;
 }
 
-std::vector<TestHttpRequest> FakeBackend::ReceivedAll() const { return server_.requests(); }
+std::vector<TestHttpRequest> FakeBackend::ReceivedAll() const {
+    return server_.requests();
+}
 
 std::vector<Json> FakeBackend::AcceptedItems(std::string_view path) const {
     std::lock_guard lock(mutex_);
@@ -143,7 +155,10 @@ TestHttpResponse FakeBackend::Answer(const TestHttpRequest& request) {
         std::lock_guard lock(mutex_);
         const auto script = scripts_.find(path);
         if (script != scripts_.end()) {
-            return {script->second.status, script->second.body, std::string(P::kJsonMediaType), {},
+            return {script->second.status,
+                    script->second.body,
+                    std::string(P::kJsonMediaType),
+                    {},
                     script->second.delay};
         }
     }
@@ -242,7 +257,8 @@ std::optional<std::string> FakeBackend::SignatureProblem(const TestHttpRequest& 
         return "nonce reused";
     }
     const std::string url = server_.Url(request.path);
-    const std::string canonical = Join({P::kMethod, url, *time, *nonce, MessageDigest::Sha256Hex(request.body)});
+    const std::string canonical =
+        Join({P::kMethod, url, *time, *nonce, MessageDigest::Sha256Hex(request.body)});
     if (*signature != Base64::Encode(MessageDigest::HmacSha256(token_, canonical))) {
         return "signature";
     }

@@ -69,7 +69,8 @@ public:
 
 private:
     testsupport::TestHttpResponse Answer(const testsupport::TestHttpRequest& request);
-    testsupport::TestHttpResponse AnswerValid(const std::string& path, const testsupport::TestHttpRequest& request);
+    testsupport::TestHttpResponse AnswerValid(const std::string& path,
+                                              const testsupport::TestHttpRequest& request);
     testsupport::TestHttpResponse AnswerUpload(const std::string& path, const Json& body);
     std::optional<std::string> SignatureProblem(const testsupport::TestHttpRequest& request);
     std::optional<std::string> CheckTextProblem(const Json& item) const;
