@@ -1,3 +1,4 @@
 // The game library's entry point: the player calls it once after loading libBrenloch.so,
-// before the first scene loads, so the game's types are known to the engine.
+// before the first scene loads, so the game's types are known to the engine by name
+// (engine::RegisterType<T>("Name") for each component type).
 extern "C" void BrenlochRegisterTypes() {}

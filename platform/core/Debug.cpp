@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Object.h"
+
 namespace engine {
 namespace {
 
@@ -34,13 +36,35 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return spdlog::level::info;
 }
 
+std::string_view NameOf(const Object* context) {
+    return context != nullptr ? std::string_view(context->name()) : std::string_view();
+}
+
+std::string DescribeException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
 }  // namespace
 
 void Debug::Write(LogLevel level, std::string_view message) {
+    Write(level, message, {});
+}
+
+void Debug::Write(LogLevel level, std::string_view message, std::string_view contextName) {
     if (activeCapture != nullptr) {
-        activeCapture->entries_.push_back({level, std::string(message)});
+        activeCapture->entries_.push_back({level, std::string(message), std::string(contextName)});
     }
-    Console().log(ToSpdlog(level), "{}", message);
+    if (contextName.empty()) {
+        Console().log(ToSpdlog(level), "{}", message);
+    } else {
+        Console().log(ToSpdlog(level), "{} (object '{}')", message, contextName);
+    }
 }
 
 void Debug::Log(std::string_view message) {
@@ -54,6 +78,28 @@ void Debug::LogError(std::string_view message) {
 }
 void Debug::LogException(std::string_view message) {
     Write(LogLevel::Exception, message);
+}
+
+void Debug::Log(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, NameOf(context));
+}
+void Debug::LogWarning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, NameOf(context));
+}
+void Debug::LogError(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, NameOf(context));
+}
+void Debug::LogException(std::string_view message, const Object* context) {
+    Write(LogLevel::Exception, message, NameOf(context));
+}
+void Debug::LogException(const std::exception& error, const Object* context) {
+    Write(LogLevel::Exception, error.what(), NameOf(context));
+}
+void Debug::LogException(std::exception_ptr error, const Object* context) {
+    Write(LogLevel::Exception, DescribeException(error), NameOf(context));
+}
+void Debug::LogException(std::exception_ptr error, std::string_view contextName) {
+    Write(LogLevel::Exception, DescribeException(error), contextName);
 }
 
 LogCapture::LogCapture() : outer_(activeCapture) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <coroutine>
+#include <deque>
+#include <vector>
+
+#include "platform/core/CancellationToken.h"
+#include "platform/core/ContinuationHandle.h"
+#include "platform/core/WaitCondition.h"
+
+namespace engine {
+
+// Resumes asynchronous methods on the main thread from the frame loop: waits whose condition is met
+// (or whose token was cancelled) and continuations of finished tasks, in the order they became
+// ready.
+class TaskScheduler {
+public:
+    static TaskScheduler& Current();
+
+    // Resumes `frame` when `condition` holds; sets *cancelled first if `token` was cancelled instead.
+    void Schedule(WaitCondition condition, CancellationToken token, std::coroutine_handle<> frame,
+                  bool* cancelled);
+    // Resumes `continuation` at the next task pass.
+    void Post(ContinuationHandle continuation);
+    // The pass of one phase; the frame phase also runs everything posted, including what is
+    // posted while it runs.
+    void RunPass(WaitCondition::Phase phase);
+    // Destroys every waiting frame.
+    void Clear();
+    std::size_t pendingCount() const { return waiting_.size() + ready_.size(); }
+
+private:
+    struct Waiting {
+        WaitCondition condition;
+        CancellationToken token;
+        ContinuationHandle continuation;
+        bool* cancelled;
+    };
+
+    void MoveReadyWaits(WaitCondition::Phase phase);
+
+    std::vector<Waiting> waiting_;
+    std::deque<ContinuationHandle> ready_;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/core/TypeInfo.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+namespace detail {
+
+template <class A>
+std::decay_t<A> ArgumentAs(const Argument& argument) {
+    using Value = std::decay_t<A>;
+    if constexpr (std::is_same_v<Value, Argument>) {
+        return argument;
+    } else if constexpr (std::is_same_v<Value, bool> || std::is_same_v<Value, int> ||
+                         std::is_same_v<Value, float> || std::is_same_v<Value, std::string> ||
+                         std::is_same_v<Value, Ref<Object>>) {
+        const Value* value = std::get_if<Value>(&argument);
+        return value != nullptr ? *value : Value{};
+    } else {
+        // Ref<U> for an engine object type or interface U.
+        const Ref<Object>* object = std::get_if<Ref<Object>>(&argument);
+        return object != nullptr ? Value(RefCast<typename Value::element_type>(*object)) : Value{};
+    }
+}
+
+}  // namespace detail
+
+// Declares what the engine knows of type T: the methods callable by name (and, later, serialized
+// fields). Each type does it in one static member next to the class:
+//
+//     static void Reflect(engine::TypeBuilder<Door>& type) {
+//         type.Inherits<Interactable>().Method("Open", &Door::Open).Method("Lock", &Door::Lock);
+//     }
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // Makes methods declared by Base callable by name on T as well.
+    template <class Base>
+    requires std::is_base_of_v<Base, T> TypeBuilder& Inherits();
+
+    // A method with no parameter or one (bool, int, float, std::string, a Ref); its result is dropped.
+    template <class C, class R, class... A>
+    requires std::is_base_of_v<C, T> &&
+        (sizeof...(A) <= 1) TypeBuilder& Method(std::string name, R (C::*method)(A...)) {
+        info_.methods_.push_back(
+            {std::move(name), sizeof...(A) == 1, [method](Object& target, const Argument& argument) {
+                 Call(dynamic_cast<T&>(target), method, argument);
+             }});
+        return *this;
+    }
+
+private:
+    template <class C, class R, class... A>
+    static void Call(T& target, R (C::*method)(A...), const Argument& argument) {
+        if constexpr (sizeof...(A) == 0) {
+            (void)argument;
+            (target.*method)();
+        } else {
+            (target.*method)(detail::ArgumentAs<A...>(argument));
+        }
+    }
+
+    TypeInfo& info_;
+};
+
+}  // namespace engine
+
+#include "platform/core/TypeRegistry.h"
+
+template <class T>
+template <class Base>
+requires std::is_base_of_v<Base, T> engine::TypeBuilder<T>
+&engine::TypeBuilder<T>::Inherits() {
+    info_.base_ = &TypeRegistry::Of<Base>();
+    return *this;
+}

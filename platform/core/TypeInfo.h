@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/LifecycleCallback.h"
+#include "platform/core/MethodInfo.h"
+
+namespace engine {
+
+class Component;
+
+// What the engine knows of one object type: its name, its base type, the methods that can be called
+// by name and which per-frame messages it overrides.
+class TypeInfo {
+public:
+    const std::string& name() const { return name_; }
+    const TypeInfo* base() const { return base_; }
+    // The method declared by this type or the nearest base that declares it; nullptr if none.
+    const MethodInfo* FindMethod(std::string_view name) const;
+    bool Overrides(LifecycleCallback callback) const {
+        return (callbacks_ & static_cast<unsigned>(callback)) != 0;
+    }
+    bool IsA(const TypeInfo& other) const;
+    // A new component of this type; nullptr for types that are not creatable components.
+    std::shared_ptr<Component> CreateComponent() const;
+
+private:
+    template <class>
+    friend class TypeBuilder;
+    friend class TypeRegistry;
+
+    std::string name_;
+    const TypeInfo* base_ = nullptr;
+    std::vector<MethodInfo> methods_;
+    unsigned callbacks_ = 0;
+    std::function<std::shared_ptr<Component>()> factory_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/ScheduledAwaiter.h"
+#include "platform/core/WaitCondition.h"
+
+namespace engine {
+
+// Waits until the predicate holds; it is checked once per frame, after Update.
+struct WaitUntil {
+    std::function<bool()> predicate;
+    CancellationToken cancellationToken;
+
+    WaitCondition condition() const { return WaitCondition::Until(predicate); }
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/VirtualClock.h"
+
+namespace testing_support {
+
+// A fresh engine world for one test: the engine is reset when it is made and when it goes, the clock
+// is virtual (a fixed delta per frame), and the test steps frames by hand. Everything logged
+// meanwhile is captured in log().
+class EngineWorld {
+public:
+    explicit EngineWorld(double frameDelta = engine::VirtualClock::kDefaultFrameDelta);
+    ~EngineWorld();
+    EngineWorld(const EngineWorld&) = delete;
+    EngineWorld& operator=(const EngineWorld&) = delete;
+
+    // Runs `frames` frames of the clock's frame delta.
+    void Step(int frames = 1);
+    // Runs one frame that lasts `seconds` (a long or short frame), then goes back to the usual delta.
+    void StepFrameOf(double seconds);
+    // Runs frames until at least `seconds` have passed on the clock; returns the number of frames.
+    int StepSeconds(double seconds);
+
+    engine::VirtualClock& clock() { return *clock_; }
+    engine::LogCapture& log() { return log_; }
+
+private:
+    engine::LogCapture log_;
+    engine::VirtualClock* clock_;
+};
+
+}  // namespace testing_support
