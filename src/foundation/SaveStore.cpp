@@ -8,6 +8,14 @@
 #include "foundation/Base64.h"
 #include "foundation/CheckTextRule.h"
 #include "foundation/GameSettings.h"
+#include "foundation/LevelUploadPayload.h"
+#include "foundation/RecordChange.h"
+#include "foundation/ResourceBank.h"
+#include "foundation/ResourceChange.h"
+#include "foundation/ResourceSynchronisation.h"
+#include "foundation/UploadEnvelope.h"
+#include "foundation/VariantChange.h"
+#include "foundation/WebBackend.h"
 
 namespace brenloch {
 namespace {
@@ -55,6 +63,27 @@ void ReplaceAllOrAppend(std::vector<T>& list, const T& entry) {
     if (!replaced) {
         list.push_back(entry);
     }
+}
+
+// The two steps of every upload: a signed ticket request, then the item with the ticket. None when no
+// ticket came; otherwise the second step's result.
+template <class Payload, class MakeItem>
+engine::Task<std::optional<RequestResult>> TwoStepUpload(std::string_view ticketPath, Payload payload,
+                                                         std::string_view path, MakeItem makeItem) {
+    const std::optional<SyncReply> reply =
+        co_await WebBackend::PostAndParse(std::string(ticketPath), payload);
+    if (!reply) {
+        co_return std::nullopt;
+    }
+    UploadEnvelope<decltype(makeItem(*reply))> envelope{reply->ticket, makeItem(*reply)};
+    co_return co_await WebBackend::SendSigned(std::move(envelope), std::string(path), false);
+}
+
+// Uploads whose outcome nobody waits for; an error is logged by the task.
+template <class Payload, class Item>
+engine::Task<void> UploadInBackground(std::string_view ticketPath, Payload payload, std::string_view path,
+                                      Item item) {
+    co_await TwoStepUpload(ticketPath, std::move(payload), path, [item](const SyncReply&) { return item; });
 }
 
 }  // namespace
@@ -300,9 +329,154 @@ void SaveStore::AutosaveTick(float deltaSeconds) {
         if (IsGuestMode()) {
             state.serverDirty = false;
         } else if (!GetResourceRecords().empty()) {
+            SyncResourceRecords(GetResourceRecords(), std::string(BackendProtocol::kResourceTicketPath),
+                                kResourceKey);
             state.serverDirty = false;
         }
     }
+}
+
+void SaveStore::SaveProgressEntry(const ProgressEntry& entry) {
+    auto& list = GetProgressEntries();
+    ReplaceAllOrAppend(list, entry);
+    StoreProgressEntries(list);
+    UploadInBackground(BackendProtocol::kProgressTicketPath, nullptr, BackendProtocol::kProgressPath, entry)
+        .Forget();
+}
+
+engine::Task<void> SaveStore::SaveVariantRecord(VariantRecord record) {
+    auto list = GetVariantRecords();
+    ReplaceAllOrAppend(list, record);
+    StoreVariantRecords(list);
+    co_await TwoStepUpload(BackendProtocol::kVariantTicketPath, record, BackendProtocol::kVariantPath,
+                           [record](const SyncReply&) { return record; });
+}
+
+void SaveStore::SaveLevelRecord(const Json& value, int level) {
+    auto list = GetLevelRecords();
+    list.push_back(LevelRecord{nullptr, value, level});
+    StoreLevelRecords(list);
+    TwoStepUpload(
+        BackendProtocol::kLevelTicketPath, nullptr, BackendProtocol::kLevelPath,
+        [level](const SyncReply& reply) {
+            return LevelUploadPayload{BuildFromTemplate(level, std::to_string(reply.secondNumber)), level};
+        })
+        .Forget();
+}
+
+void SaveStore::SaveCheckpoint(CheckpointRecord record) {
+    auto list = GetCheckpoints();
+    bool replaced = false;
+    record.current = true;
+    record.reached = true;
+    for (CheckpointRecord& stored : list) {
+        stored.current = false;
+        if (stored.level == record.level) {
+            stored.reached = false;
+        }
+        if (stored.id == record.id) {
+            stored = record;
+            replaced = true;
+        }
+    }
+    if (!replaced) {
+        list.push_back(record);
+    }
+    Save(kCheckpointKey, list);
+    PlayerPrefs::Save();
+    UploadCheckpoint(std::move(record)).Forget();
+}
+
+engine::Task<void> SaveStore::UploadCheckpoint(CheckpointRecord record) {
+    co_await UploadInBackground(BackendProtocol::kCheckpointTicketPath, nullptr,
+                                BackendProtocol::kCheckpointPath, std::move(record));
+}
+
+void SaveStore::SaveTaskRecord(std::string id, TaskRecord record) {
+    SaveTaskRecordAsync(std::move(id), std::move(record)).Forget();
+}
+
+// The record is stored unsynced before the first request, so a failed upload or a quit meanwhile does not
+// lose it; the loading screen sends unsynced records again.
+engine::Task<void> SaveStore::SaveTaskRecordAsync(std::string id, TaskRecord record) {
+    record.synced = false;
+    StoreTaskRecord(id, record);
+    std::exception_ptr error;
+    try {
+        const std::optional<RequestResult> result =
+            co_await TwoStepUpload(BackendProtocol::kTaskTicketPath, record, BackendProtocol::kTaskPath,
+                                   [&record](const SyncReply& reply) {
+                                       record.serverNumber = reply.secondNumber;
+                                       return record;
+                                   });
+        record.synced = result && result->statusCode == BackendProtocol::kSuccessStatus;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    StoreTaskRecord(id, record);
+    RaiseTaskRecordsChanged();
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+// The first record stored under the id is replaced; with none, the record is appended.
+void SaveStore::StoreTaskRecord(const std::string& id, const TaskRecord& record) {
+    auto list = GetTaskRecords();
+    engine::Debug::Log("Task records stored: " + std::to_string(list.size()));
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&id](const TaskRecord& stored) { return HasId(stored, id); });
+    if (found == list.end()) {
+        list.push_back(record);
+        engine::Debug::Log("New task record with score " + std::to_string(record.score));
+    } else {
+        *found = record;
+    }
+    Save(kTaskKey, list);
+}
+
+void SaveStore::RaiseTaskRecordsChanged() {
+    TaskRecordsChanged.Invoke();
+}
+
+void SaveStore::SyncResourceRecords(std::vector<ResourceRecord> snapshot, std::string ticketPath,
+                                    std::string uploadPath) {
+    ResourceSynchronisation::Start(std::move(snapshot), std::move(ticketPath), std::move(uploadPath));
+}
+
+std::optional<ServerChange> SaveStore::ApplyServerChange(const ServerChange& change) {
+    if (change.kind == BackendProtocol::kResourceChangeKind) {
+        const auto resource = change.payload.get<ResourceChange>();
+        if (const engine::Ref<ResourceBank> bank = ResourceBank::Instance(); bank != nullptr) {
+            bank->SetAmount(resource.resourceId.value_or(""), resource.amount);
+        }
+        return change;
+    }
+    if (change.kind == BackendProtocol::kVariantChangeKind) {
+        change.payload.get<VariantChange>();
+        return change;
+    }
+    if (change.kind == BackendProtocol::kRecordChangeKind) {
+        change.payload.get<RecordChange>();
+        return change;
+    }
+    return std::nullopt;
+}
+
+bool SaveStore::ServerChangedLastResource(const std::vector<std::optional<ServerChange>>& changes) {
+    for (const std::optional<ServerChange>& change : changes) {
+        if (!change) {
+            continue;
+        }
+        if (change->kind == BackendProtocol::kResourceChangeKind) {
+            return change->payload.get<ResourceChange>().resourceId == State().lastResourceId;
+        }
+        if (change->kind == BackendProtocol::kVariantChangeKind ||
+            change->kind == BackendProtocol::kRecordChangeKind) {
+            return false;
+        }
+    }
+    return false;
 }
 
 std::string SaveStore::BuildFromTemplate(int level, std::string_view digits) {

@@ -13,8 +13,11 @@
 #include "foundation/ProfileRecord.h"
 #include "foundation/ProgressEntry.h"
 #include "foundation/ResourceRecord.h"
+#include "foundation/ServerChange.h"
 #include "foundation/TaskRecord.h"
 #include "foundation/VariantRecord.h"
+#include "platform/core/MulticastEvent.h"
+#include "platform/core/Task.h"
 #include "platform/core/Vector3.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -84,10 +87,30 @@ public:
     // Marks every record synced: the list came from the backend.
     static void StoreTaskRecords(std::vector<TaskRecord> list);
 
+    // Save operations: each stores its list at once and sends the record to the backend in the background
+    // (ticket first, then the record with the ticket). Callers do not wait for the upload.
+    static void SaveProgressEntry(const ProgressEntry& entry);
+    static void SaveLevelRecord(const Json& value, int level);
+    static void SaveCheckpoint(CheckpointRecord record);
+    static engine::Task<void> UploadCheckpoint(CheckpointRecord record);
+    // Completes when the upload has finished.
+    static engine::Task<void> SaveVariantRecord(VariantRecord record);
+    // Stored unsynced at once, then again with the upload's outcome; raises TaskRecordsChanged at the end.
+    static void SaveTaskRecord(std::string id, TaskRecord record);
+
     // Resource list: kept in memory and written by the autosave.
     static void UpsertResourceRecord(const ResourceRecord& record, bool alsoServer);
     static void FlushResourceRecords();
     static void AutosaveTick(float deltaSeconds);
+    // Sends resource snapshots to the backend in the background: the new snapshot joins those still
+    // pending. One synchronisation runs at a time; a snapshot taken meanwhile waits for it to end, and only
+    // the newest waiting snapshot is kept.
+    static void SyncResourceRecords(std::vector<ResourceRecord> snapshot, std::string ticketPath,
+                                    std::string uploadPath);
+    // Applies a resource change to the resource bank; the change, or none for an unknown kind.
+    static std::optional<ServerChange> ApplyServerChange(const ServerChange& change);
+    // Whether the first change of a known kind is a resource change of the resource changed last.
+    static bool ServerChangedLastResource(const std::vector<std::optional<ServerChange>>& changes);
 
     // The check text of a level upload; throws for a bad level, template or digits text.
     static std::string BuildFromTemplate(int level, std::string_view digits);
@@ -102,6 +125,9 @@ public:
     // Wipes every preference of the game.
     static void DeleteAll();
 
+    // Raised after a task record was stored with the outcome of its upload.
+    static inline engine::MulticastEvent<> TaskRecordsChanged;
+
     // Preference keys.
     static inline const std::string kProgressKey = "progress";
     static inline const std::string kLevelKey = "levels";
@@ -112,6 +138,7 @@ public:
     static inline const std::string kResourceKey{BackendProtocol::kResourcePath};
     static inline const std::string kProfileKey = "profile";
     static inline const std::string kGuestKey = "guest";
+    static inline const std::string kPendingSuffix = ".pending";
     static inline const std::string kFloatPrefix = "float.";
     static inline const std::string kVectorSuffixes[3] = {".x", ".y", ".z"};
     static constexpr float kAutosavePeriodSeconds = 5.0f;
@@ -124,6 +151,9 @@ private:
     static std::vector<T>& CachedList(std::optional<std::vector<T>>& cache, std::string_view key);
     static void StoreResourceCacheIfPresent();
     static void DropListCaches();
+    static engine::Task<void> SaveTaskRecordAsync(std::string id, TaskRecord record);
+    static void StoreTaskRecord(const std::string& id, const TaskRecord& record);
+    static void RaiseTaskRecordsChanged();
 };
 
 }  // namespace brenloch
