@@ -157,8 +157,16 @@ Task<T> detail::TaskPromise<T>::get_return_object() {
 namespace detail {
 
 template <class T, class F>
-auto ThenTask(Task<T> first, F next)
-    -> Task<std::conditional_t<std::is_void_v<T>, std::invoke_result_t<F>, std::invoke_result_t<F, T>>> {
+struct ThenResult {
+    using type = std::invoke_result_t<F, T>;
+};
+template <class F>
+struct ThenResult<void, F> {
+    using type = std::invoke_result_t<F>;
+};
+
+template <class T, class F>
+auto ThenTask(Task<T> first, F next) -> Task<typename ThenResult<T, F>::type> {
     if constexpr (std::is_void_v<T>) {
         co_await first;
         co_return next();

@@ -17,6 +17,29 @@ void TaskScheduler::Post(ContinuationHandle continuation) {
     ready_.push_back(std::move(continuation));
 }
 
+TaskScheduler::ParkId TaskScheduler::Park(std::coroutine_handle<> frame) {
+    const ParkId id = nextParkId_++;
+    parked_.emplace(id, ContinuationHandle(frame));
+    return id;
+}
+
+void TaskScheduler::Unpark(ParkId id) {
+    auto found = parked_.find(id);
+    if (found == parked_.end())
+        return;
+    ContinuationHandle continuation = std::move(found->second);
+    parked_.erase(found);
+    Post(std::move(continuation));
+}
+
+void TaskScheduler::DropParked(ParkId id) {
+    auto found = parked_.find(id);
+    if (found == parked_.end())
+        return;
+    ContinuationHandle dropped = std::move(found->second);
+    parked_.erase(found);
+}
+
 void TaskScheduler::MoveReadyWaits(WaitCondition::Phase phase) {
     std::vector<Waiting> stillWaiting;
     const std::size_t count = waiting_.size();
@@ -48,11 +71,13 @@ void TaskScheduler::RunPass(WaitCondition::Phase phase) {
 
 void TaskScheduler::Clear() {
     // Destroying a frame may abandon others that are queued here; keep going until none is left.
-    while (!waiting_.empty() || !ready_.empty()) {
+    while (pendingCount() != 0) {
         auto waiting = std::move(waiting_);
         auto ready = std::move(ready_);
+        auto parked = std::move(parked_);
         waiting_.clear();
         ready_.clear();
+        parked_.clear();
     }
 }
 

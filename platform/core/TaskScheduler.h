@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/CancellationToken.h"
@@ -22,12 +23,21 @@ public:
                   bool* cancelled);
     // Resumes `continuation` at the next task pass.
     void Post(ContinuationHandle continuation);
+
+    // Keeps a frame that waits for a task to finish; the scheduler owns it so that a reset can free
+    // it even when the frame and the task it awaits hold each other.
+    using ParkId = long;
+    ParkId Park(std::coroutine_handle<> frame);
+    // Resumes the parked frame at the next task pass; an id that is gone is ignored.
+    void Unpark(ParkId id);
+    // Destroys the parked frame (its task will never finish).
+    void DropParked(ParkId id);
     // The pass of one phase; the frame phase also runs everything posted, including what is
     // posted while it runs.
     void RunPass(WaitCondition::Phase phase);
     // Destroys every waiting frame.
     void Clear();
-    std::size_t pendingCount() const { return waiting_.size() + ready_.size(); }
+    std::size_t pendingCount() const { return waiting_.size() + ready_.size() + parked_.size(); }
 
 private:
     struct Waiting {
@@ -41,6 +51,8 @@ private:
 
     std::vector<Waiting> waiting_;
     std::deque<ContinuationHandle> ready_;
+    std::unordered_map<ParkId, ContinuationHandle> parked_;
+    ParkId nextParkId_ = 1;
 };
 
 }  // namespace engine

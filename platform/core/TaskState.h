@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -46,9 +47,15 @@ public:
         Finish();
         return true;
     }
-    void AddContinuation(std::coroutine_handle<> frame) { continuations_.emplace_back(frame); }
+    void AddContinuation(std::coroutine_handle<> frame) {
+        continuations_.push_back(TaskScheduler::Current().Park(frame));
+    }
     // Drops the waiting frames of a task that will never finish (its coroutine was destroyed).
-    void Abandon() { continuations_.clear(); }
+    void Abandon() {
+        const auto waiting = std::exchange(continuations_, {});
+        for (const auto id : waiting)
+            TaskScheduler::Current().DropParked(id);
+    }
 
     // Reads the outcome: rethrows the failure, else gives the value.
     Value& Take() {
@@ -62,17 +69,16 @@ public:
 private:
     void Finish() {
         done_ = true;
-        auto waiting = std::move(continuations_);
-        continuations_.clear();
-        for (auto& continuation : waiting)
-            TaskScheduler::Current().Post(std::move(continuation));
+        const auto waiting = std::exchange(continuations_, {});
+        for (const auto id : waiting)
+            TaskScheduler::Current().Unpark(id);
     }
 
     bool done_ = false;
     bool observed_ = false;
     std::optional<Value> value_;
     std::exception_ptr error_;
-    std::vector<ContinuationHandle> continuations_;
+    std::vector<TaskScheduler::ParkId> continuations_;
     std::string ownerName_;
 };
 

@@ -1,0 +1,35 @@
+#include "platform/input/InputActionProperty.h"
+
+#include "platform/core/Debug.h"
+#include "platform/input/InputActionParser.h"
+
+namespace engine {
+
+InputActionProperty::InputActionProperty(std::shared_ptr<InputActionReference> reference)
+    : reference_(std::move(reference)) {}
+
+InputActionProperty::InputActionProperty(std::shared_ptr<InputAction> embedded)
+    : embedded_(std::move(embedded)) {}
+
+InputActionProperty InputActionProperty::FromJson(const nlohmann::json& json,
+                                                  const std::shared_ptr<InputActionAsset>& asset,
+                                                  const std::string& source) {
+    if (const auto* path = json.get_ptr<const std::string*>()) {
+        auto reference = InputActionReference::Create(asset, *path);
+        return reference ? InputActionProperty(std::move(reference)) : InputActionProperty();
+    }
+    if (json.is_object()) {
+        auto action = InputActionParser(source).ParseAction(json, "embedded action");
+        return action ? InputActionProperty(std::shared_ptr<InputAction>(std::move(action)))
+                      : InputActionProperty();
+    }
+    Debug::LogError("Input actions " + source +
+                    ": an action field must be an action path or an action object");
+    return {};
+}
+
+InputAction* InputActionProperty::action() const {
+    return reference_ ? &reference_->action() : embedded_.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "platform/input/ButtonControl.h"
+#include "platform/input/InputDevice.h"
+#include "platform/input/Key.h"
+
+namespace engine {
+
+// A keyboard: one button control per key, and anyKey, pressed while any key is.
+class Keyboard : public InputDevice {
+public:
+    // The keyboard added most recently to the input system; null when there is none.
+    static Keyboard* current();
+
+    const ButtonControl& operator[](Key key) const;
+    const ButtonControl& anyKey() const { return anyKey_; }
+
+    std::string_view layout() const override { return "Keyboard"; }
+    // A key's control name ("space", "a", "leftShift") or "anyKey".
+    const InputControl* TryGetControl(std::string_view path) const override;
+    void BeginUpdate() override;
+    void Apply(const InputEvent& event) override;
+
+private:
+    void SetKey(Key key, bool pressed);
+
+    std::array<ButtonControl, KeyCount> keys_;
+    ButtonControl anyKey_;
+    int pressedCount_ = 0;
+};
+
+}  // namespace engine

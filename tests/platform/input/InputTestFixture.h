@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputAction.h"
+#include "platform/input/InputSystem.h"
+
+// Fresh devices and no enabled actions for every test.
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::InputSystem::Reset(); }
+    void TearDown() override { engine::InputSystem::Reset(); }
+
+    // One input update with these events.
+    static void Frame(std::initializer_list<engine::InputEvent> events = {}) {
+        for (const auto& event : events) {
+            engine::InputSystem::QueueEvent(event);
+        }
+        engine::InputSystem::Update();
+    }
+};
+
+// Records the callbacks of an action as "started", "performed", "canceled".
+class CallbackLog {
+public:
+    explicit CallbackLog(engine::InputAction& action) {
+        for (auto* event : {&action.started(), &action.performed(), &action.canceled()}) {
+            event->Add([this](const engine::InputActionCallbackContext& context) { Record(context); });
+        }
+    }
+
+    std::vector<std::string> Take() { return std::exchange(entries_, {}); }
+
+private:
+    void Record(const engine::InputActionCallbackContext& context) {
+        entries_.push_back(context.started() ? "started" : context.performed() ? "performed" : "canceled");
+    }
+
+    std::vector<std::string> entries_;
+};
