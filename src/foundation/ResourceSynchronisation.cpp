@@ -91,8 +91,10 @@ engine::Task<bool> ResourceSynchronisation::TrySend(const Request& request,
     if (SaveStore::ServerChangedLastResource(changes)) {
         co_return false;
     }
-    const RequestResult result = co_await WebBackend::SendSigned(
-        UploadEnvelope<std::vector<ResourceRecord>>{reply->ticket, snapshot}, request.uploadPath, false);
+    // A named envelope: GCC 12 mis-copies braced temporaries passed to coroutines.
+    UploadEnvelope<std::vector<ResourceRecord>> envelope{reply->ticket, snapshot};
+    const RequestResult result =
+        co_await WebBackend::SendSigned(std::move(envelope), request.uploadPath, false);
     co_return result.success;
 }
 

@@ -65,25 +65,35 @@ void ReplaceAllOrAppend(std::vector<T>& list, const T& entry) {
     }
 }
 
-// The two steps of every upload: a signed ticket request, then the item with the ticket. None when no
-// ticket came; otherwise the second step's result.
-template <class Payload, class MakeItem>
-engine::Task<std::optional<RequestResult>> TwoStepUpload(std::string_view ticketPath, Payload payload,
-                                                         std::string_view path, MakeItem makeItem) {
-    const std::optional<SyncReply> reply =
-        co_await WebBackend::PostAndParse(std::string(ticketPath), payload);
-    if (!reply) {
-        co_return std::nullopt;
-    }
-    UploadEnvelope<decltype(makeItem(*reply))> envelope{reply->ticket, makeItem(*reply)};
-    co_return co_await WebBackend::SendSigned(std::move(envelope), std::string(path), false);
+// The second step of an upload: the item with the ticket of the first.
+template <class Item>
+engine::Task<RequestResult> SendWithTicket(std::optional<std::string> ticket, Item item, std::string path) {
+    // Coroutine arguments are passed as named objects: GCC 12 mis-copies braced temporaries into the frame.
+    UploadEnvelope<Item> envelope{std::move(ticket), std::move(item)};
+    const RequestResult result = co_await WebBackend::SendSigned(std::move(envelope), std::move(path), false);
+    co_return result;
 }
 
-// Uploads whose outcome nobody waits for; an error is logged by the task.
+// Both steps: a signed ticket request, then the item with the ticket.
 template <class Payload, class Item>
-engine::Task<void> UploadInBackground(std::string_view ticketPath, Payload payload, std::string_view path,
-                                      Item item) {
-    co_await TwoStepUpload(ticketPath, std::move(payload), path, [item](const SyncReply&) { return item; });
+engine::Task<void> TwoStepUpload(std::string_view ticketPath, Payload payload, std::string_view path,
+                                 Item item) {
+    const std::optional<SyncReply> reply =
+        co_await WebBackend::PostAndParse(std::string(ticketPath), std::move(payload));
+    if (reply) {
+        co_await SendWithTicket(reply->ticket, std::move(item), std::string(path));
+    }
+}
+
+// A level's item carries the check text built from the ticket's number.
+engine::Task<void> UploadLevel(int level) {
+    const std::optional<SyncReply> reply =
+        co_await WebBackend::PostAndParse(std::string(BackendProtocol::kLevelTicketPath), nullptr);
+    if (reply) {
+        LevelUploadPayload item{SaveStore::BuildFromTemplate(level, std::to_string(reply->secondNumber)),
+                                level};
+        co_await SendWithTicket(reply->ticket, std::move(item), std::string(BackendProtocol::kLevelPath));
+    }
 }
 
 }  // namespace
@@ -340,7 +350,7 @@ void SaveStore::SaveProgressEntry(const ProgressEntry& entry) {
     auto& list = GetProgressEntries();
     ReplaceAllOrAppend(list, entry);
     StoreProgressEntries(list);
-    UploadInBackground(BackendProtocol::kProgressTicketPath, nullptr, BackendProtocol::kProgressPath, entry)
+    TwoStepUpload(BackendProtocol::kProgressTicketPath, nullptr, BackendProtocol::kProgressPath, entry)
         .Forget();
 }
 
@@ -349,19 +359,14 @@ engine::Task<void> SaveStore::SaveVariantRecord(VariantRecord record) {
     ReplaceAllOrAppend(list, record);
     StoreVariantRecords(list);
     co_await TwoStepUpload(BackendProtocol::kVariantTicketPath, record, BackendProtocol::kVariantPath,
-                           [record](const SyncReply&) { return record; });
+                           record);
 }
 
 void SaveStore::SaveLevelRecord(const Json& value, int level) {
     auto list = GetLevelRecords();
     list.push_back(LevelRecord{nullptr, value, level});
     StoreLevelRecords(list);
-    TwoStepUpload(
-        BackendProtocol::kLevelTicketPath, nullptr, BackendProtocol::kLevelPath,
-        [level](const SyncReply& reply) {
-            return LevelUploadPayload{BuildFromTemplate(level, std::to_string(reply.secondNumber)), level};
-        })
-        .Forget();
+    UploadLevel(level).Forget();
 }
 
 void SaveStore::SaveCheckpoint(CheckpointRecord record) {
@@ -388,8 +393,8 @@ void SaveStore::SaveCheckpoint(CheckpointRecord record) {
 }
 
 engine::Task<void> SaveStore::UploadCheckpoint(CheckpointRecord record) {
-    co_await UploadInBackground(BackendProtocol::kCheckpointTicketPath, nullptr,
-                                BackendProtocol::kCheckpointPath, std::move(record));
+    co_await TwoStepUpload(BackendProtocol::kCheckpointTicketPath, nullptr, BackendProtocol::kCheckpointPath,
+                           std::move(record));
 }
 
 void SaveStore::SaveTaskRecord(std::string id, TaskRecord record) {
@@ -403,13 +408,14 @@ engine::Task<void> SaveStore::SaveTaskRecordAsync(std::string id, TaskRecord rec
     StoreTaskRecord(id, record);
     std::exception_ptr error;
     try {
-        const std::optional<RequestResult> result =
-            co_await TwoStepUpload(BackendProtocol::kTaskTicketPath, record, BackendProtocol::kTaskPath,
-                                   [&record](const SyncReply& reply) {
-                                       record.serverNumber = reply.secondNumber;
-                                       return record;
-                                   });
-        record.synced = result && result->statusCode == BackendProtocol::kSuccessStatus;
+        const std::optional<SyncReply> reply =
+            co_await WebBackend::PostAndParse(std::string(BackendProtocol::kTaskTicketPath), record);
+        if (reply) {
+            record.serverNumber = reply->secondNumber;
+            const RequestResult result =
+                co_await SendWithTicket(reply->ticket, record, std::string(BackendProtocol::kTaskPath));
+            record.synced = result.statusCode == BackendProtocol::kSuccessStatus;
+        }
     } catch (...) {
         error = std::current_exception();
     }

@@ -25,6 +25,8 @@ protected:
         return task.Result();
     }
 
+    void TearDown() override { testing::DrainWebRequests(world_); }
+
     void SetUp() override { backend_.Install(); }
 
     void SignInAs(const std::string& token) {

@@ -27,6 +27,11 @@ bool RunFramesUntil(testing_support::EngineWorld& world, const std::function<boo
     return true;
 }
 
+void DrainWebRequests(testing_support::EngineWorld& world) {
+    RunFramesUntil(world, [] { return engine::WebRequests::activeCount() == 0; });
+    RunFramesFor(world, 0.1);
+}
+
 void RunFramesFor(testing_support::EngineWorld& world, double seconds) {
     const double until = world.clock().Now() + seconds;
     while (world.clock().Now() < until) {

@@ -12,6 +12,9 @@ namespace brenloch::testing {
 bool RunFramesUntil(testing_support::EngineWorld& world, const std::function<bool()>& done,
                     std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+// Steps frames until no web request is in flight, then a few more so the tasks awaiting them finish.
+void DrainWebRequests(testing_support::EngineWorld& world);
+
 // Steps frames until the given clock time has passed.
 void RunFramesFor(testing_support::EngineWorld& world, double seconds);
 
