@@ -4,21 +4,12 @@
 #include <exception>
 
 #include "foundation/GuidText.h"
+#include "foundation/HexText.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace brenloch {
 namespace {
-
-std::string UpperHex(const std::vector<std::uint8_t>& bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        text.push_back(kDigits[byte >> 4]);
-        text.push_back(kDigits[byte & 0x0f]);
-    }
-    return text;
-}
 
 bool IsUsableAddress(const std::string& text) {
     return !text.empty() && std::any_of(text.begin(), text.end(), [](char digit) { return digit != '0'; });
@@ -47,7 +38,8 @@ std::optional<std::string> DeviceIdentity::MacAddress() {
             if (!adapter.operational) {
                 continue;
             }
-            std::string text = UpperHex(adapter.physicalAddress);
+            std::string text = HexText::Encode(adapter.physicalAddress.data(), adapter.physicalAddress.size(),
+                                               HexText::Case::Upper);
             if (IsUsableAddress(text)) {
                 return text;
             }

@@ -5,22 +5,13 @@
 
 #include <stdexcept>
 
+#include "foundation/HexText.h"
+
 namespace brenloch {
 namespace {
 
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-std::string ToLowerHex(const unsigned char* bytes, unsigned int length) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        text.push_back(kDigits[bytes[i] >> 4]);
-        text.push_back(kDigits[bytes[i] & 0x0f]);
-    }
-    return text;
 }
 
 }  // namespace
@@ -31,7 +22,7 @@ std::string MessageDigest::Sha256Hex(std::string_view bytes) {
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
         throw std::runtime_error("SHA-256 failed");
     }
-    return ToLowerHex(digest, length);
+    return HexText::Encode(digest, length);
 }
 
 std::string MessageDigest::HmacSha256(std::string_view key, std::string_view message) {
