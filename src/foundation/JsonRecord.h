@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -63,10 +67,142 @@ void from_json(const Json& json, T& record) {
     });
 }
 
+// Compact JSON text written straight from the values, without building a document first: stored values
+// are written often (the resource list), so this is the fast path. Numbers and texts read back as the
+// document path writes them.
+class JsonTextWriter {
+public:
+    template <class T>
+    void Write(const T& value) {
+        if constexpr (JsonRecord<T>) {
+            WriteRecord(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            text_ += value ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+            WriteNumber(value);
+        } else if constexpr (std::is_integral_v<T>) {
+            WriteNumber(value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            WriteString(value);
+        } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+            text_ += "null";
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
+            if (value) {
+                Write(*value);
+            } else {
+                text_ += "null";
+            }
+        } else if constexpr (requires {
+                                 value.begin();
+                                 value.end();
+                                 value.size();
+                                 typename T::value_type;
+                             } &&
+                             !std::is_same_v<T, Json>) {
+            text_ += '[';
+            bool first = true;
+            for (const auto& element : value) {
+                if (!first) {
+                    text_ += ',';
+                }
+                first = false;
+                Write(element);
+            }
+            text_ += ']';
+        } else if constexpr (std::is_same_v<T, Json>) {
+            if (value.is_null()) {
+                text_ += "null";
+            } else {
+                text_ += value.dump();
+            }
+        } else {
+            text_ += Json(value).dump();
+        }
+    }
+
+    // Writes into the given text (appending), so a caller can reuse one buffer.
+    explicit JsonTextWriter(std::string& text) : text_(text) {}
+
+private:
+    template <class T>
+    void WriteRecord(const T& record) {
+        text_ += '{';
+        bool first = true;
+        T::Members(record, [this, &first](const char* name, const auto& value, auto...) {
+            if (!first) {
+                text_ += ',';
+            }
+            first = false;
+            // Member names are fixed ASCII texts without characters to escape.
+            text_ += '"';
+            text_ += name;
+            text_ += "\":";
+            Write(value);  // LooseBoolConverter writes a plain boolean
+        });
+        text_ += '}';
+    }
+
+    template <class Number>
+    void WriteNumber(Number value) {
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (!std::isfinite(value)) {
+                text_ += "null";  // as the document path writes NaN and infinities
+                return;
+            }
+        }
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        text_.append(buffer, result.ptr);
+    }
+
+    void WriteString(std::string_view value) {
+        const std::size_t start = text_.size();
+        text_ += '"';
+        std::size_t plainFrom = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(value[i]);
+            if (byte >= 0x80) {
+                // Texts beyond ASCII go through the library, which rejects invalid UTF-8.
+                text_.resize(start);
+                text_ += Json(std::string(value)).dump();
+                return;
+            }
+            if (byte >= 0x20 && byte != '"' && byte != '\\') {
+                continue;
+            }
+            text_.append(value, plainFrom, i - plainFrom);
+            plainFrom = i + 1;
+            if (byte < 0x20) {
+                static constexpr char kDigits[] = "0123456789abcdef";
+                text_ += "\\u00";
+                text_ += kDigits[byte >> 4];
+                text_ += kDigits[byte & 0x0f];
+            } else {
+                text_ += '\\';
+                text_ += value[i];
+            }
+        }
+        text_.append(value, plainFrom);
+        text_ += '"';
+    }
+
+    std::string& text_;
+};
+
 // Compact text, as stored values are written.
 template <class T>
+void AppendJsonText(std::string& text, const T& value) {
+    JsonTextWriter(text).Write(value);
+}
+
+template <class T>
 std::string ToJsonText(const T& value) {
-    return Json(value).dump();
+    std::string text;
+    AppendJsonText(text, value);
+    return text;
 }
 
 // Indented text, as request bodies are written.

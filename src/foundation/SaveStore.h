@@ -31,7 +31,11 @@ public:
     // Encrypted values.
     template <class T>
     static void Save(std::string_view key, const T& value) {
-        engine::PlayerPrefs::SetString(std::string(key), Encrypt(ToJsonText(value)));
+        // One buffer serves every save, so writing the often-saved resource list allocates little.
+        thread_local std::string json;
+        json.clear();
+        AppendJsonText(json, value);
+        engine::PlayerPrefs::SetString(std::string(key), Encrypt(json));
     }
     // The default when the key is absent or its text does not decrypt; throws when the decrypted text does
     // not parse as T.

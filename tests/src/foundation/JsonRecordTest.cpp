@@ -15,9 +15,8 @@ TEST(JsonRecordTest, MembersAreWrittenInDeclarationOrderAndAbsentTextsAsNull) {
     record.id = "gate";
     record.position = {1.5f, 2.0f, -4.0f};
     record.reached = true;
-    EXPECT_EQ(ToJsonText(record),
-              R"({"level":3,"scene":null,"id":"gate","position":{"x":1.5,"y":2.0,"z":-4.0},)"
-              R"("reached":true,"current":false})");
+    EXPECT_EQ(ToJsonText(record), R"({"level":3,"scene":null,"id":"gate","position":{"x":1.5,"y":2,"z":-4},)"
+                                  R"("reached":true,"current":false})");
 }
 
 TEST(JsonRecordTest, MissingAndNullMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
@@ -49,6 +48,16 @@ TEST(JsonRecordTest, ProfileWithReferenceValuesAndNestedListsRoundTrips) {
     profile.serverProfile->taskRecords =
         std::vector<TaskRecord>{{.id = "t", .score = 4, .items = {{1, 2, "v"}}}};
     EXPECT_EQ(ParseJson<ProfileRecord>(ToJsonText(profile)), profile);
+}
+
+TEST(JsonRecordTest, CompactTextEscapesTextsAndRoundTrips) {
+    ProfileRecord profile;
+    profile.sessionToken = "quote\" slash\\ tab\t \x01 caf\xc3\xa9";
+    profile.secondValue = Json{{"f", 0.1}, {"list", {1, nullptr}}};
+    profile.serverProfile.emplace();
+    profile.serverProfile->resourceRecords = std::vector<ResourceRecord>{{"coins", nullptr, 0.1f}};
+    EXPECT_EQ(ParseJson<ProfileRecord>(ToJsonText(profile)), profile);
+    EXPECT_ANY_THROW(ToJsonText(ProgressEntry{"\xff\xfe", true}));
 }
 
 TEST(JsonRecordTest, IndentedTextIsUsedForRequestBodies) {
