@@ -1,0 +1,268 @@
+#include "support/foundation/FakeBackend.h"
+
+#include <array>
+
+#include "foundation/BackendProtocol.h"
+#include "foundation/Base64.h"
+#include "foundation/CheckTextRule.h"
+#include "foundation/LevelUploadPayload.h"
+#include "foundation/MessageDigest.h"
+#include "foundation/ProfileRecord.h"
+#include "foundation/ServerTimeReply.h"
+#include "foundation/SignInRequest.h"
+#include "foundation/SyncReply.h"
+#include "foundation/VersionRecord.h"
+#include "support/foundation/SaveStoreSandbox.h"
+
+namespace brenloch::testing {
+namespace {
+
+using P = BackendProtocol;
+using testsupport::TestHttpRequest;
+using testsupport::TestHttpResponse;
+
+constexpr std::string_view kApiPrefix = "/api/";
+
+constexpr std::array<std::string_view, 6> kTicketPaths{P::kProgressTicketPath,   P::kLevelTicketPath,
+                                                       P::kCheckpointTicketPath, P::kVariantTicketPath,
+                                                       P::kTaskTicketPath,       P::kResourceTicketPath};
+constexpr std::array<std::string_view, 6> kUploadPaths{P::kProgressPath, P::kLevelPath, P::kCheckpointPath,
+                                                       P::kVariantPath,  P::kTaskPath,  P::kResourcePath};
+
+TestHttpResponse JsonReply(const Json& body) {
+    return {200, body.dump(), std::string(P::kJsonMediaType)};
+}
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        if (!text.empty()) {
+            text += P::kCanonicalSeparator;
+        }
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace
+
+FakeBackend::FakeBackend() {
+    Route("GET", P::kServerTimePath);
+    Route("GET", P::kVersionPath);
+    for (std::string_view path : {P::kSignInPath, P::kSessionPath, P::kProfilePath}) {
+        Route("POST", path);
+    }
+    for (std::size_t i = 0; i < kTicketPaths.size(); ++i) {
+        Route("POST", kTicketPaths[i]);
+        Route("POST", kUploadPaths[i]);
+    }
+}
+
+FakeBackend::~FakeBackend() {
+    server_.Stop();
+}
+
+void FakeBackend::Route(const std::string& method, std::string_view path) {
+    server_.Handle(method, std::string(kApiPrefix) + std::string(path),
+                   [this](const TestHttpRequest& request) { return Answer(request); });
+}
+
+std::string FakeBackend::baseUrl() const {
+    return server_.Url(kApiPrefix);
+}
+
+void FakeBackend::Install() const {
+    SaveStoreSandbox::ConfigureSettings(baseUrl());
+}
+
+void FakeBackend::SetScript(std::string_view path, Script script) {
+    std::lock_guard lock(mutex_);
+    scripts_.insert_or_assign(std::string(path), std::move(script));
+}
+
+void FakeBackend::ClearScript(std::string_view path) {
+    std::lock_guard lock(mutex_);
+    scripts_.erase(std::string(path));
+}
+
+void FakeBackend::Stop() {
+    server_.Stop();
+}
+
+void FakeBackend::SetSessionToken(std::string token) {
+    std::lock_guard lock(mutex_);
+    token_ = std::move(token);
+}
+
+std::string FakeBackend::sessionToken() const {
+    std::lock_guard lock(mutex_);
+    return token_;
+}
+
+void FakeBackend::SetServerTime(int time) {
+    std::lock_guard lock(mutex_);
+    time_ = time;
+}
+
+void FakeBackend::SetTicketNumber(int number) {
+    std::lock_guard lock(mutex_);
+    ticketNumber_ = number;
+}
+
+void FakeBackend::SetTicketChanges(std::string changes) {
+    std::lock_guard lock(mutex_);
+    ticketChanges_ = std::move(changes);
+}
+
+void FakeBackend::SetProfile(ServerProfile profile) {
+    std::lock_guard lock(mutex_);
+    profile_ = std::move(profile);
+}
+
+void FakeBackend::SetSessionValid(bool valid) {
+    std::lock_guard lock(mutex_);
+    sessionValid_ = valid;
+}
+
+std::vector<TestHttpRequest> FakeBackend::Received(std::string_view path) const {
+    std::vector<TestHttpRequest> matching;
+    for (TestHttpRequest& request : server_.requests()) {
+        if (request.path == std::string(kApiPrefix) + std::string(path)) {
+            matching.push_back(std::move(request));
+        }
+    }
+    return matching;
+}
+
+std::vector<TestHttpRequest> FakeBackend::ReceivedAll() const {
+    return server_.requests();
+}
+
+std::vector<Json> FakeBackend::AcceptedItems(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    const auto found = accepted_.find(path);
+    return found == accepted_.end() ? std::vector<Json>{} : found->second;
+}
+
+std::vector<std::string> FakeBackend::Rejections() const {
+    std::lock_guard lock(mutex_);
+    return rejections_;
+}
+
+TestHttpResponse FakeBackend::Answer(const TestHttpRequest& request) {
+    const std::string path = request.path.substr(kApiPrefix.size());
+    {
+        std::lock_guard lock(mutex_);
+        const auto script = scripts_.find(path);
+        if (script != scripts_.end()) {
+            return {script->second.status,
+                    script->second.body,
+                    std::string(P::kJsonMediaType),
+                    {},
+                    script->second.delay};
+        }
+    }
+    if (request.method == "POST" && path != P::kSignInPath) {
+        if (const auto problem = SignatureProblem(request)) {
+            std::lock_guard lock(mutex_);
+            rejections_.push_back(*problem);
+            return {401, "rejected: " + *problem};
+        }
+    }
+    try {
+        return AnswerValid(path, request);
+    } catch (const std::exception& error) {
+        return {400, std::string("bad request: ") + error.what()};
+    }
+}
+
+TestHttpResponse FakeBackend::AnswerValid(const std::string& path, const TestHttpRequest& request) {
+    std::lock_guard lock(mutex_);
+    if (path == P::kServerTimePath) {
+        return JsonReply(ServerTimeReply{"utc", 0, time_, nullptr});
+    }
+    if (path == P::kVersionPath) {
+        return JsonReply(VersionRecord{"1.2.3", nullptr, false});
+    }
+    const Json body = Json::parse(request.body);
+    if (path == P::kSignInPath) {
+        const auto signIn = body.get<SignInRequest>();
+        if (signIn.first.value_or("").empty() || signIn.deviceId.value_or("").empty()) {
+            return {403, R"({"error":"unknown account"})", std::string(P::kJsonMediaType)};
+        }
+        return JsonReply(ProfileRecord{token_, "second", "third", "fourth", profile_});
+    }
+    if (path == P::kSessionPath) {
+        return JsonReply(Json{{P::kSessionValidMember, sessionValid_}});
+    }
+    if (path == P::kProfilePath) {
+        return JsonReply(profile_);
+    }
+    for (std::string_view ticketPath : kTicketPaths) {
+        if (path == ticketPath) {
+            return JsonReply(SyncReply{IssueTicket(), 1, ticketNumber_, ticketChanges_});
+        }
+    }
+    return AnswerUpload(path, body);
+}
+
+TestHttpResponse FakeBackend::AnswerUpload(const std::string& path, const Json& body) {
+    const auto ticket = body.at("ticket").get<std::string>();
+    if (tickets_.erase(ticket) == 0) {
+        return {409, "unknown or used ticket"};
+    }
+    const Json& item = body.at("item");
+    if (path == P::kLevelPath) {
+        if (const auto problem = CheckTextProblem(item)) {
+            rejections_.push_back(*problem);
+            return {422, *problem};
+        }
+    }
+    accepted_[path].push_back(item);
+    return JsonReply(Json::object());
+}
+
+std::string FakeBackend::IssueTicket() {
+    std::string ticket = "ticket-" + std::to_string(nextTicket_++);
+    tickets_.insert(ticket);
+    return ticket;
+}
+
+std::optional<std::string> FakeBackend::CheckTextProblem(const Json& item) const {
+    const auto payload = item.get<LevelUploadPayload>();
+    try {
+        const std::string expected = CheckTextRule::Apply(SaveStoreSandbox::CheckTemplate(payload.level),
+                                                          payload.level, std::to_string(ticketNumber_));
+        if (payload.checkText == expected) {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+    }
+    return "check text does not match level " + std::to_string(payload.level);
+}
+
+std::optional<std::string> FakeBackend::SignatureProblem(const TestHttpRequest& request) {
+    std::lock_guard lock(mutex_);
+    const std::string authorization = std::string(P::kAuthorizationPrefix) + token_;
+    if (request.Header(P::kAuthorizationHeader) != authorization) {
+        return "authorization";
+    }
+    const auto time = request.Header(P::kTimestampHeader);
+    const auto nonce = request.Header(P::kNonceHeader);
+    const auto signature = request.Header(P::kSignatureHeader);
+    if (!time || !nonce || !signature || !request.Header(P::kVersionHeader)) {
+        return "missing signing header";
+    }
+    if (!nonces_.insert(*nonce).second) {
+        return "nonce reused";
+    }
+    const std::string url = server_.Url(request.path);
+    const std::string canonical =
+        Join({P::kMethod, url, *time, *nonce, MessageDigest::Sha256Hex(request.body)});
+    if (*signature != Base64::Encode(MessageDigest::HmacSha256(token_, canonical))) {
+        return "signature";
+    }
+    return std::nullopt;
+}
+
+}  // namespace brenloch::testing

@@ -1,0 +1,42 @@
+#include "support/foundation/FrameDriver.h"
+
+#include <thread>
+
+#include "platform/net/WebRequests.h"
+
+namespace brenloch::testing {
+namespace {
+
+void RunFrame(testing_support::EngineWorld& world) {
+    engine::WebRequests::Poll();
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+}  // namespace
+
+bool RunFramesUntil(testing_support::EngineWorld& world, const std::function<bool()>& done,
+                    std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        RunFrame(world);
+    }
+    return true;
+}
+
+void DrainWebRequests(testing_support::EngineWorld& world) {
+    RunFramesUntil(world, [] { return engine::WebRequests::activeCount() == 0; });
+    RunFramesFor(world, 0.1);
+}
+
+void RunFramesFor(testing_support::EngineWorld& world, double seconds) {
+    const double until = world.clock().Now() + seconds;
+    while (world.clock().Now() < until) {
+        RunFrame(world);
+    }
+}
+
+}  // namespace brenloch::testing

@@ -1,0 +1,47 @@
+#include "support/foundation/SaveStoreSandbox.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/GameSettings.h"
+#include "foundation/SaveStore.h"
+#include "platform/core/Settings.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace brenloch::testing {
+
+const char* SaveStoreSandbox::kKey = "test-key-0123456789abcdef-32byte";
+const char* SaveStoreSandbox::kIv = "test-iv-16-bytes";
+
+std::string SaveStoreSandbox::CheckTemplate(int level) {
+    return std::string(1, static_cast<char>('a' + level - 1)) + "BCDEFGHIJKLMNOPQRSTUVWXYZbcdefghijklmno";
+}
+
+void SaveStoreSandbox::ConfigureSettings(const std::string& backendUrl) {
+    nlohmann::json settings{{GameSettings::kSaveKeySetting, kKey},
+                            {GameSettings::kSaveIvSetting, kIv},
+                            {GameSettings::kBackendUrlSetting, backendUrl},
+                            {GameSettings::kRequestTimeoutSetting, 2}};
+    for (int level = 1; level <= 8; ++level) {
+        settings[GameSettings::kCheckTemplateSettingPrefix + std::to_string(level)] = CheckTemplate(level);
+    }
+    engine::Settings::SetCurrent(engine::Settings::Parse(settings.dump(), "test settings"));
+}
+
+SaveStoreSandbox::SaveStoreSandbox() {
+    // Port 9 (discard) on loopback: nothing answers there.
+    ConfigureSettings("http://127.0.0.1:9/");
+    engine::PlayerPrefs::Open(folder_.path());
+    SaveStore::DeleteAll();
+}
+
+SaveStoreSandbox::~SaveStoreSandbox() {
+    // Mark the resource list changed, then let one full autosave period pass in guest mode: that clears
+    // both dirty flags and the timer without sending anything.
+    SaveStore::UpsertResourceRecord(ResourceRecord{}, false);
+    SaveStore::SetGuestMode();
+    SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
+    SaveStore::DeleteAll();
+    engine::PlayerPrefs::Close();
+}
+
+}  // namespace brenloch::testing

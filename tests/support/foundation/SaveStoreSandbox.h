@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace brenloch::testing {
+
+// Gives a test an empty player-preference store in a temporary folder and the installation settings of
+// the tests (save-store key and IV, check templates, a backend address where nothing listens). On
+// destruction it resets the save store's dirty flags and autosave timer and wipes the preferences.
+class SaveStoreSandbox {
+public:
+    SaveStoreSandbox();
+    ~SaveStoreSandbox();
+    SaveStoreSandbox(const SaveStoreSandbox&) = delete;
+    SaveStoreSandbox& operator=(const SaveStoreSandbox&) = delete;
+
+    static const char* kKey;
+    static const char* kIv;
+    // Template of level n: the letter 'a' + n - 1 followed by the alphabet, 40 characters.
+    static std::string CheckTemplate(int level);
+
+    // Installs the test settings with the given backend address.
+    static void ConfigureSettings(const std::string& backendUrl);
+
+private:
+    testing_support::TempFolder folder_;
+};
+
+}  // namespace brenloch::testing
