@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The player's command line: player --content DIR [--data DIR] [--frames N | --seconds S] [--real-time]
+// [--help]
+struct PlayerOptions {
+    std::filesystem::path content;
+    std::optional<std::filesystem::path> data;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    bool realTime = false;
+    bool help = false;
+
+    // Throws UsageError naming the problem with the arguments (argv[0] excluded).
+    static PlayerOptions Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+
+    class UsageError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+};
