@@ -332,7 +332,8 @@ private:
                              json);
             return false;
         }
-        const auto& [kind, value] = *json.items().begin();
+        const std::string kind = json.begin().key();
+        const nlohmann::json& value = json.begin().value();
         std::optional<bool> read;
         auto readAs = [&]<class V>() {
             if (read || kind != ArgumentKind<V>())

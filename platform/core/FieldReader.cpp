@@ -72,7 +72,8 @@ Object* FieldReader::ResolveReference(const nlohmann::json& reference) {
         return nullptr;
     if (reference.is_object() && reference.contains("external")) {
         const auto& index = reference["external"];
-        if (index.is_number_unsigned() && index.get<std::size_t>() < externals_.size())
+        if (index.is_number_integer() && index.get<std::int64_t>() >= 0 &&
+            index.get<std::size_t>() < externals_.size())
             return externals_[index.get<std::size_t>()].get();
         Error("dangling reference: no external object " + index.dump());
         return nullptr;
@@ -94,8 +95,8 @@ Object* FieldReader::ResolveReference(const nlohmann::json& reference) {
 
 Object* FieldReader::ResolveComponent(GameObject& owner, const nlohmann::json& reference) {
     const auto& typeName = reference["component"];
-    const auto& indexValue = reference.value("index", nlohmann::json(0));
-    if (!typeName.is_string() || !indexValue.is_number_unsigned()) {
+    const nlohmann::json indexValue = reference.value("index", nlohmann::json(0));
+    if (!typeName.is_string() || !indexValue.is_number_integer() || indexValue.get<std::int64_t>() < 0) {
         WrongType("a component type name and an optional index", reference);
         return nullptr;
     }
