@@ -71,7 +71,6 @@ void SceneLoader::CreateObject(const nlohmann::json& entry, std::size_t index) {
         reader_.WrongType("an object entry", entry);
         return;
     }
-    CheckMembers(entry, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
     std::string name = "GameObject";
     std::string tag = GameObject::kUntagged;
     int layer = 0;
@@ -87,6 +86,7 @@ void SceneLoader::CreateObject(const nlohmann::json& entry, std::size_t index) {
         subject += " (id " + entry["id"].dump() + ")";
     }
     reader_.SetSubject(subject);
+    CheckMembers(entry, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
     ReadMember(entry, "tag", tag);
     ReadMember(entry, "layer", layer);
     ReadMember(entry, "active", active);
