@@ -45,25 +45,27 @@ const json kRefToJournal = {{"object", 2}, {"component", "Journal"}};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, FieldRoundTripTest,
-    testing::Values(FieldCase{"flag", true}, FieldCase{"count", -42}, FieldCase{"speed", 2.5},
-                    FieldCase{"precise", 0.1}, FieldCase{"title", "A door"}, FieldCase{"mood", "Angry"},
-                    FieldCase{"v2", {{"x", 1.5}, {"y", -2}}}, FieldCase{"v3", {{"x", 1}, {"y", 2}, {"z", 3}}},
-                    FieldCase{"rotation", {{"x", 0}, {"y", 0.5}, {"z", 0}, {"w", 0.5}}},
-                    FieldCase{"color", {{"r", 1}, {"g", 0.5}, {"b", 0.25}, {"a", 1}}},
-                    FieldCase{"area", {{"x", 1}, {"y", 2}, {"width", 30}, {"height", 40}}},
-                    FieldCase{"target", kRefToOther}, FieldCase{"target", nullptr},
-                    FieldCase{"journal", kRefToJournal}, FieldCase{"note", {{"path", "notes/hello.txt"}}},
-                    FieldCase{"weights", {0.5, 1, 2}}, FieldCase{"targets", {kRefToOther, nullptr, {{"object", 1}}}},
-                    FieldCase{"waypoint", {{"label", "gate"}, {"point", {{"x", 1}, {"y", 0}, {"z", 2}}}, {"stops", {1, 2}}}},
-                    FieldCase{"route", {{{"label", "a"}, {"point", {{"x", 0}, {"y", 0}, {"z", 0}}}, {"stops", json::array()}}}},
-                    FieldCase{"onUsed", {{{"target", kRefToJournal}, {"method", "Ping"}}}},
-                    FieldCase{"onScored", {{{"target", kRefToJournal}, {"method", "Add"}, {"argument", {{"int", 5}}}},
-                                           {{"target", {{"object", 2}}}, {"method", "SetActive"},
-                                            {"argument", {{"bool", false}}}}}}),
+    testing::Values(
+        FieldCase{"flag", true}, FieldCase{"count", -42}, FieldCase{"speed", 2.5}, FieldCase{"precise", 0.1},
+        FieldCase{"title", "A door"}, FieldCase{"mood", "Angry"}, FieldCase{"v2", {{"x", 1.5}, {"y", -2}}},
+        FieldCase{"v3", {{"x", 1}, {"y", 2}, {"z", 3}}},
+        FieldCase{"rotation", {{"x", 0}, {"y", 0.5}, {"z", 0}, {"w", 0.5}}},
+        FieldCase{"color", {{"r", 1}, {"g", 0.5}, {"b", 0.25}, {"a", 1}}},
+        FieldCase{"area", {{"x", 1}, {"y", 2}, {"width", 30}, {"height", 40}}},
+        FieldCase{"target", kRefToOther}, FieldCase{"target", nullptr}, FieldCase{"journal", kRefToJournal},
+        FieldCase{"note", {{"path", "notes/hello.txt"}}}, FieldCase{"weights", {0.5, 1, 2}},
+        FieldCase{"targets", {kRefToOther, nullptr, {{"object", 1}}}},
+        FieldCase{"waypoint",
+                  {{"label", "gate"}, {"point", {{"x", 1}, {"y", 0}, {"z", 2}}}, {"stops", {1, 2}}}},
+        FieldCase{"route",
+                  {{{"label", "a"}, {"point", {{"x", 0}, {"y", 0}, {"z", 0}}}, {"stops", json::array()}}}},
+        FieldCase{"onUsed", {{{"target", kRefToJournal}, {"method", "Ping"}}}},
+        FieldCase{"onScored",
+                  {{{"target", kRefToJournal}, {"method", "Add"}, {"argument", {{"int", 5}}}},
+                   {{"target", {{"object", 2}}}, {"method", "SetActive"}, {"argument", {{"bool", false}}}}}}),
     [](const testing::TestParamInfo<FieldCase>& info) {
         return std::string(info.param.field) + "_" + std::to_string(info.index);
     });
-
 
 using FieldValuesTest = SceneFixture;
 

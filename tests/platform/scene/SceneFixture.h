@@ -4,10 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "SceneTestTypes.h"
 #include "platform/core/ContentFolder.h"
@@ -36,7 +35,8 @@ protected:
 
     static std::vector<engine::GameObject*> Load(const nlohmann::json& document,
                                                  const std::string& source = "test.scene.json") {
-        return engine::SceneLoader::Load(document, source, {.sceneHandle = engine::World::Current().activeSceneHandle()});
+        return engine::SceneLoader::Load(document, source,
+                                         {.sceneHandle = engine::World::Current().activeSceneHandle()});
     }
 
     template <class T>

@@ -12,21 +12,23 @@ namespace {
 
 using SceneLoadTest = SceneFixture;
 
-json JournalObject(int id, const char* name, const json& extra = json::object(), const json& fields = json::object()) {
+json JournalObject(int id, const char* name, const json& extra = json::object(),
+                   const json& fields = json::object()) {
     json entry = {{"id", id}, {"name", name}, {"components", {{{"type", "Journal"}, {"fields", fields}}}}};
     entry.update(extra);
     return entry;
 }
 
 TEST_F(SceneLoadTest, ObjectsAreWiredAcrossTheDocumentBeforeAnyAwakeAndStartBeforeTheFirstUpdate) {
-    const auto roots = Load({{"objects",
-                              {JournalObject(1, "A", json::object(), {{"partner", {{"object", 2}, {"component", "Journal"}}}}),
-                               JournalObject(2, "B", json::object(), {{"partner", {{"object", 3}, {"component", "Journal"}}}}),
-                               JournalObject(3, "C", {{"parent", 2}}, {{"partner", {{"object", 1}, {"component", "Journal"}}}}),
-                               JournalObject(4, "Off", {{"active", false}})}}});
+    const auto roots = Load(
+        {{"objects",
+          {JournalObject(1, "A", json::object(), {{"partner", {{"object", 2}, {"component", "Journal"}}}}),
+           JournalObject(2, "B", json::object(), {{"partner", {{"object", 3}, {"component", "Journal"}}}}),
+           JournalObject(3, "C", {{"parent", 2}}, {{"partner", {{"object", 1}, {"component", "Journal"}}}}),
+           JournalObject(4, "Off", {{"active", false}})}}});
 
-    EXPECT_THAT(Journal::entries, ElementsAre("A.Awake partner=B", "A.OnEnable", "B.Awake partner=C", "B.OnEnable",
-                                              "C.Awake partner=A", "C.OnEnable"));
+    EXPECT_THAT(Journal::entries, ElementsAre("A.Awake partner=B", "A.OnEnable", "B.Awake partner=C",
+                                              "B.OnEnable", "C.Awake partner=A", "C.OnEnable"));
     world_.Step();
     EXPECT_THAT(Journal::entries, testing::IsSupersetOf({"A.Start", "B.Start", "C.Start"}));
     EXPECT_THAT(Journal::entries, testing::Not(testing::Contains(testing::HasSubstr("Off."))));
@@ -94,41 +96,56 @@ INSTANTIATE_TEST_SUITE_P(
                    "object 'Broken' (id 2), component 'Nope': unknown component type"},
         DamageCase{"unknown field", Broken({{"components", WithEverything({{"nope", 1}})}}),
                    "object 'Broken' (id 2), component 'Everything', field 'nope': unknown field"},
-        DamageCase{"wrong value type", Broken({{"components", WithEverything({{"count", "three"}})}}),
-                   "field 'count': wrong value type: expected a whole number in the range of int, got string"},
-        DamageCase{"out of range", Broken({{"components", WithEverything({{"count", 1e12}})}}), "field 'count': wrong value type"},
+        DamageCase{
+            "wrong value type", Broken({{"components", WithEverything({{"count", "three"}})}}),
+            "field 'count': wrong value type: expected a whole number in the range of int, got string"},
+        DamageCase{"out of range", Broken({{"components", WithEverything({{"count", 1e12}})}}),
+                   "field 'count': wrong value type"},
         DamageCase{"wrong vector", Broken({{"components", WithEverything({{"v3", {{"x", 1}}}})}}),
                    "field 'v3': wrong value type: expected a Vector3"},
         DamageCase{"unknown enum name", Broken({{"components", WithEverything({{"mood", "Sleepy"}})}}),
                    "field 'mood': unknown name \"Sleepy\""},
-        DamageCase{"dangling reference", Broken({{"components", WithEverything({{"target", {{"object", 99}}}})}}),
+        DamageCase{"dangling reference",
+                   Broken({{"components", WithEverything({{"target", {{"object", 99}}}})}}),
                    "field 'target': dangling reference: no object with id 99"},
-        DamageCase{"missing component", Broken({{"components", WithEverything({{"journal", {{"object", 1}, {"component", "Journal"}}}})}}),
+        DamageCase{"missing component",
+                   Broken({{"components",
+                            WithEverything({{"journal", {{"object", 1}, {"component", "Journal"}}}})}}),
                    "field 'journal': dangling reference: object 1 has no component 'Journal'"},
         DamageCase{"reference of the wrong type",
-                   Broken({{"components", WithEverything({{"journal", {{"object", 1}, {"component", "Everything"}}}})}}),
+                   Broken({{"components",
+                            WithEverything({{"journal", {{"object", 1}, {"component", "Everything"}}}})}}),
                    "field 'journal': the referenced object is a 'Everything', not a 'Journal'"},
-        DamageCase{"missing asset", Broken({{"components", WithEverything({{"note", {{"path", "missing.txt"}}}})}}),
+        DamageCase{"missing asset",
+                   Broken({{"components", WithEverything({{"note", {{"path", "missing.txt"}}}})}}),
                    "field 'note': missing asset: cannot read the file"},
         DamageCase{"asset outside the content folder",
                    Broken({{"components", WithEverything({{"note", {{"path", "../../etc/passwd"}}}})}}),
                    "field 'note': missing asset: '../../etc/passwd' is not a path inside the content folder"},
         DamageCase{"bad list element", Broken({{"components", WithEverything({{"weights", {1, "x", 2}}})}}),
                    "field 'weights[1]': wrong value type"},
-        DamageCase{"bad record member", Broken({{"components", WithEverything({{"waypoint", {{"label", 3}}}})}}),
+        DamageCase{"bad record member",
+                   Broken({{"components", WithEverything({{"waypoint", {{"label", 3}}}})}}),
                    "field 'waypoint.label': wrong value type"},
-        DamageCase{"listener without such method",
-                   Broken({{"components", WithEverything({{"onUsed", {{{"target", {{"object", 1}}}, {"method", "Nope"}}}}})}}),
-                   "field 'onUsed[0]': 'GameObject' has no method 'Nope'"},
-        DamageCase{"dangling parent", Broken({{"parent", 42}}), "object 'Broken' (id 2), field 'parent': dangling reference"},
+        DamageCase{
+            "listener without such method",
+            Broken({{"components",
+                     WithEverything({{"onUsed", {{{"target", {{"object", 1}}}, {"method", "Nope"}}}}})}}),
+            "field 'onUsed[0]': 'GameObject' has no method 'Nope'"},
+        DamageCase{"dangling parent", Broken({{"parent", 42}}),
+                   "object 'Broken' (id 2), field 'parent': dangling reference"},
         DamageCase{"wrong tag type", Broken({{"tag", 5}}), "field 'tag': wrong value type: expected a text"},
-        DamageCase{"unknown object member", Broken({{"colour", "red"}}), "object 'Broken' (id 2), field 'colour': unknown member"},
+        DamageCase{"unknown object member", Broken({{"colour", "red"}}),
+                   "object 'Broken' (id 2), field 'colour': unknown member"},
         DamageCase{"duplicate id", Broken({{"id", 1}}), "duplicate id 1"},
         DamageCase{"object entry not an object", json(5), "object #1: wrong value type"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SceneLoadTest, WithFieldErrorsTheOtherFieldsOfTheSameComponentStillLoad) {
-    Load({{"objects", {{{"id", 1}, {"name", "Mixed"}, {"components", WithEverything({{"count", "x"}, {"speed", 2.5}, {"weights", {1, "x", 2}}})}}}}});
+    Load({{"objects",
+           {{{"id", 1},
+             {"name", "Mixed"},
+             {"components", WithEverything({{"count", "x"}, {"speed", 2.5}, {"weights", {1, "x", 2}}})}}}}});
     auto& mixed = ComponentOf<Everything>("Mixed");
 
     EXPECT_EQ(mixed.count, 0);
