@@ -38,6 +38,14 @@ Matrix4x4 Matrix4x4::Scale(const Vector3& scale) {
     return Matrix4x4(glm::scale(glm::mat4(1.0f), glm::vec3(scale.x, scale.y, scale.z)));
 }
 
+Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFar) {
+    return Matrix4x4(glm::perspectiveRH_NO(glm::radians(fov), aspect, zNear, zFar));
+}
+
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
+    return Matrix4x4(glm::orthoRH_NO(left, right, bottom, top, zNear, zFar));
+}
+
 Matrix4x4 Matrix4x4::inverse() const {
     if (determinant() == 0.0f) {
         return zero();

@@ -21,6 +21,10 @@ public:
     static Matrix4x4 Translate(const Vector3& offset);
     static Matrix4x4 Rotate(const Quaternion& rotation);
     static Matrix4x4 Scale(const Vector3& scale);
+    // Projections onto the cube -1..1 of a view space that looks down -z (right-handed); fov is the
+    // vertical field of view in degrees.
+    static Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
     // The inverse; all zeros when the matrix has none.
     Matrix4x4 inverse() const;

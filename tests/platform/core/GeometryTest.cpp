@@ -46,6 +46,24 @@ TEST(Matrix4x4Test, SingularMatrixHasZeroInverseAndBadIndexThrows) {
     EXPECT_THROW(m.GetColumn(-1), std::out_of_range);
 }
 
+TEST(Matrix4x4Test, PerspectiveAndOrthoMapTheViewVolumeOntoTheUnitCube) {
+    // fov 90: the frustum's half height equals the depth; near 1 and far 3 go to -1 and +1.
+    const Matrix4x4 perspective = Matrix4x4::Perspective(90.0f, 2.0f, 1.0f, 3.0f);
+    EXPECT_FLOAT_EQ(perspective(0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(perspective(1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(perspective(2, 2), -2.0f);
+    EXPECT_FLOAT_EQ(perspective(2, 3), -3.0f);
+    EXPECT_FLOAT_EQ(perspective(3, 2), -1.0f);
+    EXPECT_FLOAT_EQ(perspective(3, 3), 0.0f);
+    EXPECT_EQ(perspective.MultiplyPoint({2, 1, -1}), Vector3(1, 1, -1));
+    EXPECT_EQ(perspective.MultiplyPoint({-6, -3, -3}), Vector3(-1, -1, 1));
+
+    const Matrix4x4 ortho = Matrix4x4::Ortho(-4, 4, -2, 2, 1, 11);
+    EXPECT_EQ(ortho.MultiplyPoint({4, 2, -1}), Vector3(1, 1, -1));
+    EXPECT_EQ(ortho.MultiplyPoint({-2, -1, -11}), Vector3(-0.5f, -0.5f, 1));
+    EXPECT_EQ(ortho.GetRow(3), engine::Vector4(0, 0, 0, 1));
+}
+
 TEST(PlaneTest, RaycastFindsTheCrossingInFrontOnly) {
     const Plane ground(Vector3::up(), Vector3::zero());
     float enter = -1.0f;

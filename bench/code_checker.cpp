@@ -1,0 +1,149 @@
+// Checking a 1,000-line program with each checker, in nanoseconds per line and as a ratio against
+// the plain baseline: one JIT match of HeaderPattern per line.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "coding/ArgLineValidator.h"
+#include "coding/BlockLineValidator.h"
+#include "coding/BlockValidator.h"
+#include "coding/CallLineValidator.h"
+#include "coding/CodeChecker.h"
+#include "coding/CountLineValidator.h"
+#include "coding/ExprLineValidator.h"
+#include "coding/LanguagePatterns.h"
+#include "coding/TextLineValidator.h"
+#include "coding/TextRules.h"
+#include "coding/ValueLineValidator.h"
+#include "platform/core/Debug.h"
+
+namespace {
+
+using namespace brenloch;
+
+constexpr int ProgramLines = 1000;
+
+// One counted block whose body repeats every statement kind (a closed block level may not be reused,
+// so one block holds them all).
+std::vector<std::string> ProgramLinesList() {
+    const std::vector<std::string> body = {"    step 2",
+                                           "    compute 2 * (3 + 4)",
+                                           "    robot.say hello there",
+                                           "    set true",
+                                           "    jump()",
+                                           "    frog.set 10 / 4",
+                                           "    say done",
+                                           "",
+                                           "    robot.compute 7"};
+    std::vector<std::string> lines = {"repeat 3 times:"};
+    while (lines.size() < ProgramLines) {
+        lines.insert(lines.end(), body.begin(), body.end());
+    }
+    lines.resize(ProgramLines);
+    return lines;
+}
+
+std::string ProgramText() {
+    return TextRules::Join(ProgramLinesList(), "\n");
+}
+
+// A benchmark of a program that fails would time the first failing line only.
+bool Passes(benchmark::State& state, const ValidationResult& result) {
+    if (!result.ok) {
+        state.SkipWithError(("line " + std::to_string(result.line) + ": " + result.message).c_str());
+    }
+    return result.ok;
+}
+
+void HeaderMatchPerLine(benchmark::State& state) {
+    const Regex& header = LanguagePatterns::Get(LanguagePatterns::Id::Header);
+    std::vector<std::string> lines = ProgramLinesList();
+    for (auto _ : state) {
+        for (const std::string& line : lines) {
+            benchmark::DoNotOptimize(header.IsMatch(line));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * ProgramLines);
+}
+
+void CodeCheckerProgram(benchmark::State& state) {
+    auto value = std::make_shared<ValueLineValidator>();
+    auto expr = std::make_shared<ExprLineValidator>();
+    auto text = std::make_shared<TextLineValidator>();
+    CodeChecker checker;
+    checker.SetValidators({std::make_shared<ArgLineValidator>(), std::make_shared<CallLineValidator>(), expr,
+                           std::make_shared<CountLineValidator>(), std::make_shared<BlockLineValidator>(),
+                           value, text});
+    checker.SetObjects({{"robot", {expr, text}}, {"frog", {value}}});
+    checker.SetCode(ProgramText());
+    if (!Passes(state, checker.Check(true))) {
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(checker.Check(true));
+    }
+    state.SetItemsProcessed(state.iterations() * ProgramLines);
+}
+
+void BlockValidatorProgram(benchmark::State& state) {
+    BlockValidator validator;
+    std::vector<std::string> lines = ProgramLinesList();
+    if (!Passes(state, validator.Validate(lines, true))) {
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(validator.Validate(lines, true));
+    }
+    state.SetItemsProcessed(state.iterations() * ProgramLines);
+}
+
+BENCHMARK(HeaderMatchPerLine);
+BENCHMARK(CodeCheckerProgram);
+BENCHMARK(BlockValidatorProgram);
+
+// Keeps each benchmark's time per line, to print the ratios after the usual table.
+class PerLineReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            nanosecondsPerLine_[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e9 /
+                                                        benchmark::GetTimeUnitMultiplier(run.time_unit) /
+                                                        ProgramLines;
+        }
+    }
+
+    void PrintRatios() const {
+        auto baselineRun = nanosecondsPerLine_.find("HeaderMatchPerLine");
+        if (baselineRun == nanosecondsPerLine_.end()) {
+            return;
+        }
+        double baseline = baselineRun->second;
+        for (const auto& [name, nanoseconds] : nanosecondsPerLine_) {
+            std::cout << name << ": " << nanoseconds << " ns per line, " << nanoseconds / baseline
+                      << " x one JIT match of HeaderPattern\n";
+        }
+    }
+
+private:
+    std::map<std::string, double> nanosecondsPerLine_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The checkers log as they go; the figures should measure checking, not the terminal.
+    engine::Debug::Log("benchmarking the code checkers");
+    spdlog::get("engine")->set_level(spdlog::level::off);
+    benchmark::Initialize(&argc, argv);
+    PerLineReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

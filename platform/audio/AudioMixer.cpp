@@ -1,0 +1,155 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Debug.h"
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultMasterName = "Master";
+
+// The text under `key`; empty when it is missing or not text.
+std::string TextField(const nlohmann::json& object, const char* key) {
+    const auto field = object.find(key);
+    return field != object.end() && field->is_string() ? field->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(std::string name) : Object(std::move(name)) {}
+
+Ref<AudioMixer> AudioMixer::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Debug::LogError("AudioMixer: cannot read '" + file.string() + "'");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.stem().string());
+}
+
+Ref<AudioMixer> AudioMixer::Parse(std::string_view json, std::string name) {
+    const auto document = nlohmann::json::parse(json, nullptr, false);
+    if (!document.is_object()) {
+        Debug::LogError("AudioMixer '" + name + "': the asset is not a JSON object");
+        return {};
+    }
+    auto mixer = std::make_shared<AudioMixer>(std::move(name));
+    mixer->ReadGroups(document.value("groups", nlohmann::json::array()));
+    mixer->ReadParameters(document.value("parameters", nlohmann::json::object()));
+    Ref<AudioMixer> created(mixer.get());
+    World::Current().Adopt(std::move(mixer));
+    return created;
+}
+
+void AudioMixer::ReadGroups(const nlohmann::json& groups) {
+    if (!groups.is_array()) {
+        LogEntryError("groups", "not a list");
+    } else {
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            ReadGroup(groups[i], i);
+    }
+    if (groups_.empty())
+        AddGroup(kDefaultMasterName, nullptr);
+}
+
+void AudioMixer::ReadGroup(const nlohmann::json& group, std::size_t index) {
+    const std::string entry = "group " + std::to_string(index);
+    const std::string name = group.is_object() ? TextField(group, "name") : std::string();
+    if (name.empty()) {
+        LogEntryError(entry, "it has no name");
+        return;
+    }
+    if (FindGroup(name) != nullptr) {
+        LogEntryError(entry, "a group named '" + name + "' is already there");
+        return;
+    }
+    const std::string parentName = TextField(group, "parent");
+    if (groups_.empty()) {
+        if (!parentName.empty())
+            LogEntryError(entry, "the master group cannot have a parent");
+        else
+            AddGroup(name, nullptr);
+        return;
+    }
+    const AudioMixerGroup* parent = FindGroup(parentName);
+    if (parent == nullptr) {
+        LogEntryError(entry, "its parent '" + parentName + "' is not a group listed before it");
+        return;
+    }
+    AddGroup(name, parent);
+}
+
+void AudioMixer::ReadParameters(const nlohmann::json& parameters) {
+    if (!parameters.is_object()) {
+        LogEntryError("parameters", "not an object of names and default values");
+        return;
+    }
+    for (const auto& [name, value] : parameters.items()) {
+        if (!value.is_number()) {
+            LogEntryError("parameter '" + name + "'", "its default value is not a number");
+            continue;
+        }
+        const float defaultValue = value.get<float>();
+        parameters_[name] = {defaultValue, defaultValue};
+    }
+}
+
+void AudioMixer::AddGroup(std::string name, const AudioMixerGroup* parent) {
+    std::string path = parent != nullptr ? parent->path() + "/" + name : name;
+    groups_.push_back(std::make_shared<AudioMixerGroup>(*this, std::move(name), std::move(path)));
+}
+
+const AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
+    for (const auto& group : groups_) {
+        if (group->name() == name)
+            return group.get();
+    }
+    return nullptr;
+}
+
+void AudioMixer::LogEntryError(const std::string& entry, const std::string& reason) const {
+    Debug::LogError("AudioMixer '" + name() + "': " + entry + " is left out: " + reason);
+}
+
+std::vector<Ref<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
+    std::vector<Ref<AudioMixerGroup>> found;
+    for (const auto& group : groups_) {
+        if (group->path().find(subPath) != std::string::npos)
+            found.emplace_back(group.get());
+    }
+    return found;
+}
+
+bool AudioMixer::SetFloat(std::string_view name, float value) {
+    Parameter* parameter = FindParameter(name);
+    if (parameter != nullptr)
+        parameter->value = value;
+    return parameter != nullptr;
+}
+
+bool AudioMixer::GetFloat(std::string_view name, float& value) const {
+    const auto found = parameters_.find(name);
+    if (found != parameters_.end())
+        value = found->second.value;
+    return found != parameters_.end();
+}
+
+bool AudioMixer::ClearFloat(std::string_view name) {
+    Parameter* parameter = FindParameter(name);
+    if (parameter != nullptr)
+        parameter->value = parameter->defaultValue;
+    return parameter != nullptr;
+}
+
+AudioMixer::Parameter* AudioMixer::FindParameter(std::string_view name) {
+    auto found = parameters_.find(name);
+    return found != parameters_.end() ? &found->second : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+
+// A mixer asset: a tree of groups under one master group, and exposed parameters (volumes and the
+// like, in the mixer's units) that scripts set by name. Read from a JSON file of the content folder:
+//
+//   { "groups": [ { "name": "Master" },
+//                 { "name": "Music", "parent": "Master" },
+//                 { "name": "Effects", "parent": "Master" } ],
+//     "parameters": { "MusicVolume": 0.0, "EffectsVolume": -10.0 } }
+//
+// The first group has no parent and is the master group; every other group names a parent listed
+// before it. Parameters map names to their default values. An entry that cannot be used (a group
+// without a name, with a duplicate name or an unknown parent; a parameter that is not a number) is
+// left out with an error naming the file and the entry. Without groups the mixer gets a master
+// group named "Master".
+class AudioMixer final : public Object {
+public:
+    // Use Load or Parse: mixers live in the world until destroyed.
+    explicit AudioMixer(std::string name);
+
+    // Named after the file without its extension; a file that cannot be read or is not a JSON object
+    // gives an empty Ref and an error.
+    static Ref<AudioMixer> Load(const std::filesystem::path& file);
+    // The same from JSON text; `name` names the mixer and its errors.
+    static Ref<AudioMixer> Parse(std::string_view json, std::string name);
+
+    // The groups whose path contains `subPath`, in the order they were declared.
+    std::vector<Ref<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+
+    // False (and nothing changes) when no parameter of that name is exposed.
+    bool SetFloat(std::string_view name, float value);
+    bool GetFloat(std::string_view name, float& value) const;
+    // Back to the parameter's default value.
+    bool ClearFloat(std::string_view name);
+
+private:
+    struct Parameter {
+        float defaultValue;
+        float value;
+    };
+
+    void ReadGroups(const nlohmann::json& groups);
+    void ReadGroup(const nlohmann::json& group, std::size_t index);
+    void ReadParameters(const nlohmann::json& parameters);
+    void AddGroup(std::string name, const AudioMixerGroup* parent);
+    const AudioMixerGroup* FindGroup(std::string_view name) const;
+    Parameter* FindParameter(std::string_view name);
+    void LogEntryError(const std::string& entry, const std::string& reason) const;
+
+    std::vector<std::shared_ptr<AudioMixerGroup>> groups_;
+    std::map<std::string, Parameter, std::less<>> parameters_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "platform/audio/AudioPlayback.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<AudioSource>>& Tracked() {
+    static std::vector<Ref<AudioSource>> sources;
+    return sources;
+}
+
+}  // namespace
+
+void AudioPlayback::Track(AudioSource& source) {
+    static const bool hooked = [] {
+        Engine::Get().loop().AddStageHook(FrameStage::LateUpdate, &AudioPlayback::AdvanceAll);
+        return true;
+    }();
+    (void)hooked;
+    auto& sources = Tracked();
+    if (std::find(sources.begin(), sources.end(), &source) == sources.end())
+        sources.emplace_back(&source);
+}
+
+void AudioPlayback::AdvanceAll() {
+    auto& sources = Tracked();
+    const double seconds = Time::unscaledDeltaTime();
+    for (const Ref<AudioSource>& source : sources) {
+        if (source != nullptr)
+            source->Advance(seconds);
+    }
+    std::erase_if(sources,
+                  [](const Ref<AudioSource>& source) { return source == nullptr || !source->hasVoices(); });
+}
+
+}  // namespace engine

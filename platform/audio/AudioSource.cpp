@@ -1,0 +1,161 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioPlayback.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMaximumPitch = 3.0f;
+constexpr float kMaximumDopplerLevel = 5.0f;
+constexpr float kMaximumSpread = 360.0f;
+
+}  // namespace
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
+    type.Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::clamp(pitch, -kMaximumPitch, kMaximumPitch);
+}
+
+void AudioSource::SetSpatialBlend(float blend) {
+    spatialBlend_ = std::clamp(blend, 0.0f, 1.0f);
+}
+
+void AudioSource::SetDopplerLevel(float level) {
+    dopplerLevel_ = std::clamp(level, 0.0f, kMaximumDopplerLevel);
+}
+
+void AudioSource::SetSpread(float degrees) {
+    spread_ = std::clamp(degrees, 0.0f, kMaximumSpread);
+}
+
+void AudioSource::SetMinDistance(float distance) {
+    minDistance_ = std::max(distance, 0.0f);
+    maxDistance_ = std::max(maxDistance_, minDistance_);
+}
+
+void AudioSource::SetMaxDistance(float distance) {
+    maxDistance_ = std::max(distance, minDistance_);
+}
+
+bool AudioSource::MayPlay() const {
+    if (isActiveAndEnabled())
+        return true;
+    Debug::LogWarning("Can not play a disabled audio source", this);
+    return false;
+}
+
+void AudioSource::Play() {
+    if (paused_) {
+        UnPause();
+        return;
+    }
+    if (clip_ == nullptr || !MayPlay())
+        return;
+    playing_ = true;
+    time_ = pitch_ < 0.0f ? clip_->length() : 0.0;
+    startFrame_ = Time::frameCount();
+    AudioPlayback::Track(*this);
+}
+
+void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, [[maybe_unused]] float volumeScale) {
+    // Headless there is no mix, so the volume scale has nothing to act on.
+    if (clip == nullptr) {
+        Debug::LogError("PlayOneShot was called with no clip", this);
+        return;
+    }
+    if (!MayPlay())
+        return;
+    oneShots_.push_back({clip->length(), 0.0, Time::frameCount()});
+    AudioPlayback::Track(*this);
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    paused_ = false;
+    time_ = 0.0;
+    oneShots_.clear();
+}
+
+void AudioSource::Pause() {
+    paused_ = hasVoices();
+}
+
+void AudioSource::UnPause() {
+    paused_ = false;
+}
+
+bool AudioSource::isPlaying() const {
+    return hasVoices() && !paused_;
+}
+
+float AudioSource::time() const {
+    return static_cast<float>(time_);
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (clip_ == nullptr) {
+        Debug::LogWarning("AudioSource: cannot set the time without a clip", this);
+        return;
+    }
+    time_ = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip_->length()));
+}
+
+void AudioSource::Advance(double seconds) {
+    if (paused_)
+        return;
+    const double step = seconds * pitch_;
+    const int frame = Time::frameCount();
+    if (playing_ && startFrame_ != frame)
+        AdvanceClip(step);
+    for (OneShot& shot : oneShots_) {
+        if (shot.startFrame != frame)
+            shot.elapsed += std::abs(step);
+    }
+    std::erase_if(oneShots_, [](const OneShot& shot) { return shot.elapsed >= shot.length; });
+}
+
+void AudioSource::AdvanceClip(double step) {
+    if (clip_ == nullptr) {
+        Stop();
+        return;
+    }
+    const double length = clip_->length();
+    time_ += step;
+    if (loop_) {
+        if (length > 0.0)
+            time_ = std::fmod(std::fmod(time_, length) + length, length);
+        return;
+    }
+    const bool pastEnd = step > 0.0 ? time_ >= length : step < 0.0 && time_ <= 0.0;
+    if (pastEnd) {
+        playing_ = false;
+        time_ = 0.0;
+    }
+}
+
+void AudioSource::EngineEnabled() {
+    if (playOnAwake_)
+        Play();
+}
+
+void AudioSource::EngineDisabled() {
+    Stop();
+}
+
+}  // namespace engine

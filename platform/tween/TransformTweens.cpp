@@ -1,0 +1,236 @@
+#include "platform/tween/TransformTweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "platform/core/Mathf.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+using Read = T (*)(const Transform&);
+template <class T>
+using Write = void (*)(Transform&, const T&);
+
+template <class T>
+struct Access {
+    Read<T> read;
+    Write<T> write;
+};
+
+template <class T>
+typename ValueTween<T>::Getter GetterOf(Ref<Transform> transform, Read<T> read) {
+    return [transform, read] { return transform ? read(*transform) : T{}; };
+}
+
+template <class T>
+typename ValueTween<T>::Setter SetterOf(Ref<Transform> transform, Write<T> write) {
+    return [transform, write](const T& value) {
+        if (transform) {
+            write(*transform, value);
+        }
+    };
+}
+
+// Registers a tween that has the transform as its target and ends with it.
+Tween Register(Transform& transform, std::shared_ptr<TweenCore> core) {
+    Ref<Transform> life(transform);
+    core->SetTarget(&transform, [life] { return life != nullptr; });
+    TweenManager::Main().Add(core);
+    return Tween(std::move(core));
+}
+
+template <class T>
+Tween Make(Transform& transform, Access<T> access, const T& end, float duration) {
+    Ref<Transform> ref(transform);
+    return Register(transform, std::make_shared<ValueTween<T>>(GetterOf(ref, access.read),
+                                                               SetterOf(ref, access.write), end, duration));
+}
+
+// Euler angles that take each axis the short way from the start angles to the end angles.
+class EulerTween : public ValueTween<Vector3> {
+public:
+    using ValueTween<Vector3>::ValueTween;
+
+protected:
+    void Startup() override {
+        ValueTween<Vector3>::Startup();
+        if (!relative()) {
+            const Vector3& from = startValue();
+            const Vector3& to = endValue();
+            SetEnd({from.x + Mathf::DeltaAngle(from.x, to.x), from.y + Mathf::DeltaAngle(from.y, to.y),
+                    from.z + Mathf::DeltaAngle(from.z, to.z)});
+        }
+    }
+};
+
+// A straight move plus numJumps parabolic hops of the given height.
+class JumpTween : public ValueTween<Vector3> {
+public:
+    JumpTween(Getter getter, Setter setter, const Vector3& end, float duration, float power, int numJumps)
+        : ValueTween<Vector3>(std::move(getter), std::move(setter), end, duration),
+          power_(power),
+          numJumps_(std::max(numJumps, 1)) {}
+
+protected:
+    Vector3 ValueAt(float factor) const override {
+        float hops = Mathf::Clamp(factor, 0.0f, 1.0f) * static_cast<float>(numJumps_);
+        float within = hops - std::floor(hops);
+        float height = power_ * 4.0f * within * (1.0f - within);
+        return ValueTween<Vector3>::ValueAt(factor) + Vector3::up() * height;
+    }
+
+private:
+    float power_;
+    int numJumps_;
+};
+
+Tween MakeJump(Transform& transform, Access<Vector3> access, const Vector3& end, float power, int numJumps,
+               float duration) {
+    Ref<Transform> ref(transform);
+    return Register(transform,
+                    std::make_shared<JumpTween>(GetterOf(ref, access.read), SetterOf(ref, access.write), end,
+                                                duration, power, numJumps));
+}
+
+Tween MakeEuler(Transform& transform, Access<Vector3> access, const Vector3& end, float duration) {
+    Ref<Transform> ref(transform);
+    return Register(transform, std::make_shared<EulerTween>(GetterOf(ref, access.read),
+                                                            SetterOf(ref, access.write), end, duration));
+}
+
+template <int Axis>
+float Component(const Vector3& v) {
+    return v[Axis];
+}
+
+template <int Axis>
+Vector3 WithComponent(Vector3 v, float value) {
+    v[Axis] = value;
+    return v;
+}
+
+const Access<Vector3> worldPosition{[](const Transform& t) { return t.position(); },
+                                    [](Transform& t, const Vector3& v) { t.SetPosition(v); }};
+const Access<Vector3> localPosition{[](const Transform& t) { return t.localPosition(); },
+                                    [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }};
+const Access<Vector3> localScale{[](const Transform& t) { return t.localScale(); },
+                                 [](Transform& t, const Vector3& v) { t.SetLocalScale(v); }};
+const Access<Vector3> worldEuler{[](const Transform& t) { return t.eulerAngles(); },
+                                 [](Transform& t, const Vector3& v) { t.SetEulerAngles(v); }};
+const Access<Vector3> localEuler{[](const Transform& t) { return t.localEulerAngles(); },
+                                 [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); }};
+const Access<Quaternion> worldRotation{[](const Transform& t) { return t.rotation(); },
+                                       [](Transform& t, const Quaternion& q) { t.SetRotation(q); }};
+const Access<Quaternion> localRotation{[](const Transform& t) { return t.localRotation(); },
+                                       [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); }};
+
+// One axis of a vector property; the other axes stay free for other code and tweens.
+template <int Axis, const Access<Vector3>& Whole>
+Access<float> AxisOf() {
+    return {
+        [](const Transform& t) { return Component<Axis>(Whole.read(t)); },
+        [](Transform& t, const float& value) { Whole.write(t, WithComponent<Axis>(Whole.read(t), value)); }};
+}
+
+}  // namespace
+
+Tween TransformTweens::Move(Transform& transform, const Vector3& end, float duration) {
+    return Make(transform, worldPosition, end, duration);
+}
+
+Tween TransformTweens::MoveX(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<0, worldPosition>(), end, duration);
+}
+
+Tween TransformTweens::MoveY(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<1, worldPosition>(), end, duration);
+}
+
+Tween TransformTweens::MoveZ(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<2, worldPosition>(), end, duration);
+}
+
+Tween TransformTweens::LocalMove(Transform& transform, const Vector3& end, float duration) {
+    return Make(transform, localPosition, end, duration);
+}
+
+Tween TransformTweens::LocalMoveX(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<0, localPosition>(), end, duration);
+}
+
+Tween TransformTweens::LocalMoveY(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<1, localPosition>(), end, duration);
+}
+
+Tween TransformTweens::LocalMoveZ(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<2, localPosition>(), end, duration);
+}
+
+Tween TransformTweens::Rotate(Transform& transform, const Vector3& endEulerAngles, float duration) {
+    return MakeEuler(transform, worldEuler, endEulerAngles, duration);
+}
+
+Tween TransformTweens::LocalRotate(Transform& transform, const Vector3& endEulerAngles, float duration) {
+    return MakeEuler(transform, localEuler, endEulerAngles, duration);
+}
+
+Tween TransformTweens::RotateQuaternion(Transform& transform, const Quaternion& end, float duration) {
+    return Make(transform, worldRotation, end, duration);
+}
+
+Tween TransformTweens::LocalRotateQuaternion(Transform& transform, const Quaternion& end, float duration) {
+    return Make(transform, localRotation, end, duration);
+}
+
+Tween TransformTweens::LookAt(Transform& transform, const Vector3& towards, float duration,
+                              const Vector3& up) {
+    Vector3 direction = towards - transform.position();
+    Quaternion end =
+        direction.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(direction, up) : transform.rotation();
+    return RotateQuaternion(transform, end, duration);
+}
+
+Tween TransformTweens::Jump(Transform& transform, const Vector3& end, float power, int numJumps,
+                            float duration) {
+    return MakeJump(transform, worldPosition, end, power, numJumps, duration);
+}
+
+Tween TransformTweens::LocalJump(Transform& transform, const Vector3& end, float power, int numJumps,
+                                 float duration) {
+    return MakeJump(transform, localPosition, end, power, numJumps, duration);
+}
+
+Tween TransformTweens::Scale(Transform& transform, const Vector3& end, float duration) {
+    return Make(transform, localScale, end, duration);
+}
+
+Tween TransformTweens::Scale(Transform& transform, float end, float duration) {
+    return Scale(transform, Vector3(end, end, end), duration);
+}
+
+Tween TransformTweens::ScaleX(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<0, localScale>(), end, duration);
+}
+
+Tween TransformTweens::ScaleY(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<1, localScale>(), end, duration);
+}
+
+Tween TransformTweens::ScaleZ(Transform& transform, float end, float duration) {
+    return Make(transform, AxisOf<2, localScale>(), end, duration);
+}
+
+int TransformTweens::Kill(Transform& transform, bool complete) {
+    return TweenManager::Main().Kill(&transform, complete);
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/AnimationCurve.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/LoopType.h"
+
+namespace engine {
+
+class SequenceCore;
+
+// The running state of one tween, sequence or delayed call. Its clock counts seconds since the tween
+// was first updated, delay included; GoTo moves the clock and renders the value there. Handles
+// (Tween, Sequence) and the TweenManager share it, so a handle outlives the tween safely.
+class TweenCore {
+public:
+    using Callback = std::function<void()>;
+    using LifeCheck = std::function<bool()>;
+    static constexpr int infiniteLoops = -1;
+
+    explicit TweenCore(float duration);
+    virtual ~TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    void SetDelay(float seconds);
+    void SetLoops(int loops, LoopType type);
+    void SetEase(Ease ease, float overshoot, float period);
+    void SetEase(AnimationCurve curve);
+    void SetRelative(bool relative) { relative_ = relative; }
+    void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
+    void SetId(std::string id) { id_ = std::move(id); }
+    void SetTarget(const void* target, LifeCheck targetAlive);
+    void SetLink(LifeCheck linkAlive) { linkAlive_ = std::move(linkAlive); }
+    void SetOnStart(Callback callback) { onStart_ = std::move(callback); }
+    void SetOnUpdate(Callback callback) { onUpdate_ = std::move(callback); }
+    void SetOnComplete(Callback callback) { onComplete_ = std::move(callback); }
+    void SetOnKill(Callback callback) { onKill_ = std::move(callback); }
+
+    // Moves the clock on by the delta of the tween's own time base.
+    void Advance(float scaledDelta, float unscaledDelta);
+    void GoTo(float time);
+    // Jumps to the end value and raises the completion; a top-level tween is then killed.
+    void Complete();
+    // Ends the tween; OnKill runs, OnComplete only when complete is set and the tween had not ended.
+    void Kill(bool complete);
+    void Pause() { playing_ = false; }
+    void Play() { playing_ = true; }
+
+    bool active() const { return !killed_; }
+    bool playing() const { return !killed_ && playing_ && !complete_; }
+    bool complete() const { return complete_; }
+    bool started() const { return started_; }
+    bool nested() const { return parent_ != nullptr; }
+    float delay() const { return delay_; }
+    float duration() const { return duration_; }
+    int loops() const { return loops_; }
+    // Delay plus every loop; infinite for endless loops.
+    float totalDuration() const;
+    float elapsed() const { return clock_; }
+    const void* target() const { return target_; }
+    const std::string& id() const { return id_; }
+    bool ignoreTimeScale() const { return ignoreTimeScale_; }
+
+protected:
+    // Reads the start values; runs once, when the delay is over.
+    virtual void Startup() {}
+    // Sets the value at localTime seconds into the loop with the given index.
+    virtual void Render(float localTime, int loop) = 0;
+
+    float EasedFactor(float localTime) const;
+    bool relative() const { return relative_; }
+    LoopType loopType() const { return loopType_; }
+    void SetDuration(float duration) { duration_ = duration; }
+    // Runs a user callback; an exception is logged instead of unwinding through the tween update.
+    void Invoke(const Callback& callback);
+
+private:
+    friend class SequenceCore;
+
+    bool Alive() const;
+    void Rewind();
+    void Begin();
+    void RenderLoopAt(float tweenTime);
+    void Finish();
+    void MarkKilled();
+
+    float delay_ = 0.0f;
+    float duration_ = 0.0f;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = Easing::defaultEase;
+    float overshoot_ = Easing::defaultOvershoot;
+    float period_ = 0.0f;
+    std::shared_ptr<const AnimationCurve> curve_;
+    bool relative_ = false;
+    bool ignoreTimeScale_ = false;
+    std::string id_;
+    const void* target_ = nullptr;
+    LifeCheck targetAlive_;
+    LifeCheck linkAlive_;
+    Callback onStart_;
+    Callback onUpdate_;
+    Callback onComplete_;
+    Callback onKill_;
+    SequenceCore* parent_ = nullptr;
+
+    float clock_ = 0.0f;
+    bool started_ = false;
+    bool complete_ = false;
+    bool killed_ = false;
+    bool playing_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "coding/CallLineValidator.h"
+
+#include "coding/CodingLanguage.h"
+#include "coding/LanguagePatterns.h"
+#include "coding/StatementForms.h"
+#include "coding/TextRules.h"
+
+namespace brenloch {
+
+namespace lang = language;
+
+std::string_view CallLineValidator::Name() const {
+    return lang::CallKeyword;
+}
+
+bool CallLineValidator::CanHandle(std::string_view statement) const {
+    return TextRules::Trim(statement).starts_with(lang::CallKeyword);
+}
+
+FormVerdict CallLineValidator::Judge(std::string_view trimmed) const {
+    return StatementForms::Call(trimmed, false);
+}
+
+std::string CallLineValidator::MessageFor(const FormVerdict& verdict) const {
+    switch (verdict.issue) {
+        case FormIssue::NoOpen:
+            return std::string(lang::CallNoOpenMessage);
+        case FormIssue::NoClose:
+            return std::string(lang::CallNoCloseMessage);
+        default:
+            return std::string(lang::CallForbiddenMessage);
+    }
+}
+
+}  // namespace brenloch

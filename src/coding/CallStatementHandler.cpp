@@ -1,0 +1,32 @@
+#include "coding/CallStatementHandler.h"
+
+#include "coding/CodingLanguage.h"
+#include "coding/StatementForms.h"
+#include "coding/TextRules.h"
+
+namespace brenloch {
+
+namespace lang = language;
+
+std::string_view CallStatementHandler::Keyword() const {
+    return lang::CallHandlerName;
+}
+
+FormVerdict CallStatementHandler::Judge(std::string_view trimmed) const {
+    return StatementForms::Call(trimmed, true);
+}
+
+std::string CallStatementHandler::MessageFor(const FormVerdict& verdict) const {
+    switch (verdict.issue) {
+        case FormIssue::NoOpen:
+            return std::string(lang::CallHandlerNoOpenMessage);
+        case FormIssue::NoClose:
+            return std::string(lang::CallHandlerNoCloseMessage);
+        case FormIssue::ArgumentsInBrackets:
+            return std::string(lang::CallHandlerArgumentsMessage);
+        default:
+            return std::string(lang::CallHandlerForbiddenMessage);
+    }
+}
+
+}  // namespace brenloch

@@ -1,0 +1,15 @@
+#include "coding/StatementHandler.h"
+
+#include "coding/LanguagePatterns.h"
+#include "coding/TextRules.h"
+
+namespace brenloch {
+
+bool StatementHandler::IsArithmetic(std::string_view text) {
+    using Id = LanguagePatterns::Id;
+    std::string_view trimmed = TextRules::Trim(text);
+    return !LanguagePatterns::Matches(Id::ExprExclude, trimmed) &&
+           LanguagePatterns::Matches(Id::ExprCheck, trimmed);
+}
+
+}  // namespace brenloch

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioMixer.h"
+#include "support/EngineWorld.h"
+#include "support/TempFolder.h"
+
+using engine::AudioMixer;
+using engine::AudioMixerGroup;
+using engine::LogLevel;
+using engine::Ref;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kMixerJson = R"({
+  "groups": [ { "name": "Master" },
+              { "name": "Music", "parent": "Master" },
+              { "name": "Effects", "parent": "Master" },
+              { "name": "Footsteps", "parent": "Effects" } ],
+  "parameters": { "MusicVolume": -5.0, "EffectsVolume": 0 }
+})";
+
+std::vector<std::string> PathsOf(const std::vector<Ref<AudioMixerGroup>>& groups) {
+    std::vector<std::string> paths;
+    for (const auto& group : groups)
+        paths.push_back(group->path());
+    return paths;
+}
+
+class AudioMixerTest : public testing::Test {
+protected:
+    testing_support::EngineWorld world_;
+};
+
+TEST_F(AudioMixerTest, ExposedParametersStartAtTheirDefaultsAndTakeNewValues) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(kMixerJson, "Main");
+    ASSERT_NE(mixer, nullptr);
+    float value = 99.0f;
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+    EXPECT_FLOAT_EQ(value, -5.0f);
+
+    EXPECT_TRUE(mixer->SetFloat("MusicVolume", -20.0f));
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+    EXPECT_FLOAT_EQ(value, -20.0f);
+    EXPECT_TRUE(mixer->GetFloat("EffectsVolume", value));
+    EXPECT_FLOAT_EQ(value, 0.0f);
+
+    EXPECT_TRUE(mixer->ClearFloat("MusicVolume"));
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+    EXPECT_FLOAT_EQ(value, -5.0f);
+}
+
+TEST_F(AudioMixerTest, ParametersThatAreNotExposedAreRefused) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(kMixerJson, "Main");
+    float value = 7.0f;
+    EXPECT_FALSE(mixer->SetFloat("musicvolume", 1.0f));
+    EXPECT_FALSE(mixer->GetFloat("Missing", value));
+    EXPECT_FALSE(mixer->ClearFloat("Missing"));
+    EXPECT_FLOAT_EQ(value, 7.0f);
+}
+
+TEST_F(AudioMixerTest, GroupsAreFoundByAnyPartOfTheirPath) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(kMixerJson, "Main");
+    EXPECT_THAT(PathsOf(mixer->FindMatchingGroups("Master")),
+                ElementsAre("Master", "Master/Music", "Master/Effects", "Master/Effects/Footsteps"));
+    EXPECT_THAT(PathsOf(mixer->FindMatchingGroups("ffects/")), ElementsAre("Master/Effects/Footsteps"));
+    EXPECT_THAT(PathsOf(mixer->FindMatchingGroups("usic")), ElementsAre("Master/Music"));
+    EXPECT_TRUE(mixer->FindMatchingGroups("Voice").empty());
+
+    const Ref<AudioMixerGroup> music = mixer->FindMatchingGroups("Music").front();
+    EXPECT_EQ(music->name(), "Music");
+    EXPECT_EQ(music->audioMixer(), mixer);
+}
+
+TEST_F(AudioMixerTest, UnusableEntriesAreLeftOutWithAnError) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(R"({
+      "groups": [ { "name": "Master" }, { "name": "Music", "parent": "Master" },
+                  { "name": "Music", "parent": "Master" }, { "name": "Voice", "parent": "Radio" },
+                  { "parent": "Master" } ],
+      "parameters": { "MusicVolume": "loud", "VoiceVolume": 3 } })",
+                                                    "Broken");
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_THAT(PathsOf(mixer->FindMatchingGroups("")), ElementsAre("Master", "Master/Music"));
+    float value = 0.0f;
+    EXPECT_FALSE(mixer->GetFloat("MusicVolume", value));
+    EXPECT_TRUE(mixer->GetFloat("VoiceVolume", value));
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 4u);
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "'Broken': group 2 is left out"));
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "parent 'Radio'"));
+}
+
+TEST_F(AudioMixerTest, AMixerWithoutGroupsGetsAMasterGroup) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(R"({ "parameters": {} })", "Bare");
+    EXPECT_THAT(PathsOf(mixer->FindMatchingGroups("")), ElementsAre("Master"));
+}
+
+TEST_F(AudioMixerTest, LoadsFromTheContentFolderAndRefusesFilesThatAreNotMixers) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.path() / "GameMixer.json") << kMixerJson;
+    std::ofstream(folder.path() / "Broken.json") << "[1, 2";
+
+    const Ref<AudioMixer> mixer = AudioMixer::Load(folder.path() / "GameMixer.json");
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(mixer->name(), "GameMixer");
+    EXPECT_EQ(mixer->FindMatchingGroups("").size(), 4u);
+
+    EXPECT_EQ(AudioMixer::Load(folder.path() / "Broken.json"), nullptr);
+    EXPECT_EQ(AudioMixer::Load(folder.path() / "Absent.json"), nullptr);
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 2u);
+}
+
+TEST_F(AudioMixerTest, GroupsGoWithTheirMixer) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(kMixerJson, "Main");
+    const Ref<AudioMixerGroup> music = mixer->FindMatchingGroups("Music").front();
+    engine::Object::Destroy(mixer);
+    world_.Step();
+    EXPECT_EQ(mixer, nullptr);
+    EXPECT_EQ(music, nullptr);
+}
+
+}  // namespace
