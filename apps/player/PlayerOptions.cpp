@@ -65,9 +65,10 @@ Options:
   --data DIR      the folder of the player's preferences
                   (default: $XDG_DATA_HOME/brenloch, else ~/.local/share/brenloch)
   --frames N      stop after N frames
-  --seconds S     stop after S seconds of game time
+  --seconds S     stop after S seconds of the engine clock
                   (without --frames or --seconds the game runs until it quits)
-  --real-time     frames follow the wall clock instead of advancing a fixed step each
+  --real-time     run on the real clock at the target frame rate (default: a virtual
+                  clock, 60 frames per second)
   --help          show this text
 
 Settings of content/settings.json can be overridden by environment variables BRENLOCH_<KEY>

@@ -1,10 +1,12 @@
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PlayerOptions.h"
@@ -14,12 +16,12 @@
 #include "platform/core/SceneCatalog.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
-#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
 constexpr int kCannotStart = 1;
+constexpr int kDefaultFramesPerSecond = 60;
 constexpr int kBadArguments = 2;
 
 // A reason the game cannot start, shown on standard error.
@@ -69,14 +71,21 @@ void LoadFirstScene() {
         throw StartError("the first scene '" + firstScene + "' did not load");
 }
 
-bool ShouldStop(const PlayerOptions& options, int framesRun) {
+bool ShouldStop(const PlayerOptions& options, int framesRun, engine::Engine& engine) {
     if (engine::Application::quitRequested())
         return true;
     if (options.frames)
         return framesRun >= *options.frames;
-    if (options.seconds)
-        return engine::Time::timeAsDouble() >= *options.seconds;
-    return false;
+    // A hair of tolerance, so a virtual clock's summed frame deltas meet the limit on time.
+    return options.seconds && engine.clock().Now() >= *options.seconds - 1e-9;
+}
+
+// Keeps a real-time run at the application's target frame rate.
+void WaitForNextFrame(std::chrono::steady_clock::time_point& nextFrame) {
+    const int rate = engine::Application::targetFrameRate();
+    const int framesPerSecond = rate > 0 ? rate : kDefaultFramesPerSecond;
+    nextFrame += std::chrono::microseconds(1'000'000 / framesPerSecond);
+    std::this_thread::sleep_until(nextFrame);
 }
 
 int Run(const PlayerOptions& options) {
@@ -87,8 +96,12 @@ int Run(const PlayerOptions& options) {
     if (options.realTime)
         engine.UseRealClock();
     LoadFirstScene();
-    for (int frames = 0; !ShouldStop(options, frames); ++frames)
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (int frames = 0; !ShouldStop(options, frames, engine); ++frames) {
         engine.loop().RunFrame();
+        if (options.realTime)
+            WaitForNextFrame(nextFrame);
+    }
     engine.SendApplicationQuit();
     engine::PlayerPrefs::OnApplicationQuit();
     return engine::Application::exitCode();

@@ -1,5 +1,6 @@
 #include "platform/core/BehaviourList.h"
 
+#include "platform/core/Debug.h"
 #include "platform/core/MonoBehaviour.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ int SlotIndex(LifecycleCallback callback) {
 
 BehaviourList::BehaviourList(LifecycleCallback callback) : callback_(callback) {}
 
-const Object* BehaviourList::ObjectOf(const MonoBehaviour* behaviour) {
-    return behaviour;
+void BehaviourList::LogFailure(const MonoBehaviour& behaviour) {
+    Debug::LogException(std::current_exception(), &behaviour);
 }
 
 int& BehaviourList::SlotOf(MonoBehaviour& behaviour) const {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/LifecycleCallback.h"
-#include "platform/core/RunGuarded.h"
 
 namespace engine {
 
@@ -31,14 +30,20 @@ public:
         const std::size_t count = items_.size();
         for (std::size_t i = 0; i < count; ++i) {
             MonoBehaviour* behaviour = items_[i];
-            if (behaviour != nullptr)
-                RunGuarded(ObjectOf(behaviour), [&] { send(*behaviour); });
+            if (behaviour == nullptr)
+                continue;
+            try {
+                send(*behaviour);
+            } catch (...) {
+                LogFailure(*behaviour);
+            }
         }
         --passes_;
     }
 
 private:
-    static const Object* ObjectOf(const MonoBehaviour* behaviour);
+    // Logs the exception being handled with the behaviour's name (kept off the dispatch path).
+    static void LogFailure(const MonoBehaviour& behaviour);
     int& SlotOf(MonoBehaviour& behaviour) const;
     void Compact();
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/RealClock.h"
+#include "platform/core/RunGuarded.h"
 #include "platform/core/Time.h"
 
 namespace engine {

@@ -1,5 +1,8 @@
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "platform/core/Debug.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -27,8 +30,9 @@ Ref<GameObject> GameObject::Create(std::string name) {
     World& world = World::Current();
     created->sceneHandle_ = world.activeSceneHandle();
     world.Adopt(created);
-    created->transform_ = std::make_shared<Transform>();
-    created->Attach(created->transform_, TypeRegistry::Of<Transform>());
+    auto transform = std::make_shared<Transform>();
+    created->Attach(transform, TypeRegistry::Of<Transform>());
+    created->transform_ = std::move(transform);
     created->transform_->Link(nullptr);
     return Ref<GameObject>(created.get());
 }
@@ -79,6 +83,8 @@ bool GameObject::Attach(std::shared_ptr<Component> component, const TypeInfo& ty
         Debug::LogError("Cannot add a component to a destroyed game object.", this);
         return false;
     }
+    if (transform_ != nullptr && dynamic_cast<Transform*>(component.get()) != nullptr)
+        return ReplaceTransform(std::static_pointer_cast<Transform>(std::move(component)), type);
     component->type_ = &type;
     component->Attach(std::static_pointer_cast<GameObject>(shared_from_this()));
     components_.push_back(component);
@@ -86,6 +92,36 @@ bool GameObject::Attach(std::shared_ptr<Component> component, const TypeInfo& ty
         component->Awaken();
     if (activeInHierarchy_)
         component->Activate();
+    return true;
+}
+
+bool GameObject::ReplaceTransform(std::shared_ptr<Transform> replacement, const TypeInfo& type) {
+    const std::shared_ptr<Transform> kept = transform_;
+    Transform& replaced = *kept;
+    if (typeid(replaced) != typeid(Transform) || typeid(*replacement) == typeid(Transform)) {
+        Debug::LogError(
+            "'" + name() + "' already has a " + replaced.type().name() + "; a game object has one.", this);
+        return false;
+    }
+    replacement->type_ = &type;
+    replacement->Attach(std::static_pointer_cast<GameObject>(shared_from_this()));
+    replacement->localPosition_ = replaced.localPosition_;
+    replacement->localRotation_ = replaced.localRotation_;
+    replacement->localScale_ = replaced.localScale_;
+    replacement->parent_ = replaced.parent_;
+    std::replace(replaced.siblings().begin(), replaced.siblings().end(), &replaced, replacement.get());
+    replacement->children_ = std::move(replaced.children_);
+    for (Transform* child : replacement->children_)
+        child->parent_ = replacement.get();
+    std::replace(components_.begin(), components_.end(), std::static_pointer_cast<Component>(kept),
+                 std::static_pointer_cast<Component>(replacement));
+    transform_ = replacement;
+    replaced.parent_ = nullptr;
+    replaced.EndEngineLife();
+    if (activeInHierarchy_)
+        replacement->Awaken();
+    if (activeInHierarchy_)
+        replacement->Activate();
     return true;
 }
 

@@ -48,6 +48,8 @@ public:
     int sceneHandle() const;
 
     // Attaches a new component; its Awake and OnEnable run at once when the game object is active.
+    // A type derived from Transform replaces the plain Transform (keeping its place, children and
+    // local values); a game object takes one such replacement.
     template <class T>
     Ref<T> AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
@@ -79,6 +81,7 @@ private:
     static GameObject& CreateDormant(std::string name, bool activeSelf, int sceneHandle);
     void Wake() { UpdateActiveInHierarchy(); }
     bool Attach(std::shared_ptr<Component> component, const TypeInfo& type);
+    bool ReplaceTransform(std::shared_ptr<Transform> replacement, const TypeInfo& type);
     void Detach(Component& component);
     void SetSceneHandle(int handle) { sceneHandle_ = handle; }
     // Recomputes activeInHierarchy from the own flag and the parent, sending the messages of the

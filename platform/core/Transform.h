@@ -12,8 +12,9 @@
 namespace engine {
 
 // Position, rotation and scale of a game object, relative to its parent, and its place in the
-// hierarchy (ordered children). World values are derived from the parent chain on demand.
-class Transform final : public Component {
+// hierarchy (ordered children). World values are derived from the parent chain on demand. A derived
+// transform (the UI's rectangle transform) replaces the plain one when it is added to a game object.
+class Transform : public Component {
 public:
     Transform() = default;
 
@@ -88,6 +89,10 @@ public:
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) {
         LookAt(target.position(), worldUp);
     }
+
+protected:
+    // Sent after the transform moved to another parent.
+    virtual void ParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
 private:
     friend class GameObject;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/ScheduledAwaiter.h"
 #include "platform/core/WaitCondition.h"
 
@@ -7,7 +9,10 @@ namespace engine {
 
 // Waits this many seconds of game time: it stands still while the time scale is 0.
 struct WaitForSeconds {
-    float seconds = 0.0f;
+    explicit WaitForSeconds(float secondsValue, CancellationToken token = {})
+        : seconds(std::move(secondsValue)), cancellationToken(std::move(token)) {}
+
+    float seconds;
     CancellationToken cancellationToken;
 
     WaitCondition condition() const { return WaitCondition::GameSeconds(seconds); }

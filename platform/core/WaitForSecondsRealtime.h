@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/ScheduledAwaiter.h"
 #include "platform/core/WaitCondition.h"
 
@@ -7,7 +9,10 @@ namespace engine {
 
 // Waits this many seconds of real time, whatever the time scale.
 struct WaitForSecondsRealtime {
-    float seconds = 0.0f;
+    explicit WaitForSecondsRealtime(float secondsValue, CancellationToken token = {})
+        : seconds(std::move(secondsValue)), cancellationToken(std::move(token)) {}
+
+    float seconds;
     CancellationToken cancellationToken;
 
     WaitCondition condition() const { return WaitCondition::RealSeconds(seconds); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/core/ScheduledAwaiter.h"
 #include "platform/core/WaitCondition.h"
@@ -9,6 +10,9 @@ namespace engine {
 
 // Waits until the predicate holds; it is checked once per frame, after Update.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> predicateValue, CancellationToken token = {})
+        : predicate(std::move(predicateValue)), cancellationToken(std::move(token)) {}
+
     std::function<bool()> predicate;
     CancellationToken cancellationToken;
 

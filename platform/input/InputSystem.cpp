@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
@@ -28,6 +29,8 @@ InputState& State() {
     static InputState state = [] {
         InputState initial;
         AddDefaultDevices(initial);
+        // From the first use of input on, every frame begins with an input update.
+        Engine::Get().loop().AddStageHook(FrameStage::Input, &InputSystem::Update);
         return initial;
     }();
     return state;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/net/WebTransfer.h"
 
 namespace engine {
@@ -30,7 +31,11 @@ private:
 };
 
 MultiHandle& Multi() {
-    static MultiHandle multi;
+    static MultiHandle multi = [] {
+        // Running requests move on at the start of every frame, before any code looks at them.
+        Engine::Get().loop().AddStageHook(FrameStage::FrameStart, &WebRequests::Poll);
+        return MultiHandle{};
+    }();
     return multi;
 }
 

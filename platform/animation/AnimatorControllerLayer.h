@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimatorState.h"
+
+namespace engine {
+
+// A state machine of an animator controller: its states, the transitions that may start from any
+// state (checked before the current state's own), and the state it starts in.
+struct AnimatorControllerLayer {
+    std::string name;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorStateTransition> anyStateTransitions;
+    int defaultState = 0;
+
+    // The index of the state whose name hash or full path hash is `hash`; -1 when there is none.
+    int FindState(int hash) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "platform/animation/AnimatorLayerPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorControllerLayer& layer)
+    : layer_(&layer), current_{layer.defaultState} {}
+
+void AnimatorLayerPlayer::Update(float deltaTime, AnimatorParameters& parameters,
+                                 std::vector<const AnimationEvent*>& passedEvents) {
+    const Span span = Advance(current_, deltaTime, passedEvents);
+    if (!inTransition_) {
+        TakeTransition(span, parameters);
+        return;
+    }
+    Advance(next_, deltaTime, passedEvents);
+    transitionElapsed_ += deltaTime;
+    if (transitionElapsed_ >= transitionDuration_) {
+        current_ = next_;
+        inTransition_ = false;
+    }
+}
+
+void AnimatorLayerPlayer::Play(int state, std::optional<float> normalizedTime) {
+    const bool playsOn = !normalizedTime && !inTransition_ && current_.state == state;
+    inTransition_ = false;
+    if (!playsOn)
+        current_ = {state, normalizedTime.value_or(0.0f)};
+}
+
+void AnimatorLayerPlayer::CrossFade(int state, float durationSeconds, float normalizedOffset) {
+    if (inTransition_)
+        current_ = next_;
+    const Playback destination{state, normalizedOffset};
+    if (durationSeconds <= 0.0f) {
+        current_ = destination;
+        inTransition_ = false;
+        return;
+    }
+    next_ = destination;
+    inTransition_ = true;
+    transitionElapsed_ = 0.0f;
+    transitionDuration_ = durationSeconds;
+}
+
+AnimatorStateInfo AnimatorLayerPlayer::currentInfo() const {
+    return {currentState(), static_cast<float>(current_.normalizedTime)};
+}
+
+AnimatorStateInfo AnimatorLayerPlayer::nextInfo() const {
+    return inTransition_
+               ? AnimatorStateInfo(layer_->states[next_.state], static_cast<float>(next_.normalizedTime))
+               : AnimatorStateInfo();
+}
+
+AnimatorLayerPlayer::Span AnimatorLayerPlayer::Advance(
+    Playback& playback, float deltaTime, std::vector<const AnimationEvent*>& passedEvents) const {
+    const AnimatorState& state = layer_->states[playback.state];
+    const Span span{playback.normalizedTime,
+                    playback.normalizedTime + static_cast<double>(deltaTime) * state.speed / state.length,
+                    playback.fresh};
+    playback.normalizedTime = span.to;
+    playback.fresh = false;
+    // A looping clip passes each event once per pass; one that does not loop only in its first pass.
+    const auto firstPass = static_cast<long long>(std::max(0.0, std::floor(span.from)));
+    const auto lastPass = state.loop ? static_cast<long long>(std::floor(span.to)) : 0LL;
+    for (long long pass = firstPass; pass <= lastPass; ++pass) {
+        for (const AnimationEvent& event : state.events) {
+            if (span.Passes(static_cast<double>(pass) + event.normalizedTime))
+                passedEvents.push_back(&event);
+        }
+    }
+    return span;
+}
+
+void AnimatorLayerPlayer::TakeTransition(const Span& span, AnimatorParameters& parameters) {
+    for (const auto* transitions : {&layer_->anyStateTransitions, &currentState().transitions}) {
+        for (const AnimatorStateTransition& transition : *transitions) {
+            if (Applies(transition, span, parameters)) {
+                parameters.ConsumeTriggers(transition.conditions);
+                Begin(transition);
+                return;
+            }
+        }
+    }
+}
+
+bool AnimatorLayerPlayer::Applies(const AnimatorStateTransition& transition, const Span& span,
+                                  const AnimatorParameters& parameters) const {
+    if (transition.hasExitTime) {
+        // Exit times below 1 come round again in every pass; later ones only once.
+        const double exitTime = transition.exitTime;
+        const double exitPoint = exitTime < 1.0 ? std::floor(span.to - exitTime) + exitTime : exitTime;
+        if (exitPoint < exitTime || !span.Passes(exitPoint))
+            return false;
+    }
+    return parameters.AllHold(transition.conditions);
+}
+
+void AnimatorLayerPlayer::Begin(const AnimatorStateTransition& transition) {
+    const float seconds =
+        transition.hasFixedDuration ? transition.duration : transition.duration * currentState().length;
+    CrossFade(transition.destinationState, seconds, transition.offset);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "platform/animation/AnimatorSystem.h"
+
+#include <algorithm>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/RunGuarded.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+void AnimatorSystem::Add(Animator& animator) {
+    static const bool hooked = [] {
+        Engine::Get().loop().AddStageHook(FrameStage::Animation, &AnimatorSystem::UpdateAll);
+        return true;
+    }();
+    (void)hooked;
+    running().push_back(&animator);
+}
+
+void AnimatorSystem::Remove(Animator& animator) {
+    std::erase(running(), &animator);
+}
+
+void AnimatorSystem::UpdateAll() {
+    // Events may start, stop or destroy animators: this pass updates the ones running when it began
+    // that still run when their turn comes.
+    std::vector<Ref<Animator>> animators(running().begin(), running().end());
+    const float deltaTime = Time::deltaTime();
+    for (const Ref<Animator>& ref : animators) {
+        Animator* animator = ref.get();
+        if (animator != nullptr && animator->isActiveAndEnabled())
+            RunGuarded(animator, [&] { animator->Update(deltaTime); });
+    }
+}
+
+std::vector<Animator*>& AnimatorSystem::running() {
+    static std::vector<Animator*> animators;
+    return animators;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/ListenerEvent.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+
+// A control that raises onClick when it is clicked with the left button while running and interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    ListenerEvent<>& onClick() { return onClick_; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+private:
+    ListenerEvent<> onClick_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
+
+bool CanvasGroup::GroupsAllow(const Transform& from, bool (CanvasGroup::*flag)() const,
+                              bool stopAtSortingCanvas) {
+    for (const Transform* at = &from; at != nullptr; at = at->parent()) {
+        for (const auto& group : at->gameObject().GetComponents<CanvasGroup>()) {
+            if (!group->isActiveAndEnabled())
+                continue;
+            if (!((*group).*flag)())
+                return false;
+            if (group->ignoreParentGroups())
+                return true;
+        }
+        if (stopAtSortingCanvas) {
+            auto canvas = at->gameObject().GetComponent<Canvas>();
+            if (canvas != nullptr && canvas->overrideSorting())
+                return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

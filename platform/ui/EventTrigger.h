@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/ListenerEvent.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/ui/BaseEventData.h"
+#include "platform/ui/EventTriggerType.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IInitializePotentialDragHandler.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+
+namespace engine {
+
+// Receives every pointer message of its object and raises the callbacks of the entries listening to
+// that kind of event, in entry order.
+class EventTrigger : public MonoBehaviour,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+public:
+    struct Entry {
+        EventTriggerType eventID = EventTriggerType::PointerClick;
+        ListenerEvent<BaseEventData&> callback;
+    };
+
+    // Shared, so that code can keep an entry and add listeners to it later.
+    std::vector<std::shared_ptr<Entry>>& triggers() { return triggers_; }
+    const std::vector<std::shared_ptr<Entry>>& triggers() const { return triggers_; }
+
+    void OnPointerEnter(PointerEventData& eventData) override;
+    void OnPointerExit(PointerEventData& eventData) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+
+private:
+    void Raise(EventTriggerType id, BaseEventData& eventData);
+
+    std::vector<std::shared_ptr<Entry>> triggers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    RectTransform::Require(gameObject());
+}
+
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>().get();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
+
+bool Graphic::Raycast(const Vector2& screenPoint) const {
+    const RectTransform* area = rectTransform();
+    return area != nullptr && RectTransformUtility::RectangleContainsScreenPoint(*area, screenPoint) &&
+           CanvasGroup::GroupsAllow(transform(), &CanvasGroup::blocksRaycasts, true);
+}
+
+}  // namespace engine

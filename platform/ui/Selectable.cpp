@@ -1,0 +1,50 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+bool IsLeft(const PointerEventData& eventData) {
+    return eventData.button == PointerEventData::InputButton::Left;
+}
+
+}  // namespace
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::GroupsAllow(transform(), &CanvasGroup::interactable, false);
+}
+
+bool Selectable::IsPressed() const {
+    return isActiveAndEnabled() && IsInteractable() && pointerInside_ && pointerDown_;
+}
+
+bool Selectable::IsHighlighted() const {
+    return isActiveAndEnabled() && IsInteractable() && pointerInside_ && !pointerDown_;
+}
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+    if (IsLeft(eventData))
+        pointerDown_ = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+    if (IsLeft(eventData))
+        pointerDown_ = false;
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
+
+void Selectable::OnDisable() {
+    pointerInside_ = false;
+    pointerDown_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "InputTestFixture.h"
+#include "platform/input/Keyboard.h"
+#include "support/EngineWorld.h"
+
+using engine::InputEvent;
+using engine::Key;
+using engine::Keyboard;
+
+TEST_F(InputTest, EveryFrameBeginsWithAnInputUpdate) {
+    testing_support::EngineWorld world;
+    engine::InputSystem::QueueEvent(InputEvent::KeyDown(Key::Space));
+
+    world.Step();
+    EXPECT_TRUE((*Keyboard::current())[Key::Space].wasPressedThisFrame());
+
+    world.Step();
+    EXPECT_TRUE((*Keyboard::current())[Key::Space].isPressed());
+    EXPECT_FALSE((*Keyboard::current())[Key::Space].wasPressedThisFrame());
+}
