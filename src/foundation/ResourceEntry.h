@@ -1,13 +1,51 @@
 #pragma once
 
+#include <climits>
+#include <functional>
+
 #include "foundation/ResourceRecord.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 namespace brenloch {
 
-// One resource of the resource bank, configured in the scene; its record is the saved amount.
+// One resource of the resource bank, configured in the scene; its record is the saved amount. The shown
+// amount animates to the real one over a second of game time after each change.
 struct ResourceEntry {
     ResourceRecord record;
     float startingAmount = 0.0f;
+    bool regenerates = false;
+    float regenAmount = 0.0f;
+    // Regeneration steps happen only while the amount is below the cap.
+    float regenCap = 0.0f;
+    float regenInterval = 0.0f;
+    engine::Ref<engine::Text> timerLabel{};
+    engine::Ref<engine::Text> amountLabel{};
+    // Told the signed change.
+    std::function<void(float)> changed{};
+
+    // Seconds left to the next regeneration step.
+    float regenTimer = 0.0f;
+    float displayValue = 0.0f;
+    float displayFrom = 0.0f;
+    float displayProgress = 1.0f;
+    int shownValue = INT_MIN;
+    int shownSeconds = -1;
+    bool fullShown = false;
+
+    // Shows the amount at once.
+    void SettleDisplay();
+    // Starts the shown amount's animation from where it stands.
+    void RestartDisplay();
+    // Moves the animation on and rewrites the label when the shown integer changes.
+    void UpdateDisplay(float deltaSeconds);
+    // Writes the countdown (seconds part first) when the shown second changes.
+    void ShowCountdown();
+    // Writes the full text once.
+    void ShowFull();
+
+    static constexpr const char* kFullText = "Full";
+    static constexpr const char* kCountdownSeparator = ":";
 };
 
 }  // namespace brenloch

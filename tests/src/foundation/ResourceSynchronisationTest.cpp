@@ -105,7 +105,8 @@ TEST_F(ResourceSynchronisationTest, AVariantChangeFirstLetsTheSnapshotGo) {
     backend_.SetTicketChanges(changes.dump());
     Sync({{"coins", nullptr, 1.0f}});
     WaitForTheRunToEnd();
-    EXPECT_EQ(backend_.AcceptedItems(P::kResourcePath).size(), 1u);
+    // The bank's per-frame autosave may send a snapshot of its own after this one.
+    EXPECT_FALSE(backend_.AcceptedItems(P::kResourcePath).empty());
 }
 
 TEST_F(ResourceSynchronisationTest, ServerChangedLastResourceLooksAtTheFirstKnownChange) {
@@ -151,7 +152,8 @@ TEST_F(ResourceSynchronisationTest, AutosaveStartsASynchronisationOfTheResourceL
     SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
     EXPECT_TRUE(ResourceSynchronisation::running());
     WaitForTheRunToEnd();
-    EXPECT_EQ(backend_.AcceptedItems(P::kResourcePath).size(), 1u);
+    // The bank's per-frame autosave may send a snapshot of its own after this one.
+    EXPECT_FALSE(backend_.AcceptedItems(P::kResourcePath).empty());
 }
 
 TEST_F(ResourceSynchronisationTest, BankSetsKnownAmountsWithoutSendingThemAndLogsUnknownIds) {

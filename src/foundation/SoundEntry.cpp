@@ -1,0 +1,34 @@
+#include "foundation/SoundEntry.h"
+
+#include "platform/core/Random.h"
+
+namespace brenloch {
+
+engine::Ref<engine::AudioClip> SoundEntry::PickClip() {
+    const int count = static_cast<int>(clips.size());
+    if (count == 0) {
+        return {};
+    }
+    int index = engine::Random::Range(0, count);
+    if (count > 1 && index == lastClipIndex) {
+        index = (index + 1) % count;
+    }
+    lastClipIndex = index;
+    return clips[static_cast<std::size_t>(index)];
+}
+
+void SoundEntry::ApplyTo(engine::AudioSource& source, const engine::Ref<engine::AudioClip>& clip) const {
+    source.SetOutputAudioMixerGroup(mixerGroup);
+    source.SetClip(clip);
+    source.SetLoop(loop);
+    source.SetVolume(volume);
+    source.SetSpatialBlend(spatialBlend);
+    source.SetDopplerLevel(dopplerLevel);
+    source.SetSpread(spread);
+    source.SetMinDistance(minDistance);
+    source.SetMaxDistance(maxDistance);
+    source.SetRolloffMode(rolloffMode);
+    source.SetPitch(1.0f);
+}
+
+}  // namespace brenloch
