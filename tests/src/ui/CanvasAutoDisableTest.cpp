@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineWorld.h"
 #include "platform/core/CancellationTokenSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "support/EngineWorld.h"
 #include "ui/CanvasAutoDisable.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineWorld.h"
 #include "platform/core/CancellationTokenSource.h"
 #include "platform/core/GameObject.h"
+#include "support/EngineWorld.h"
 #include "ui/HealthBar.h"
 
 namespace {
