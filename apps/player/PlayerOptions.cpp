@@ -2,67 +2,77 @@
 
 #include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace {
 
+const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_t& index) {
+    const std::string& option = arguments[index];
+    if (index + 1 >= arguments.size())
+        throw PlayerOptions::UsageError(option + " needs a value");
+    return arguments[++index];
+}
+
 template <class Number>
-bool ParsePositive(std::string_view text, Number& value) {
+Number PositiveNumber(const std::string& option, const std::string& text) {
+    Number value{};
     const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    return failure == std::errc() && stop == end && value > 0 && std::isfinite(static_cast<double>(value));
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !(value > 0) || !std::isfinite(static_cast<double>(value)))
+        throw PlayerOptions::UsageError(option + " needs a positive number, not '" + text + "'");
+    return value;
 }
 
 }  // namespace
 
-const char* PlayerOptions::Usage() {
-    return "usage: player [--content DIR] [--frames N | --seconds S] [--real-time] [--help]\n"
-           "  --content DIR the content folder\n"
-           "  --frames N    stop after N frames\n"
-           "  --seconds S   stop after S seconds of the engine clock\n"
-           "  --real-time   run on the real clock (default: a virtual clock, 60 frames per second)\n"
-           "  --help        show this text\n"
-           "Without --frames or --seconds the player runs until the game quits.\n";
-}
-
-std::optional<PlayerOptions> PlayerOptions::Parse(const std::vector<std::string>& arguments,
-                                                  std::string& error) {
+PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
     PlayerOptions options;
+    bool hasContent = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool takesValue = argument == "--frames" || argument == "--seconds" || argument == "--content";
-        if (takesValue && i + 1 >= arguments.size()) {
-            error = argument + " needs a value";
-            return std::nullopt;
-        }
-        if (argument == "--frames") {
-            long frames = 0;
-            if (!ParsePositive(arguments[++i], frames)) {
-                error = "--frames needs a positive whole number, not '" + arguments[i] + "'";
-                return std::nullopt;
-            }
-            options.frames = frames;
-        } else if (argument == "--seconds") {
-            double seconds = 0;
-            if (!ParsePositive(arguments[++i], seconds)) {
-                error = "--seconds needs a positive number, not '" + arguments[i] + "'";
-                return std::nullopt;
-            }
-            options.seconds = seconds;
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+            return options;
         } else if (argument == "--content") {
-            options.content = arguments[++i];
+            options.content = ValueOf(arguments, i);
+            hasContent = true;
+        } else if (argument == "--data") {
+            options.data = ValueOf(arguments, i);
+        } else if (argument == "--frames") {
+            options.frames = PositiveNumber<int>(argument, ValueOf(arguments, i));
+        } else if (argument == "--seconds") {
+            options.seconds = PositiveNumber<double>(argument, ValueOf(arguments, i));
         } else if (argument == "--real-time") {
             options.realTime = true;
-        } else if (argument == "--help") {
-            options.help = true;
         } else {
-            error = "unknown argument '" + argument + "'";
-            return std::nullopt;
+            throw UsageError("unknown argument '" + argument + "'");
         }
     }
-    if (options.frames && options.seconds) {
-        error = "--frames and --seconds cannot be used together";
-        return std::nullopt;
-    }
+    if (!hasContent)
+        throw UsageError("--content DIR is required");
+    if (options.frames && options.seconds)
+        throw UsageError("--frames and --seconds cannot be used together");
     return options;
+}
+
+const char* PlayerOptions::Usage() {
+    return R"(Usage: player --content DIR [--data DIR] [--frames N | --seconds S] [--real-time] [--help]
+
+Runs the game headless: reads the installation settings of the content folder, loads the game
+library (libBrenloch.so beside the player), loads the first scene and runs the frame loop.
+
+Options:
+  --content DIR   the content folder: settings.json, catalog.json and the scenes (required)
+  --data DIR      the folder of the player's preferences
+                  (default: $XDG_DATA_HOME/brenloch, else ~/.local/share/brenloch)
+  --frames N      stop after N frames
+  --seconds S     stop after S seconds of the engine clock
+                  (without --frames or --seconds the game runs until it quits)
+  --real-time     run on the real clock at the target frame rate (default: a virtual
+                  clock, 60 frames per second)
+  --help          show this text
+
+Settings of content/settings.json can be overridden by environment variables BRENLOCH_<KEY>
+(for example BRENLOCH_FIRST_SCENE). Exit status: 0 on success, 1 when the game cannot start,
+2 for bad arguments.
+)";
 }

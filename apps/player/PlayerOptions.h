@@ -1,20 +1,27 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-// What the player was asked to do on its command line.
+// The player's command line: player --content DIR [--data DIR] [--frames N | --seconds S] [--real-time]
+// [--help]
 struct PlayerOptions {
-    // Stop after this many frames / seconds of the clock; with neither, run until the game quits.
-    std::optional<long> frames;
+    std::filesystem::path content;
+    std::optional<std::filesystem::path> data;
+    std::optional<int> frames;
     std::optional<double> seconds;
-    // The content folder; the world stays empty until the player reads content.
-    std::optional<std::string> content;
     bool realTime = false;
     bool help = false;
 
+    // Throws UsageError naming the problem with the arguments (argv[0] excluded).
+    static PlayerOptions Parse(const std::vector<std::string>& arguments);
     static const char* Usage();
-    // The options, or the reason they cannot be understood (in `error`).
-    static std::optional<PlayerOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
+
+    class UsageError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
 };

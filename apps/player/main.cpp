@@ -4,43 +4,78 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "PlayerOptions.h"
 #include "platform/core/Application.h"
+#include "platform/core/ContentFolder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneCatalog.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Settings.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
+constexpr int kCannotStart = 1;
 constexpr int kDefaultFramesPerSecond = 60;
+constexpr int kBadArguments = 2;
+
+// A reason the game cannot start, shown on standard error.
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The game library is built beside the player.
 std::filesystem::path GameLibraryPath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libBrenloch.so";
 }
 
-bool LoadGame() {
+void LoadGameLibrary() {
     const auto library = GameLibraryPath();
     void* game = dlopen(library.c_str(), RTLD_NOW);
-    if (game == nullptr) {
-        std::fprintf(stderr, "player: cannot load the game library: %s\n", dlerror());
-        return false;
-    }
+    if (game == nullptr)
+        throw StartError(std::string("cannot load the game library: ") + dlerror());
     using RegisterTypes = void (*)();
     auto registerTypes = reinterpret_cast<RegisterTypes>(dlsym(game, "BrenlochRegisterTypes"));
-    if (registerTypes == nullptr) {
-        std::fprintf(stderr, "player: %s has no registration entry point\n", library.c_str());
-        return false;
-    }
+    if (registerTypes == nullptr)
+        throw StartError(library.string() + " has no registration entry point BrenlochRegisterTypes");
     registerTypes();
-    return true;
 }
 
-bool ReachedLimit(const PlayerOptions& options, long frames, engine::Engine& engine) {
-    if (options.frames && frames >= *options.frames)
+void UseContent(const std::filesystem::path& content) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(content, error))
+        throw StartError("the content folder " + content.string() + " does not exist");
+    engine::Settings::SetCurrent(engine::Settings::Load(content));
+    engine::ContentFolder::Use(content);
+    engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content));
+}
+
+void OpenPreferences(const PlayerOptions& options) {
+    const auto folder = options.data ? options.data : engine::PlayerPrefs::DefaultDataFolder();
+    if (!folder)
+        throw StartError("no data folder: give --data DIR, or set XDG_DATA_HOME or HOME");
+    engine::Application::SetPersistentDataPath(folder->string());
+    // A store that cannot be opened is logged and kept in memory: the game still runs.
+    engine::PlayerPrefs::Open(*folder);
+}
+
+void LoadFirstScene() {
+    const std::string firstScene = engine::Settings::current().Require("first_scene");
+    if (!engine::SceneManager::LoadScene(firstScene).IsValid())
+        throw StartError("the first scene '" + firstScene + "' did not load");
+}
+
+bool ShouldStop(const PlayerOptions& options, int framesRun, engine::Engine& engine) {
+    if (engine::Application::quitRequested())
         return true;
+    if (options.frames)
+        return framesRun >= *options.frames;
     // A hair of tolerance, so a virtual clock's summed frame deltas meet the limit on time.
     return options.seconds && engine.clock().Now() >= *options.seconds - 1e-9;
 }
@@ -54,43 +89,43 @@ void WaitForNextFrame(std::chrono::steady_clock::time_point& nextFrame) {
 }
 
 int Run(const PlayerOptions& options) {
+    UseContent(options.content);
+    OpenPreferences(options);
+    LoadGameLibrary();
     engine::Engine& engine = engine::Engine::Get();
-    if (options.realTime) {
+    if (options.realTime)
         engine.UseRealClock();
-    } else {
-        engine.UseVirtualClock();
-    }
-    if (!LoadGame())
-        return EXIT_FAILURE;
-    if (options.content && !std::filesystem::is_directory(*options.content)) {
-        std::fprintf(stderr, "player: no content folder at %s; running an empty world\n",
-                     options.content->c_str());
-    }
-
+    LoadFirstScene();
     auto nextFrame = std::chrono::steady_clock::now();
-    for (long frames = 0; !engine::Application::quitRequested() && !ReachedLimit(options, frames, engine);
-         ++frames) {
+    for (int frames = 0; !ShouldStop(options, frames, engine); ++frames) {
         engine.loop().RunFrame();
         if (options.realTime)
             WaitForNextFrame(nextFrame);
     }
     engine.SendApplicationQuit();
-    engine.Reset();
+    engine::PlayerPrefs::OnApplicationQuit();
     return engine::Application::exitCode();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    const auto options = PlayerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
-        std::fprintf(stderr, "player: %s\n%s", error.c_str(), PlayerOptions::Usage());
-        return 2;
+    PlayerOptions options;
+    try {
+        options = PlayerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const PlayerOptions::UsageError& error) {
+        std::fprintf(stderr, "player: %s\nRun 'player --help' for the options.\n", error.what());
+        return kBadArguments;
     }
-    if (options->help) {
+    if (options.help) {
         std::fputs(PlayerOptions::Usage(), stdout);
         return EXIT_SUCCESS;
     }
-    return Run(*options);
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        // Start errors, missing settings (SettingsError) and an unreadable catalogue (AssetError).
+        std::fprintf(stderr, "player: %s\n", error.what());
+        return kCannotStart;
+    }
 }

@@ -37,6 +37,14 @@ Ref<GameObject> GameObject::Create(std::string name) {
     return Ref<GameObject>(created.get());
 }
 
+GameObject& GameObject::CreateDormant(std::string name, bool activeSelf, int sceneHandle) {
+    GameObject& created = *Create(std::move(name));
+    created.activeSelf_ = activeSelf;
+    created.activeInHierarchy_ = false;
+    created.sceneHandle_ = sceneHandle;
+    return created;
+}
+
 void GameObject::Reflect(TypeBuilder<GameObject>& type) {
     type.Method("SetActive", &GameObject::SetActive);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,7 +74,12 @@ private:
     friend class ComponentQueries;
     friend class Object;
     friend class Transform;
+    friend class SceneLoader;
 
+    // A root game object that sends no messages until Wake: a load creates and wires all its objects
+    // before any of them awakes.
+    static GameObject& CreateDormant(std::string name, bool activeSelf, int sceneHandle);
+    void Wake() { UpdateActiveInHierarchy(); }
     bool Attach(std::shared_ptr<Component> component, const TypeInfo& type);
     bool ReplaceTransform(std::shared_ptr<Transform> replacement, const TypeInfo& type);
     void Detach(Component& component);
@@ -161,6 +167,18 @@ std::vector<Ref<T>> ComponentQueries<Self>::Query(Scope scope, bool includeInact
             break;
     }
     return found;
+}
+
+template <class T>
+requires std::is_base_of_v<Component, T> Ref<T> Object::Instantiate(const T& original, Transform* parent) {
+    const auto& siblings = original.gameObject().components();
+    const auto index = std::find_if(siblings.begin(), siblings.end(),
+                                    [&](const auto& component) { return component.get() == &original; }) -
+                       siblings.begin();
+    Ref<GameObject> clone = Instantiate(original.gameObject(), parent);
+    if (clone == nullptr || index >= static_cast<std::ptrdiff_t>(clone->components().size()))
+        return {};
+    return Ref<T>(dynamic_cast<T*>(clone->components()[static_cast<std::size_t>(index)].get()));
 }
 
 template <class T>

@@ -31,6 +31,10 @@ public:
         persistent_.push_back({std::move(target), std::move(methodName), std::move(argument)});
     }
     const std::vector<PersistentListener>& persistentListeners() const { return persistent_; }
+    // Replaces the persistent listeners (a scene's authored ones, when it loads).
+    void SetPersistentListeners(std::vector<PersistentListener> listeners) {
+        persistent_ = std::move(listeners);
+    }
 
     void Invoke(Args... args) {
         const auto listeners = persistent_;

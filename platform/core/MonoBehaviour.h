@@ -6,13 +6,12 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/CancellationToken.h"
+#include "platform/core/CancellationTokenSource.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/CoroutineHandle.h"
 #include "platform/core/LifecycleCallback.h"
 
 namespace engine {
-
-class CancellationTokenSource;
 
 // Base of the game's components. The engine sends, per behaviour:
 // - Awake once, when its game object is first active in the hierarchy (even if it is disabled);

@@ -2,6 +2,9 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneWriter.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
@@ -29,6 +32,31 @@ bool MayDestroy(Object* object) {
         return false;
     }
     return true;
+}
+
+// Loads a document into the active scene as a clone; returns its first root.
+Ref<GameObject> LoadClone(const nlohmann::json& document, const std::string& source,
+                          SceneLoader::Target target, const std::string& originalName) {
+    target.sceneHandle = World::Current().activeSceneHandle();
+    target.rootName = originalName + "(Clone)";
+    auto roots = SceneLoader::Load(document, source, target);
+    return roots.empty() ? Ref<GameObject>() : Ref<GameObject>(roots.front());
+}
+
+Ref<GameObject> CloneOf(const GameObject& original, SceneLoader::Target target) {
+    if (!original.alive()) {
+        Debug::LogError("Cannot instantiate a destroyed game object.");
+        return {};
+    }
+    auto written = SceneWriter::Write({&original});
+    target.externals = &written.externals;
+    return LoadClone(written.document, "clone of '" + original.name() + "'", target, original.name());
+}
+
+Ref<GameObject> InstanceOf(const Prefab& prefab, SceneLoader::Target target) {
+    const auto& objects = prefab.document().value("objects", nlohmann::json::array());
+    const std::string name = objects.empty() ? "GameObject" : objects.front().value("name", "GameObject");
+    return LoadClone(prefab.document(), prefab.source(), target, name);
 }
 
 }  // namespace
@@ -77,6 +105,24 @@ void Object::DontDestroyOnLoad(Object* object) {
         return;
     }
     gameObject->SetSceneHandle(World::kDontDestroyOnLoadScene);
+}
+
+Ref<GameObject> Object::Instantiate(const GameObject& original, Transform* parent) {
+    return CloneOf(original, {.parent = parent});
+}
+
+Ref<GameObject> Object::Instantiate(const GameObject& original, const Vector3& position,
+                                    const Quaternion& rotation, Transform* parent) {
+    return CloneOf(original, {.parent = parent, .position = position, .rotation = rotation});
+}
+
+Ref<GameObject> Object::Instantiate(const Prefab& prefab, Transform* parent) {
+    return InstanceOf(prefab, {.parent = parent});
+}
+
+Ref<GameObject> Object::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                                    Transform* parent) {
+    return InstanceOf(prefab, {.parent = parent, .position = position, .rotation = rotation});
 }
 
 void Object::EndEngineLife() {

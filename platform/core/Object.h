@@ -2,13 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Ref.h"
 
 namespace engine {
 
+class Component;
+class GameObject;
+class Prefab;
+class Transform;
 class TypeInfo;
+struct Quaternion;
+struct Vector3;
 
 // Base of every engine object: an instance id, a name and an engine life. Objects are always owned
 // through shared pointers: the world holds each live object, and code that must outlive an object's
@@ -45,6 +52,21 @@ public:
     // Keeps the object's root game object when scenes are unloaded.
     static void DontDestroyOnLoad(Object* object);
     static void DontDestroyOnLoad(Object& object) { DontDestroyOnLoad(&object); }
+
+    // A copy of `original` and everything under it, made through the same path as a scene load (the
+    // copy awakes after it is complete). References inside the copied hierarchy point at the copies;
+    // references to other objects are kept. The copy is named "<name>(Clone)", joins the active scene
+    // and, with a parent, keeps its local position under it.
+    static Ref<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr);
+    static Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position,
+                                       const Quaternion& rotation, Transform* parent = nullptr);
+    static Ref<GameObject> Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    static Ref<GameObject> Instantiate(const Prefab& prefab, const Vector3& position,
+                                       const Quaternion& rotation, Transform* parent = nullptr);
+    // The copy of a component's game object; returns the copy's matching component (defined in GameObject.h).
+    template <class T>
+    requires std::is_base_of_v<Component, T>
+    static Ref<T> Instantiate(const T& original, Transform* parent = nullptr);
 
     // Components of type T on game objects in the world, active ones unless includeInactive
     // (defined in GameObject.h).

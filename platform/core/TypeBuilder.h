@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/TypeInfo.h"
 
 namespace engine {
@@ -32,12 +33,18 @@ std::decay_t<A> ArgumentAs(const Argument& argument) {
 
 }  // namespace detail
 
-// Declares what the engine knows of type T: the methods callable by name (and, later, serialized
-// fields). Each type does it in one static member next to the class:
+// Declares what the engine knows of type T: the methods callable by name and the serialized fields.
+// Each type does it in one static member next to the class:
 //
 //     static void Reflect(engine::TypeBuilder<Door>& type) {
-//         type.Inherits<Interactable>().Method("Open", &Door::Open).Method("Lock", &Door::Lock);
+//         type.Inherits<Interactable>()
+//             .Field("speed", &Door::speed_)
+//             .Field("lamp", &Door::lamp_)
+//             .Method("Open", &Door::Open)
+//             .Method("Lock", &Door::Lock);
 //     }
+//
+// Plain records (structs held in fields) declare their fields the same way in their own Reflect.
 template <class T>
 class TypeBuilder {
 public:
@@ -55,6 +62,21 @@ public:
             {std::move(name), sizeof...(A) == 1, [method](Object& target, const Argument& argument) {
                  Call(dynamic_cast<T&>(target), method, argument);
              }});
+        return *this;
+    }
+
+    // A serialized field, under the name scenes use for it. Its type is any kind FieldCodec knows: bool,
+    // int, float, double, std::string, enums with EnumNames, Vector2/3, Quaternion, Color, Rect, Ref<U>,
+    // std::shared_ptr<Asset type>, std::vector of these, records with Reflect, ListenerEvent<...>.
+    template <class C, SerializedField V>
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, V C::*member) {
+        info_.fields_.push_back({std::move(name),
+                                 [member](void* self, const nlohmann::json& value, FieldReader& reader) {
+                                     FieldCodec<V>::Read(value, detail::SelfAs<T>(self).*member, reader);
+                                 },
+                                 [member](const void* self, FieldWriter& writer) {
+                                     return FieldCodec<V>::Write(detail::SelfAs<T>(self).*member, writer);
+                                 }});
         return *this;
     }
 

@@ -1,0 +1,157 @@
+// Loading a scene of 10,000 objects against parsing its JSON alone, and the heap one loaded object costs
+// (a game object with its transform and one small component).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/CancellationTokenSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace {
+
+std::atomic<long long> liveBytes{0};
+
+void* CountedAllocation(std::size_t size) {
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    liveBytes += static_cast<long long>(malloc_usable_size(memory));
+    return memory;
+}
+
+void CountedRelease(void* memory) {
+    if (memory == nullptr)
+        return;
+    liveBytes -= static_cast<long long>(malloc_usable_size(memory));
+    std::free(memory);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAllocation(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocation(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAllocation(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void operator delete(void* memory) noexcept {
+    CountedRelease(memory);
+}
+void operator delete[](void* memory) noexcept {
+    CountedRelease(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    CountedRelease(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    CountedRelease(memory);
+}
+
+namespace {
+
+constexpr int kObjects = 10000;
+
+// A small component with two serialized fields.
+class Marker : public engine::MonoBehaviour {
+public:
+    int value = 0;
+    float weight = 0.0f;
+
+    static void Reflect(engine::TypeBuilder<Marker>& type) {
+        type.Field("value", &Marker::value).Field("weight", &Marker::weight);
+    }
+};
+
+const std::string& SceneText() {
+    static const std::string text = [] {
+        nlohmann::json objects = nlohmann::json::array();
+        for (int i = 1; i <= kObjects; ++i) {
+            objects.push_back(
+                {{"id", i},
+                 {"name", "Object" + std::to_string(i)},
+                 {"transform", {{"position", {{"x", i}, {"y", 0}, {"z", -i}}}}},
+                 {"components", {{{"type", "Marker"}, {"fields", {{"value", i}, {"weight", 0.5}}}}}}});
+        }
+        return nlohmann::json{{"objects", objects}}.dump();
+    }();
+    return text;
+}
+
+void LoadScene() {
+    const auto document = nlohmann::json::parse(SceneText());
+    engine::SceneLoader::Load(document, "bench.scene.json", {});
+}
+
+void BM_ParseSceneJson(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(SceneText()));
+}
+BENCHMARK(BM_ParseSceneJson)->Unit(benchmark::kMillisecond);
+
+void BM_LoadScene(benchmark::State& state) {
+    for (auto _ : state) {
+        LoadScene();
+        state.PauseTiming();
+        engine::Engine::Get().Reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+template <class F>
+double BestSeconds(F&& run) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        engine::Engine::Get().Reset();
+    }
+    return best;
+}
+
+void ReportRatioAndMemory() {
+    const double parse = BestSeconds([] { benchmark::DoNotOptimize(nlohmann::json::parse(SceneText())); });
+    const double load = BestSeconds(LoadScene);
+    std::printf("scene load / JSON parse alone (%d objects): %.2fx (target <= 2x)\n", kObjects, load / parse);
+
+    const auto document = nlohmann::json::parse(SceneText());
+    const long long before = liveBytes.load();
+    engine::SceneLoader::Load(document, "bench.scene.json", {});
+    const long long after = liveBytes.load();
+    std::printf(
+        "memory per loaded object (game object, transform, one small component): %lld bytes (target <= "
+        "1024)\n",
+        (after - before) / kObjects);
+    engine::Engine::Get().Reset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::RegisterType<Marker>("Marker");
+    SceneText();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ReportRatioAndMemory();
+    return 0;
+}

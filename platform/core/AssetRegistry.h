@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+
+#include "platform/core/Asset.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace engine {
+
+// The loaders of the asset types, one per type, and the assets loaded so far. Each asset type registers
+// its loader when its platform area starts; a field of type std::shared_ptr<T> then reads its address
+// from a scene and gets the asset through here. An asset stays cached while something holds it, so
+// references to one address share one asset.
+class AssetRegistry {
+public:
+    template <class T>
+    using Loader = std::function<std::shared_ptr<T>(const AssetAddress& address)>;
+
+    // Replaces the loader of T. The loader throws AssetError when it cannot give the asset.
+    template <class T>
+    requires std::is_base_of_v<Asset, T>
+    static void Register(Loader<T> loader) {
+        RegisterErased(typeid(T), [loader = std::move(loader)](const AssetAddress& address) {
+            return std::shared_ptr<Asset>(loader(address));
+        });
+    }
+
+    // The asset of type T at `address`; throws AssetError when there is no loader or the load fails.
+    template <class T>
+    requires std::is_base_of_v<Asset, T>
+    static std::shared_ptr<T> Load(const AssetAddress& address) {
+        return std::static_pointer_cast<T>(LoadErased(typeid(T), TypeRegistry::Of<T>().name(), address));
+    }
+
+private:
+    using ErasedLoader = std::function<std::shared_ptr<Asset>(const AssetAddress&)>;
+
+    static void RegisterErased(std::type_index type, ErasedLoader loader);
+    static std::shared_ptr<Asset> LoadErased(std::type_index type, const std::string& typeName,
+                                             const AssetAddress& address);
+};
+
+}  // namespace engine
