@@ -4,7 +4,9 @@
 #include "foundation/DialogPopup.h"
 #include "foundation/UiModeController.h"
 #include "foundation/WindowManager.h"
+#include "platform/input/ControlPath.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/InputSystem.h"
 
 namespace {
 
@@ -124,18 +126,29 @@ TEST_F(WindowManagerTest, OpenActionOpensTheQuickWindowOnlyInPlayMode) {
     auto quick = NamedWindow(std::string(WindowManager::kQuickWindowName));
     auto play = NamedWindow(std::string(brenloch::UiModeController::kPlayWindowName));
     auto modes = MakeComponent<brenloch::UiModeController>("Modes");
-    auto action = std::make_shared<engine::InputAction>("Quick", engine::InputActionType::Button);
+    auto action = std::make_shared<engine::InputAction>(
+        "Quick", engine::InputActionType::Button,
+        std::vector{engine::InputBinding::Control(*engine::ControlPath::Parse("<Keyboard>/tab"))});
     auto manager = MakeManager({quick, play},
                                [&](WindowManager& m) { m.openAction = engine::InputActionProperty(action); });
     world.Step();
-    EXPECT_TRUE(action->enabled());
+    auto pressTab = [&] {
+        engine::InputSystem::QueueEvent(engine::InputEvent::KeyDown(engine::Key::Tab));
+        engine::InputSystem::QueueEvent(engine::InputEvent::KeyUp(engine::Key::Tab));
+        world.Step();
+    };
 
-    manager->OnOpenAction();
+    pressTab();
     EXPECT_TRUE(quick->isOpen);
+    quick->Close();
     modes->EnterUiMode();
     EXPECT_FALSE(action->enabled());
+    pressTab();
+    EXPECT_FALSE(quick->isOpen);
     modes->ExitUiMode();
     EXPECT_TRUE(action->enabled());
+    pressTab();
+    EXPECT_TRUE(quick->isOpen);
 
     engine::Object::DestroyImmediate(&manager->gameObject());
     modes->EnterUiMode();
