@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/UiWindow.h"
+#include "foundation/VersionRecord.h"
+#include "platform/ui/Text.h"
+
+namespace brenloch {
+
+// A message with one or two buttons. The confirm button reports Answered and leaves the dialog open; a
+// one-button dialog cannot be closed.
+class DialogPopup : public UiWindow {
+public:
+    void Awake() override;
+    void Close() override;
+
+    // Shows the request's version text; a mandatory request gets one button only.
+    void Show(const VersionRecord& request);
+
+    engine::MulticastEvent<>& Answered() { return answered_; }
+
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<engine::Button> confirmButton;
+    engine::Ref<engine::Button> dismissButton;
+    bool oneButton = false;
+
+private:
+    void RaiseAnswered();
+
+    engine::MulticastEvent<> answered_;
+};
+
+}  // namespace brenloch

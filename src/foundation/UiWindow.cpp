@@ -1,0 +1,70 @@
+#include "foundation/UiWindow.h"
+
+#include "platform/core/CancellationTokenSource.h"
+#include "platform/tween/Tweens.h"
+#include "ui/CanvasAutoDisable.h"
+
+namespace brenloch {
+
+void UiWindow::Awake() {
+    canvasGroup = GetComponent<engine::CanvasGroup>();
+    animator = GetComponent<engine::Animator>();
+    if (canvasGroup != nullptr && GetComponent<CanvasAutoDisable>() == nullptr)
+        gameObject().AddComponent<CanvasAutoDisable>();
+}
+
+void UiWindow::Start() {
+    if (openOnStart)
+        Open();
+    CallOnClick<UiWindow>(closeButton, *this, &UiWindow::Close);
+    CallOnClick<UiWindow>(openButton, *this, &UiWindow::Open);
+}
+
+void UiWindow::Open() {
+    isOpen = true;
+    PlayTransition();
+    Fade();
+    onOpened.Invoke();
+}
+
+void UiWindow::Close() {
+    isOpen = false;
+    PlayTransition();
+    Fade();
+    onClosed.Invoke();
+}
+
+void UiWindow::PlayTransition() {
+    if (animator != nullptr)
+        animator->SetTrigger(isOpen ? kOpenTrigger : kCloseTrigger);
+}
+
+void UiWindow::Fade() {
+    if (canvasGroup == nullptr)
+        return;
+    fade_.Kill();
+    canvasGroup->SetBlocksRaycasts(isOpen);
+    if (isOpen) {
+        gameObject().SetActive(true);
+        FadeTo(1.0f, openDuration, openDelay);
+    } else {
+        FadeTo(0.0f, closeDuration, closeDelay);
+        fade_.OnComplete([window = engine::Ref<engine::GameObject>(gameObject())] {
+            if (window != nullptr)
+                window->SetActive(false);
+        });
+    }
+}
+
+void UiWindow::FadeTo(float alpha, float duration, float delay) {
+    engine::Ref<engine::CanvasGroup> group = canvasGroup;
+    fade_ = engine::Tweens::To([group] { return group->alpha(); },
+                               [group](const float& value) { group->SetAlpha(value); }, alpha, duration);
+    fade_.SetDelay(delay).SetTarget(group.get()).SetLink(gameObject());
+}
+
+std::string UiWindow::Key() const {
+    return windowName.empty() ? type().name() : windowName;
+}
+
+}  // namespace brenloch

@@ -1,0 +1,21 @@
+#include "ui/HealthBar.h"
+
+#include <algorithm>
+
+namespace brenloch {
+
+void HealthBar::Awake() {
+    icons = GetComponentsInChildren<HealthBarIcon>(true);
+    iconCount = static_cast<int>(icons.size());
+    SetValue(iconCount);
+}
+
+void HealthBar::SetValue(int n) {
+    shownValue = std::clamp(n, 0, iconCount);
+    for (int i = 0; i < iconCount; ++i) {
+        if (icons[i] != nullptr)
+            icons[i]->SetShown(i < shownValue);
+    }
+}
+
+}  // namespace brenloch
