@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/core/StageHook.h"
 #include "platform/core/RunGuarded.h"
 #include "platform/core/Time.h"
 
 namespace engine {
 
 void AnimatorSystem::Add(Animator& animator) {
-    static const bool hooked = [] {
-        Engine::Get().loop().AddStageHook(FrameStage::Animation, &AnimatorSystem::UpdateAll);
-        return true;
-    }();
-    (void)hooked;
+    EnsureStageHook<&AnimatorSystem::UpdateAll>(FrameStage::Animation);
     running().push_back(&animator);
 }
 

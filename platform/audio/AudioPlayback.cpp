@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
+#include "platform/core/StageHook.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -18,11 +18,7 @@ std::vector<Ref<AudioSource>>& Tracked() {
 }  // namespace
 
 void AudioPlayback::Track(AudioSource& source) {
-    static const bool hooked = [] {
-        Engine::Get().loop().AddStageHook(FrameStage::LateUpdate, &AudioPlayback::AdvanceAll);
-        return true;
-    }();
-    (void)hooked;
+    EnsureStageHook<&AudioPlayback::AdvanceAll>(FrameStage::LateUpdate);
     auto& sources = Tracked();
     if (std::find(sources.begin(), sources.end(), &source) == sources.end())
         sources.emplace_back(&source);

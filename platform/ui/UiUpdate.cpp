@@ -1,6 +1,6 @@
 #include "platform/ui/UiUpdate.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/StageHook.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -9,11 +9,7 @@
 namespace engine {
 
 void UiUpdate::EnsureRunning() {
-    static const bool hooked = [] {
-        Engine::Get().loop().AddStageHook(FrameStage::Input, &UiUpdate::Run);
-        return true;
-    }();
-    (void)hooked;
+    EnsureStageHook<&UiUpdate::Run>(FrameStage::Input);
 }
 
 void UiUpdate::Run() {

@@ -9,7 +9,6 @@
 #include "foundation/SoundEntry.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/CancellationTokenSource.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"

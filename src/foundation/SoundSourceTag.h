@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/CancellationTokenSource.h"
 #include "platform/core/MonoBehaviour.h"
 
 namespace brenloch {
