@@ -1,4 +1,11 @@
+#include "foundation/AnimationInputDemo.h"
+#include "platform/core/TypeRegistry.h"
+#include "player/InputReader.h"
+
 // The game library's entry point: the player calls it once after loading libBrenloch.so,
 // before the first scene loads, so the game's types are known to the engine by name
 // (engine::RegisterType<T>("Name") for each component type).
-extern "C" void BrenlochRegisterTypes() {}
+extern "C" void BrenlochRegisterTypes() {
+    engine::RegisterType<brenloch::InputReader>("InputReader");
+    engine::RegisterType<brenloch::AnimationInputDemo>("AnimationInputDemo");
+}
