@@ -26,7 +26,7 @@ protected:
         engine::InputSystem::RemoveDevice(*device);
     }
 
-    player_input::FreshInput freshInput;
+    testing_support::FreshInput freshInput;
     testing_support::EngineWorld world;
 };
 

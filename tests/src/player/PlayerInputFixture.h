@@ -13,6 +13,7 @@
 #include "platform/input/InputSystem.h"
 #include "player/InputReader.h"
 #include "support/EngineWorld.h"
+#include "support/FreshInput.h"
 
 namespace player_input {
 
@@ -44,12 +45,6 @@ public:
     std::function<bool(brenloch::InputReader&)> query;
     std::vector<bool> inUpdate;
     std::vector<bool> inLateUpdate;
-};
-
-// Fresh input devices and no enabled actions while it lives.
-struct FreshInput {
-    FreshInput() { engine::InputSystem::Reset(); }
-    ~FreshInput() { engine::InputSystem::Reset(); }
 };
 
 // A world with fresh input devices and an input reader whose eleven actions come from the test asset.
@@ -92,7 +87,7 @@ protected:
         world.Step();
     }
 
-    FreshInput freshInput;
+    testing_support::FreshInput freshInput;
     testing_support::EngineWorld world;
     std::shared_ptr<engine::InputActionAsset> asset = engine::InputActionAsset::Parse(kActionsJson, "test");
     engine::Ref<brenloch::InputReader> reader = MakeReader();
