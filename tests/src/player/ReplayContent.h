@@ -9,11 +9,12 @@
 namespace player_input {
 
 // A scene with the player's input reader: the eleven actions come from the actions asset of the content
-// folder, except swing, which the reader defines itself.
+// folder, except move Y and swing, which the reader defines itself.
 inline constexpr const char* kReaderScene = R"({"objects": [{"id": 1, "name": "Player", "components": [
     {"type": "InputReader", "fields": {
         "moveXAction": {"asset": "input/Player.inputactions.json", "action": "Player/MoveX"},
-        "moveYAction": {"asset": "input/Player.inputactions.json", "action": "Player/MoveY"},
+        "moveYAction": {"name": "MoveY", "type": "Value", "bindings": [{"composite": "1DAxis",
+            "parts": {"negative": "<Keyboard>/s", "positive": ["<Keyboard>/w", "<Keyboard>/upArrow"]}}]},
         "jumpAction": {"asset": "input/Player.inputactions.json", "action": "Player/Jump"},
         "effectAction": {"asset": "input/Player.inputactions.json", "action": "Player/EffectAction"},
         "throwAction": {"asset": "input/Player.inputactions.json", "action": "Player/Throw"},

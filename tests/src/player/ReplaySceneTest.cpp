@@ -68,6 +68,27 @@ TEST_F(ReplaySceneTest, ReplayDrivesTheReaderOfALoadedScene) {
     EXPECT_TRUE(world.log().entries().empty());
 }
 
+TEST_F(ReplaySceneTest, CloneSharesTheAssetsActionsAndCopiesItsOwnAction) {
+    auto reader = LoadReader(player_input::kReaderScene);
+    ASSERT_NE(reader, nullptr);
+    auto clone = engine::Object::Instantiate(*reader);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->jumpAction.action(), reader->jumpAction.action());
+    EXPECT_EQ(clone->moveXAction.action(), reader->moveXAction.action());
+    const engine::InputAction* swing = clone->swingAction.action();
+    ASSERT_NE(swing, nullptr);
+    EXPECT_NE(swing, reader->swingAction.action());
+    EXPECT_EQ(swing->type(), engine::InputActionType::Button);
+    ASSERT_EQ(swing->bindings().size(), 1u);
+    EXPECT_EQ(swing->bindings()[0].path.ToString(), "<Keyboard>/q");
+    const engine::InputAction* moveY = clone->moveYAction.action();
+    ASSERT_NE(moveY, nullptr);
+    ASSERT_EQ(moveY->bindings().size(), 1u);
+    EXPECT_EQ(moveY->bindings()[0].composite, engine::CompositeType::Axis1D);
+    EXPECT_EQ(moveY->bindings()[0].parts.size(), 3u);
+    EXPECT_TRUE(world.log().entries().empty());
+}
+
 TEST_F(ReplaySceneTest, UnusableActionFieldsAreLoggedAndLeftEmpty) {
     std::string scene = player_input::kReaderScene;
     const auto replace = [&](const std::string& from, const std::string& to) {
@@ -75,10 +96,10 @@ TEST_F(ReplaySceneTest, UnusableActionFieldsAreLoggedAndLeftEmpty) {
     };
     replace(R"({"asset": "input/Player.inputactions.json", "action": "Player/MoveX"})",
             R"({"asset": "../elsewhere.json", "action": "Player/MoveX"})");
-    replace(R"({"asset": "input/Player.inputactions.json", "action": "Player/MoveY"})", R"("Player/MoveY")");
+    replace(R"({"asset": "input/Player.inputactions.json", "action": "Player/Dash"})", R"("Player/Dash")");
     LoadReader(scene);
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "'../elsewhere.json' is not a path inside"));
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "moveYAction"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "dashAction"));
 }
 
 }  // namespace
