@@ -1,13 +1,17 @@
-// The game library's entry point: the player calls it once after loading libBrenloch.so,
-// before the first scene loads, so the game's types are known to the engine by name
-// (engine::RegisterType<T>("Name") for each component type).
+#include "foundation/AnimationInputDemo.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/InputReader.h"
 #include "player/SelectableState.h"
 #include "player/StateAction.h"
 #include "player/StateSelector.h"
 
+// The game library's entry point: the player calls it once after loading libBrenloch.so,
+// before the first scene loads, so the game's types are known to the engine by name
+// (engine::RegisterType<T>("Name") for each component type).
 extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::StateSelector>("StateSelector");
     engine::RegisterType<brenloch::SelectableState>("SelectableState");
     engine::RegisterType<brenloch::StateAction>("StateAction");
+    engine::RegisterType<brenloch::InputReader>("InputReader");
+    engine::RegisterType<brenloch::AnimationInputDemo>("AnimationInputDemo");
 }
