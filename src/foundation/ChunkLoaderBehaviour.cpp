@@ -1,14 +1,10 @@
 #include "foundation/ChunkLoaderBehaviour.h"
 
-#include "platform/core/WaitWhile.h"
-
 namespace brenloch {
 
 engine::Coroutine ChunkLoaderBehaviour::UnloadAll(std::vector<StreamingChunk*> chunks) {
-    for (StreamingChunk* chunk : chunks) {
-        const engine::CoroutineHandle unload = StartCoroutine(UnloadChunk(*chunk));
-        co_await engine::WaitWhile([unload] { return unload.running(); });
-    }
+    for (StreamingChunk* chunk : chunks)
+        co_await UnloadChunk(*chunk);
     OnAllUnloaded();
 }
 

@@ -7,8 +7,8 @@
 
 namespace brenloch {
 
-// Base of the chunk loaders that are components: unloading a list runs each unload as a coroutine of
-// the loader, and disabling the loader stops its coroutines.
+// Base of the chunk loaders that are components: unloading a list runs the unloads one after another
+// inside the caller's routine, and disabling the loader stops its coroutines.
 class ChunkLoaderBehaviour : public engine::MonoBehaviour, public ChunkContentLoader {
 public:
     engine::Coroutine UnloadAll(std::vector<StreamingChunk*> chunks) override;
