@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -7,8 +10,12 @@
 #include "foundation/AddressableChunkLoader.h"
 #include "foundation/NullChunkLoader.h"
 #include "foundation/SceneObjectChunkLoader.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/core/SceneCatalog.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "support/EngineWorld.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -181,16 +188,86 @@ TEST(NullChunkLoader, WarnsAndReportsTheCellLoadedThenClearsIt) {
     EXPECT_TRUE(chunk.objects.empty());
 }
 
+// A content folder whose catalogue has the scene of cell (3, 4) in a local bundle; the scene has one
+// root object, "Cell34".
 class AddressableChunkLoaderTest : public ::testing::Test {
 protected:
-    AddressableChunkLoaderTest() {
+    AddressableChunkLoaderTest() : previousContent(engine::ContentFolder::root()) {
         loader = engine::GameObject::Create("Loader")->AddComponent<brenloch::AddressableChunkLoader>();
+        const nlohmann::json scene = {{"objects", {{{"id", 1}, {"name", "Cell34"}}}}};
+        Write("bundles/chunks.bundle.json",
+              nlohmann::json{{"scenes", {{"scenes/WorldChunk_3_4.scene.json", scene}}}}.dump());
+        const nlohmann::json catalog = {
+            {"scenes", nlohmann::json::array()},
+            {"bundles", {{{"name", "chunks"}, {"file", "bundles/chunks.bundle.json"}}}},
+            {"addressables",
+             {{{"key", loader->AddressOf(chunk.key)},
+               {"bundle", "chunks"},
+               {"path", "scenes/WorldChunk_3_4.scene.json"}}}}};
+        Write(engine::SceneCatalog::kFileName, catalog.dump());
+        engine::ContentFolder::Use(content.path());
+        engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content.path()));
+    }
+    ~AddressableChunkLoaderTest() override { engine::ContentFolder::Use(previousContent); }
+
+    void Write(const std::string& relativePath, const std::string& text) const {
+        const auto file = content.path() / relativePath;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // Runs the routine on the loader until it has ended.
+    void RunToEnd(engine::Coroutine routine) {
+        const auto running = loader->StartCoroutine(std::move(routine));
+        for (int frame = 0; frame < 120 && running.running(); ++frame)
+            world.Step();
+        ASSERT_FALSE(running.running());
+    }
+
+    static std::size_t CellRoots() {
+        std::size_t found = 0;
+        for (const auto& transform : engine::Object::FindObjectsOfType<engine::Transform>())
+            found += transform->name() == "Cell34" ? 1 : 0;
+        return found;
     }
 
     testing_support::EngineWorld world;
+    testing_support::TempFolder content;
+    std::filesystem::path previousContent;
     engine::Ref<brenloch::AddressableChunkLoader> loader;
     StreamingChunk chunk{.key = {3, 4}};
 };
+
+TEST_F(AddressableChunkLoaderTest, LoadingACellTwiceLoadsItsSceneOnce) {
+    const int scenesBefore = engine::SceneManager::sceneCount();
+    chunk.state = ChunkState::Loading;
+    RunToEnd(loader->LoadChunk(chunk));
+    EXPECT_EQ(chunk.state, ChunkState::Loaded);
+    EXPECT_EQ(CellRoots(), 1u);
+
+    chunk.state = ChunkState::Loading;
+    RunToEnd(loader->LoadChunk(chunk));
+    EXPECT_EQ(chunk.state, ChunkState::Loaded);
+    EXPECT_EQ(CellRoots(), 1u);
+    EXPECT_EQ(engine::SceneManager::sceneCount(), scenesBefore + 1);
+    EXPECT_EQ(loader->loadedScenes().size(), 1u);
+
+    RunToEnd(loader->UnloadChunk(chunk));
+    world.Step(2);
+    EXPECT_EQ(chunk.state, ChunkState::Unloaded);
+    EXPECT_EQ(CellRoots(), 0u);
+    EXPECT_TRUE(loader->loadedScenes().empty());
+    EXPECT_EQ(engine::SceneManager::sceneCount(), scenesBefore);
+}
+
+TEST_F(AddressableChunkLoaderTest, UnloadAllUnloadsTheScenesAndForgetsTheirHandles) {
+    RunToEnd(loader->LoadChunk(chunk));
+    ASSERT_EQ(CellRoots(), 1u);
+    RunToEnd(loader->UnloadAll({&chunk}));
+    world.Step(2);
+    EXPECT_EQ(CellRoots(), 0u);
+    EXPECT_TRUE(loader->loadedScenes().empty());
+}
 
 TEST_F(AddressableChunkLoaderTest, AddressesAreBuiltFromThePrefixesAndTheCell) {
     EXPECT_EQ(loader->AddressOf(chunk.key), "Chunks/WorldChunk_3_4.scene");
@@ -208,10 +285,9 @@ TEST_F(AddressableChunkLoaderTest, UnloadOfACellWithoutAHandleOnlySetsItUnloaded
 }
 
 TEST_F(AddressableChunkLoaderTest, AFailedSceneLoadIsLoggedWithItsAddressAndLeavesTheCellUnloaded) {
+    chunk.key = {9, 9};
     chunk.state = ChunkState::Loading;
-    loader->StartCoroutine(loader->LoadChunk(chunk));
-    for (int frame = 0; frame < 60 && chunk.state == ChunkState::Loading; ++frame)
-        world.Step();
+    RunToEnd(loader->LoadChunk(chunk));
     EXPECT_EQ(chunk.state, ChunkState::Unloaded);
     EXPECT_TRUE(world.log().Contains(
         engine::LogLevel::Error,
