@@ -5,6 +5,7 @@
 #include "foundation/ChunkStreamer.h"
 #include "foundation/NullChunkLoader.h"
 #include "foundation/SceneObjectChunkLoader.h"
+#include "foundation/StagedChildActivator.h"
 #include "platform/core/TypeRegistry.h"
 
 extern "C" void BrenlochRegisterTypes() {
@@ -12,4 +13,5 @@ extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::SceneObjectChunkLoader>("SceneObjectChunkLoader");
     engine::RegisterType<brenloch::AddressableChunkLoader>("AddressableChunkLoader");
     engine::RegisterType<brenloch::NullChunkLoader>("NullChunkLoader");
+    engine::RegisterType<brenloch::StagedChildActivator>("StagedChildActivator");
 }
