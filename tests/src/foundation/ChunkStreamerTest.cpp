@@ -74,6 +74,24 @@ TEST_F(ChunkStreamerTest, BuildsTheGridAndFindsTheCellOfAPosition) {
     EXPECT_EQ(streamer->GetChunkAt({1e30f, 0.0f, -1e30f}), nullptr);
 }
 
+TEST(StreamingChunk, IsVisibleWhenItsBoxMeetsTheCameraView) {
+    testing_support::EngineWorld world;
+    auto camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetFarClipPlane(500.0f);
+    const engine::Vector3 half{50.0f, 25.0f, 50.0f};
+    const std::vector<std::pair<engine::Vector3, bool>> cases = {
+        {{0.0f, 0.0f, 200.0f}, true},    // ahead
+        {{0.0f, 0.0f, -200.0f}, false},  // behind
+        {{0.0f, 0.0f, 540.0f}, true},    // only its near side lies within the far plane
+        {{0.0f, 0.0f, 600.0f}, false},   // beyond the far plane
+        {{0.0f, 0.0f, 30.0f}, true},     // around the camera
+    };
+    for (const auto& [centre, visible] : cases) {
+        const brenloch::StreamingChunk chunk{.centre = centre, .halfSize = half};
+        EXPECT_EQ(chunk.IsVisible(*camera), visible) << centre.z;
+    }
+}
+
 TEST_F(ChunkStreamerTest, ImpossibleGridSettingsAreReportedAndStreamNothing) {
     const std::vector<std::pair<float, float>> sizes = {{0.0f, 100.0f}, {100.0f, -1.0f}, {0.0001f, 0.0001f}};
     for (const auto& [sizeX, sizeZ] : sizes) {
