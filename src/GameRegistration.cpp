@@ -1,4 +1,9 @@
+#include "foundation/AddressableChunkLoader.h"
 #include "foundation/AnimationInputDemo.h"
+#include "foundation/ChunkStreamer.h"
+#include "foundation/NullChunkLoader.h"
+#include "foundation/SceneObjectChunkLoader.h"
+#include "foundation/StagedChildActivator.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/InputReader.h"
 #include "player/SelectableState.h"
@@ -14,4 +19,10 @@ extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::StateAction>("StateAction");
     engine::RegisterType<brenloch::InputReader>("InputReader");
     engine::RegisterType<brenloch::AnimationInputDemo>("AnimationInputDemo");
+
+    engine::RegisterType<brenloch::ChunkStreamer>("ChunkStreamer");
+    engine::RegisterType<brenloch::SceneObjectChunkLoader>("SceneObjectChunkLoader");
+    engine::RegisterType<brenloch::AddressableChunkLoader>("AddressableChunkLoader");
+    engine::RegisterType<brenloch::NullChunkLoader>("NullChunkLoader");
+    engine::RegisterType<brenloch::StagedChildActivator>("StagedChildActivator");
 }
