@@ -1,4 +1,15 @@
 // The game library's entry point: the player calls it once after loading libBrenloch.so,
 // before the first scene loads, so the game's types are known to the engine by name
 // (engine::RegisterType<T>("Name") for each component type).
-extern "C" void BrenlochRegisterTypes() {}
+#include "platform/core/TypeRegistry.h"
+// Scene loading
+#include "src/foundation/ContentLoader.h"
+#include "src/foundation/DownloadProgressView.h"
+#include "src/foundation/LoadingOverlay.h"
+
+extern "C" void BrenlochRegisterTypes() {
+    // Scene loading
+    engine::RegisterType<brenloch::ContentLoader>("ContentLoader");
+    engine::RegisterType<brenloch::LoadingOverlay>("LoadingOverlay");
+    engine::RegisterType<brenloch::DownloadProgressView>("DownloadProgressView");
+}
