@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/content/AssetReference.h"
-#include "platform/content/AssetReferenceCodec.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace brenloch {
