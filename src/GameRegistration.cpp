@@ -1,6 +1,9 @@
 #include "foundation/AddressableChunkLoader.h"
 #include "foundation/AnimationInputDemo.h"
 #include "foundation/ChunkStreamer.h"
+#include "foundation/ContentLoader.h"
+#include "foundation/DownloadProgressView.h"
+#include "foundation/LoadingOverlay.h"
 #include "foundation/NullChunkLoader.h"
 #include "foundation/SceneObjectChunkLoader.h"
 #include "foundation/StagedChildActivator.h"
@@ -19,10 +22,12 @@ extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::StateAction>("StateAction");
     engine::RegisterType<brenloch::InputReader>("InputReader");
     engine::RegisterType<brenloch::AnimationInputDemo>("AnimationInputDemo");
-
     engine::RegisterType<brenloch::ChunkStreamer>("ChunkStreamer");
     engine::RegisterType<brenloch::SceneObjectChunkLoader>("SceneObjectChunkLoader");
     engine::RegisterType<brenloch::AddressableChunkLoader>("AddressableChunkLoader");
     engine::RegisterType<brenloch::NullChunkLoader>("NullChunkLoader");
     engine::RegisterType<brenloch::StagedChildActivator>("StagedChildActivator");
+    engine::RegisterType<brenloch::ContentLoader>("ContentLoader");
+    engine::RegisterType<brenloch::LoadingOverlay>("LoadingOverlay");
+    engine::RegisterType<brenloch::DownloadProgressView>("DownloadProgressView");
 }
