@@ -1,4 +1,19 @@
 // The game library's entry point: the player calls it once after loading libBrenloch.so,
 // before the first scene loads, so the game's types are known to the engine by name
 // (engine::RegisterType<T>("Name") for each component type).
-extern "C" void BrenlochRegisterTypes() {}
+#include "foundation/RevealPanel.h"
+#include "foundation/SceneLoader.h"
+#include "foundation/StartupScene.h"
+#include "foundation/TransitionOverlay.h"
+#include "foundation/VersionCheck.h"
+#include "platform/core/TypeRegistry.h"
+
+extern "C" void BrenlochRegisterTypes() {
+    // Start-up flow, scene changes, loading screen and version check.
+    engine::RegisterType<brenloch::StartupScene>("StartupScene");
+    engine::RegisterType<brenloch::SceneLoader>("SceneLoader");
+    engine::RegisterType<brenloch::TransitionOverlay>("TransitionOverlay");
+    engine::RegisterType<brenloch::RevealPanel>("RevealPanel");
+    engine::RegisterType<brenloch::VersionCheckSettings>("VersionCheckSettings");
+    engine::RegisterType<brenloch::VersionCheck>("VersionCheck");
+}
