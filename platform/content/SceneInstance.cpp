@@ -2,9 +2,16 @@
 
 namespace engine {
 
+const engine::Scene& SceneInstance::Scene() const {
+    static const engine::Scene none;
+    return load_ != nullptr ? load_->scene() : none;
+}
+
 std::shared_ptr<AsyncOperation> SceneInstance::ActivateAsync() const {
-    if (activation_ != nullptr)
-        return activation_;
+    if (load_ != nullptr) {
+        load_->SetAllowSceneActivation(true);
+        return load_;
+    }
     auto done = std::make_shared<AsyncOperation>();
     done->Complete();
     return done;

@@ -11,18 +11,11 @@ namespace {
 
 constexpr std::string_view kSceneSuffix = ".scene.json";
 
-std::string NameFromPath(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
-    if (name.ends_with(kSceneSuffix))
-        name.resize(name.size() - kSceneSuffix.size());
-    return name;
-}
-
 SceneEntry ParseEntry(const nlohmann::json& entry, const std::string& where) {
     if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string())
         throw AssetError(where + ": expected {\"path\": text, \"name\": text, \"inBuild\": boolean}");
     SceneEntry scene{.path = entry["path"].get<std::string>()};
-    const auto name = entry.value("name", nlohmann::json(NameFromPath(scene.path)));
+    const auto name = entry.value("name", nlohmann::json(SceneCatalog::SceneNameFromPath(scene.path)));
     const auto inBuild = entry.value("inBuild", nlohmann::json(true));
     if (!name.is_string() || !inBuild.is_boolean())
         throw AssetError(where + ": \"name\" must be a text and \"inBuild\" a boolean");
@@ -32,6 +25,13 @@ SceneEntry ParseEntry(const nlohmann::json& entry, const std::string& where) {
 }
 
 }  // namespace
+
+std::string SceneCatalog::SceneNameFromPath(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    if (name.ends_with(kSceneSuffix))
+        name.resize(name.size() - kSceneSuffix.size());
+    return name;
+}
 
 SceneCatalog SceneCatalog::Load(const std::filesystem::path& contentFolder) {
     const auto file = contentFolder / kFileName;

@@ -27,6 +27,9 @@ public:
     // The same from JSON text; `source` names it in errors.
     static SceneCatalog Parse(std::string_view json, const std::string& source);
 
+    // A scene's default name: its file name without ".scene.json".
+    static std::string SceneNameFromPath(const std::string& path);
+
     const std::vector<SceneEntry>& scenes() const { return scenes_; }
     // The scene with this name or path; nullptr if none.
     const SceneEntry* Find(std::string_view nameOrPath) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/AsyncOperation.h"
+#include "platform/core/Scene.h"
 
 namespace engine {
 
@@ -13,9 +14,13 @@ public:
 
     bool allowSceneActivation() const { return allowSceneActivation_; }
     void SetAllowSceneActivation(bool allow) { allowSceneActivation_ = allow; }
+    // The scene this load created; invalid until it is done, and after a load that failed.
+    const Scene& scene() const { return scene_; }
+    void SetScene(const Scene& scene) { scene_ = scene; }
 
 private:
     bool allowSceneActivation_ = true;
+    Scene scene_;
 };
 
 }  // namespace engine

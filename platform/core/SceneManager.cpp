@@ -21,6 +21,8 @@ struct SceneManagerState {
         LoadSceneMode mode;
         bool read = false;
         std::optional<nlohmann::json> document;
+        // A document given with the load instead of one read from the content folder.
+        std::optional<nlohmann::json> supplied;
     };
     struct PendingUnload {
         std::shared_ptr<AsyncOperation> operation;
@@ -199,6 +201,14 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     return operation;
 }
 
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const SceneEntry& entry,
+                                                                 nlohmann::json document,
+                                                                 LoadSceneMode mode) {
+    auto operation = std::make_shared<SceneLoadOperation>();
+    TheState().loads.push_back({operation, entry, mode, false, std::nullopt, std::move(document)});
+    return operation;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scene) {
     SceneManagerState& state = TheState();
     if (!scene.isLoaded() || sceneCount() == 1) {
@@ -256,7 +266,7 @@ void SceneManager::RunSceneActivation() {
         if (load.read)
             continue;
         load.read = true;
-        load.document = ReadDocument(load.entry);
+        load.document = load.supplied ? std::move(load.supplied) : ReadDocument(load.entry);
         load.operation->SetProgress(SceneLoadOperation::kReadyProgress);
     }
     ActivateReadyLoads();
@@ -271,7 +281,7 @@ void SceneManager::ActivateReadyLoads() {
         auto load = std::move(loads.front());
         loads.pop_front();
         if (load.document)
-            Activate(load.entry, *load.document, load.mode);
+            load.operation->SetScene(Activate(load.entry, *load.document, load.mode));
         load.operation->Complete();
     }
 }

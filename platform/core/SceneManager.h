@@ -41,6 +41,10 @@ public:
     // stage (see SceneLoadOperation); nullptr, with an error logged, for a scene not in the build.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view nameOrPath,
                                                               LoadSceneMode mode = LoadSceneMode::Single);
+    // The same for a scene whose document the caller already holds (a scene of a content bundle, not of
+    // the build): it is ready in the next scene-activation stage and activates like the loads above.
+    static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const SceneEntry& entry,
+                                                              nlohmann::json document, LoadSceneMode mode);
     // Destroys the scene's objects in the next scene-activation stage; nullptr, with an error logged,
     // for a scene that is not loaded or is the only loaded one.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);

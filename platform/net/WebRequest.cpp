@@ -1,5 +1,7 @@
 #include "platform/net/WebRequest.h"
 
+#include <algorithm>
+
 #include "platform/net/WebTransfer.h"
 
 namespace engine {
@@ -66,6 +68,24 @@ const std::string& WebRequest::error() const {
 }
 const DownloadHandler& WebRequest::downloadHandler() const {
     return transfer_->downloadHandler();
+}
+
+std::int64_t WebRequest::downloadedBytes() const {
+    return static_cast<std::int64_t>(transfer_->downloadHandler().text().size());
+}
+
+std::int64_t WebRequest::expectedContentLength() const {
+    return transfer_->expectedContentLength();
+}
+
+float WebRequest::downloadProgress() const {
+    if (isDone() && result() == Result::Success)
+        return 1.0f;
+    const std::int64_t expected = expectedContentLength();
+    if (expected <= 0)
+        return 0.0f;
+    return static_cast<float>(
+        std::min(1.0, static_cast<double>(downloadedBytes()) / static_cast<double>(expected)));
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {

@@ -53,6 +53,13 @@ public:
     // Empty on success; otherwise the status line or the transfer's error description.
     const std::string& error() const;
     const DownloadHandler& downloadHandler() const;
+    // Body bytes received so far; they grow while the transfer runs.
+    std::int64_t downloadedBytes() const;
+    // The body size the response declares (its Content-Length), or -1 while it is not known.
+    std::int64_t expectedContentLength() const;
+    // Fraction of the declared body received so far: 1 once done with success, 0 while the size is
+    // not known.
+    float downloadProgress() const;
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
 private:

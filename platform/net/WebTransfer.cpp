@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "platform/core/Debug.h"
 #include "platform/net/WebRequests.h"
@@ -93,6 +94,15 @@ std::optional<std::string> WebTransfer::GetRequestHeader(std::string_view name) 
 
 std::optional<std::string> WebTransfer::GetResponseHeader(std::string_view name) const {
     return FindHeader(responseHeaders_, name);
+}
+
+std::int64_t WebTransfer::expectedContentLength() const {
+    const auto length = GetResponseHeader("Content-Length");
+    if (!length)
+        return -1;
+    std::int64_t value = -1;
+    const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), value);
+    return error == std::errc() && end == length->data() + length->size() && value >= 0 ? value : -1;
 }
 
 void WebTransfer::SetUploadData(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ public:
     void SetRequestHeader(std::string_view name, std::string_view value);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    // The Content-Length of the response, or -1 while none has arrived or it is not a number.
+    std::int64_t expectedContentLength() const;
     void SetUploadData(std::string_view bytes);
     void SetTimeout(int seconds);
 

@@ -57,6 +57,7 @@ struct TestHttpServer::State {
     void Serve(const httplib::Request& received, httplib::Response& reply);
     TestHttpHandler Record(const TestHttpRequest& request);
     void WaitOut(std::chrono::milliseconds delay);
+    void SendPaced(TestHttpResponse response, httplib::Response& reply);
 };
 
 TestHttpHandler TestHttpServer::State::Record(const TestHttpRequest& request) {
@@ -82,7 +83,31 @@ void TestHttpServer::State::Serve(const httplib::Request& received, httplib::Res
     for (const auto& [name, value] : response.headers) {
         reply.set_header(name, value);
     }
-    reply.set_content(response.body, response.contentType);
+    if (response.pacing.paced()) {
+        SendPaced(std::move(response), reply);
+    } else {
+        reply.set_content(response.body, response.contentType);
+    }
+}
+
+void TestHttpServer::State::SendPaced(TestHttpResponse response, httplib::Response& reply) {
+    auto body = std::make_shared<std::string>(std::move(response.body));
+    const TestHttpPacing pacing = response.pacing;
+    const std::size_t size = body->size();
+    auto provide = [this, body, pacing](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        const std::size_t limit = std::min(pacing.cutAfter.value_or(body->size()), body->size());
+        if (offset >= limit) {
+            return false;  // closes the connection before the declared length is reached
+        }
+        std::size_t count = std::min(length, limit - offset);
+        if (pacing.chunkBytes > 0) {
+            count = std::min(count, pacing.chunkBytes);
+        }
+        sink.write(body->data() + offset, count);
+        WaitOut(pacing.pause);
+        return true;
+    };
+    reply.set_content_provider(size, response.contentType, std::move(provide));
 }
 
 TestHttpServer::TestHttpServer() : state_(std::make_unique<State>()) {

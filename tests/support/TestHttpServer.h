@@ -25,6 +25,17 @@ struct TestHttpRequest {
     std::optional<std::string> Header(std::string_view name) const;
 };
 
+// How a response body goes out: at once by default; else in pieces of chunkBytes with a pause after
+// each, and, with cutAfter, the connection is closed after that many bytes although the declared
+// length stays the whole body's (a truncated transfer).
+struct TestHttpPacing {
+    std::size_t chunkBytes = 0;
+    std::chrono::milliseconds pause{0};
+    std::optional<std::size_t> cutAfter;
+
+    bool paced() const { return chunkBytes > 0 || cutAfter.has_value(); }
+};
+
 // What a handler answers. The server waits `delay` before it replies (cut short when it stops).
 struct TestHttpResponse {
     TestHttpResponse(int status = 200, std::string body = {}, std::string contentType = "text/plain",
@@ -40,6 +51,7 @@ struct TestHttpResponse {
     std::string contentType = "text/plain";
     HttpHeaders headers;
     std::chrono::milliseconds delay{0};
+    TestHttpPacing pacing;
 };
 
 using TestHttpHandler = std::function<TestHttpResponse(const TestHttpRequest&)>;

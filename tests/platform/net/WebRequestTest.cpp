@@ -279,6 +279,41 @@ TEST_F(WebRequestTest, ChangesAfterSendingAreRefusedAndLogged) {
     EXPECT_EQ(request.result(), Result::Success);
 }
 
+TEST_F(WebRequestTest, DownloadProgressAdvancesWhileThePacedBodyArrives) {
+    const std::string body(4000, 'b');
+    TestHttpResponse paced{200, body, "application/octet-stream"};
+    paced.pacing = {.chunkBytes = 1000, .pause = 30ms};
+    server_.Reply("GET", "/bundle", paced);
+    WebRequest request(server_.Url("/bundle"));
+    EXPECT_EQ(request.downloadProgress(), 0.0f);
+    request.SendWebRequest();
+
+    ASSERT_TRUE(PollWebRequestsUntil([&] { return request.downloadedBytes() > 0 || request.isDone(); }));
+    EXPECT_FALSE(request.isDone());
+    EXPECT_EQ(request.expectedContentLength(), 4000);
+    EXPECT_LT(request.downloadedBytes(), 4000);
+    EXPECT_GT(request.downloadProgress(), 0.0f);
+    EXPECT_LT(request.downloadProgress(), 1.0f);
+
+    ASSERT_TRUE(PollUntilDone(request));
+    EXPECT_EQ(request.result(), Result::Success);
+    EXPECT_EQ(request.downloadedBytes(), 4000);
+    EXPECT_EQ(request.downloadProgress(), 1.0f);
+}
+
+TEST_F(WebRequestTest, BodyCutShortOfItsDeclaredLengthIsAConnectionError) {
+    TestHttpResponse cut{200, std::string(3000, 'c'), "application/octet-stream"};
+    cut.pacing = {.chunkBytes = 500, .cutAfter = 1000};
+    server_.Reply("GET", "/cut", cut);
+    WebRequest request(server_.Url("/cut"));
+
+    Run(request);
+
+    EXPECT_EQ(request.result(), Result::ConnectionError);
+    EXPECT_EQ(request.expectedContentLength(), 3000);
+    EXPECT_LT(request.downloadProgress(), 1.0f);
+}
+
 TEST(WebRequestStateTest, UnsentRequestIsInProgressAndNotDone) {
     WebRequest request("http://127.0.0.1:1/");
     EXPECT_FALSE(request.isDone());

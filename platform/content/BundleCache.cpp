@@ -1,0 +1,40 @@
+#include "platform/content/BundleCache.h"
+
+#include "platform/content/ContentError.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetError.h"
+#include "platform/core/ContentFolder.h"
+
+namespace engine {
+
+std::filesystem::path BundleCache::Folder() {
+    const std::string& data = Application::persistentDataPath();
+    if (data.empty())
+        throw ContentError("remote content needs a data folder for its cache, and the application has none");
+    return std::filesystem::path(data) / kFolderName;
+}
+
+std::filesystem::path BundleCache::PathOf(const BundleEntry& bundle) {
+    return Folder() / bundle.file;
+}
+
+std::filesystem::path BundleCache::PartialPathOf(const BundleEntry& bundle) {
+    return Folder() / (bundle.file + kPartialSuffix);
+}
+
+std::optional<std::string> BundleCache::ReadVerified(const BundleEntry& bundle) {
+    const auto file = PathOf(bundle);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    try {
+        std::string bytes = ContentFolder::ReadFile(file);
+        if (bundle.MismatchIn(bytes))
+            return std::nullopt;
+        return bytes;
+    } catch (const AssetError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/content/BundleEntry.h"
+
+namespace engine {
+
+// Where downloaded remote bundles are kept: the folder "content_cache" in the application's data
+// folder, one file per bundle under the bundle's file name; a download in progress is written to the
+// same name with ".part" added.
+class BundleCache {
+public:
+    static constexpr const char* kFolderName = "content_cache";
+    static constexpr const char* kPartialSuffix = ".part";
+
+    // Throws ContentError when the application has no data folder.
+    static std::filesystem::path Folder();
+    static std::filesystem::path PathOf(const BundleEntry& bundle);
+    static std::filesystem::path PartialPathOf(const BundleEntry& bundle);
+
+    // The cached file's bytes when it is there and still matches the bundle's size and hash.
+    static std::optional<std::string> ReadVerified(const BundleEntry& bundle);
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "platform/content/BundleDownload.h"
+
+#include <filesystem>
+
+#include "platform/content/BundleCache.h"
+#include "platform/content/ContentError.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Settings.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kServerSetting = "content_server_url";
+
+std::string BundleUrl(const BundleEntry& bundle) {
+    const auto server = Settings::current().Get(kServerSetting);
+    if (!server || server->empty())
+        throw ContentError(std::string("no content server address: the setting ") + kServerSetting + " (" +
+                           Settings::VariableName(kServerSetting) + ") is not set");
+    std::string base = *server;
+    while (base.ends_with('/'))
+        base.pop_back();
+    return base + "/" + bundle.file;
+}
+
+}  // namespace
+
+BundleDownload::BundleDownload(BundleEntry bundle) : bundle_(std::move(bundle)) {
+    try {
+        Start();
+    } catch (const ContentError& error) {
+        Fail(error.what());
+    }
+}
+
+BundleDownload::~BundleDownload() {
+    if (!done_)
+        DiscardPartialFile();
+}
+
+void BundleDownload::Start() {
+    url_ = BundleUrl(bundle_);
+    std::error_code error;
+    std::filesystem::create_directories(BundleCache::Folder(), error);
+    partial_.open(BundleCache::PartialPathOf(bundle_), std::ios::binary | std::ios::trunc);
+    if (!partial_)
+        throw ContentError("cannot write " + BundleCache::PartialPathOf(bundle_).string());
+    request_ = std::make_unique<WebRequest>(url_);
+    request_->SendWebRequest();
+}
+
+DownloadStatus BundleDownload::status() const {
+    return {.totalBytes = bundle_.size, .downloadedBytes = written_, .isDone = done_ && error_ == nullptr};
+}
+
+void BundleDownload::Tick() {
+    if (done_)
+        return;
+    WriteArrivedBytes();
+    if (done_)
+        return;
+    if (written_ > bundle_.size) {
+        Fail("the server sent more than the catalogue's " + std::to_string(bundle_.size) + " bytes");
+    } else if (request_->isDone()) {
+        Finish();
+    }
+}
+
+void BundleDownload::WriteArrivedBytes() {
+    const std::string& body = request_->downloadHandler().text();
+    if (static_cast<std::int64_t>(body.size()) <= written_)
+        return;
+    const std::string_view arrived = std::string_view(body).substr(static_cast<std::size_t>(written_));
+    partial_.write(arrived.data(), static_cast<std::streamsize>(arrived.size()));
+    hash_.Update(arrived);
+    written_ = static_cast<std::int64_t>(body.size());
+    if (!partial_)
+        Fail("cannot write " + BundleCache::PartialPathOf(bundle_).string());
+}
+
+void BundleDownload::Finish() {
+    if (request_->result() != WebRequest::Result::Success) {
+        Fail(request_->result() == WebRequest::Result::ProtocolError
+                 ? "the server refused it (" + request_->error() + ")"
+                 : "the transfer broke off (" + request_->error() + ")");
+        return;
+    }
+    if (const auto mismatch = bundle_.MismatchOf(written_, hash_.HexDigest())) {
+        Fail(*mismatch);
+        return;
+    }
+    partial_.close();
+    std::error_code error;
+    std::filesystem::rename(BundleCache::PartialPathOf(bundle_), BundleCache::PathOf(bundle_), error);
+    if (error) {
+        Fail("cannot store it in the cache: " + error.message());
+        return;
+    }
+    request_->Dispose();
+    done_ = true;
+    Debug::Log("Content bundle downloaded and verified: '" + bundle_.name + "', " + std::to_string(written_) +
+               " bytes from " + url_);
+}
+
+void BundleDownload::Fail(const std::string& reason) {
+    if (request_ != nullptr)
+        request_->Dispose();
+    DiscardPartialFile();
+    done_ = true;
+    const std::string message = "content bundle '" + bundle_.name + "' could not be downloaded" +
+                                (url_.empty() ? "" : " from " + url_) + ": " + reason;
+    Debug::LogWarning(message);
+    error_ = std::make_exception_ptr(ContentError(message));
+}
+
+void BundleDownload::DiscardPartialFile() {
+    partial_.close();
+    std::error_code error;
+    try {
+        std::filesystem::remove(BundleCache::PartialPathOf(bundle_), error);
+    } catch (const ContentError&) {
+        // No data folder: nothing was written.
+    }
+}
+
+}  // namespace engine

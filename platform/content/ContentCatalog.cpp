@@ -1,0 +1,126 @@
+#include "platform/content/ContentCatalog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/AssetError.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/core/SceneCatalog.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::string RequireText(const json& entry, const char* member, const std::string& where) {
+    const auto found = entry.find(member);
+    if (found == entry.end() || !found->is_string() || found->get<std::string>().empty())
+        throw AssetError(where + ": \"" + member + "\" must be a non-empty text");
+    return found->get<std::string>();
+}
+
+// A name that stays one file in the cache folder and one plain segment of the download address.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name.front() != '.' && std::ranges::all_of(name, [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '_' || c == '-';
+    });
+}
+
+bool IsSha256Hex(const std::string& text) {
+    return text.size() == 64 && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); });
+}
+
+void ReadIntegrity(const json& entry, BundleEntry& bundle, const std::string& where) {
+    const bool hasSize = entry.contains("size");
+    const bool hasHash = entry.contains("sha256");
+    if (bundle.remote && (!hasSize || !hasHash))
+        throw AssetError(where + ": a remote bundle needs \"size\" and \"sha256\"");
+    if (hasSize) {
+        if (!entry["size"].is_number_integer() || entry["size"].get<std::int64_t>() < 0)
+            throw AssetError(where + ": \"size\" must be a whole number of bytes");
+        bundle.size = entry["size"].get<std::int64_t>();
+    }
+    if (hasHash) {
+        const auto hash = entry["sha256"];
+        if (!hash.is_string() || !IsSha256Hex(hash.get<std::string>()))
+            throw AssetError(where + ": \"sha256\" must be 64 hex digits");
+        bundle.sha256 = hash.get<std::string>();
+        std::ranges::transform(bundle.sha256, bundle.sha256.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+}
+
+BundleEntry ParseBundle(const json& entry, const std::string& where) {
+    if (!entry.is_object())
+        throw AssetError(where + ": expected {\"name\", \"file\", \"remote\", \"size\", \"sha256\"}");
+    BundleEntry bundle{.name = RequireText(entry, "name", where), .file = RequireText(entry, "file", where)};
+    const auto remote = entry.value("remote", json(false));
+    if (!remote.is_boolean())
+        throw AssetError(where + ": \"remote\" must be a boolean");
+    bundle.remote = remote.get<bool>();
+    if (bundle.remote ? !IsPlainFileName(bundle.file) : !ContentFolder::Resolve(bundle.file))
+        throw AssetError(where + ": \"" + bundle.file + "\" is not " +
+                         (bundle.remote ? "a plain file name" : "a path inside the content folder"));
+    ReadIntegrity(entry, bundle, where);
+    return bundle;
+}
+
+ContentSceneEntry ParseScene(const json& entry, const std::string& where) {
+    if (!entry.is_object())
+        throw AssetError(where + ": expected {\"key\", \"bundle\", \"path\"}");
+    return {RequireText(entry, "key", where), RequireText(entry, "bundle", where),
+            RequireText(entry, "path", where)};
+}
+
+template <class Entry, class ParseEntry>
+std::vector<Entry> ParseList(const json& document, const char* member, const std::string& source,
+                             ParseEntry parse) {
+    const auto list = document.value(member, json::array());
+    if (!list.is_array())
+        throw AssetError(source + ": \"" + member + "\" must be a list");
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        entries.push_back(parse(list[i], source + ": " + member + "[" + std::to_string(i) + "]"));
+    return entries;
+}
+
+}  // namespace
+
+ContentCatalog ContentCatalog::Load(const std::filesystem::path& contentFolder) {
+    const auto file = contentFolder / SceneCatalog::kFileName;
+    return Parse(ContentFolder::ReadFile(file), file.string());
+}
+
+ContentCatalog ContentCatalog::Parse(std::string_view text, const std::string& source) {
+    const auto document = json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        throw AssetError(source + ": not a JSON object");
+    ContentCatalog catalog;
+    catalog.bundles_ = ParseList<BundleEntry>(document, "bundles", source, ParseBundle);
+    catalog.scenes_ = ParseList<ContentSceneEntry>(document, "addressables", source, ParseScene);
+    for (const BundleEntry& bundle : catalog.bundles_) {
+        if (std::ranges::count(catalog.bundles_, bundle.name, &BundleEntry::name) > 1)
+            throw AssetError(source + ": bundle \"" + bundle.name + "\" is listed twice");
+    }
+    for (const ContentSceneEntry& scene : catalog.scenes_) {
+        if (std::ranges::count(catalog.scenes_, scene.key, &ContentSceneEntry::key) > 1)
+            throw AssetError(source + ": key \"" + scene.key + "\" is listed twice");
+        if (catalog.FindBundle(scene.bundle) == nullptr)
+            throw AssetError(source + ": key \"" + scene.key + "\" names the unknown bundle \"" +
+                             scene.bundle + "\"");
+    }
+    return catalog;
+}
+
+const ContentSceneEntry* ContentCatalog::FindScene(std::string_view key) const {
+    const auto found = std::ranges::find(scenes_, key, &ContentSceneEntry::key);
+    return found != scenes_.end() ? &*found : nullptr;
+}
+
+const BundleEntry* ContentCatalog::FindBundle(std::string_view name) const {
+    const auto found = std::ranges::find(bundles_, name, &BundleEntry::name);
+    return found != bundles_.end() ? &*found : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/BundleEntry.h"
+#include "platform/content/ContentSceneEntry.h"
+
+namespace engine {
+
+// The content system's part of the content folder's catalogue (catalog.json), next to the build's
+// "scenes" list that SceneCatalog reads:
+//
+//     {"bundles": [{"name": "town", "file": "bundles/town.bundle.json"},
+//                  {"name": "coast", "file": "coast.bundle.json", "remote": true,
+//                   "size": 5120, "sha256": "<64 hex digits>"}],
+//      "addressables": [{"key": "Scenes/Coast", "bundle": "coast", "path": "scenes/Coast.scene.json"}]}
+//
+// A local bundle's file is a path inside the content folder; "size" and "sha256" are optional for it
+// and checked when given. A remote bundle's file is a plain file name (letters, digits, '.', '_', '-')
+// fetched from the content server and kept under that name in the cache; its size and hash are
+// required. Both lists are optional.
+class ContentCatalog {
+public:
+    ContentCatalog() = default;
+
+    // Reads <contentFolder>/catalog.json; throws AssetError naming the file and the entry at fault.
+    static ContentCatalog Load(const std::filesystem::path& contentFolder);
+    static ContentCatalog Parse(std::string_view json, const std::string& source);
+
+    const std::vector<BundleEntry>& bundles() const { return bundles_; }
+    const std::vector<ContentSceneEntry>& scenes() const { return scenes_; }
+    // nullptr when there is none.
+    const ContentSceneEntry* FindScene(std::string_view key) const;
+    const BundleEntry* FindBundle(std::string_view name) const;
+
+private:
+    std::vector<BundleEntry> bundles_;
+    std::vector<ContentSceneEntry> scenes_;
+};
+
+}  // namespace engine

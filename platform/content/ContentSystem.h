@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/BundleDownload.h"
+#include "platform/content/ContentCatalog.h"
+#include "platform/content/ContentJob.h"
+
+namespace engine {
+
+// The state behind Addressables: the catalogue of the content folder in use, the bundle downloads
+// running and the operations in progress, moved on in the Update stage of every frame. An engine
+// reset drops all of it (running downloads discard their partial files).
+class ContentSystem {
+public:
+    static ContentSystem& Get();
+
+    // Read from the content folder on first use, again after the folder changed or the engine reset;
+    // throws ContentError when it cannot be read.
+    const ContentCatalog& catalog();
+    // Throws ContentError for a key the catalogue does not have.
+    const ContentSceneEntry& SceneOf(std::string_view key);
+    const BundleEntry& BundleOf(const ContentSceneEntry& scene);
+
+    // Bytes still to fetch for the bundle: 0 when it is local or cached and still matching.
+    std::int64_t BytesToFetch(const BundleEntry& bundle);
+    // The running download of the bundle; one is started when none runs.
+    std::shared_ptr<BundleDownload> Fetch(const BundleEntry& bundle);
+    // The bundle's bytes, checked against the catalogue; throws ContentError.
+    std::string ReadBundle(const BundleEntry& bundle);
+
+    // Moves the job on from the frame loop until it is complete.
+    void Run(std::unique_ptr<ContentJob> job);
+
+private:
+    ContentSystem();
+    static void Tick();
+    void TickAll();
+    void Reset();
+    void EnsureTicking();
+
+    std::optional<ContentCatalog> catalog_;
+    std::filesystem::path catalogFolder_;
+    std::map<std::string, std::shared_ptr<BundleDownload>, std::less<>> downloads_;
+    std::vector<std::unique_ptr<ContentJob>> jobs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "support/TestContentServer.h"
+
+#include <algorithm>
+
+namespace testsupport {
+
+namespace {
+constexpr const char* kBundleType = "application/octet-stream";
+}
+
+void TestContentServer::Serve(const std::string& fileName, std::string bytes, TestHttpPacing pacing) {
+    TestHttpResponse response{200, std::move(bytes), kBundleType};
+    response.pacing = pacing;
+    http_.Reply("GET", PathOf(fileName), std::move(response));
+}
+
+void TestContentServer::Refuse(const std::string& fileName, int status) {
+    http_.Reply("GET", PathOf(fileName), {status, "refused", "text/plain"});
+}
+
+std::size_t TestContentServer::RequestsFor(std::string_view fileName) const {
+    const auto received = http_.requests();
+    return static_cast<std::size_t>(std::ranges::count(received, PathOf(fileName), &TestHttpRequest::path));
+}
+
+}  // namespace testsupport
