@@ -1,6 +1,7 @@
 // The game library's entry point: the player calls it once after loading libBrenloch.so,
 // before the first scene loads, so the game's types are known to the engine by name
 // (engine::RegisterType<T>("Name") for each component type).
+#include "foundation/LoadingScreen.h"
 #include "foundation/RevealPanel.h"
 #include "foundation/SceneLoader.h"
 #include "foundation/StartupScene.h"
@@ -14,6 +15,7 @@ extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::SceneLoader>("SceneLoader");
     engine::RegisterType<brenloch::TransitionOverlay>("TransitionOverlay");
     engine::RegisterType<brenloch::RevealPanel>("RevealPanel");
+    engine::RegisterType<brenloch::LoadingScreen>("LoadingScreen");
     engine::RegisterType<brenloch::VersionCheckSettings>("VersionCheckSettings");
     engine::RegisterType<brenloch::VersionCheck>("VersionCheck");
 }

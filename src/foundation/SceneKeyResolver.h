@@ -6,11 +6,11 @@
 
 namespace brenloch {
 
-// Scene keys are the scene's name inside the scene folder of the content catalogue.
+// Scene keys are the scene's name under the scene folder of the content catalogue.
 class SceneKeyResolver : public ISceneKeyResolver {
 public:
-    static constexpr std::string_view kPrefix = "scenes/";
-    static constexpr std::string_view kSuffix = ".scene";
+    static constexpr std::string_view kPrefix = "Scenes/";
+    static constexpr std::string_view kSuffix = "";
 
     std::string Resolve(std::string_view sceneName) const override;
 };

@@ -126,8 +126,8 @@ TEST_F(SceneLoaderTest, LoadCoversTheScreenUnpausesAndRequestsTheSceneKeyAlone) 
     EXPECT_TRUE(loading->isOpen);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     ASSERT_EQ(service->requests.size(), 2u);
-    EXPECT_EQ(service->requests[0].key, "scenes/Level3.scene");
-    EXPECT_EQ(service->requests[1].key, "scenes/Level4.scene");
+    EXPECT_EQ(service->requests[0].key, "Scenes/Level3");
+    EXPECT_EQ(service->requests[1].key, "Scenes/Level4");
     EXPECT_EQ(service->requests[0].mode, engine::LoadSceneMode::Single);
 
     const LoadProgress progress(brenloch::LoadPhase::Loading, 0.5f, 0, 0, std::nullopt);
@@ -193,7 +193,7 @@ TEST_F(SceneLoaderTest, TransitionScreenReloadsTheActiveSceneOneRealSecondLaterW
 
     ASSERT_EQ(service->requests.size(), 1u);
     const std::string activeScene = engine::SceneManager::GetActiveScene().name();
-    EXPECT_EQ(service->requests[0].key, "scenes/" + activeScene + ".scene");
+    EXPECT_EQ(service->requests[0].key, "Scenes/" + activeScene);
     EXPECT_TRUE(loading->isOpen);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
@@ -222,14 +222,14 @@ TEST_F(StartupSceneTest, GuestModeLoadsTheGuestSceneAndRecordsIt) {
     brenloch::SaveStore::SetGuestMode();
     StartFirstScene();
     ASSERT_EQ(service->requests.size(), 1u);
-    EXPECT_EQ(service->requests[0].key, "scenes/GuestStart.scene");
+    EXPECT_EQ(service->requests[0].key, "Scenes/GuestStart");
     EXPECT_TRUE(brenloch::LaunchState::StartedAsGuest);
 }
 
 TEST_F(StartupSceneTest, OtherwiseLoadsTheAccountScene) {
     StartFirstScene();
     ASSERT_EQ(service->requests.size(), 1u);
-    EXPECT_EQ(service->requests[0].key, "scenes/AccountStart.scene");
+    EXPECT_EQ(service->requests[0].key, "Scenes/AccountStart");
     EXPECT_FALSE(brenloch::LaunchState::StartedAsGuest);
 }
 
