@@ -1,16 +1,25 @@
 // The game library's entry point: the player calls it once after loading libBrenloch.so,
 // before the first scene loads, so the game's types are known to the engine by name
 // (engine::RegisterType<T>("Name") for each component type).
+#include "platform/core/TypeRegistry.h"
+// Scene loading
+#include "src/foundation/ContentLoader.h"
+#include "src/foundation/DownloadProgressView.h"
+#include "src/foundation/LoadingOverlay.h"
+// Start-up flow, scene changes, loading screen and version check
 #include "foundation/LoadingScreen.h"
 #include "foundation/RevealPanel.h"
 #include "foundation/SceneLoader.h"
 #include "foundation/StartupScene.h"
 #include "foundation/TransitionOverlay.h"
 #include "foundation/VersionCheck.h"
-#include "platform/core/TypeRegistry.h"
 
 extern "C" void BrenlochRegisterTypes() {
-    // Start-up flow, scene changes, loading screen and version check.
+    // Scene loading
+    engine::RegisterType<brenloch::ContentLoader>("ContentLoader");
+    engine::RegisterType<brenloch::LoadingOverlay>("LoadingOverlay");
+    engine::RegisterType<brenloch::DownloadProgressView>("DownloadProgressView");
+    // Start-up flow, scene changes, loading screen and version check
     engine::RegisterType<brenloch::StartupScene>("StartupScene");
     engine::RegisterType<brenloch::SceneLoader>("SceneLoader");
     engine::RegisterType<brenloch::TransitionOverlay>("TransitionOverlay");

@@ -17,7 +17,10 @@ SceneLoadJob::SceneLoadJob(std::shared_ptr<TypedContentOperation<SceneInstance>>
       request_(std::move(request)),
       scene_(std::move(scene)),
       bundle_(std::move(bundle)),
-      download_(std::move(download)) {}
+      download_(std::move(download)) {
+    if (download_ == nullptr)
+        operation_->SetDownloadStatus({.isDone = true});
+}
 
 bool SceneLoadJob::Tick() {
     try {

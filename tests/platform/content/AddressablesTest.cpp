@@ -36,6 +36,7 @@ TEST_F(AddressablesTest, LocalContentLoadsWithoutDownloading) {
 
     EXPECT_EQ(load.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(load.PercentComplete(), 1.0f);
+    EXPECT_EQ(load.GetDownloadStatus().Percent(), 1.0f) << "nothing to fetch counts as downloaded";
     const engine::Scene scene = load.Result().Scene();
     EXPECT_TRUE(scene.isLoaded());
     EXPECT_EQ(scene.name(), "Town");
