@@ -2,6 +2,9 @@
 // before the first scene loads, so the game's types are known to the engine by name
 // (engine::RegisterType<T>("Name") for each component type).
 #include "platform/core/TypeRegistry.h"
+#include "player/SelectableState.h"
+#include "player/StateAction.h"
+#include "player/StateSelector.h"
 // Scene loading
 #include "src/foundation/ContentLoader.h"
 #include "src/foundation/DownloadProgressView.h"
@@ -15,6 +18,9 @@
 #include "foundation/VersionCheck.h"
 
 extern "C" void BrenlochRegisterTypes() {
+    engine::RegisterType<brenloch::StateSelector>("StateSelector");
+    engine::RegisterType<brenloch::SelectableState>("SelectableState");
+    engine::RegisterType<brenloch::StateAction>("StateAction");
     // Scene loading
     engine::RegisterType<brenloch::ContentLoader>("ContentLoader");
     engine::RegisterType<brenloch::LoadingOverlay>("LoadingOverlay");
