@@ -11,6 +11,7 @@
 
 #include "coding/Regex.h"
 #include "foundation/SceneKeyResolver.h"
+#include "foundation/SceneLoadingService.h"
 #include "foundation/WindowManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
@@ -36,12 +37,6 @@ private:
     engine::Ref<ProgressSink> target_;
 };
 
-// SEAM: the scene loading service is built on its own branch; until it is merged here the loader has
-// no default service and scenes must set one. Replace with std::make_shared<SceneLoadingService>().
-std::shared_ptr<ISceneLoadingService> CreateLoadingService() {
-    return nullptr;
-}
-
 }  // namespace
 
 engine::Ref<SceneLoader> SceneLoader::Instance() {
@@ -58,7 +53,7 @@ void SceneLoader::Reflect(engine::TypeBuilder<SceneLoader>& type) {
 
 void SceneLoader::Awake() {
     instance = this;
-    loadingService = CreateLoadingService();
+    loadingService = std::make_shared<SceneLoadingService>();
     keyResolver = std::make_shared<SceneKeyResolver>();
 }
 
@@ -67,8 +62,6 @@ engine::Task<> SceneLoader::LoadScene(std::string sceneName) {
     WindowManager::Instance()->Open(kLoadingWindowName);
     engine::Time::SetTimeScale(1.0f);
     std::string key = keyResolver->Resolve(sceneName);
-    if (loadingService == nullptr)
-        throw std::logic_error("SceneLoader has no scene loading service");
     // Kept in this frame so that the service reports into it for the whole load.
     SurvivingSink sink(progressSink);
     std::optional<std::string> failure;

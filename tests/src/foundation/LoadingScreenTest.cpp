@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,15 +13,11 @@
 #include "foundation/RevealPanel.h"
 #include "foundation/SaveStore.h"
 #include "foundation/VersionCheck.h"
-#include "platform/content/Sha256.h"
 #include "platform/core/Application.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/SceneCatalog.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "support/ScopedEnvironmentVariable.h"
-#include "support/TempFolder.h"
 #include "support/TestContentServer.h"
+#include "support/foundation/ContentSandbox.h"
 #include "support/foundation/FakeBackend.h"
 #include "support/foundation/FrameDriver.h"
 #include "support/foundation/SaveStoreSandbox.h"
@@ -233,7 +226,6 @@ class LoadingScreenContentTest : public ::testing::Test {
 protected:
     static constexpr const char* kLocalKey = "Scenes/Harbour";
     static constexpr const char* kRemoteKey = "Scenes/Cliffs";
-    static constexpr const char* kRemoteFile = "cliffs.bundle.json";
 
     struct Shown {
         std::string status;
@@ -243,36 +235,9 @@ protected:
     };
 
     LoadingScreenContentTest() {
-        engine::ContentFolder::Use(content.path());
-        engine::Application::SetPersistentDataPath(data.path().string());
-        Write("bundles/harbour.bundle.json", Bundle("scenes/Harbour.scene.json", "HarbourRoot"));
-        const std::string remote = Bundle("scenes/Cliffs.scene.json", "CliffsRoot");
-        server.Serve(kRemoteFile, remote, {.chunkBytes = 64, .pause = std::chrono::milliseconds(2)});
-        const nlohmann::json catalog = {
-            {"scenes", nlohmann::json::array()},
-            {"bundles",
-             {{{"name", "harbour"}, {"file", "bundles/harbour.bundle.json"}},
-              {{"name", "cliffs"},
-               {"file", kRemoteFile},
-               {"remote", true},
-               {"size", remote.size()},
-               {"sha256", engine::Sha256::Of(remote)}}}},
-            {"addressables",
-             {{{"key", kLocalKey}, {"bundle", "harbour"}, {"path", "scenes/Harbour.scene.json"}},
-              {{"key", kRemoteKey}, {"bundle", "cliffs"}, {"path", "scenes/Cliffs.scene.json"}}}}};
-        Write(engine::SceneCatalog::kFileName, catalog.dump());
-        engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content.path()));
-    }
-
-    static std::string Bundle(const std::string& scenePath, const std::string& rootName) {
-        const nlohmann::json scene = {{"objects", {{{"id", 1}, {"name", rootName}}}}};
-        return nlohmann::json{{"scenes", {{scenePath, scene}}}, {"padding", std::string(2000, 'p')}}.dump();
-    }
-
-    void Write(const std::string& relativePath, const std::string& text) {
-        const auto file = content.path() / relativePath;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        content.AddLocalScene(kLocalKey, "HarbourRoot");
+        content.AddRemoteScene(kRemoteKey, "CliffsRoot", server,
+                               {.chunkBytes = 64, .pause = std::chrono::milliseconds(2)});
     }
 
     // The loading screen survives the scene change, so that it can be asked again afterwards.
@@ -311,8 +276,7 @@ protected:
 
     testing_support::EngineWorld world;
     testing::SaveStoreSandbox sandbox;
-    testing_support::TempFolder content;
-    testing_support::TempFolder data;
+    testing::ContentSandbox content;
     testsupport::TestContentServer server;
     testing_support::ScopedEnvironmentVariable contentServer{
         engine::Settings::VariableName("content_server_url"), (server.url() + "/").c_str()};
@@ -349,7 +313,7 @@ TEST_F(LoadingScreenContentTest, RemoteSceneIsDownloadedWithByteCountsThenLoaded
     ASSERT_NE(downloading, shown.end());
     EXPECT_FALSE(downloading->size.empty());
     EXPECT_EQ(shown.back().bar, 1.0f);
-    EXPECT_EQ(server.RequestsFor(kRemoteFile), 1u);
+    EXPECT_EQ(server.RequestsFor(testing::ContentSandbox::RemoteFileOf(kRemoteKey)), 1u);
 }
 
 TEST_F(LoadingScreenContentTest, UnknownKeyEndsWithOneLoadError) {

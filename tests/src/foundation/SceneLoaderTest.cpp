@@ -17,6 +17,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TaskCompletionSource.h"
 #include "platform/core/Time.h"
+#include "support/foundation/ContentSandbox.h"
+#include "support/foundation/FrameDriver.h"
 #include "support/foundation/SaveStoreSandbox.h"
 
 namespace {
@@ -203,6 +205,43 @@ TEST_F(SceneLoaderTest, LoadWithoutWindowManagerEndsWithAnError) {
     engine::Task<> load = loader->LoadScene("Level3");
     EXPECT_TRUE(load.IsFaulted());
     EXPECT_TRUE(service->requests.empty());
+}
+
+// A loader with the scene loading service it makes itself, on a content folder with one scene.
+class SceneLoaderContentTest : public SceneLoaderTest {
+protected:
+    SceneLoaderContentTest() {
+        content.AddLocalScene("Scenes/Harbour", "HarbourRoot");
+        contentLoader = MakeComponent<SceneLoader>("ContentLoader", [&](SceneLoader& l) {
+            l.failureOverlay = overlay;
+            l.progressSink = sink;
+        });
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        return brenloch::testing::RunFramesUntil(world, done);
+    }
+
+    brenloch::testing::ContentSandbox content;
+    engine::Ref<SceneLoader> contentLoader;
+};
+
+TEST_F(SceneLoaderContentTest, UnknownSceneLogsOneErrorNamingItAndShowsTheFailure) {
+    contentLoader->LoadScene("Nowhere").Forget();
+    ASSERT_TRUE(RunUntil([&] { return overlay->label->text() == SceneLoader::kFailureText; }));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "Loading scene 'Nowhere' failed"));
+    EXPECT_TRUE(curtain->isOpen);
+    EXPECT_TRUE(loading->isOpen);
+}
+
+TEST_F(SceneLoaderContentTest, KnownSceneReplacesTheLoadersScene) {
+    contentLoader->LoadScene("Harbour").Forget();
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("HarbourRoot") != nullptr; }));
+    // The sink went with the old scene; the service's last report must not reach it.
+    world.Step(3);
+    EXPECT_EQ(sink, nullptr);
+    EXPECT_EQ(contentLoader, nullptr);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
 class StartupSceneTest : public SceneLoaderTest {
