@@ -1,7 +1,11 @@
-// The game library's entry point: the player calls it once after loading libBrenloch.so,
-// before the first scene loads, so the game's types are known to the engine by name
-// (engine::RegisterType<T>("Name") for each component type).
+#include "foundation/AddressableChunkLoader.h"
+#include "foundation/AnimationInputDemo.h"
+#include "foundation/ChunkStreamer.h"
+#include "foundation/NullChunkLoader.h"
+#include "foundation/SceneObjectChunkLoader.h"
+#include "foundation/StagedChildActivator.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/InputReader.h"
 #include "player/SelectableState.h"
 #include "player/StateAction.h"
 #include "player/StateSelector.h"
@@ -17,6 +21,9 @@
 #include "foundation/TransitionOverlay.h"
 #include "foundation/VersionCheck.h"
 
+// The game library's entry point: the player calls it once after loading libBrenloch.so,
+// before the first scene loads, so the game's types are known to the engine by name
+// (engine::RegisterType<T>("Name") for each component type).
 extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::StateSelector>("StateSelector");
     engine::RegisterType<brenloch::SelectableState>("SelectableState");
@@ -33,4 +40,12 @@ extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::LoadingScreen>("LoadingScreen");
     engine::RegisterType<brenloch::VersionCheckSettings>("VersionCheckSettings");
     engine::RegisterType<brenloch::VersionCheck>("VersionCheck");
+    engine::RegisterType<brenloch::InputReader>("InputReader");
+    engine::RegisterType<brenloch::AnimationInputDemo>("AnimationInputDemo");
+
+    engine::RegisterType<brenloch::ChunkStreamer>("ChunkStreamer");
+    engine::RegisterType<brenloch::SceneObjectChunkLoader>("SceneObjectChunkLoader");
+    engine::RegisterType<brenloch::AddressableChunkLoader>("AddressableChunkLoader");
+    engine::RegisterType<brenloch::NullChunkLoader>("NullChunkLoader");
+    engine::RegisterType<brenloch::StagedChildActivator>("StagedChildActivator");
 }

@@ -41,6 +41,8 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
             options.frames = PositiveNumber<int>(argument, ValueOf(arguments, i));
         } else if (argument == "--seconds") {
             options.seconds = PositiveNumber<double>(argument, ValueOf(arguments, i));
+        } else if (argument == "--replay") {
+            options.replay = ValueOf(arguments, i);
         } else if (argument == "--real-time") {
             options.realTime = true;
         } else {
@@ -55,7 +57,8 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
 }
 
 const char* PlayerOptions::Usage() {
-    return R"(Usage: player --content DIR [--data DIR] [--frames N | --seconds S] [--real-time] [--help]
+    return R"(Usage: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
+              [--real-time] [--help]
 
 Runs the game headless: reads the installation settings of the content folder, loads the game
 library (libBrenloch.so beside the player), loads the first scene and runs the frame loop.
@@ -67,6 +70,8 @@ Options:
   --frames N      stop after N frames
   --seconds S     stop after S seconds of the engine clock
                   (without --frames or --seconds the game runs until it quits)
+  --replay FILE   feed the timed key, mouse and touch events of FILE into the input
+                  (format in README.md); a bad file stops the player before any frame
   --real-time     run on the real clock at the target frame rate (default: a virtual
                   clock, 60 frames per second)
   --help          show this text

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-// The player's command line: player --content DIR [--data DIR] [--frames N | --seconds S] [--real-time]
-// [--help]
+// The player's command line: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
+// [--real-time] [--help]
 struct PlayerOptions {
     std::filesystem::path content;
     std::optional<std::filesystem::path> data;
     std::optional<int> frames;
     std::optional<double> seconds;
+    std::optional<std::filesystem::path> replay;
     bool realTime = false;
     bool help = false;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "platform/core/SceneCatalog.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
+#include "platform/input/InputReplay.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -88,7 +90,23 @@ void WaitForNextFrame(std::chrono::steady_clock::time_point& nextFrame) {
     std::this_thread::sleep_until(nextFrame);
 }
 
+// The replay is read before anything starts, so a bad file stops the player before any frame runs.
+std::optional<engine::InputReplay> LoadReplay(const PlayerOptions& options) {
+    if (!options.replay)
+        return std::nullopt;
+    try {
+        return engine::InputReplay::Load(*options.replay);
+    } catch (const engine::InputReplay::FormatError& error) {
+        throw StartError(std::string("bad replay: ") + error.what());
+    }
+}
+
+void ReportReplay(const engine::InputReplay& replay) {
+    std::fprintf(stderr, "player: replay fed %zu of %zu events\n", replay.fedCount(), replay.eventCount());
+}
+
 int Run(const PlayerOptions& options) {
+    auto replay = LoadReplay(options);
     UseContent(options.content);
     OpenPreferences(options);
     LoadGameLibrary();
@@ -98,10 +116,14 @@ int Run(const PlayerOptions& options) {
     LoadFirstScene();
     auto nextFrame = std::chrono::steady_clock::now();
     for (int frames = 0; !ShouldStop(options, frames, engine); ++frames) {
+        if (replay)
+            replay->QueueDue(frames + 1, engine.clock().Now());
         engine.loop().RunFrame();
         if (options.realTime)
             WaitForNextFrame(nextFrame);
     }
+    if (replay)
+        ReportReplay(*replay);
     engine.SendApplicationQuit();
     engine::PlayerPrefs::OnApplicationQuit();
     return engine::Application::exitCode();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+// GCC 12 destroys a temporary twice when a lambda that captures by value is created inside the
+// co_await expression itself; with such a lambda, build the wait as a named object and await that.
 // Waits until the predicate holds; it is checked once per frame, after Update.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> predicateValue, CancellationToken token = {})

@@ -1,6 +1,7 @@
 #include "platform/input/InputActionProperty.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/NullReferenceError.h"
 #include "platform/input/InputActionParser.h"
 
 namespace engine {
@@ -30,6 +31,13 @@ InputActionProperty InputActionProperty::FromJson(const nlohmann::json& json,
 
 InputAction* InputActionProperty::action() const {
     return reference_ ? &reference_->action() : embedded_.get();
+}
+
+InputAction& InputActionProperty::RequireAction() const {
+    InputAction* found = action();
+    if (found == nullptr)
+        throw NullReferenceError("the input action field is empty");
+    return *found;
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
 
     // The action; null for an empty property.
     InputAction* action() const;
+    // The action; throws NullReferenceError for an empty property.
+    InputAction& RequireAction() const;
     const std::shared_ptr<InputActionReference>& reference() const { return reference_; }
 
 private:

@@ -56,8 +56,12 @@ TEST_F(AddressablesTest, RemoteBundleDownloadsOnceWithAdvancingByteCounts) {
 
     const auto download = Addressables::DownloadDependenciesAsync(kCoast);
     std::vector<std::int64_t> seen;
+    bool partialWhileRunning = false;
     ASSERT_TRUE(StepUntil([&] {
         const auto status = download.GetDownloadStatus();
+        if (!download.IsDone() && status.downloadedBytes > 0)
+            partialWhileRunning =
+                std::filesystem::exists(PartialCoast()) && !std::filesystem::exists(CachedCoast());
         EXPECT_EQ(status.totalBytes, static_cast<std::int64_t>(coastBytes_.size()));
         EXPECT_NEAR(download.PercentComplete(), download.IsDone() ? 1.0f : status.Percent(), 1e-6);
         if (seen.empty() || seen.back() != status.downloadedBytes)
@@ -69,6 +73,7 @@ TEST_F(AddressablesTest, RemoteBundleDownloadsOnceWithAdvancingByteCounts) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_GE(seen.size(), 3u) << "at least one count between none and all";
     EXPECT_EQ(seen.back(), static_cast<std::int64_t>(coastBytes_.size()));
+    EXPECT_TRUE(partialWhileRunning) << "the bytes go to the partial file until they are verified";
     EXPECT_TRUE(std::filesystem::exists(CachedCoast()));
     EXPECT_FALSE(std::filesystem::exists(PartialCoast()));
     EXPECT_TRUE(world_.log().Contains(LogLevel::Info, "Content bundle downloaded and verified: 'coast'"));
@@ -99,6 +104,48 @@ TEST_F(AddressablesTest, LoadSceneDownloadsWhatIsMissingFirstAndStaysBelowNinety
     EXPECT_EQ(load.GetDownloadStatus().downloadedBytes, static_cast<std::int64_t>(coastBytes_.size()));
     EXPECT_NE(GameObject::Find("CoastRoot"), nullptr);
 }
+
+TEST_F(AddressablesTest, OperationsOnOneBundleShareItsDownload) {
+    server_.Serve(kCoastFile, coastBytes_, {.chunkBytes = 2000, .pause = 10ms});
+    const auto download = Addressables::DownloadDependenciesAsync(kCoast, true);
+    const auto load = Addressables::LoadSceneAsync(kCoast, LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([&] { return download.IsDone() && load.IsDone(); }));
+
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_FALSE(download.IsValid()) << "released on completion";
+    EXPECT_EQ(load.Status(), AsyncOperationStatus::Succeeded) << ContentErrorText(load);
+    EXPECT_EQ(server_.RequestsFor(kCoastFile), 1u);
+}
+
+struct MissingSetup {
+    const char* name;
+    std::function<void()> apply;
+    const char* error;
+};
+
+class MissingSetupTest : public ContentFixture, public testing::WithParamInterface<MissingSetup> {};
+
+TEST_P(MissingSetupTest, RemoteContentFailsAndLocalContentStillLoads) {
+    GetParam().apply();
+
+    const auto remote = Addressables::LoadSceneAsync(kCoast);
+    ASSERT_TRUE(StepUntilDone(remote));
+    EXPECT_EQ(remote.Status(), AsyncOperationStatus::Failed);
+    EXPECT_THAT(ContentErrorText(remote), HasSubstr(GetParam().error));
+    EXPECT_EQ(server_.RequestsFor(kCoastFile), 0u);
+
+    const auto local = Addressables::LoadSceneAsync(kTown);
+    ASSERT_TRUE(StepUntilDone(local));
+    EXPECT_EQ(local.Status(), AsyncOperationStatus::Succeeded) << ContentErrorText(local);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MissingSetupTest,
+    testing::Values(MissingSetup{"NoServerAddress", [] { engine::Settings::SetCurrent(engine::Settings()); },
+                                 "BRENLOCH_CONTENT_SERVER_URL"},
+                    MissingSetup{"NoDataFolder", [] { engine::Application::SetPersistentDataPath(""); },
+                                 "needs a data folder"}),
+    [](const testing::TestParamInfo<MissingSetup>& info) { return std::string(info.param.name); });
 
 TEST_F(AddressablesTest, CachedBundleIsReusedOnALaterRunAndRefetchedWhenItNoLongerMatches) {
     ASSERT_TRUE(StepUntilDone(Addressables::DownloadDependenciesAsync(kCoast)));

@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "support/EngineWorld.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TempFolder.h"
 #include "support/TestContentServer.h"
 
@@ -124,6 +125,8 @@ protected:
     }
 
     testing_support::EngineWorld world_;
+    // The environment would win over the test's settings.
+    testing_support::ScopedEnvironmentVariable serverVariable_{"BRENLOCH_CONTENT_SERVER_URL", nullptr};
     testing_support::TempFolder content_;
     testing_support::TempFolder data_;
     testsupport::TestContentServer server_;

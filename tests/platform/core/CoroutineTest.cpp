@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/core/WaitForSeconds.h"
 #include "platform/core/WaitForSecondsRealtime.h"
 #include "platform/core/WaitUntil.h"
+#include "platform/core/WaitWhile.h"
 #include "support/EngineWorld.h"
 
 using engine::Coroutine;
@@ -65,6 +67,18 @@ public:
     Coroutine Throwing() {
         co_await engine::NextFrame{};
         throw std::runtime_error("coroutine failed");
+    }
+    Coroutine OneFrameChild() {
+        co_await engine::NextFrame{};
+        steps.push_back("child done");
+    }
+    Coroutine WaitForChildrenInTurn() {
+        for (int i = 0; i < 2; ++i) {
+            const auto child = StartCoroutine(OneFrameChild());
+            const engine::WaitWhile childRunning{[child] { return child.running(); }};
+            co_await childRunning;
+        }
+        steps.push_back("parent done");
     }
     Coroutine AwaitOperation(std::shared_ptr<engine::AsyncOperation> operation) {
         co_await *operation;
@@ -226,3 +240,10 @@ TEST_F(CoroutineTest, OneFrameFlagIsSeenByEveryReaderOfItsFrame) {
 }
 
 }  // namespace
+
+TEST_F(CoroutineTest, CoroutineStartedFromAnotherIsAwaitedThroughItsHandle) {
+    host_->StartCoroutine(host_->WaitForChildrenInTurn());
+    world_.Step(6);
+    EXPECT_THAT(host_->steps, testing::IsSupersetOf({"child done", "parent done"}));
+    EXPECT_EQ(std::count(host_->steps.begin(), host_->steps.end(), "child done"), 2);
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "InputTestFixture.h"
+#include "platform/input/InputReplay.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Mouse.h"
+#include "platform/input/Touchscreen.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::InputEventType;
+using engine::InputReplay;
+using engine::Key;
+using engine::Keyboard;
+
+struct LineCase {
+    const char* line;
+    InputEvent expected;
+};
+
+void ExpectSameEvent(const InputEvent& actual, const InputEvent& expected) {
+    EXPECT_EQ(actual.type, expected.type);
+    EXPECT_EQ(actual.key, expected.key);
+    EXPECT_EQ(actual.button, expected.button);
+    EXPECT_FLOAT_EQ(actual.position.x, expected.position.x);
+    EXPECT_FLOAT_EQ(actual.position.y, expected.position.y);
+    EXPECT_EQ(actual.touchId, expected.touchId);
+    EXPECT_EQ(actual.touchPhase, expected.touchPhase);
+}
+
+TEST(InputReplayParse, EveryKindOfEvent) {
+    const LineCase cases[] = {
+        {"frame 1 key down space", InputEvent::KeyDown(Key::Space)},
+        {"frame 2 key up leftShift", InputEvent::KeyUp(Key::LeftShift)},
+        {"frame 3 mouse move 320 240.5", InputEvent::MouseMove({320, 240.5f})},
+        {"frame 4 mouse down left", InputEvent::MouseButtonDown(engine::MouseButton::Left)},
+        {"frame 4 mouse up right", InputEvent::MouseButtonUp(engine::MouseButton::Right)},
+        {"frame 5 mouse scroll 0 -120", InputEvent::MouseScroll({0, -120})},
+        {"frame 6 touch 3 began 10 20", InputEvent::Touch(3, engine::TouchPhase::Began, {10, 20})},
+        {"  frame 7   touch 3 ended 11 21  ", InputEvent::Touch(3, engine::TouchPhase::Ended, {11, 21})},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        const auto replay = InputReplay::Parse(line, "test.replay");
+        ASSERT_EQ(replay.frameEvents().size(), 1u);
+        ExpectSameEvent(replay.frameEvents()[0].event, expected);
+    }
+}
+
+TEST(InputReplayParse, CommentsBlankLinesAndStamps) {
+    const auto replay = InputReplay::Parse("# a comment\n\nframe 12 key down a\ntime 0.25 key up a\n", "r");
+    ASSERT_EQ(replay.frameEvents().size(), 1u);
+    ASSERT_EQ(replay.timeEvents().size(), 1u);
+    EXPECT_EQ(replay.frameEvents()[0].at, 12);
+    EXPECT_DOUBLE_EQ(replay.timeEvents()[0].at, 0.25);
+    EXPECT_EQ(replay.eventCount(), 2u);
+}
+
+TEST(InputReplayParse, BadLinesNameTheFileLineAndProblem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"frame 1 key down spacebar", "unknown key name 'spacebar'"},
+        {"frame 1 key down none", "unknown key name 'none'"},
+        {"frame 1 key press space", "expected 'down' or 'up'"},
+        {"frame 1 key down", "expected a key name after 'frame 1 key down'"},
+        {"frame 0 key down a", "frame numbers start at 1"},
+        {"frame x key down a", "'x' is not a frame number"},
+        {"frame 1.5 key down a", "'1.5' is not a frame number"},
+        {"time -1 key down a", "times cannot be negative"},
+        {"at 1 key down a", "a line starts with 'frame N' or 'time S'"},
+        {"frame 1 joystick down a", "unknown device 'joystick'"},
+        {"frame 1 mouse click left", "expected 'move', 'down', 'up' or 'scroll'"},
+        {"frame 1 mouse down thumb", "unknown mouse button 'thumb'"},
+        {"frame 1 mouse move 3", "expected a number (y)"},
+        {"frame 1 touch 1 tap 0 0", "unknown touch phase 'tap'"},
+        {"frame 1 key down a extra", "unexpected 'extra'"},
+    };
+    for (const auto& [line, problem] : cases) {
+        SCOPED_TRACE(line);
+        try {
+            InputReplay::Parse(std::string("# header\n") + line, "level.replay");
+            ADD_FAILURE() << "no error";
+        } catch (const InputReplay::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("level.replay line 2: "), std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find(problem), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(InputReplayParse, MissingFileIsAFormatError) {
+    EXPECT_THROW(InputReplay::Load("/nonexistent/level.replay"), InputReplay::FormatError);
+}
+
+TEST(InputReplayParse, LoadsAFile) {
+    testing_support::TempFolder folder;
+    const auto file = folder.path() / "level.replay";
+    std::ofstream(file) << "frame 2 key down k\n";
+    EXPECT_EQ(InputReplay::Load(file).eventCount(), 1u);
+}
+
+class InputReplayFeed : public InputTest {
+protected:
+    // Runs input updates as the player does: due events are queued before each frame's update.
+    void RunFrames(InputReplay& replay, int first, int last, double frameDelta = 0.1) {
+        for (int frame = first; frame <= last; ++frame) {
+            replay.QueueDue(frame, (frame - 1) * frameDelta);
+            Frame();
+            pressedAt_.push_back((*Keyboard::current())[Key::Space].isPressed());
+        }
+    }
+
+    std::vector<bool> pressedAt_;
+};
+
+TEST_F(InputReplayFeed, EventsReachTheUpdateOfTheirFrameOrTime) {
+    // Frames start at 0.0, 0.1, 0.2, ... seconds: time 0.3 is the start of frame 4.
+    auto replay = InputReplay::Parse("frame 2 key down space\ntime 0.3 key up space\n", "r");
+    RunFrames(replay, 1, 5);
+    EXPECT_EQ(pressedAt_, (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_EQ(replay.fedCount(), 2u);
+}
+
+TEST_F(InputReplayFeed, EventsOfOneFrameKeepFileOrderAndLinesMayComeOutOfOrder) {
+    auto replay = InputReplay::Parse(
+        "frame 3 key up space\nframe 2 key down space\nframe 2 key up space\n"
+        "frame 2 key down space\n",
+        "r");
+    RunFrames(replay, 1, 3);
+    EXPECT_EQ(pressedAt_, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(InputReplayFeed, MouseAndTouchEventsReachTheirDevices) {
+    auto replay = InputReplay::Parse(
+        "frame 1 mouse move 5 6\nframe 1 mouse down left\n"
+        "frame 1 touch 7 began 1 2\n",
+        "r");
+    RunFrames(replay, 1, 1);
+    EXPECT_EQ(engine::Mouse::current()->position().ReadValue().x, 5);
+    EXPECT_TRUE(engine::Mouse::current()->leftButton().wasPressedThisFrame());
+    EXPECT_EQ(engine::Touchscreen::current()->primaryTouch().touchId(), 7);
+}
+
+}  // namespace
