@@ -24,7 +24,8 @@ void DownloadProgressView::Reflect(engine::TypeBuilder<DownloadProgressView>& ty
         .Field("statusText", &DownloadProgressView::statusText)
         .Field("percentText", &DownloadProgressView::percentText)
         .Field("sizeText", &DownloadProgressView::sizeText)
-        .Field("remainingText", &DownloadProgressView::remainingText);
+        .Field("remainingText", &DownloadProgressView::remainingText)
+        .Method("SetVisible", &DownloadProgressView::SetVisible);
 }
 
 void DownloadProgressView::Show(const LoadProgress& progress) {
