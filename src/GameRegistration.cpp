@@ -4,9 +4,15 @@
 #include "foundation/ContentLoader.h"
 #include "foundation/DownloadProgressView.h"
 #include "foundation/LoadingOverlay.h"
+#include "foundation/LoadingScreen.h"
 #include "foundation/NullChunkLoader.h"
+#include "foundation/RevealPanel.h"
+#include "foundation/SceneLoader.h"
 #include "foundation/SceneObjectChunkLoader.h"
 #include "foundation/StagedChildActivator.h"
+#include "foundation/StartupScene.h"
+#include "foundation/TransitionOverlay.h"
+#include "foundation/VersionCheck.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/InputReader.h"
 #include "player/SelectableState.h"
@@ -20,6 +26,16 @@ extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::StateSelector>("StateSelector");
     engine::RegisterType<brenloch::SelectableState>("SelectableState");
     engine::RegisterType<brenloch::StateAction>("StateAction");
+    engine::RegisterType<brenloch::ContentLoader>("ContentLoader");
+    engine::RegisterType<brenloch::LoadingOverlay>("LoadingOverlay");
+    engine::RegisterType<brenloch::DownloadProgressView>("DownloadProgressView");
+    engine::RegisterType<brenloch::StartupScene>("StartupScene");
+    engine::RegisterType<brenloch::SceneLoader>("SceneLoader");
+    engine::RegisterType<brenloch::TransitionOverlay>("TransitionOverlay");
+    engine::RegisterType<brenloch::RevealPanel>("RevealPanel");
+    engine::RegisterType<brenloch::LoadingScreen>("LoadingScreen");
+    engine::RegisterType<brenloch::VersionCheckSettings>("VersionCheckSettings");
+    engine::RegisterType<brenloch::VersionCheck>("VersionCheck");
     engine::RegisterType<brenloch::InputReader>("InputReader");
     engine::RegisterType<brenloch::AnimationInputDemo>("AnimationInputDemo");
     engine::RegisterType<brenloch::ChunkStreamer>("ChunkStreamer");
@@ -27,7 +43,4 @@ extern "C" void BrenlochRegisterTypes() {
     engine::RegisterType<brenloch::AddressableChunkLoader>("AddressableChunkLoader");
     engine::RegisterType<brenloch::NullChunkLoader>("NullChunkLoader");
     engine::RegisterType<brenloch::StagedChildActivator>("StagedChildActivator");
-    engine::RegisterType<brenloch::ContentLoader>("ContentLoader");
-    engine::RegisterType<brenloch::LoadingOverlay>("LoadingOverlay");
-    engine::RegisterType<brenloch::DownloadProgressView>("DownloadProgressView");
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 
@@ -89,6 +90,10 @@ bool Application::quitRequested() {
 }
 int Application::exitCode() {
     return State().exitCode;
+}
+
+CancellationToken Application::exitCancellationToken() {
+    return Engine::Get().exitCancellationToken();
 }
 
 void Application::OpenURL(std::string_view url) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/CancellationToken.h"
 #include "platform/core/RuntimePlatform.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     static void Quit(int exitCode = 0);
     static bool quitRequested();
     static int exitCode();
+    // Cancelled when the application quits or the engine is reset; work that should run for the whole
+    // session (and no longer) waits on it.
+    static CancellationToken exitCancellationToken();
 
     // Recorded and logged; a headless player has nothing to open the address with.
     static void OpenURL(std::string_view url);

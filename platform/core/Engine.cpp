@@ -58,6 +58,8 @@ void Engine::Reset() {
     world_.ReleaseDead();
     Time::Reset();
     UseVirtualClock();
+    // The waits were dropped above; what registered on the token still hears that the session ended.
+    exitToken_->Cancel();
     exitToken_ = std::make_unique<CancellationTokenSource>();
     for (const auto& hook : resetHooks_)
         hook();

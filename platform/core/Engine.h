@@ -35,15 +35,15 @@ public:
     // The virtual clock in use; nullptr under the real clock.
     VirtualClock* virtualClock() { return virtualClock_; }
 
-    // Cancelled when the application quits.
+    // Cancelled when the application quits or the engine is reset.
     CancellationToken exitCancellationToken() const { return exitToken_->Token(); }
     void SendApplicationPause(bool paused);
     // OnApplicationQuit to every behaviour, then the exit token is cancelled.
     void SendApplicationQuit();
 
     // Back to a fresh engine: every object destroyed, every wait dropped, time and the virtual clock
-    // restarted, then the reset hooks run (other parts of the platform reset their own state there).
-    // Stage hooks stay.
+    // restarted, the exit token cancelled and replaced, then the reset hooks run (other parts of the platform
+    // reset their own state there). Stage hooks stay.
     void Reset();
     void AddResetHook(std::function<void()> hook);
 

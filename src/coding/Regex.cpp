@@ -73,11 +73,11 @@ Regex::~Regex() {
     pcre2_code_free(code_);
 }
 
-int Regex::Run(std::string_view subject) const {
+int Regex::Run(std::string_view subject, std::size_t start) const {
     // A string_view may point at no storage when empty; PCRE2 wants a valid pointer.
     const char* text = subject.empty() ? "" : subject.data();
-    int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), 0, 0, ThreadMatchData(),
-                         limits_);
+    int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), start, 0,
+                         ThreadMatchData(), limits_);
     if (rc == PCRE2_ERROR_NOMATCH) {
         return 0;
     }
@@ -106,6 +106,18 @@ std::optional<std::string> Regex::Capture(std::string_view subject, int group) c
         return std::string();
     }
     return std::string(subject.substr(start, end - start));
+}
+
+std::vector<std::string> Regex::Matches(std::string_view subject) const {
+    std::vector<std::string> matches;
+    std::size_t start = 0;
+    while (start <= subject.size() && Run(subject, start) > 0) {
+        const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(ThreadMatchData());
+        matches.emplace_back(subject.substr(offsets[0], offsets[1] - offsets[0]));
+        // An empty match would be found again at the same place; step past it.
+        start = offsets[1] > offsets[0] ? offsets[1] : offsets[1] + 1;
+    }
+    return matches;
 }
 
 }  // namespace brenloch

@@ -369,6 +369,10 @@ void SaveStore::SaveLevelRecord(const Json& value, int level) {
     UploadLevel(level).Forget();
 }
 
+engine::Task<void> SaveStore::UploadLevelRecord(LevelRecord record) {
+    co_await UploadLevel(record.level);
+}
+
 void SaveStore::SaveCheckpoint(CheckpointRecord record) {
     auto list = GetCheckpoints();
     bool replaced = false;

@@ -95,6 +95,8 @@ public:
     // (ticket first, then the record with the ticket). Callers do not wait for the upload.
     static void SaveProgressEntry(const ProgressEntry& entry);
     static void SaveLevelRecord(const Json& value, int level);
+    // Sends a stored level record to the backend again (both steps) without storing it again.
+    static engine::Task<void> UploadLevelRecord(LevelRecord record);
     static void SaveCheckpoint(CheckpointRecord record);
     static engine::Task<void> UploadCheckpoint(CheckpointRecord record);
     // Completes when the upload has finished.

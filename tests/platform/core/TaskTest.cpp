@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/NextFrame.h"
@@ -170,6 +171,22 @@ TEST_F(TaskTest, ExitTokenIsCancelledWhenTheApplicationQuits) {
     engine::Engine::Get().SendApplicationQuit();
     world_.Step();
     EXPECT_TRUE(waiting.IsCanceled());
+}
+
+TEST_F(TaskTest, ApplicationExitTokenIsCancelledOnQuitAndOnReset) {
+    const auto quitToken = engine::Application::exitCancellationToken();
+    engine::Engine::Get().SendApplicationQuit();
+    EXPECT_TRUE(quitToken.IsCancellationRequested());
+
+    engine::Engine::Get().Reset();
+    const auto sessionToken = engine::Application::exitCancellationToken();
+    EXPECT_FALSE(sessionToken.IsCancellationRequested());
+    bool heard = false;
+    sessionToken.Register([&] { heard = true; });
+    engine::Engine::Get().Reset();
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(sessionToken.IsCancellationRequested());
+    EXPECT_FALSE(engine::Application::exitCancellationToken().IsCancellationRequested());
 }
 
 TEST_F(TaskTest, ResetDropsTasksThatStillWait) {
