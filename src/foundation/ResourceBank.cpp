@@ -274,4 +274,8 @@ std::vector<ExchangeRate> ResourceBank::GetExchangeRates() const {
     return exchangeTable.GetAll();
 }
 
+void ResourceBank::Reflect(engine::TypeBuilder<ResourceBank>& type) {
+    type.Field("entries", &ResourceBank::entries);
+}
+
 }  // namespace brenloch

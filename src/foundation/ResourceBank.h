@@ -9,6 +9,7 @@
 #include "foundation/ResourceEntry.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector3.h"
 #include "platform/ui/Canvas.h"
 
@@ -20,6 +21,8 @@ namespace brenloch {
 // update also drives the save store's autosave.
 class ResourceBank : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<ResourceBank>& type);
+
     // The bank whose start ran last; none before, and none once it is destroyed.
     static engine::Ref<ResourceBank> Instance();
 

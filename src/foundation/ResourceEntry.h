@@ -7,6 +7,7 @@
 #include "foundation/RewardFlyEffect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/Text.h"
 
@@ -15,6 +16,8 @@ namespace brenloch {
 // One resource of the resource bank, configured in the scene; its record is the saved amount. The shown
 // amount animates to the real one over a second of game time after each change.
 struct ResourceEntry {
+    static void Reflect(engine::TypeBuilder<ResourceEntry>& type);
+
     ResourceRecord record;
     float startingAmount = 0.0f;
     bool regenerates = false;

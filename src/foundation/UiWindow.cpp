@@ -65,4 +65,19 @@ std::string UiWindow::Key() const {
     return windowName.empty() ? type().name() : windowName;
 }
 
+void UiWindow::Reflect(engine::TypeBuilder<UiWindow>& type) {
+    type.Field("windowName", &UiWindow::windowName)
+        .Field("openDuration", &UiWindow::openDuration)
+        .Field("openDelay", &UiWindow::openDelay)
+        .Field("closeDuration", &UiWindow::closeDuration)
+        .Field("closeDelay", &UiWindow::closeDelay)
+        .Field("closeButton", &UiWindow::closeButton)
+        .Field("openButton", &UiWindow::openButton)
+        .Field("openOnStart", &UiWindow::openOnStart)
+        .Field("canvasGroup", &UiWindow::canvasGroup)
+        .Field("animator", &UiWindow::animator)
+        .Method("Open", &UiWindow::Open)
+        .Method("Close", &UiWindow::Close);
+}
+
 }  // namespace brenloch
