@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/RunGuarded.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine {
 
@@ -216,6 +217,12 @@ const AnimatorLayerPlayer* Animator::Layer(int layer) const {
         return &layers_[layer];
     Debug::LogWarning("Animator: there is no layer " + std::to_string(layer) + ".", this);
     return nullptr;
+}
+
+void Animator::Reflect(TypeBuilder<Animator>& type) {
+    type.Property("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+                  &Animator::SetRuntimeAnimatorController)
+        .Property("speed", &Animator::speed, &Animator::SetSpeed);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/animation/AnimatorParameters.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ namespace engine {
 // StringToHash of it; an unknown one is reported as a warning and otherwise ignored.
 class Animator final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Animator>& type);
+
     Animator() = default;
     ~Animator() override;
 

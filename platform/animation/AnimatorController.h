@@ -8,6 +8,7 @@
 
 #include "platform/animation/AnimatorControllerLayer.h"
 #include "platform/animation/AnimatorControllerParameter.h"
+#include "platform/core/Asset.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ namespace engine {
 // An entry that cannot be used (a parameter, layer, state, event, transition or condition) is left out
 // with an error in the log naming the file and the entry; the rest loads. A file that cannot be read
 // or is not JSON gives an empty controller and an error.
-class AnimatorController {
+class AnimatorController : public Asset {
 public:
     explicit AnimatorController(std::string name);
 

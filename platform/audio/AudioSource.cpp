@@ -18,7 +18,20 @@ constexpr float kMaximumSpread = 360.0f;
 }  // namespace
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
-    type.Method("Play", &AudioSource::Play)
+    type.Property("clip", &AudioSource::clip, &AudioSource::SetClip)
+        .Property("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup,
+                  &AudioSource::SetOutputAudioMixerGroup)
+        .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+        .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Property("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake)
+        .Property("spatialBlend", &AudioSource::spatialBlend, &AudioSource::SetSpatialBlend)
+        .Property("dopplerLevel", &AudioSource::dopplerLevel, &AudioSource::SetDopplerLevel)
+        .Property("spread", &AudioSource::spread, &AudioSource::SetSpread)
+        .Property("minDistance", &AudioSource::minDistance, &AudioSource::SetMinDistance)
+        .Property("maxDistance", &AudioSource::maxDistance, &AudioSource::SetMaxDistance)
+        .Property("rolloffMode", &AudioSource::rolloffMode, &AudioSource::SetRolloffMode)
+        .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause)
         .Method("UnPause", &AudioSource::UnPause);

@@ -35,11 +35,15 @@ std::optional<std::filesystem::path> ContentFolder::Resolve(std::string_view rel
     return TheRoot() / relative;
 }
 
-std::string ContentFolder::Read(std::string_view relativePath) {
+std::filesystem::path ContentFolder::RequireFile(std::string_view relativePath) {
     const auto file = Resolve(relativePath);
     if (!file)
         throw AssetError("'" + std::string(relativePath) + "' is not a path inside the content folder");
-    return ReadFile(*file);
+    return *file;
+}
+
+std::string ContentFolder::Read(std::string_view relativePath) {
+    return ReadFile(RequireFile(relativePath));
 }
 
 std::string ContentFolder::ReadFile(const std::filesystem::path& file) {

@@ -17,6 +17,8 @@ public:
     // climbs out of the folder with "..", so content can never make the program read other files.
     static std::optional<std::filesystem::path> Resolve(std::string_view relativePath);
 
+    // Resolve, throwing AssetError for a path outside the folder.
+    static std::filesystem::path RequireFile(std::string_view relativePath);
     // The bytes of the file at `relativePath`; throws AssetError when it is outside the folder or
     // cannot be read.
     static std::string Read(std::string_view relativePath);

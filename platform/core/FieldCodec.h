@@ -109,6 +109,10 @@ struct NamedFloats {
     }
 };
 
+inline nlohmann::json AddressJson(const AssetAddress& address) {
+    return {{address.kind == AssetAddress::Kind::Path ? "path" : "key", address.text}};
+}
+
 template <class T>
 T& SelfAs(void* self) {
     if constexpr (std::is_base_of_v<Object, T>) {
@@ -199,6 +203,12 @@ struct FieldCodec<E> {
 template <class T>
 struct FieldCodec<Ref<T>> {
     static bool Read(const nlohmann::json& json, Ref<T>& out, FieldReader& reader) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            if (FieldReader::IsAssetAddress(json)) {
+                out = reader.LoadObjectAsset<T>(json);
+                return true;
+            }
+        }
         Object* target = reader.ResolveReference(json);
         T* typed = dynamic_cast<T*>(target);
         if (target != nullptr && typed == nullptr)
@@ -208,7 +218,12 @@ struct FieldCodec<Ref<T>> {
         return true;
     }
     static nlohmann::json Write(const Ref<T>& value, FieldWriter& writer) {
-        return writer.WriteReference(dynamic_cast<const Object*>(value.get()));
+        const auto* object = dynamic_cast<const Object*>(value.get());
+        if (object != nullptr) {
+            if (const auto address = AssetRegistry::AddressOf(*object))
+                return detail::AddressJson(*address);
+        }
+        return writer.WriteReference(object);
     }
 };
 
@@ -223,8 +238,7 @@ struct FieldCodec<std::shared_ptr<T>> {
     static nlohmann::json Write(const std::shared_ptr<T>& value, FieldWriter&) {
         if (value == nullptr)
             return nullptr;
-        const AssetAddress& address = value->address();
-        return {{address.kind == AssetAddress::Kind::Path ? "path" : "key", address.text}};
+        return detail::AddressJson(value->address());
     }
 };
 
@@ -249,6 +263,31 @@ struct FieldCodec<std::vector<V>> {
         return true;
     }
     static nlohmann::json Write(const std::vector<V>& values, FieldWriter& writer) {
+        nlohmann::json json = nlohmann::json::array();
+        for (const V& value : values)
+            json.push_back(FieldCodec<V>::Write(value, writer));
+        return json;
+    }
+};
+
+// Fixed-size lists: exactly N elements.
+template <class V, std::size_t N>
+struct FieldCodec<std::array<V, N>> {
+    static bool Read(const nlohmann::json& json, std::array<V, N>& out, FieldReader& reader) {
+        if (!json.is_array() || json.size() != N) {
+            reader.WrongType("a list of " + std::to_string(N), json);
+            return false;
+        }
+        std::array<V, N> values = out;
+        bool complete = true;
+        for (std::size_t i = 0; i < N; ++i)
+            reader.Within("[" + std::to_string(i) + "]",
+                          [&] { complete = FieldCodec<V>::Read(json[i], values[i], reader) && complete; });
+        if (complete)
+            out = std::move(values);
+        return complete;
+    }
+    static nlohmann::json Write(const std::array<V, N>& values, FieldWriter& writer) {
         nlohmann::json json = nlohmann::json::array();
         for (const V& value : values)
             json.push_back(FieldCodec<V>::Write(value, writer));

@@ -57,18 +57,35 @@ public:
     // logged when the address is malformed or the asset cannot be loaded.
     template <class T>
     std::shared_ptr<T> LoadAsset(const nlohmann::json& address) {
+        return Load<std::shared_ptr<T>>(address,
+                                        [](const AssetAddress& at) { return AssetRegistry::Load<T>(at); });
+    }
+
+    // The same for engine objects that are assets.
+    template <class T>
+    Ref<T> LoadObjectAsset(const nlohmann::json& address) {
+        return Load<Ref<T>>(address, [](const AssetAddress& at) { return AssetRegistry::LoadObject<T>(at); });
+    }
+
+    // Whether the JSON value has the form of an asset address rather than an object reference.
+    static bool IsAssetAddress(const nlohmann::json& value) {
+        return value.is_object() && (value.contains("path") || value.contains("key"));
+    }
+
+private:
+    template <class Result, class LoadAt>
+    Result Load(const nlohmann::json& address, LoadAt load) {
         const auto parsed = ParseAddress(address);
         if (!parsed)
             return nullptr;
         try {
-            return AssetRegistry::Load<T>(*parsed);
+            return load(*parsed);
         } catch (const AssetError& error) {
             Error(std::string("missing asset: ") + error.what());
             return nullptr;
         }
     }
 
-private:
     std::optional<AssetAddress> ParseAddress(const nlohmann::json& address);
     Object* ResolveComponent(GameObject& owner, const nlohmann::json& reference);
 

@@ -25,7 +25,8 @@ nlohmann::json WriteTransform(const Transform& transform, FieldWriter& writer) {
 nlohmann::json WriteComponents(const GameObject& gameObject, FieldWriter& writer) {
     nlohmann::json components = nlohmann::json::array();
     for (const auto& component : gameObject.components()) {
-        if (component.get() == &gameObject.transform())
+        // A plain transform is written as the object's pose; a rectangle transform also as a component.
+        if (component.get() == &gameObject.transform() && typeid(*component) == typeid(Transform))
             continue;
         nlohmann::json entry = {
             {"type", component->type().name()},

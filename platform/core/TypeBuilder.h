@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -76,6 +77,26 @@ public:
                                  },
                                  [member](const void* self, FieldWriter& writer) {
                                      return FieldCodec<V>::Write(detail::SelfAs<T>(self).*member, writer);
+                                 }});
+        return *this;
+    }
+
+    // A serialized property read and written through the type's getter and setter (member functions or
+    // callables taking the object), so a scene's value passes the setter's checks and side effects.
+    template <class Get, class Set>
+    requires std::is_invocable_v<Get, const T&> TypeBuilder& Property(std::string name, Get get, Set set) {
+        using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
+        static_assert(SerializedField<V>, "the property's type is not a serialized field kind");
+        info_.fields_.push_back({std::move(name),
+                                 [get, set](void* self, const nlohmann::json& json, FieldReader& reader) {
+                                     T& target = detail::SelfAs<T>(self);
+                                     V value = std::invoke(get, std::as_const(target));
+                                     if (FieldCodec<V>::Read(json, value, reader))
+                                         std::invoke(set, target, std::move(value));
+                                 },
+                                 [get](const void* self, FieldWriter& writer) {
+                                     return FieldCodec<V>::Write(std::invoke(get, detail::SelfAs<T>(self)),
+                                                                 writer);
                                  }});
         return *this;
     }

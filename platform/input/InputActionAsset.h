@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Asset.h"
 #include "platform/input/InputActionMap.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ namespace engine {
 // An entry that cannot be used (a map, an action or a binding) is left out with an error in the log naming
 // the file and the entry; the rest of the asset loads. A file that cannot be read or is not JSON gives an
 // empty asset and an error.
-class InputActionAsset {
+class InputActionAsset : public Asset {
 public:
     explicit InputActionAsset(std::string name);
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector4.h"
 
 namespace engine {
@@ -139,6 +140,15 @@ Ray Camera::ViewportPointToRay(const Vector3& position) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(ScreenToViewport(position));
+}
+
+void Camera::Reflect(TypeBuilder<Camera>& type) {
+    type.Property("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
+        .Property("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
+        .Property("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
+        .Property("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
+        .Property("depth", &Camera::depth, &Camera::SetDepth);
 }
 
 }  // namespace engine

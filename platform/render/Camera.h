@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Matrix4x4.h"
 #include "platform/core/Ray.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector3.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ namespace engine {
 // in world units in front of the camera. The camera covers the whole screen.
 class Camera final : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Camera>& type);
+
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first enabled camera (in creation order) on an active game object tagged "MainCamera";

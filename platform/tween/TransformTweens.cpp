@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <memory>
 
 #include "platform/core/Mathf.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/TargetTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 
@@ -16,43 +14,11 @@ namespace engine {
 namespace {
 
 template <class T>
-using Read = T (*)(const Transform&);
-template <class T>
-using Write = void (*)(Transform&, const T&);
-
-template <class T>
-struct Access {
-    Read<T> read;
-    Write<T> write;
-};
-
-template <class T>
-typename ValueTween<T>::Getter GetterOf(Ref<Transform> transform, Read<T> read) {
-    return [transform, read] { return transform ? read(*transform) : T{}; };
-}
-
-template <class T>
-typename ValueTween<T>::Setter SetterOf(Ref<Transform> transform, Write<T> write) {
-    return [transform, write](const T& value) {
-        if (transform) {
-            write(*transform, value);
-        }
-    };
-}
-
-// Registers a tween that has the transform as its target and ends with it.
-Tween Register(Transform& transform, std::shared_ptr<TweenCore> core) {
-    Ref<Transform> life(transform);
-    core->SetTarget(&transform, [life] { return life != nullptr; });
-    TweenManager::Main().Add(core);
-    return Tween(std::move(core));
-}
+using Access = TargetTween<Transform>::Access<T>;
 
 template <class T>
 Tween Make(Transform& transform, Access<T> access, const T& end, float duration) {
-    Ref<Transform> ref(transform);
-    return Register(transform, std::make_shared<ValueTween<T>>(GetterOf(ref, access.read),
-                                                               SetterOf(ref, access.write), end, duration));
+    return TargetTween<Transform>::Make(transform, access, end, duration);
 }
 
 // Euler angles that take each axis the short way from the start angles to the end angles.
@@ -95,16 +61,12 @@ private:
 
 Tween MakeJump(Transform& transform, Access<Vector3> access, const Vector3& end, float power, int numJumps,
                float duration) {
-    Ref<Transform> ref(transform);
-    return Register(transform,
-                    std::make_shared<JumpTween>(GetterOf(ref, access.read), SetterOf(ref, access.write), end,
-                                                duration, power, numJumps));
+    return TargetTween<Transform>::Make<Vector3, JumpTween>(transform, access, end, duration, power,
+                                                            numJumps);
 }
 
 Tween MakeEuler(Transform& transform, Access<Vector3> access, const Vector3& end, float duration) {
-    Ref<Transform> ref(transform);
-    return Register(transform, std::make_shared<EulerTween>(GetterOf(ref, access.read),
-                                                            SetterOf(ref, access.write), end, duration));
+    return TargetTween<Transform>::Make<Vector3, EulerTween>(transform, access, end, duration);
 }
 
 template <int Axis>

@@ -1,6 +1,12 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace engine {
+
+void Button::Reflect(TypeBuilder<Button>& type) {
+    type.Inherits<Selectable>().Field("onClick", &Button::onClick_);
+}
 
 void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ListenerEvent.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 // A control that raises onClick when it is clicked with the left button while running and interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Reflect(TypeBuilder<Button>& type);
+
     ListenerEvent<>& onClick() { return onClick_; }
 
     void OnPointerClick(PointerEventData& eventData) override;

@@ -1,14 +1,44 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <span>
 
+#include "platform/core/EnumName.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiUpdate.h"
 
 namespace engine {
+
+inline constexpr EnumName<RenderMode> kRenderModeNames[] = {
+    {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+    {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+    {RenderMode::WorldSpace, "WorldSpace"}};
+constexpr std::span<const EnumName<RenderMode>> EnumNames(RenderMode) {
+    return kRenderModeNames;
+}
+
+void Canvas::Reflect(TypeBuilder<Canvas>& type) {
+    type.Property("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
+        .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
+        .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
+        .Property("sortingLayerName", &Canvas::sortingLayerName, &Canvas::SetSortingLayerName)
+        .Property("sortingLayerID", &Canvas::sortingLayerID, &Canvas::SetSortingLayerID)
+        .Property("planeDistance", &Canvas::planeDistance, &Canvas::SetPlaneDistance)
+        .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor)
+        .Property("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit,
+                  &Canvas::SetReferencePixelsPerUnit)
+        .Property("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
+        .Property(
+            "additionalShaderChannels",
+            [](const Canvas& canvas) { return static_cast<int>(canvas.additionalShaderChannels()); },
+            [](Canvas& canvas, int flags) {
+                canvas.SetAdditionalShaderChannels(static_cast<AdditionalCanvasShaderChannels>(flags));
+            });
+}
 namespace {
 
 // Below this a scale factor would divide the screen into nothing.

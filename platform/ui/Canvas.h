@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannel
 // screen), and world-space canvases are not hit by pointer rays yet.
 class Canvas : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Canvas>& type);
+
     // Lays out every root screen-space canvas now (the UI update does it once per frame).
     static void ForceUpdateCanvases();
 

@@ -2,9 +2,18 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& type) {
+    type.Property("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
+        .Property("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
+        .Property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups,
+                  &CanvasGroup::SetIgnoreParentGroups);
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = Mathf::Clamp01(alpha);

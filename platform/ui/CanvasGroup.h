@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine {
 
@@ -10,6 +11,8 @@ class Transform;
 // combine up the hierarchy until one that ignores its parent groups.
 class CanvasGroup : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<CanvasGroup>& type);
+
     float alpha() const { return alpha_; }
     // Clamped to [0, 1].
     void SetAlpha(float alpha);

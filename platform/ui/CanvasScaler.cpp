@@ -2,15 +2,59 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "platform/core/EnumName.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiUpdate.h"
 
 namespace engine {
+
+inline constexpr EnumName<CanvasScaler::ScaleMode> kScaleModeNames[] = {
+    {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+    {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+    {CanvasScaler::ScaleMode::ConstantPhysicalSize, "ConstantPhysicalSize"}};
+constexpr std::span<const EnumName<CanvasScaler::ScaleMode>> EnumNames(CanvasScaler::ScaleMode) {
+    return kScaleModeNames;
+}
+inline constexpr EnumName<CanvasScaler::ScreenMatchMode> kScreenMatchModeNames[] = {
+    {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+    {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+    {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}};
+constexpr std::span<const EnumName<CanvasScaler::ScreenMatchMode>> EnumNames(CanvasScaler::ScreenMatchMode) {
+    return kScreenMatchModeNames;
+}
+inline constexpr EnumName<CanvasScaler::Unit> kUnitNames[] = {
+    {CanvasScaler::Unit::Centimeters, "Centimeters"},
+    {CanvasScaler::Unit::Millimeters, "Millimeters"},
+    {CanvasScaler::Unit::Inches, "Inches"},
+    {CanvasScaler::Unit::Points, "Points"},
+    {CanvasScaler::Unit::Picas, "Picas"}};
+constexpr std::span<const EnumName<CanvasScaler::Unit>> EnumNames(CanvasScaler::Unit) {
+    return kUnitNames;
+}
+
+void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& type) {
+    type.Property("uiScaleMode", &CanvasScaler::uiScaleMode, &CanvasScaler::SetUiScaleMode)
+        .Property("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit,
+                  &CanvasScaler::SetReferencePixelsPerUnit)
+        .Property("scaleFactor", &CanvasScaler::scaleFactor, &CanvasScaler::SetScaleFactor)
+        .Property("referenceResolution", &CanvasScaler::referenceResolution,
+                  &CanvasScaler::SetReferenceResolution)
+        .Property("screenMatchMode", &CanvasScaler::screenMatchMode, &CanvasScaler::SetScreenMatchMode)
+        .Property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,
+                  &CanvasScaler::SetMatchWidthOrHeight)
+        .Property("physicalUnit", &CanvasScaler::physicalUnit, &CanvasScaler::SetPhysicalUnit)
+        .Property("fallbackScreenDPI", &CanvasScaler::fallbackScreenDPI, &CanvasScaler::SetFallbackScreenDPI)
+        .Property("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI, &CanvasScaler::SetDefaultSpriteDPI)
+        .Property("dynamicPixelsPerUnit", &CanvasScaler::dynamicPixelsPerUnit,
+                  &CanvasScaler::SetDynamicPixelsPerUnit);
+}
 namespace {
 
 constexpr float kDefaultPixelsPerUnit = 100.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector2.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace engine {
 // A world-space canvas gets the dynamic pixels per unit instead.
 class CanvasScaler : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<CanvasScaler>& type);
+
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
     enum class Unit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/ui/ActiveList.h"
@@ -22,6 +23,11 @@
 #include "platform/ui/UiUpdate.h"
 
 namespace engine {
+
+void EventSystem::Reflect(TypeBuilder<EventSystem>& type) {
+    type.Property("pixelDragThreshold", &EventSystem::pixelDragThreshold,
+                  &EventSystem::SetPixelDragThreshold);
+}
 namespace {
 
 // Two presses on the same object within this time count as one double click.

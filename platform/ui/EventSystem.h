@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 
@@ -20,6 +21,8 @@ namespace engine {
 // hierarchy, then by draw order within a canvas.
 class EventSystem : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<EventSystem>& type);
+
     // The first event system that is running; nullptr when there is none.
     static EventSystem* current();
 

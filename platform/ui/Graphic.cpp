@@ -1,11 +1,17 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace engine {
+
+void Graphic::Reflect(TypeBuilder<Graphic>& type) {
+    type.Property("color", &Graphic::color, &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+}
 
 void Graphic::Awake() {
     RectTransform::Require(gameObject());

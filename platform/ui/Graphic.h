@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/MonoBehaviour.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector2.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class RectTransform;
 // Base of everything drawn on a canvas: a colour, and whether pointer rays stop at it.
 class Graphic : public MonoBehaviour {
 public:
+    static void Reflect(TypeBuilder<Graphic>& type);
+
     void Awake() override;
 
     const Color& color() const { return color_; }

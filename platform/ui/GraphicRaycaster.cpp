@@ -1,13 +1,34 @@
 #include "platform/ui/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <span>
 
+#include "platform/core/EnumName.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
+
+inline constexpr EnumName<GraphicRaycaster::BlockingObjects> kBlockingObjectsNames[] = {
+    {GraphicRaycaster::BlockingObjects::None, "None"},
+    {GraphicRaycaster::BlockingObjects::TwoD, "TwoD"},
+    {GraphicRaycaster::BlockingObjects::ThreeD, "ThreeD"},
+    {GraphicRaycaster::BlockingObjects::All, "All"}};
+constexpr std::span<const EnumName<GraphicRaycaster::BlockingObjects>> EnumNames(
+    GraphicRaycaster::BlockingObjects) {
+    return kBlockingObjectsNames;
+}
+
+void GraphicRaycaster::Reflect(TypeBuilder<GraphicRaycaster>& type) {
+    type.Property("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics,
+                  &GraphicRaycaster::SetIgnoreReversedGraphics)
+        .Property("blockingObjects", &GraphicRaycaster::blockingObjects,
+                  &GraphicRaycaster::SetBlockingObjects)
+        .Property("blockingMask", &GraphicRaycaster::blockingMask, &GraphicRaycaster::SetBlockingMask);
+}
 namespace {
 
 struct DrawnGraphic {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 
@@ -20,6 +21,8 @@ class Graphic;
 // they stop nothing yet.
 class GraphicRaycaster : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<GraphicRaycaster>& type);
+
     enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
 
     // Whether graphics turned away from the viewer are skipped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 // A graphic showing a sprite. A filled image shows the fillAmount fraction of it, cut by the fill method.
 class Image : public Graphic {
 public:
+    static void Reflect(TypeBuilder<Image>& type);
+
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 

@@ -1,8 +1,17 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine {
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& type) {
+    type.Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
+}
 namespace {
 
 Vector2 LerpPerAxis(const Vector2& a, const Vector2& b, const Vector2& t) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Rect.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
@@ -18,6 +19,8 @@ class GameObject;
 // (local or world position) are taken as moves of anchoredPosition.
 class RectTransform : public Transform {
 public:
+    static void Reflect(TypeBuilder<RectTransform>& type);
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 

@@ -1,9 +1,15 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
+
+void Selectable::Reflect(TypeBuilder<Selectable>& type) {
+    type.Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
+        .Property("targetGraphic", &Selectable::targetGraphic, &Selectable::SetTargetGraphic);
+}
 namespace {
 
 bool IsLeft(const PointerEventData& eventData) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
@@ -19,6 +20,8 @@ class Selectable : public MonoBehaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    static void Reflect(TypeBuilder<Selectable>& type);
+
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // Interactable, and no canvas group above forbids interaction.

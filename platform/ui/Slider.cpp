@@ -3,8 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/Mathf.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine {
+
+void Slider::Reflect(TypeBuilder<Slider>& type) {
+    // Loading a value tells no listener.
+    type.Inherits<Selectable>()
+        .Property("minValue", &Slider::minValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
+        .Field("onValueChanged", &Slider::onValueChanged_);
+}
 
 void Slider::SetMinValue(float value) {
     minValue_ = value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ListenerEvent.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 // raised with the new value whenever the value actually changes, also when changing the limits moves it.
 class Slider : public Selectable {
 public:
+    static void Reflect(TypeBuilder<Slider>& type);
+
     float minValue() const { return minValue_; }
     void SetMinValue(float value);
     float maxValue() const { return maxValue_; }

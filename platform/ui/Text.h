@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ enum class TextAnchor {
 // A graphic showing a text.
 class Text : public Graphic {
 public:
+    static void Reflect(TypeBuilder<Text>& type);
+
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     int fontSize() const { return fontSize_; }

@@ -140,4 +140,8 @@ SoundEntry* AudioManager::FindEntry(std::string_view name) {
     return found == entries_.end() ? nullptr : &sounds[found->second];
 }
 
+void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& type) {
+    type.Field("sounds", &AudioManager::sounds).Field("mixer", &AudioManager::mixer);
+}
+
 }  // namespace brenloch

@@ -12,6 +12,7 @@
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/Vector3.h"
 
 namespace brenloch {
@@ -21,6 +22,8 @@ namespace brenloch {
 // a holder object. At start the three mixer volumes are restored from the saved settings.
 class AudioManager : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<AudioManager>& type);
+
     // The manager whose start ran last; none before.
     static engine::Ref<AudioManager> Instance();
 

@@ -30,4 +30,12 @@ void DialogPopup::Close() {
     gameObject().SetActive(false);
 }
 
+void DialogPopup::Reflect(engine::TypeBuilder<DialogPopup>& type) {
+    type.Inherits<UiWindow>()
+        .Field("messageText", &DialogPopup::messageText)
+        .Field("confirmButton", &DialogPopup::confirmButton)
+        .Field("dismissButton", &DialogPopup::dismissButton)
+        .Field("oneButton", &DialogPopup::oneButton);
+}
+
 }  // namespace brenloch

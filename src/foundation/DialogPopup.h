@@ -2,6 +2,7 @@
 
 #include "foundation/UiWindow.h"
 #include "foundation/VersionRecord.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 namespace brenloch {
@@ -10,6 +11,8 @@ namespace brenloch {
 // one-button dialog cannot be closed.
 class DialogPopup : public UiWindow {
 public:
+    static void Reflect(engine::TypeBuilder<DialogPopup>& type);
+
     void Awake() override;
     void Close() override;
 

@@ -58,4 +58,13 @@ void HoldProgressWidget::Clear() {
     revealTimer.SetLink(gameObject());
 }
 
+void HoldProgressWidget::Reflect(engine::TypeBuilder<HoldProgressWidget>& type) {
+    type.Field("label", &HoldProgressWidget::label)
+        .Field("percentText", &HoldProgressWidget::percentText)
+        .Field("fill", &HoldProgressWidget::fill)
+        .Field("startText", &HoldProgressWidget::startText)
+        .Field("doneText", &HoldProgressWidget::doneText)
+        .Field("revealDelay", &HoldProgressWidget::revealDelay);
+}
+
 }  // namespace brenloch

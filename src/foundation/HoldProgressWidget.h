@@ -4,6 +4,7 @@
 
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,8 @@ namespace brenloch {
 // seconds, so short presses never show it.
 class HoldProgressWidget : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<HoldProgressWidget>& type);
+
     static constexpr const char* kStartText = "Hold...";
     static constexpr const char* kDoneText = "Done";
 

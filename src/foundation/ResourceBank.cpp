@@ -9,14 +9,56 @@
 #include "foundation/RegenerationStamp.h"
 #include "foundation/SaveStore.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brenloch {
 namespace {
 
 engine::Ref<ResourceBank> instance;
+
+// The fly layer last found or made, and the canvas it was made for.
+engine::Ref<engine::Canvas> flyLayerCanvas;
+engine::Ref<engine::Transform> flyLayer;
+
+void CopyCanvas(const engine::Canvas& source, engine::Canvas& copy) {
+    copy.SetRenderMode(source.renderMode());
+    copy.SetWorldCamera(source.worldCamera());
+    copy.SetPlaneDistance(source.planeDistance());
+    copy.SetSortingLayerName(source.sortingLayerName());
+    copy.SetSortingLayerID(source.sortingLayerID());
+    copy.SetAdditionalShaderChannels(source.additionalShaderChannels());
+    copy.SetSortingOrder(source.sortingOrder() + 1);
+}
+
+void CopyScaler(const engine::CanvasScaler& source, engine::CanvasScaler& copy) {
+    copy.SetUiScaleMode(source.uiScaleMode());
+    copy.SetReferenceResolution(source.referenceResolution());
+    copy.SetScreenMatchMode(source.screenMatchMode());
+    copy.SetMatchWidthOrHeight(source.matchWidthOrHeight());
+    copy.SetScaleFactor(source.scaleFactor());
+    copy.SetReferencePixelsPerUnit(source.referencePixelsPerUnit());
+    copy.SetPhysicalUnit(source.physicalUnit());
+    copy.SetFallbackScreenDPI(source.fallbackScreenDPI());
+    copy.SetDefaultSpriteDPI(source.defaultSpriteDPI());
+}
+
+// A new overlay canvas beside `canvas` under `parent`, drawn just above it and scaled like it.
+engine::Transform& MakeFlyLayer(engine::Canvas& canvas, engine::Transform* parent) {
+    auto layer = engine::GameObject::Create(std::string(ResourceBank::kFlyLayerName));
+    layer->SetLayer(canvas.gameObject().layer());
+    engine::RectTransform& area = engine::RectTransform::Require(*layer);
+    area.SetParent(parent, false);
+    CopyCanvas(canvas, *layer->AddComponent<engine::Canvas>());
+    if (const auto scaler = canvas.gameObject().GetComponent<engine::CanvasScaler>()) {
+        CopyScaler(*scaler, *layer->AddComponent<engine::CanvasScaler>());
+    }
+    return area;
+}
 
 std::string KeyOf(const ResourceEntry& entry, std::string_view suffix) {
     return entry.record.id.value_or("") + std::string(suffix);
@@ -44,6 +86,9 @@ void ResourceBank::Awake() {
 
 // The stored record of the entry's id, else a fresh one with the starting amount.
 void ResourceBank::Bind(ResourceEntry& entry) {
+    if (entry.counterIcon != nullptr) {
+        entry.counterIconHome = engine::RectTransform::Require(*entry.counterIcon).anchoredPosition();
+    }
     const ResourceRecord fresh{entry.record.id, entry.record.secondValue, entry.startingAmount};
     entry.record = SaveStore::FindResourceRecord(entry.record.id.value_or(""), fresh);
 }
@@ -96,6 +141,7 @@ void ResourceBank::CatchUp(ResourceEntry& entry) {
 void ResourceBank::Update() {
     const float deltaSeconds = engine::Time::deltaTime();
     for (ResourceEntry& entry : entries) {
+        entry.flyIcons.Update(entry.counterIcon, deltaSeconds);
         entry.UpdateDisplay(deltaSeconds);
         if (entry.regenerates) {
             Regenerate(entry, deltaSeconds);
@@ -140,6 +186,17 @@ void ResourceBank::SaveRegenerationState() {
     }
 }
 
+engine::Transform& ResourceBank::GetFlyLayer(engine::Canvas& canvas) {
+    if (flyLayer != nullptr && flyLayerCanvas == &canvas) {
+        return *flyLayer;
+    }
+    engine::Transform* parent = canvas.transform().parent();
+    engine::Transform* found = parent != nullptr ? parent->Find(kFlyLayerName) : nullptr;
+    flyLayer = found != nullptr ? *found : MakeFlyLayer(canvas, parent);
+    flyLayerCanvas = canvas;
+    return *flyLayer;
+}
+
 const ResourceEntry* ResourceBank::GetEntry(std::string_view id) const {
     const auto found = byId_.find(std::string(id));
     return found == byId_.end() ? nullptr : &entries[found->second];
@@ -172,9 +229,20 @@ void ResourceBank::Changed(ResourceEntry& entry, float change, bool alsoServer) 
 
 void ResourceBank::Add(std::string_view id, float amount) {
     if (ResourceEntry* entry = FindOrLog(id)) {
-        entry->record.amount += amount;
-        Changed(*entry, amount, true);
+        Increase(*entry, amount);
     }
+}
+
+void ResourceBank::AddAt(std::string_view id, float amount, const engine::Vector3& worldPosition) {
+    if (ResourceEntry* entry = FindOrLog(id)) {
+        entry->flyIcons.Spawn(entry->counterIcon, amount, worldPosition);
+        Increase(*entry, amount);
+    }
+}
+
+void ResourceBank::Increase(ResourceEntry& entry, float amount) {
+    entry.record.amount += amount;
+    Changed(entry, amount, true);
 }
 
 void ResourceBank::SetAmount(std::string_view id, float value) {
@@ -204,6 +272,10 @@ ExchangeTable::Outcome ResourceBank::PreviewExchange(const ResourceAmount& offer
 
 std::vector<ExchangeRate> ResourceBank::GetExchangeRates() const {
     return exchangeTable.GetAll();
+}
+
+void ResourceBank::Reflect(engine::TypeBuilder<ResourceBank>& type) {
+    type.Field("entries", &ResourceBank::entries);
 }
 
 }  // namespace brenloch

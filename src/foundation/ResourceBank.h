@@ -9,6 +9,9 @@
 #include "foundation/ResourceEntry.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/Vector3.h"
+#include "platform/ui/Canvas.h"
 
 namespace brenloch {
 
@@ -18,6 +21,8 @@ namespace brenloch {
 // update also drives the save store's autosave.
 class ResourceBank : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<ResourceBank>& type);
+
     // The bank whose start ran last; none before, and none once it is destroyed.
     static engine::Ref<ResourceBank> Instance();
 
@@ -25,6 +30,9 @@ public:
     float GetAmount(std::string_view id) const;
     // Changes the amount (may be negative) and sends it to the backend; an unknown id is logged.
     void Add(std::string_view id, float amount);
+    // Add, after starting reward icons that fly from the world position to the counter (a gain) or from the
+    // counter to it (a spending).
+    void AddAt(std::string_view id, float amount, const engine::Vector3& worldPosition);
     // Sets the amount without sending it to the backend; an id the bank does not know is logged.
     void SetAmount(std::string_view id, float value);
     // Converts the used part of the offer into `wantedId`; false, with nothing changed, when the offer is
@@ -34,6 +42,10 @@ public:
     std::vector<ExchangeRate> GetExchangeRates() const;
     ResourceEntry* GetEntry(std::string_view id);
     const ResourceEntry* GetEntry(std::string_view id) const;
+
+    // The layer the reward icons fly on: an overlay canvas next to `canvas`, drawn just above it, found
+    // or made on first use and cached.
+    static engine::Transform& GetFlyLayer(engine::Canvas& canvas);
 
     void Awake() override;
     void Start() override;
@@ -47,11 +59,13 @@ public:
     static constexpr std::string_view kUnknownIdText = "Resource bank has no resource ";
     static constexpr std::string_view kStampSuffix = ".regenStamp";
     static constexpr std::string_view kTimerSuffix = ".regenTimer";
+    static constexpr std::string_view kFlyLayerName = "Reward Icons";
 
 private:
     static void Bind(ResourceEntry& entry);
     ResourceEntry* FindOrLog(std::string_view id);
     static void Changed(ResourceEntry& entry, float change, bool alsoServer);
+    static void Increase(ResourceEntry& entry, float amount);
     static void CatchUp(ResourceEntry& entry);
     void Regenerate(ResourceEntry& entry, float deltaSeconds);
     void SaveRegenerationState();

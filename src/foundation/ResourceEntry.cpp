@@ -79,4 +79,19 @@ void ResourceEntry::ShowFull() {
     }
 }
 
+void ResourceEntry::Reflect(engine::TypeBuilder<ResourceEntry>& type) {
+    // In the scene the record carries only the id; the bank binds the stored record at start.
+    type.Property(
+            "id", [](const ResourceEntry& entry) { return entry.record.id.value_or(""); },
+            [](ResourceEntry& entry, std::string id) { entry.record.id = std::move(id); })
+        .Field("startingAmount", &ResourceEntry::startingAmount)
+        .Field("regenerates", &ResourceEntry::regenerates)
+        .Field("regenAmount", &ResourceEntry::regenAmount)
+        .Field("regenCap", &ResourceEntry::regenCap)
+        .Field("regenInterval", &ResourceEntry::regenInterval)
+        .Field("timerLabel", &ResourceEntry::timerLabel)
+        .Field("amountLabel", &ResourceEntry::amountLabel)
+        .Field("counterIcon", &ResourceEntry::counterIcon);
+}
+
 }  // namespace brenloch

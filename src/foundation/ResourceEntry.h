@@ -4,7 +4,11 @@
 #include <functional>
 
 #include "foundation/ResourceRecord.h"
+#include "foundation/RewardFlyEffect.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/Vector2.h"
 #include "platform/ui/Text.h"
 
 namespace brenloch {
@@ -12,6 +16,8 @@ namespace brenloch {
 // One resource of the resource bank, configured in the scene; its record is the saved amount. The shown
 // amount animates to the real one over a second of game time after each change.
 struct ResourceEntry {
+    static void Reflect(engine::TypeBuilder<ResourceEntry>& type);
+
     ResourceRecord record;
     float startingAmount = 0.0f;
     bool regenerates = false;
@@ -21,6 +27,8 @@ struct ResourceEntry {
     float regenInterval = 0.0f;
     engine::Ref<engine::Text> timerLabel{};
     engine::Ref<engine::Text> amountLabel{};
+    // A UI element: the target or source of the reward icons and the template they are copied from.
+    engine::Ref<engine::GameObject> counterIcon{};
     // Told the signed change.
     std::function<void(float)> changed{};
 
@@ -32,6 +40,9 @@ struct ResourceEntry {
     int shownValue = INT_MIN;
     int shownSeconds = -1;
     bool fullShown = false;
+    // The counter icon's anchored position when the bank bound the entry.
+    engine::Vector2 counterIconHome{};
+    RewardFlyEffect flyIcons{};
 
     // Shows the amount at once.
     void SettleDisplay();

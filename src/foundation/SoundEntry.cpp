@@ -31,4 +31,20 @@ void SoundEntry::ApplyTo(engine::AudioSource& source, const engine::Ref<engine::
     source.SetPitch(1.0f);
 }
 
+void SoundEntry::Reflect(engine::TypeBuilder<SoundEntry>& type) {
+    type.Field("name", &SoundEntry::name)
+        .Field("playAtStart", &SoundEntry::playAtStart)
+        .Field("mixerGroup", &SoundEntry::mixerGroup)
+        .Field("loop", &SoundEntry::loop)
+        .Field("letFinishOnStop", &SoundEntry::letFinishOnStop)
+        .Field("volume", &SoundEntry::volume)
+        .Field("spatialBlend", &SoundEntry::spatialBlend)
+        .Field("dopplerLevel", &SoundEntry::dopplerLevel)
+        .Field("spread", &SoundEntry::spread)
+        .Field("minDistance", &SoundEntry::minDistance)
+        .Field("maxDistance", &SoundEntry::maxDistance)
+        .Field("rolloffMode", &SoundEntry::rolloffMode)
+        .Field("clips", &SoundEntry::clips);
+}
+
 }  // namespace brenloch

@@ -8,11 +8,14 @@
 #include "platform/audio/AudioRolloffMode.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace brenloch {
 
 // One row of the audio manager's sound table: the clips a sound picks from and how its source plays them.
 struct SoundEntry {
+    static void Reflect(engine::TypeBuilder<SoundEntry>& type);
+
     std::string name;
     bool playAtStart = false;
     engine::Ref<engine::AudioMixerGroup> mixerGroup;

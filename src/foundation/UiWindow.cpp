@@ -1,7 +1,7 @@
 #include "foundation/UiWindow.h"
 
 #include "platform/core/CancellationTokenSource.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "ui/CanvasAutoDisable.h"
 
 namespace brenloch {
@@ -57,14 +57,27 @@ void UiWindow::Fade() {
 }
 
 void UiWindow::FadeTo(float alpha, float duration, float delay) {
-    engine::Ref<engine::CanvasGroup> group = canvasGroup;
-    fade_ = engine::Tweens::To([group] { return group->alpha(); },
-                               [group](const float& value) { group->SetAlpha(value); }, alpha, duration);
-    fade_.SetDelay(delay).SetTarget(group.get()).SetLink(gameObject());
+    fade_ = engine::UiTweens::Fade(*canvasGroup, alpha, duration);
+    fade_.SetDelay(delay).SetLink(gameObject());
 }
 
 std::string UiWindow::Key() const {
     return windowName.empty() ? type().name() : windowName;
+}
+
+void UiWindow::Reflect(engine::TypeBuilder<UiWindow>& type) {
+    type.Field("windowName", &UiWindow::windowName)
+        .Field("openDuration", &UiWindow::openDuration)
+        .Field("openDelay", &UiWindow::openDelay)
+        .Field("closeDuration", &UiWindow::closeDuration)
+        .Field("closeDelay", &UiWindow::closeDelay)
+        .Field("closeButton", &UiWindow::closeButton)
+        .Field("openButton", &UiWindow::openButton)
+        .Field("openOnStart", &UiWindow::openOnStart)
+        .Field("canvasGroup", &UiWindow::canvasGroup)
+        .Field("animator", &UiWindow::animator)
+        .Method("Open", &UiWindow::Open)
+        .Method("Close", &UiWindow::Close);
 }
 
 }  // namespace brenloch

@@ -7,6 +7,7 @@
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/MulticastEvent.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -18,6 +19,8 @@ namespace brenloch {
 // the base first.
 class UiWindow : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<UiWindow>& type);
+
     static constexpr std::string_view kOpenTrigger = "Open";
     static constexpr std::string_view kCloseTrigger = "Close";
 

@@ -156,4 +156,16 @@ void WindowManager::EndHoldProgress() {
         holdProgress->Complete();
 }
 
+void WindowManager::Reflect(engine::TypeBuilder<WindowManager>& type) {
+    type.Field("windows", &WindowManager::windows)
+        .Field("holdProgress", &WindowManager::holdProgress)
+        .Field("progressSlider", &WindowManager::progressSlider)
+        .Field("healthBar", &WindowManager::healthBar)
+        .Field("energyButton", &WindowManager::energyButton)
+        .Field("shopButton", &WindowManager::shopButton)
+        .Field("canvas", &WindowManager::canvas)
+        .Field("progressHint", &WindowManager::progressHint)
+        .Field("hudObjects", &WindowManager::hudObjects);
+}
+
 }  // namespace brenloch

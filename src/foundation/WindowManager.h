@@ -9,6 +9,7 @@
 #include "foundation/HoldProgressWidget.h"
 #include "foundation/UiWindow.h"
 #include "platform/core/MulticastEvent.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/InputActionEvent.h"
 #include "platform/input/InputActionProperty.h"
@@ -21,6 +22,8 @@ namespace brenloch {
 // progress bar and the hold-progress widget, and opens the quick window on its input action.
 class WindowManager : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<WindowManager>& type);
+
     static constexpr std::string_view kCurtainWindowName = "Curtain";
     static constexpr std::string_view kQuickWindowName = "QuickMenu";
     static constexpr std::string_view kProgressParameter = "Progress";

@@ -40,4 +40,8 @@ void CanvasAutoDisable::Update() {
         canvas->SetEnabled(wanted);
 }
 
+void CanvasAutoDisable::Reflect(engine::TypeBuilder<CanvasAutoDisable>& type) {
+    type.Field("group", &CanvasAutoDisable::group).Field("canvas", &CanvasAutoDisable::canvas);
+}
+
 }  // namespace brenloch

@@ -2,6 +2,7 @@
 
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -11,6 +12,8 @@ namespace brenloch {
 // rays through, so hidden windows cost nothing to draw.
 class CanvasAutoDisable : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<CanvasAutoDisable>& type);
+
     // Below this alpha the group counts as invisible.
     static constexpr float kVisibleAlpha = 0.001f;
 

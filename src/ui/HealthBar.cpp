@@ -18,4 +18,8 @@ void HealthBar::SetValue(int n) {
     }
 }
 
+void HealthBar::Reflect(engine::TypeBuilder<HealthBar>& type) {
+    type.Field("icons", &HealthBar::icons).Field("iconCount", &HealthBar::iconCount);
+}
+
 }  // namespace brenloch

@@ -4,6 +4,7 @@
 
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 #include "ui/HealthBarIcon.h"
 
 namespace brenloch {
@@ -11,6 +12,8 @@ namespace brenloch {
 // The HUD's health display: a row of icons, the first n of them shown.
 class HealthBar : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<HealthBar>& type);
+
     void Awake() override;
     // Shows the first n icons; n is clamped to 0..iconCount.
     void SetValue(int n);

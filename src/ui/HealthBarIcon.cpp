@@ -20,4 +20,8 @@ void HealthBarIcon::Apply() {
         iconObject->SetActive(shown);
 }
 
+void HealthBarIcon::Reflect(engine::TypeBuilder<HealthBarIcon>& type) {
+    type.Field("iconObject", &HealthBarIcon::iconObject);
+}
+
 }  // namespace brenloch

@@ -2,12 +2,15 @@
 
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace brenloch {
 
 // One icon of the health bar: shows or hides its icon object.
 class HealthBarIcon : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder<HealthBarIcon>& type);
+
     void SetShown(bool shown);
     bool Shown() const { return shown; }
 

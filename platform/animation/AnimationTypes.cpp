@@ -1,0 +1,21 @@
+// Gives the animator the name scenes use for it and registers the loader of animator controllers (JSON
+// files of the content folder, by path), when the platform library is loaded.
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/core/TextAsset.h"
+
+namespace engine {
+namespace {
+
+const bool registered = [] {
+    RegisterType<Animator>("Animator");
+    AssetRegistry::Register<AnimatorController>([](const AssetAddress& address) {
+        return AnimatorController::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,19 @@
+// Registers the loader of input actions assets (JSON files of the content folder, by path), when the
+// platform library is loaded.
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/core/TextAsset.h"
+#include "platform/input/InputActionAsset.h"
+
+namespace engine {
+namespace {
+
+const bool registered = [] {
+    AssetRegistry::Register<InputActionAsset>([](const AssetAddress& address) {
+        return InputActionAsset::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "foundation/AudioManager.h"
+#include "foundation/ResourceBank.h"
+#include "foundation/UiWindow.h"
+#include "foundation/WindowManager.h"
+#include "platform/audio/WavBytes.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "support/EngineWorld.h"
+#include "support/TempFolder.h"
+#include "support/foundation/SaveStoreSandbox.h"
+
+extern "C" void BrenlochRegisterTypes();
+
+namespace brenloch {
+namespace {
+
+// A window on the manager's canvas with its canvas group and close button, a sound table and a resource
+// bank, as a scene file of the game configures them.
+const char* const kScene = R"({
+  "objects": [
+    {"id": 1, "name": "Canvas", "components": [{"type": "Canvas"}]},
+    {"id": 2, "name": "Settings", "parent": 1,
+     "components": [
+       {"type": "CanvasGroup", "fields": {"alpha": 0}},
+       {"type": "UiWindow", "fields": {"windowName": "Settings", "openDuration": 0.5, "closeDelay": 0.1,
+                                       "closeButton": {"object": 3, "component": "Button"},
+                                       "canvasGroup": {"object": 2, "component": "CanvasGroup"}}}]},
+    {"id": 3, "name": "Close", "parent": 2, "components": [{"type": "Button"}]},
+    {"id": 4, "name": "Coin Label", "parent": 1, "components": [{"type": "Text"}]},
+    {"id": 5, "name": "Windows",
+     "components": [{"type": "WindowManager",
+                     "fields": {"windows": [{"object": 2, "component": "UiWindow"}],
+                                "canvas": {"object": 1, "component": "Canvas"},
+                                "hudObjects": [{"object": 4}, {"object": 4}, {"object": 4}, {"object": 4},
+                                               {"object": 4}]}}]},
+    {"id": 6, "name": "Audio",
+     "components": [{"type": "AudioManager",
+                     "fields": {"mixer": {"path": "audio/Main.mixer.json"},
+                                "sounds": [{"name": "Click", "loop": true, "volume": 0.75,
+                                            "rolloffMode": "Linear",
+                                            "mixerGroup": {"path": "audio/Main.mixer.json#Effects"},
+                                            "clips": [{"path": "audio/click.wav"}, null]}]}}]},
+    {"id": 7, "name": "Bank",
+     "components": [{"type": "ResourceBank",
+                     "fields": {"entries": [{"id": "coins", "startingAmount": 12, "regenerates": true,
+                                             "regenCap": 20, "regenInterval": 30,
+                                             "amountLabel": {"object": 4, "component": "Text"},
+                                             "counterIcon": {"object": 4}}]}}]}
+  ]
+})";
+
+class GameSceneFieldsTest : public ::testing::Test {
+protected:
+    GameSceneFieldsTest() {
+        BrenlochRegisterTypes();
+        engine::ContentFolder::Use(content_.path());
+        Write("audio/click.wav", WavBytes().Fmt(1, 1, 8000, 16).Data(1600).str());
+        Write("audio/Main.mixer.json",
+              R"({"groups": [{"name": "Master"}, {"name": "Effects", "parent": "Master"}],
+                                           "parameters": {"Music": 0, "Effects": 0, "Voices": 0}})");
+    }
+
+    void Write(const std::string& relativePath, const std::string& bytes) {
+        const auto file = content_.path() / relativePath;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    testing_support::EngineWorld world_;
+    testing::SaveStoreSandbox sandbox_;
+    testing_support::TempFolder content_;
+};
+
+TEST_F(GameSceneFieldsTest, TheGamesWindowSoundAndResourceComponentsLoadWithTheirFields) {
+    engine::SceneLoader::Load(nlohmann::json::parse(kScene), "game.scene.json",
+                              {.sceneHandle = engine::World::Current().activeSceneHandle()});
+    ASSERT_TRUE(world_.log().entries().empty()) << world_.log().entries().front().message;
+
+    auto settings = engine::GameObject::Find("Settings");
+    auto window = settings->GetComponent<UiWindow>();
+    EXPECT_EQ(window->windowName, "Settings");
+    EXPECT_FLOAT_EQ(window->openDuration, 0.5f);
+    EXPECT_FLOAT_EQ(window->closeDelay, 0.1f);
+    EXPECT_EQ(window->canvasGroup, settings->GetComponent<engine::CanvasGroup>());
+    EXPECT_EQ(window->closeButton, engine::GameObject::Find("Close")->GetComponent<engine::Button>());
+
+    auto manager = WindowManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetWindow("Settings"), window.get());
+    EXPECT_EQ(manager->canvas, engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>());
+    EXPECT_EQ(manager->hudObjects[4], engine::GameObject::Find("Coin Label"));
+
+    auto audio = engine::GameObject::Find("Audio")->GetComponent<AudioManager>();
+    ASSERT_EQ(audio->sounds.size(), 1u);
+    EXPECT_EQ(audio->sounds[0].name, "Click");
+    EXPECT_TRUE(audio->sounds[0].loop);
+    EXPECT_FLOAT_EQ(audio->sounds[0].volume, 0.75f);
+    EXPECT_EQ(audio->sounds[0].rolloffMode, engine::AudioRolloffMode::Linear);
+    ASSERT_EQ(audio->sounds[0].clips.size(), 2u);
+    EXPECT_EQ(audio->sounds[0].clips[0]->name(), "click");
+    EXPECT_EQ(audio->sounds[0].clips[1], nullptr);
+    EXPECT_EQ(audio->sounds[0].mixerGroup->path(), "Master/Effects");
+    EXPECT_EQ(audio->mixer, audio->sounds[0].mixerGroup->audioMixer());
+
+    auto bank = engine::GameObject::Find("Bank")->GetComponent<ResourceBank>();
+    const ResourceEntry* coins = bank->GetEntry("coins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FLOAT_EQ(bank->GetAmount("coins"), 12.0f);
+    EXPECT_TRUE(coins->regenerates);
+    EXPECT_FLOAT_EQ(coins->regenInterval, 30.0f);
+    EXPECT_EQ(coins->counterIcon, engine::GameObject::Find("Coin Label"));
+    EXPECT_EQ(coins->amountLabel->text(), "12");
+
+    window->Open();
+    world_.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(settings->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+    window->closeButton->onClick().Invoke();
+    EXPECT_FALSE(window->isOpen);
+}
+
+}  // namespace
+}  // namespace brenloch
