@@ -5,6 +5,7 @@
 #include "foundation/ServerVersionSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/NullReferenceError.h"
 #include "platform/core/TaskCompletionSource.h"
 
 namespace brenloch {
@@ -30,6 +31,9 @@ void VersionCheck::OnDestroy() {
 }
 
 engine::Task<bool> VersionCheck::CheckAsync() {
+    // Asked before its own Awake ran (a component woken earlier in the same scene load).
+    if (checker == nullptr)
+        throw engine::NullReferenceError("VersionCheck was asked to check before it woke");
     const std::optional<VersionRecord> record = co_await checker->CheckAsync();
     if (!record)
         co_return true;

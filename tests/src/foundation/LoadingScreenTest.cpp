@@ -221,6 +221,20 @@ TEST_F(LoadingScreenVersionTest, CurrentVersionRevealsThePanelWithoutADialog) {
     EXPECT_FALSE(dialog->isOpen);
 }
 
+TEST_F(LoadingScreenVersionTest, VersionCheckThatHasNotWokenIsLoggedAndTheStartGoesOn) {
+    auto asleep = engine::GameObject::Create("Asleep");
+    asleep->SetActive(false);
+    auto check = asleep->AddComponent<VersionCheck>();
+    panelWindow = MakeWindow<UiWindow>("Panel");
+    auto panel = MakeComponent<RevealPanel>("Reveal", [&](RevealPanel& p) { p.window = panelWindow; });
+    MakeScreen([&](LoadingScreen& screen) {
+        screen.versionCheck = check;
+        screen.revealPanel = panel;
+    });
+    ASSERT_TRUE(RunUntil([&] { return panelWindow->isOpen; }));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Exception, "before it woke"));
+}
+
 // The loading screen on a content folder with a local scene and a remote one served on loopback.
 class LoadingScreenContentTest : public ::testing::Test {
 protected:
