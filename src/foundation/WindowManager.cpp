@@ -5,6 +5,7 @@
 #include "foundation/UiModeController.h"
 #include "platform/core/Debug.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/InputActionPropertyField.h"
 
 namespace brenloch {
 
@@ -165,7 +166,8 @@ void WindowManager::Reflect(engine::TypeBuilder<WindowManager>& type) {
         .Field("shopButton", &WindowManager::shopButton)
         .Field("canvas", &WindowManager::canvas)
         .Field("progressHint", &WindowManager::progressHint)
-        .Field("hudObjects", &WindowManager::hudObjects);
+        .Field("hudObjects", &WindowManager::hudObjects)
+        .Field("openAction", &WindowManager::openAction);
 }
 
 }  // namespace brenloch

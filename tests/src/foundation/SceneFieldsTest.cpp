@@ -42,7 +42,9 @@ const char* const kScene = R"({
                      "fields": {"windows": [{"object": 2, "component": "UiWindow"}],
                                 "canvas": {"object": 1, "component": "Canvas"},
                                 "hudObjects": [{"object": 4}, {"object": 4}, {"object": 4}, {"object": 4},
-                                               {"object": 4}]}}]},
+                                               {"object": 4}],
+                                "openAction": {"name": "Quick", "type": "Button",
+                                               "bindings": ["<Keyboard>/q"]}}}]},
     {"id": 6, "name": "Audio",
      "components": [{"type": "AudioManager",
                      "fields": {"mixer": {"path": "audio/Main.mixer.json"},
@@ -99,6 +101,8 @@ TEST_F(GameSceneFieldsTest, TheGamesWindowSoundAndResourceComponentsLoadWithThei
     EXPECT_EQ(manager->GetWindow("Settings"), window.get());
     EXPECT_EQ(manager->canvas, engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>());
     EXPECT_EQ(manager->hudObjects[4], engine::GameObject::Find("Coin Label"));
+    ASSERT_NE(manager->openAction.action(), nullptr);
+    EXPECT_EQ(manager->openAction.action()->name(), "Quick");
 
     auto audio = engine::GameObject::Find("Audio")->GetComponent<AudioManager>();
     ASSERT_EQ(audio->sounds.size(), 1u);
