@@ -1,5 +1,6 @@
 #include "foundation/AddressableChunkLoader.h"
 
+#include "foundation/SceneLoadingService.h"
 #include "platform/content/Addressables.h"
 #include "platform/core/Debug.h"
 
@@ -24,8 +25,8 @@ engine::Coroutine AddressableChunkLoader::LoadChunk(StreamingChunk& chunk) {
         chunk.state = ChunkState::Loaded;
         co_return;
     }
-    const auto load =
-        engine::Addressables::LoadSceneAsync(address, engine::LoadSceneMode::Additive, true, kLoadPriority);
+    const auto load = engine::Addressables::LoadSceneAsync(address, engine::LoadSceneMode::Additive, true,
+                                                           SceneLoadingService::kLoadPriority);
     co_await load;
     if (load.Status() != engine::AsyncOperationStatus::Succeeded) {
         engine::Debug::LogError(std::string(kLoadFailedPrefix) + address, this);

@@ -20,7 +20,6 @@ public:
     static constexpr std::string_view kAddressSeparator = "/";
     static constexpr std::string_view kAddressSuffix = ".scene";
     static constexpr std::string_view kLoadFailedPrefix = "Chunk scene failed to load: ";
-    static constexpr int kLoadPriority = 100;
 
     static void Reflect(engine::TypeBuilder<AddressableChunkLoader>& type);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/SaveStore.h"
+#include "foundation/SceneLoadingService.h"
 #include "platform/content/Addressables.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -114,11 +115,12 @@ engine::Coroutine LoadingScreen::DownloadAndLoad() {
         }
     }
 
-    loadHandle =
-        engine::Addressables::LoadSceneAsync(key, engine::LoadSceneMode::Single, false, kLoadPriority);
+    loadHandle = engine::Addressables::LoadSceneAsync(key, engine::LoadSceneMode::Single, false,
+                                                      SceneLoadingService::kLoadPriority);
     while (!loadHandle.IsDone()) {
-        Report(
-            LoadProgress(LoadPhase::Loading, loadHandle.PercentComplete() * kLoadShare, 0, 0, std::nullopt));
+        Report(LoadProgress(LoadPhase::Loading,
+                            loadHandle.PercentComplete() * SceneLoadingService::kLoadedProgress, 0, 0,
+                            std::nullopt));
         co_await engine::NextFrame{};
     }
     if (loadHandle.Status() != engine::AsyncOperationStatus::Succeeded) {

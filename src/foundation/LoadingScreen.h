@@ -40,9 +40,6 @@ public:
     // record every 6 s.
     static constexpr int kCheckpointPauseMilliseconds = 10000;
     static constexpr int kRecordPauseMilliseconds = 6000;
-    static constexpr int kLoadPriority = 100;
-    // Loading fills the bar up to here; activation brings it to 1.
-    static constexpr float kLoadShare = 0.9f;
 
     static void Reflect(engine::TypeBuilder<LoadingScreen>& type);
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "foundation/HexText.h"
+#include "platform/content/Sha256.h"
 
 namespace brenloch {
 namespace {
@@ -17,12 +17,7 @@ const unsigned char* Bytes(std::string_view text) {
 }  // namespace
 
 std::string MessageDigest::Sha256Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 failed");
-    }
-    return HexText::Encode(digest, length);
+    return engine::Sha256::Of(bytes);
 }
 
 std::string MessageDigest::HmacSha256(std::string_view key, std::string_view message) {

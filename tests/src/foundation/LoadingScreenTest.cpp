@@ -12,6 +12,7 @@
 #include "foundation/LoadingScreen.h"
 #include "foundation/RevealPanel.h"
 #include "foundation/SaveStore.h"
+#include "foundation/SceneLoadingService.h"
 #include "foundation/VersionCheck.h"
 #include "platform/core/Application.h"
 #include "platform/core/Settings.h"
@@ -307,7 +308,7 @@ TEST_F(LoadingScreenContentTest, SceneOnTheDeviceLoadsWithoutDownloadingAndActiv
         EXPECT_EQ(entry.size, "");
     }
     for (std::size_t i = 0; i + 1 < shown.size(); ++i)
-        EXPECT_LE(shown[i].bar, LoadingScreen::kLoadShare);
+        EXPECT_LE(shown[i].bar, SceneLoadingService::kLoadedProgress);
     EXPECT_EQ(shown.back().bar, 1.0f);
     EXPECT_TRUE(screen->sceneReady);
     EXPECT_TRUE(screen->activationStarted);
