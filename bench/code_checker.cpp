@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "coding/ArgLineValidator.h"
-#include "coding/BlockLineValidator.h"
-#include "coding/BlockValidator.h"
-#include "coding/CallLineValidator.h"
-#include "coding/CodeChecker.h"
-#include "coding/CountLineValidator.h"
-#include "coding/ExprLineValidator.h"
-#include "coding/LanguagePatterns.h"
-#include "coding/TextLineValidator.h"
-#include "coding/TextRules.h"
-#include "coding/ValueLineValidator.h"
-#include "platform/core/Debug.h"
+#include "src/coding/checker/ArgLineValidator.h"
+#include "src/coding/checker/BlockLineValidator.h"
+#include "src/coding/checker/BlockValidator.h"
+#include "src/coding/checker/CallLineValidator.h"
+#include "src/coding/checker/CodeChecker.h"
+#include "src/coding/checker/CountLineValidator.h"
+#include "src/coding/checker/ExprLineValidator.h"
+#include "src/coding/language/LanguagePatterns.h"
+#include "src/coding/checker/TextLineValidator.h"
+#include "src/coding/language/TextRules.h"
+#include "src/coding/checker/ValueLineValidator.h"
+#include "platform/core/app/Debug.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ bool Passes(benchmark::State& state, const ValidationResult& result) {
 }
 
 void HeaderMatchPerLine(benchmark::State& state) {
-    const Regex& header = LanguagePatterns::Get(LanguagePatterns::Id::Header);
+    const engine::Regex& header = LanguagePatterns::Get(LanguagePatterns::Id::Header);
     std::vector<std::string> lines = ProgramLinesList();
     for (auto _ : state) {
         for (const std::string& line : lines) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/AesCipher.h"
-#include "foundation/GameSettings.h"
-#include "foundation/SaveStore.h"
-#include "platform/core/Settings.h"
+#include "src/foundation/save/AesCipher.h"
+#include "src/foundation/settings/GameSettings.h"
+#include "src/foundation/save/SaveStore.h"
+#include "platform/core/app/Settings.h"
 
 namespace {
 

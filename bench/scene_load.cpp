@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/core/CancellationTokenSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/MonoBehaviour.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/async/CancellationTokenSource.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ const std::string& SceneText() {
 
 void LoadScene() {
     const auto document = nlohmann::json::parse(SceneText());
-    engine::SceneLoader::Load(document, "bench.scene.json", {});
+    engine::SceneFileReader::Load(document, "bench.scene.json", {});
 }
 
 void BM_ParseSceneJson(benchmark::State& state) {
@@ -135,7 +135,7 @@ void ReportRatioAndMemory() {
 
     const auto document = nlohmann::json::parse(SceneText());
     const long long before = liveBytes.load();
-    engine::SceneLoader::Load(document, "bench.scene.json", {});
+    engine::SceneFileReader::Load(document, "bench.scene.json", {});
     const long long after = liveBytes.load();
     std::printf(
         "memory per loaded object (game object, transform, one small component): %lld bytes (target <= "

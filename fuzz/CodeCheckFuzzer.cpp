@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "coding/ArgLineValidator.h"
-#include "coding/BlockLineValidator.h"
-#include "coding/BlockValidator.h"
-#include "coding/CallLineValidator.h"
-#include "coding/CodeChecker.h"
-#include "coding/CountLineValidator.h"
-#include "coding/ExprLineValidator.h"
-#include "coding/ExpressionEvaluator.h"
-#include "coding/TextLineValidator.h"
-#include "coding/ValueLineValidator.h"
-#include "platform/core/Debug.h"
+#include "src/coding/checker/ArgLineValidator.h"
+#include "src/coding/checker/BlockLineValidator.h"
+#include "src/coding/checker/BlockValidator.h"
+#include "src/coding/checker/CallLineValidator.h"
+#include "src/coding/checker/CodeChecker.h"
+#include "src/coding/checker/CountLineValidator.h"
+#include "src/coding/checker/ExprLineValidator.h"
+#include "src/coding/language/ExpressionEvaluator.h"
+#include "src/coding/checker/TextLineValidator.h"
+#include "src/coding/checker/ValueLineValidator.h"
+#include "platform/core/app/Debug.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The code checker's console front end: checks program.txt in the working directory.
 #include <iostream>
 
-#include "coding/ValidatorConsole.h"
+#include "src/coding/checker/ValidatorConsole.h"
 
 int main() {
     brenloch::ValidatorConsole console(std::cin, std::cout);

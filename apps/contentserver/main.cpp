@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/AssetError.h"
-#include "platform/core/ContentFolder.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContentFolder.h"
 
 namespace {
 

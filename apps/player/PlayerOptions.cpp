@@ -1,4 +1,4 @@
-#include "PlayerOptions.h"
+#include "apps/player/PlayerOptions.h"
 
 #include <charconv>
 #include <cmath>

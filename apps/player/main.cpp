@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "PlayerOptions.h"
-#include "platform/core/Application.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneCatalog.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Settings.h"
+#include "apps/player/PlayerOptions.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/scene/SceneCatalog.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/app/Settings.h"
 #include "platform/input/InputReplay.h"
 #include "platform/prefs/PlayerPrefs.h"
 

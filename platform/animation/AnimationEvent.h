@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Argument.h"
+#include "platform/core/reflect/Argument.h"
 
 namespace engine {
 

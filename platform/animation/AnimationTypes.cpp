@@ -2,9 +2,9 @@
 // files of the content folder, by path), when the platform library is loaded.
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/core/AssetRegistry.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/TextAsset.h"
+#include "platform/core/assets/AssetRegistry.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/TextAsset.h"
 
 namespace engine {
 namespace {

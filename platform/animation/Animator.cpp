@@ -6,11 +6,11 @@
 
 #include "platform/animation/AnimatorHash.h"
 #include "platform/animation/AnimatorSystem.h"
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/RunGuarded.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/loop/RunGuarded.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

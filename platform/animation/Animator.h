@@ -9,8 +9,8 @@
 #include "platform/animation/AnimatorLayerPlayer.h"
 #include "platform/animation/AnimatorParameters.h"
 #include "platform/animation/AnimatorStateInfo.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/animation/AnimatorControllerParser.h"
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "platform/animation/AnimatorControllerLayer.h"
 #include "platform/animation/AnimatorControllerParameter.h"
-#include "platform/core/Asset.h"
+#include "platform/core/assets/Asset.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "platform/animation/AnimatorHash.h"
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/StageHook.h"
-#include "platform/core/RunGuarded.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/StageHook.h"
+#include "platform/core/loop/RunGuarded.h"
+#include "platform/core/loop/Time.h"
 
 namespace engine {
 

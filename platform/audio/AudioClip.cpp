@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "platform/audio/WavFormat.h"
-#include "platform/core/Debug.h"
-#include "platform/core/World.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/World.h"
 
 namespace engine {
 namespace {

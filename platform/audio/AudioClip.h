@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/Object.h"
+#include "platform/core/object/Object.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/core/Debug.h"
-#include "platform/core/World.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/World.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio/AudioMixerGroup.h"
-#include "platform/core/Object.h"
+#include "platform/core/object/Object.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Object.h"
+#include "platform/core/object/Object.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/StageHook.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/StageHook.h"
+#include "platform/core/loop/Time.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/core/EnumName.h"
+#include "platform/core/reflect/EnumName.h"
 
 namespace engine {
 

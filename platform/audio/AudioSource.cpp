@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/audio/AudioPlayback.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Time.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 namespace {

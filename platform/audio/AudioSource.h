@@ -5,8 +5,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioRolloffMode.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/AssetError.h"
-#include "platform/core/AssetRegistry.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/TextAsset.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/AssetRegistry.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/TextAsset.h"
 
 namespace engine {
 namespace {

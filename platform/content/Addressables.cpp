@@ -7,7 +7,7 @@
 #include "platform/content/DownloadJob.h"
 #include "platform/content/SceneLoadJob.h"
 #include "platform/content/SceneUnloadJob.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace engine {
 namespace {

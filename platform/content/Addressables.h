@@ -6,7 +6,7 @@
 
 #include "platform/content/AsyncOperationHandle.h"
 #include "platform/content/SceneInstance.h"
-#include "platform/core/LoadSceneMode.h"
+#include "platform/core/scene/LoadSceneMode.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/reflect/FieldCodec.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/content/ContentOperation.h"
-#include "platform/core/WaitCondition.h"
+#include "platform/core/async/WaitCondition.h"
 
 namespace engine {
 

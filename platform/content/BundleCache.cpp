@@ -1,9 +1,9 @@
 #include "platform/content/BundleCache.h"
 
 #include "platform/content/ContentError.h"
-#include "platform/core/Application.h"
-#include "platform/core/AssetError.h"
-#include "platform/core/ContentFolder.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContentFolder.h"
 
 namespace engine {
 

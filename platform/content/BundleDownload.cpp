@@ -4,8 +4,8 @@
 
 #include "platform/content/BundleCache.h"
 #include "platform/content/ContentError.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Settings.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/app/Settings.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@ namespace engine {
 //
 //     {"scenes": {"scenes/Coast.scene.json": {"objects": [...]}, ...}}
 //
-// each document in the scene format SceneLoader reads.
+// each document in the scene format SceneFileReader reads.
 class BundleFile {
 public:
     // The scene document stored under `path`; throws ContentError naming the bundle when the bytes

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/AssetError.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/SceneCatalog.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/scene/SceneCatalog.h"
 
 namespace engine {
 namespace {

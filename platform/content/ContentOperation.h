@@ -4,7 +4,7 @@
 
 #include "platform/content/AsyncOperationStatus.h"
 #include "platform/content/DownloadStatus.h"
-#include "platform/core/AsyncOperation.h"
+#include "platform/core/async/AsyncOperation.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include "platform/content/BundleCache.h"
 #include "platform/content/ContentError.h"
-#include "platform/core/AssetError.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StageHook.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/StageHook.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/core/AsyncOperation.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneLoadOperation.h"
+#include "platform/core/async/AsyncOperation.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneLoadOperation.h"
 
 namespace engine {
 

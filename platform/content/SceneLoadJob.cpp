@@ -4,9 +4,9 @@
 
 #include "platform/content/BundleFile.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/core/Debug.h"
-#include "platform/core/SceneCatalog.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/scene/SceneCatalog.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include "platform/content/ContentJob.h"
 #include "platform/content/ContentSceneEntry.h"
 #include "platform/content/SceneInstance.h"
-#include "platform/core/LoadSceneMode.h"
-#include "platform/core/SceneLoadOperation.h"
+#include "platform/core/scene/LoadSceneMode.h"
+#include "platform/core/scene/SceneLoadOperation.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Vector2.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/input/InputActionCallbackContext.h"
 #include "platform/input/InputActionEvent.h"
 #include "platform/input/InputActionType.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 #include "platform/input/InputActionParser.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Asset.h"
+#include "platform/core/assets/Asset.h"
 #include "platform/input/InputActionMap.h"
 
 namespace engine {

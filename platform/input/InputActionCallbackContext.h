@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Vector2.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/input/InputActionType.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 #include "platform/input/InputSystem.h"
 
 namespace engine {

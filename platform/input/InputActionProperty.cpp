@@ -1,7 +1,7 @@
 #include "platform/input/InputActionProperty.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/NullReferenceError.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/NullReferenceError.h"
 #include "platform/input/InputActionParser.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/core/ContentFolder.h"
+#include "platform/core/assets/ContentFolder.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputActionMap.h"
 

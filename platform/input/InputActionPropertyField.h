@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/reflect/FieldCodec.h"
 #include "platform/input/InputActionProperty.h"
 
 namespace engine {

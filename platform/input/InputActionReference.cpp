@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 
 namespace engine {
 

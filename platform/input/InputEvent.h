@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Vector2.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/input/Key.h"
 #include "platform/input/MouseButton.h"
 #include "platform/input/TouchPhase.h"

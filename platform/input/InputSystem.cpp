@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"

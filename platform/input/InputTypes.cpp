@@ -1,8 +1,8 @@
 // Registers the loader of input actions assets (JSON files of the content folder, by path), when the
 // platform library is loaded.
-#include "platform/core/AssetRegistry.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/TextAsset.h"
+#include "platform/core/assets/AssetRegistry.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/TextAsset.h"
 #include "platform/input/InputActionAsset.h"
 
 namespace engine {

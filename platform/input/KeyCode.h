@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "platform/core/EnumName.h"
+#include "platform/core/reflect/EnumName.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/net/WebTransfer.h"
 
 namespace engine {

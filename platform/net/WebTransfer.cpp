@@ -6,7 +6,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 #include "platform/net/WebRequests.h"
 
 namespace engine {

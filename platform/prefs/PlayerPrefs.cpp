@@ -10,7 +10,7 @@
 #include <system_error>
 #include <variant>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 
 namespace engine {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
-#include "platform/core/Vector4.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/app/Screen.h"
+#include "platform/core/object/Transform.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/math/Vector4.h"
 
 namespace engine {
 namespace {

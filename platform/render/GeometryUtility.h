@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
-#include "platform/core/Bounds.h"
-#include "platform/core/Matrix4x4.h"
-#include "platform/core/Plane.h"
+#include "platform/core/math/Bounds.h"
+#include "platform/core/math/Matrix4x4.h"
+#include "platform/core/math/Plane.h"
 
 namespace engine {
 

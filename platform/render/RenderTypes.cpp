@@ -1,5 +1,5 @@
 // Gives the render components the names scenes use for them, when the platform library is loaded.
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 
 namespace engine {

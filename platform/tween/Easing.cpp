@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Debug.h"
-#include "platform/core/Mathf.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/math/Mathf.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/core/Ref.h"
+#include "platform/core/object/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Mathf.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/object/Transform.h"
 #include "platform/tween/TargetTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"

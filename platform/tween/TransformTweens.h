@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Quaternion.h"
-#include "platform/core/Vector3.h"
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Vector3.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Ref.h"
 #include "platform/tween/TweenCore.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/LoopType.h"

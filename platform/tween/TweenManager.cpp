@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/core/Engine.h"
-#include "platform/core/FrameStage.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/FrameStage.h"
+#include "platform/core/loop/Time.h"
 #include "platform/tween/TweenCore.h"
 
 namespace engine {

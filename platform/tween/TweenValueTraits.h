@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Quaternion.h"
+#include "platform/core/math/Quaternion.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "platform/core/Color.h"
-#include "platform/core/Quaternion.h"
-#include "platform/core/Vector2.h"
-#include "platform/core/Vector3.h"
-#include "platform/core/Vector4.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/core/math/Vector4.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {

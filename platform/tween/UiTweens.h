@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/ListenerEvent.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/reflect/ListenerEvent.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"
 

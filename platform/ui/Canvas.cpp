@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/core/EnumName.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/reflect/EnumName.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/app/Screen.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiUpdate.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {

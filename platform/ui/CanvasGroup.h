@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

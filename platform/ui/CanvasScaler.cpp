@@ -4,11 +4,11 @@
 #include <cmath>
 #include <span>
 
-#include "platform/core/EnumName.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Screen.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/reflect/EnumName.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/app/Screen.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiUpdate.h"

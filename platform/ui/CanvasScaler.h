@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
-#include "platform/core/Vector2.h"
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Time.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/ui/ActiveList.h"

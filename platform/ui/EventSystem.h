@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "platform/core/EnumName.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/reflect/EnumName.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 

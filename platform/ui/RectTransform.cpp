@@ -1,7 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/core/Rect.h"
-#include "platform/core/Transform.h"
-#include "platform/core/TypeBuilder.h"
-#include "platform/core/Vector2.h"
-#include "platform/core/Vector3.h"
+#include "platform/core/math/Rect.h"
+#include "platform/core/object/Transform.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 

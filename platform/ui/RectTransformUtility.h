@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Vector2.h"
-#include "platform/core/Vector3.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/MonoBehaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"

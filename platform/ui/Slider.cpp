@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Mathf.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Object.h"
+#include "platform/core/object/Object.h"
 
 namespace engine {
 

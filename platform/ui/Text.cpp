@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/core/EnumName.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/reflect/EnumName.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 

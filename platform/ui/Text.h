@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {

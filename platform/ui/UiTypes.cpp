@@ -1,6 +1,6 @@
 // Gives the canvas UI's components the names scenes and prefabs use for them, when the platform library
 // is loaded.
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

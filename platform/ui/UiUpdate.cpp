@@ -1,6 +1,6 @@
 #include "platform/ui/UiUpdate.h"
 
-#include "platform/core/StageHook.h"
+#include "platform/core/loop/StageHook.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"

@@ -1,9 +1,9 @@
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/WallClock.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/loop/WallClock.h"
 
-namespace testing_support {
+namespace brenloch::test {
 
 EngineWorld::EngineWorld(double frameDelta) {
     engine::Engine& engine = engine::Engine::Get();
@@ -39,4 +39,4 @@ int EngineWorld::StepSeconds(double seconds) {
     return frames;
 }
 
-}  // namespace testing_support
+}  // namespace brenloch::test

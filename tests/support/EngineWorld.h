@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/VirtualClock.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/VirtualClock.h"
 
-namespace testing_support {
+namespace brenloch::test {
 
 // A fresh engine world for one test: the engine is reset when it is made and when it goes, the clock
 // is virtual (a fixed delta per frame), and the test steps frames by hand. Everything logged
@@ -31,4 +31,4 @@ private:
     engine::VirtualClock* clock_;
 };
 
-}  // namespace testing_support
+}  // namespace brenloch::test

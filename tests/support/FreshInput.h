@@ -2,7 +2,7 @@
 
 #include "platform/input/InputSystem.h"
 
-namespace testing_support {
+namespace brenloch::test {
 
 // Fresh input devices (a keyboard, a mouse and a touchscreen) and no enabled actions while it lives.
 // Declare it before the objects whose actions it should outlive.
@@ -11,4 +11,4 @@ struct FreshInput {
     ~FreshInput() { engine::InputSystem::Reset(); }
 };
 
-}  // namespace testing_support
+}  // namespace brenloch::test

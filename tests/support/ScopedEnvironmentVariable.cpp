@@ -1,8 +1,8 @@
-#include "support/ScopedEnvironmentVariable.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <stdlib.h>
 
-namespace testing_support {
+namespace brenloch::test {
 
 ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string name, const char* value)
     : name_(std::move(name)) {
@@ -24,4 +24,4 @@ void ScopedEnvironmentVariable::Assign(const std::string& name, const char* valu
     }
 }
 
-}  // namespace testing_support
+}  // namespace brenloch::test

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace testing_support {
+namespace brenloch::test {
 
 // Sets (or, given no value, unsets) an environment variable and restores its earlier state when it goes.
 class ScopedEnvironmentVariable {
@@ -20,4 +20,4 @@ private:
     std::optional<std::string> previous_;
 };
 
-}  // namespace testing_support
+}  // namespace brenloch::test

@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <stdlib.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace testing_support {
+namespace brenloch::test {
 
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "brenloch-test-XXXXXX").string();
@@ -21,4 +21,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace testing_support
+}  // namespace brenloch::test

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace testing_support {
+namespace brenloch::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the object goes.
 class TempFolder {
@@ -18,4 +18,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace testing_support
+}  // namespace brenloch::test

@@ -1,8 +1,8 @@
-#include "support/TestContentServer.h"
+#include "tests/support/TestContentServer.h"
 
 #include <algorithm>
 
-namespace testsupport {
+namespace brenloch::test {
 
 namespace {
 constexpr const char* kBundleType = "application/octet-stream";
@@ -23,4 +23,4 @@ std::size_t TestContentServer::RequestsFor(std::string_view fileName) const {
     return static_cast<std::size_t>(std::ranges::count(received, PathOf(fileName), &TestHttpRequest::path));
 }
 
-}  // namespace testsupport
+}  // namespace brenloch::test

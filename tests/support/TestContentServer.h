@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "support/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
-namespace testsupport {
+namespace brenloch::test {
 
 // A loopback content server for bundle downloads: files served by name under "/" on 127.0.0.1 (a
 // free port), each at its own pace (chunks with pauses, or cut short of its declared length), or
@@ -27,4 +27,4 @@ private:
     TestHttpServer http_;
 };
 
-}  // namespace testsupport
+}  // namespace brenloch::test

@@ -1,4 +1,4 @@
-#include "support/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
 #include <httplib.h>
 
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace testsupport {
+namespace brenloch::test {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
@@ -181,4 +181,4 @@ void TestHttpServer::Stop() {
     }
 }
 
-}  // namespace testsupport
+}  // namespace brenloch::test

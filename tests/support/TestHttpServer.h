@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport {
+namespace brenloch::test {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -87,4 +87,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace testsupport
+}  // namespace brenloch::test

@@ -1,10 +1,10 @@
-#include "support/WebPolling.h"
+#include "tests/support/WebPolling.h"
 
 #include <thread>
 
 #include "platform/net/WebRequests.h"
 
-namespace testsupport {
+namespace brenloch::test {
 
 bool PollWebRequestsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     auto deadline = std::chrono::steady_clock::now() + limit;
@@ -22,4 +22,4 @@ bool PollUntilDone(const engine::WebRequest& request, std::chrono::milliseconds 
     return PollWebRequestsUntil([&] { return request.isDone(); }, limit);
 }
 
-}  // namespace testsupport
+}  // namespace brenloch::test

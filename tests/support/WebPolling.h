@@ -5,7 +5,7 @@
 
 #include "platform/net/WebRequest.h"
 
-namespace testsupport {
+namespace brenloch::test {
 
 // Stands in for the frame loop: calls engine::WebRequests::Poll with a short sleep between calls until
 // done() holds or the limit passes. True when done() held.
@@ -15,4 +15,4 @@ bool PollWebRequestsUntil(const std::function<bool()>& done,
 bool PollUntilDone(const engine::WebRequest& request,
                    std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-}  // namespace testsupport
+}  // namespace brenloch::test

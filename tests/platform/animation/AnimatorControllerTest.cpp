@@ -4,8 +4,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/core/Debug.h"
-#include "support/TempFolder.h"
+#include "platform/core/app/Debug.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -164,7 +164,7 @@ TEST(AnimatorControllerTest, BadTransitionsAreLeftOutAndTheOthersKept) {
 }
 
 TEST(AnimatorControllerTest, LoadsFromAFileAndReportsAMissingOne) {
-    testing_support::TempFolder folder;
+    brenloch::test::TempFolder folder;
     const auto file = folder.path() / "hero.json";
     std::ofstream(file) << kHero;
     LogCapture capture;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/MonoBehaviour.h"
-#include "platform/core/Time.h"
-#include "platform/core/TypeBuilder.h"
-#include "support/EngineWorld.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "tests/support/EngineWorld.h"
 
 using namespace engine;
 
@@ -79,7 +79,7 @@ protected:
     }
     float Time() const { return animator_->GetCurrentAnimatorStateInfo(0).normalizedTime(); }
 
-    testing_support::EngineWorld world_{kFrame};
+    brenloch::test::EngineWorld world_{kFrame};
     Ref<GameObject> object_;
     Ref<EventRecorder> recorder_;
     Ref<Animator> animator_;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "WavBytes.h"
+#include "tests/platform/audio/WavBytes.h"
 #include "platform/audio/AudioClip.h"
-#include "support/EngineWorld.h"
-#include "support/TempFolder.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 
 using engine::AudioClip;
 using engine::LogLevel;
@@ -24,8 +24,8 @@ protected:
         return path;
     }
 
-    testing_support::EngineWorld world_;
-    testing_support::TempFolder folder_;
+    brenloch::test::EngineWorld world_;
+    brenloch::test::TempFolder folder_;
 };
 
 TEST_F(AudioClipTest, LengthComesFromTheWaveHeader) {

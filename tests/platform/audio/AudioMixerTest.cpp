@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
-#include "support/EngineWorld.h"
-#include "support/TempFolder.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 
 using engine::AudioMixer;
 using engine::AudioMixerGroup;
@@ -34,7 +34,7 @@ std::vector<std::string> PathsOf(const std::vector<Ref<AudioMixerGroup>>& groups
 
 class AudioMixerTest : public testing::Test {
 protected:
-    testing_support::EngineWorld world_;
+    brenloch::test::EngineWorld world_;
 };
 
 TEST_F(AudioMixerTest, ExposedParametersStartAtTheirDefaultsAndTakeNewValues) {
@@ -100,7 +100,7 @@ TEST_F(AudioMixerTest, AMixerWithoutGroupsGetsAMasterGroup) {
 }
 
 TEST_F(AudioMixerTest, LoadsFromTheContentFolderAndRefusesFilesThatAreNotMixers) {
-    testing_support::TempFolder folder;
+    brenloch::test::TempFolder folder;
     std::ofstream(folder.path() / "GameMixer.json") << kMixerJson;
     std::ofstream(folder.path() / "Broken.json") << "[1, 2";
 

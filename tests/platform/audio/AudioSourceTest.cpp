@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
-#include "platform/core/Time.h"
-#include "support/EngineWorld.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/loop/Time.h"
+#include "tests/support/EngineWorld.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -40,7 +40,7 @@ protected:
         return frames;
     }
 
-    testing_support::EngineWorld world_;
+    brenloch::test::EngineWorld world_;
 };
 
 TEST_F(AudioSourceTest, APlayingSourceFinishesAtTheEndOfItsClip) {

@@ -4,15 +4,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "WavBytes.h"
+#include "tests/platform/audio/WavBytes.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/SceneWriter.h"
-#include "platform/core/World.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/core/scene/SceneWriter.h"
+#include "platform/core/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,8 +20,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "support/EngineWorld.h"
-#include "support/TempFolder.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -78,12 +78,12 @@ protected:
     }
 
     static void Load(const std::string& text) {
-        SceneLoader::Load(nlohmann::json::parse(text), "window.scene.json",
+        SceneFileReader::Load(nlohmann::json::parse(text), "window.scene.json",
                           {.sceneHandle = World::Current().activeSceneHandle()});
     }
 
-    testing_support::EngineWorld world_;
-    testing_support::TempFolder content_;
+    brenloch::test::EngineWorld world_;
+    brenloch::test::TempFolder content_;
 };
 
 TEST_F(SceneFieldsTest, AWindowWithItsGroupButtonAndSoundLoadsWithEveryFieldSet) {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "ContentFixture.h"
-#include "platform/core/GameObject.h"
+#include "tests/platform/content/ContentFixture.h"
+#include "platform/core/object/GameObject.h"
 
 using engine::Addressables;
 using engine::AsyncOperationStatus;
@@ -15,7 +15,7 @@ using engine::SceneManager;
 using testing::HasSubstr;
 using namespace std::chrono_literals;
 
-namespace content_test {
+namespace brenloch::test::content_test {
 namespace {
 
 using AddressablesTest = ContentFixture;
@@ -168,7 +168,7 @@ TEST_F(AddressablesTest, CachedBundleIsReusedOnALaterRunAndRefetchedWhenItNoLong
 
 struct BrokenDownload {
     const char* name;
-    std::function<void(testsupport::TestContentServer&, const std::string& bytes)> serve;
+    std::function<void(brenloch::test::TestContentServer&, const std::string& bytes)> serve;
     const char* reason;
 };
 
@@ -311,4 +311,4 @@ TEST_F(AddressablesTest, TheOnlyLoadedSceneCannotBeUnloaded) {
 }
 
 }  // namespace
-}  // namespace content_test
+}  // namespace brenloch::test::content_test

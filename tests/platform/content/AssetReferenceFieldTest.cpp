@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/AssetReference.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/SceneWriter.h"
-#include "platform/core/TypeBuilder.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/core/World.h"
-#include "support/EngineWorld.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/core/scene/SceneWriter.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/TypeRegistry.h"
+#include "platform/core/object/World.h"
+#include "tests/support/EngineWorld.h"
 
 using nlohmann::json;
 
@@ -32,11 +32,11 @@ protected:
              {{{"id", 1},
                {"name", "Door"},
                {"components", {{{"type", "SceneDoor"}, {"fields", {{"target", target}}}}}}}}}};
-        return engine::SceneLoader::Load(document, "door.scene.json",
+        return engine::SceneFileReader::Load(document, "door.scene.json",
                                          {.sceneHandle = engine::World::Current().activeSceneHandle()});
     }
 
-    testing_support::EngineWorld world_;
+    brenloch::test::EngineWorld world_;
 };
 
 TEST_F(AssetReferenceFieldTest, KeyTextIsReadAndWrittenBack) {

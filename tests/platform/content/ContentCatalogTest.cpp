@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/ContentCatalog.h"
-#include "platform/core/AssetError.h"
+#include "platform/core/assets/AssetError.h"
 
 using engine::ContentCatalog;
 using testing::HasSubstr;

@@ -14,17 +14,17 @@
 #include "platform/content/BundleCache.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/Sha256.h"
-#include "platform/core/Application.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/SceneCatalog.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Settings.h"
-#include "support/EngineWorld.h"
-#include "support/ScopedEnvironmentVariable.h"
-#include "support/TempFolder.h"
-#include "support/TestContentServer.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/scene/SceneCatalog.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/app/Settings.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestContentServer.h"
 
-namespace content_test {
+namespace brenloch::test::content_test {
 
 using nlohmann::json;
 
@@ -124,12 +124,12 @@ protected:
                (std::string(kCoastFile) + engine::BundleCache::kPartialSuffix);
     }
 
-    testing_support::EngineWorld world_;
+    brenloch::test::EngineWorld world_;
     // The environment would win over the test's settings.
-    testing_support::ScopedEnvironmentVariable serverVariable_{"BRENLOCH_CONTENT_SERVER_URL", nullptr};
-    testing_support::TempFolder content_;
-    testing_support::TempFolder data_;
-    testsupport::TestContentServer server_;
+    brenloch::test::ScopedEnvironmentVariable serverVariable_{"BRENLOCH_CONTENT_SERVER_URL", nullptr};
+    brenloch::test::TempFolder content_;
+    brenloch::test::TempFolder data_;
+    brenloch::test::TestContentServer server_;
     // Large enough to arrive in several paced chunks.
     const std::string coastBytes_ = json{
         {"scenes", {{"scenes/Coast.scene.json", SceneWithRoot("CoastRoot")}}},
@@ -137,4 +137,4 @@ protected:
          std::string(6000, 'p')}}.dump();
 };
 
-}  // namespace content_test
+}  // namespace brenloch::test::content_test

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "InputTestFixture.h"
+#include "tests/platform/input/InputTestFixture.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "InputTestFixture.h"
+#include "tests/platform/input/InputTestFixture.h"
 #include "platform/input/Keyboard.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 using engine::InputEvent;
 using engine::Key;
 using engine::Keyboard;
 
 TEST_F(InputTest, EveryFrameBeginsWithAnInputUpdate) {
-    testing_support::EngineWorld world;
+    brenloch::test::EngineWorld world;
     engine::InputSystem::QueueEvent(InputEvent::KeyDown(Key::Space));
 
     world.Step();

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "InputTestFixture.h"
-#include "platform/core/Debug.h"
+#include "tests/platform/input/InputTestFixture.h"
+#include "platform/core/app/Debug.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputActionProperty.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -69,7 +69,7 @@ TEST_F(InputActionAssetTest, MapsSwitchTheirActionsTogether) {
 }
 
 TEST_F(InputActionAssetTest, LoadsFromAFileAndReportsAMissingOne) {
-    testing_support::TempFolder folder;
+    brenloch::test::TempFolder folder;
     const auto file = folder.path() / "actions.json";
     std::ofstream(file) << playerActions;
     EXPECT_NE(InputActionAsset::Load(file)->FindAction("Player/Move"), nullptr);

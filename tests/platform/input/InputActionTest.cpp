@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "InputTestFixture.h"
-#include "platform/core/Debug.h"
+#include "tests/platform/input/InputTestFixture.h"
+#include "platform/core/app/Debug.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 

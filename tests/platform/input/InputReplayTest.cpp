@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "InputTestFixture.h"
+#include "tests/platform/input/InputTestFixture.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(InputReplayParse, MissingFileIsAFormatError) {
 }
 
 TEST(InputReplayParse, LoadsAFile) {
-    testing_support::TempFolder folder;
+    brenloch::test::TempFolder folder;
     const auto file = folder.path() / "level.replay";
     std::ofstream(file) << "frame 2 key down k\n";
     EXPECT_EQ(InputReplay::Load(file).eventCount(), 1u);

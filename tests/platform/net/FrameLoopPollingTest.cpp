@@ -4,14 +4,14 @@
 #include <thread>
 
 #include "platform/net/WebRequest.h"
-#include "support/EngineWorld.h"
-#include "support/TestHttpServer.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/TestHttpServer.h"
 
 using namespace std::chrono_literals;
 
 TEST(WebRequestFrameLoopTest, FramesAloneCarryARequestToItsEnd) {
-    testing_support::EngineWorld world;
-    testsupport::TestHttpServer server;
+    brenloch::test::EngineWorld world;
+    brenloch::test::TestHttpServer server;
     server.Reply("GET", "/ping", {200, "pong"});
 
     engine::WebRequest request(server.Url("/ping"));

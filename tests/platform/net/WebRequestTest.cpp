@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebRequests.h"
-#include "support/TestHttpServer.h"
-#include "support/WebPolling.h"
+#include "tests/support/TestHttpServer.h"
+#include "tests/support/WebPolling.h"
 
 using engine::WebRequest;
 using engine::WebRequests;
-using testsupport::PollUntilDone;
-using testsupport::PollWebRequestsUntil;
-using testsupport::TestHttpRequest;
-using testsupport::TestHttpResponse;
-using testsupport::TestHttpServer;
+using brenloch::test::PollUntilDone;
+using brenloch::test::PollWebRequestsUntil;
+using brenloch::test::TestHttpRequest;
+using brenloch::test::TestHttpResponse;
+using brenloch::test::TestHttpServer;
 using Result = engine::WebRequest::Result;
 using namespace std::chrono_literals;
 

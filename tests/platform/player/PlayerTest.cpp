@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
     }
 
-    testing_support::TempFolder folder_;
+    brenloch::test::TempFolder folder_;
 };
 
 TEST_F(PlayerTest, RunsTheFirstSceneForTheGivenFramesAndSavesPreferencesInTheDataFolder) {

@@ -9,9 +9,9 @@
 #include <random>
 #include <thread>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -145,7 +145,7 @@ Kill StartAndKillAfter(const std::filesystem::path& folder, int lastSavedBefore,
 TEST(PlayerPrefsCrashTest, AKillDuringALargeSaveLeavesTheOldOrTheNewStateEntire) {
     constexpr int kKillsDuringSave = 20;
     constexpr int kMostAttempts = 200;
-    testing_support::TempFolder folder;
+    brenloch::test::TempFolder folder;
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/core/Debug.h"
+#include "platform/core/app/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "support/ScopedEnvironmentVariable.h"
-#include "support/TempFolder.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
+#include "tests/support/TempFolder.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -37,7 +37,7 @@ protected:
 
     std::filesystem::path storeFile() const { return PlayerPrefs::StoreFile(folder_.path()); }
 
-    testing_support::TempFolder folder_;
+    brenloch::test::TempFolder folder_;
 };
 
 TEST_F(PlayerPrefsTest, SavedValuesSurviveARestartWithTheirExactValues) {
@@ -139,7 +139,7 @@ TEST_F(PlayerPrefsTest, KeysAreDataNeverSql) {
 }
 
 TEST(PlayerPrefsOpenTest, AMissingFileAndFolderGiveAnEmptyStoreAndAreCreated) {
-    testing_support::TempFolder root;
+    brenloch::test::TempFolder root;
     const auto dataFolder = root.path() / "nested" / "data";
     LogCapture capture;
     ASSERT_TRUE(PlayerPrefs::Open(dataFolder));
@@ -150,7 +150,7 @@ TEST(PlayerPrefsOpenTest, AMissingFileAndFolderGiveAnEmptyStoreAndAreCreated) {
 }
 
 TEST(PlayerPrefsOpenTest, AnUnusableDataFolderLogsAnErrorAndKeepsValuesInMemory) {
-    testing_support::TempFolder root;
+    brenloch::test::TempFolder root;
     const auto notAFolder = root.path() / "file";
     WriteBytes(notAFolder, "x");
     LogCapture capture;
@@ -208,7 +208,7 @@ protected:
         return storeFile().string() + ".damaged-" + std::to_string(number);
     }
 
-    testing_support::TempFolder folder_;
+    brenloch::test::TempFolder folder_;
 };
 
 TEST_P(PlayerPrefsDamageTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
@@ -260,8 +260,8 @@ TEST(PlayerPrefsDataFolderTest, DefaultsToTheXdgDataHomeElseTheHomeFolder) {
         {nullptr, nullptr, std::nullopt},
     };
     for (const Case& each : cases) {
-        const testing_support::ScopedEnvironmentVariable xdgDataHome("XDG_DATA_HOME", each.xdgDataHome);
-        const testing_support::ScopedEnvironmentVariable home("HOME", each.home);
+        const brenloch::test::ScopedEnvironmentVariable xdgDataHome("XDG_DATA_HOME", each.xdgDataHome);
+        const brenloch::test::ScopedEnvironmentVariable home("HOME", each.home);
         EXPECT_EQ(PlayerPrefs::DefaultDataFolder(), each.expected)
             << (each.xdgDataHome ? each.xdgDataHome : "unset") << " / " << (each.home ? each.home : "unset");
     }

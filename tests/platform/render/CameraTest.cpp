@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/app/Screen.h"
 #include "platform/render/Camera.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 using engine::Camera;
 using engine::GameObject;
@@ -32,7 +32,7 @@ protected:
         return camera;
     }
 
-    testing_support::EngineWorld world_;
+    brenloch::test::EngineWorld world_;
 };
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {

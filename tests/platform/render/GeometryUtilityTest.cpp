@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/app/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GeometryUtility.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 using engine::Bounds;
 using engine::Camera;
@@ -31,7 +31,7 @@ protected:
     }
     ~FrustumTest() override { engine::Screen::ResetState(); }
 
-    testing_support::EngineWorld world_;
+    brenloch::test::EngineWorld world_;
     Ref<Camera> camera_;
 };
 

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
-#include "platform/core/SceneWriter.h"
+#include "tests/platform/scene/SceneFixture.h"
+#include "platform/core/scene/SceneWriter.h"
 
 using engine::GameObject;
 using nlohmann::json;
 
-namespace scene_test {
+namespace brenloch::test::scene_test {
 namespace {
 
 // A document of two objects: "Holder" with an Everything whose fields are given, and "Other" with a
@@ -109,4 +109,4 @@ TEST_F(FieldValuesTest, AssetsOfOneAddressAreShared) {
 }
 
 }  // namespace
-}  // namespace scene_test
+}  // namespace brenloch::test::scene_test

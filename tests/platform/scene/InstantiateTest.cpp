@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
-#include "platform/core/AssetRegistry.h"
-#include "platform/core/Prefab.h"
+#include "tests/platform/scene/SceneFixture.h"
+#include "platform/core/assets/AssetRegistry.h"
+#include "platform/core/scene/Prefab.h"
 
 using engine::GameObject;
 using engine::Object;
 using engine::Ref;
 using nlohmann::json;
 
-namespace scene_test {
+namespace brenloch::test::scene_test {
 namespace {
 
 class InstantiateTest : public SceneFixture {
@@ -105,4 +105,4 @@ TEST_F(InstantiateTest, PrefabsFromTheContentFolderInstantiateAtAPose) {
 }
 
 }  // namespace
-}  // namespace scene_test
+}  // namespace brenloch::test::scene_test

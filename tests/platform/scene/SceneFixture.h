@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "SceneTestTypes.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/World.h"
-#include "support/EngineWorld.h"
-#include "support/TempFolder.h"
+#include "tests/platform/scene/SceneTestTypes.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/core/object/World.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 
-namespace scene_test {
+namespace brenloch::test::scene_test {
 
 // A fresh world and a content folder of its own for each test.
 class SceneFixture : public testing::Test {
@@ -35,7 +35,7 @@ protected:
 
     static std::vector<engine::GameObject*> Load(const nlohmann::json& document,
                                                  const std::string& source = "test.scene.json") {
-        return engine::SceneLoader::Load(document, source,
+        return engine::SceneFileReader::Load(document, source,
                                          {.sceneHandle = engine::World::Current().activeSceneHandle()});
     }
 
@@ -48,8 +48,8 @@ protected:
         return *component;
     }
 
-    testing_support::EngineWorld world_;
-    testing_support::TempFolder content_;
+    brenloch::test::EngineWorld world_;
+    brenloch::test::TempFolder content_;
 };
 
-}  // namespace scene_test
+}  // namespace brenloch::test::scene_test

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
+#include "tests/platform/scene/SceneFixture.h"
 
 using engine::GameObject;
 using nlohmann::json;
 using testing::ElementsAre;
 
-namespace scene_test {
+namespace brenloch::test::scene_test {
 namespace {
 
 using SceneLoadTest = SceneFixture;
@@ -155,7 +155,7 @@ TEST_F(SceneLoadTest, WithFieldErrorsTheOtherFieldsOfTheSameComponentStillLoad) 
 
 TEST_F(SceneLoadTest, TextThatIsNotASceneDocumentLoadsNothingWithAnError) {
     for (const char* text : {"{not json", "[1, 2]", "{\"objects\": 3}"}) {
-        EXPECT_TRUE(engine::SceneLoader::LoadText(text, "bad.scene.json").empty()) << text;
+        EXPECT_TRUE(engine::SceneFileReader::LoadText(text, "bad.scene.json").empty()) << text;
         EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "bad.scene.json")) << text;
         world_.log().Clear();
     }
@@ -163,4 +163,4 @@ TEST_F(SceneLoadTest, TextThatIsNotASceneDocumentLoadsNothingWithAnError) {
 }
 
 }  // namespace
-}  // namespace scene_test
+}  // namespace brenloch::test::scene_test

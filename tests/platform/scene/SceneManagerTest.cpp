@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
-#include "platform/core/Coroutine.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/SceneUtility.h"
+#include "tests/platform/scene/SceneFixture.h"
+#include "platform/core/async/Coroutine.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/scene/SceneUtility.h"
 
 using engine::GameObject;
 using engine::LoadSceneMode;
@@ -12,7 +12,7 @@ using engine::Ref;
 using engine::SceneManager;
 using nlohmann::json;
 
-namespace scene_test {
+namespace brenloch::test::scene_test {
 namespace {
 
 // Awaits a scene load from a coroutine and notes when it is done.
@@ -178,4 +178,4 @@ TEST_F(SceneManagerTest, ScenesOutsideTheBuildOrUnreadableDoNotLoad) {
 }
 
 }  // namespace
-}  // namespace scene_test
+}  // namespace brenloch::test::scene_test

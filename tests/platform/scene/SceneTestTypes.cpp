@@ -1,8 +1,8 @@
-#include "SceneTestTypes.h"
+#include "tests/platform/scene/SceneTestTypes.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/object/GameObject.h"
 
-namespace scene_test {
+namespace brenloch::test::scene_test {
 
 std::vector<std::string> Journal::entries;
 
@@ -56,4 +56,4 @@ void RegisterTypes() {
     engine::RegisterType<Everything>("Everything");
 }
 
-}  // namespace scene_test
+}  // namespace brenloch::test::scene_test

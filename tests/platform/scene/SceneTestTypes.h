@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/CancellationTokenSource.h"
-#include "platform/core/Color.h"
-#include "platform/core/EnumName.h"
-#include "platform/core/ListenerEvent.h"
-#include "platform/core/MonoBehaviour.h"
-#include "platform/core/Quaternion.h"
-#include "platform/core/Rect.h"
-#include "platform/core/TextAsset.h"
-#include "platform/core/TypeBuilder.h"
-#include "platform/core/Vector2.h"
-#include "platform/core/Vector3.h"
+#include "platform/core/async/CancellationTokenSource.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/reflect/EnumName.h"
+#include "platform/core/reflect/ListenerEvent.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Rect.h"
+#include "platform/core/assets/TextAsset.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
 
-namespace scene_test {
+namespace brenloch::test::scene_test {
 
 enum class Mood { Calm, Angry };
 inline constexpr engine::EnumName<Mood> kMoodNames[] = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}};
@@ -81,4 +81,4 @@ public:
 // Registers the types above under their names.
 void RegisterTypes();
 
-}  // namespace scene_test
+}  // namespace brenloch::test::scene_test

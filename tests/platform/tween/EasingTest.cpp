@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/AnimationCurve.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/tween/Easing.h"
 
 using engine::AnimationCurve;

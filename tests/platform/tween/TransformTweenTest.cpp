@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/MonoBehaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/Task.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/object/Object.h"
+#include "platform/core/async/Task.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/object/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 using namespace engine;
 
@@ -38,7 +38,7 @@ protected:
 
     Transform& transform() { return object->transform(); }
 
-    testing_support::EngineWorld world;
+    brenloch::test::EngineWorld world;
     Ref<GameObject> object;
 };
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Object.h"
-#include "platform/core/Time.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Object.h"
+#include "platform/core/loop/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 using namespace engine;
 
@@ -32,7 +32,7 @@ protected:
 
     ~UiTweenTest() override { Time::SetTimeScale(1.0f); }
 
-    testing_support::EngineWorld world;
+    brenloch::test::EngineWorld world;
     Ref<GameObject> object;
     Ref<CanvasGroup> group;
     Ref<Image> image;

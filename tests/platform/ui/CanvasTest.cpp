@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "UiScene.h"
+#include "tests/platform/ui/UiScene.h"
 #include "platform/ui/CanvasScaler.h"
 
 using engine::Canvas;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UiScene.h"
+#include "tests/platform/ui/UiScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"

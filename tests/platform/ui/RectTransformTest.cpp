@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 using engine::GameObject;
 using engine::Rect;
@@ -47,7 +47,7 @@ protected:
         child->SetAnchoredPosition(position);
     }
 
-    testing_support::EngineWorld world;
+    brenloch::test::EngineWorld world;
     engine::Ref<GameObject> parentObject;
     engine::Ref<GameObject> childObject;
     RectTransform* parent = nullptr;
@@ -252,7 +252,7 @@ TEST_F(RectLayout, ScreenPointsConvertIntoTheRectanglesLocalSpace) {
 }
 
 TEST(RectTransformReplacement, TakesThePlainTransformsPlaceChildrenAndValues) {
-    testing_support::EngineWorld world;
+    brenloch::test::EngineWorld world;
     auto top = GameObject::Create("Top");
     auto first = GameObject::Create("First");
     auto middle = GameObject::Create("Middle");

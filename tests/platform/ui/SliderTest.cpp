@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/ui/Slider.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
         slider->onValueChanged().AddListener([this](float value) { changes.push_back(value); });
     }
 
-    testing_support::EngineWorld world;
+    brenloch::test::EngineWorld world;
     engine::Ref<engine::Slider> slider;
     std::vector<float> changes;
 };

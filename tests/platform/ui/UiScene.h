@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/app/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
 // A fresh world on a 1920 x 1080 screen with fresh input devices, and helpers to build screen-space UI:
 // on a canvas of scale 1, an element anchored at the lower left corner sits at its anchoredPosition in
@@ -91,5 +91,5 @@ protected:
         return names;
     }
 
-    testing_support::EngineWorld world;
+    brenloch::test::EngineWorld world;
 };

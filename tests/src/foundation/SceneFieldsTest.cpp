@@ -4,20 +4,20 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "foundation/AudioManager.h"
-#include "foundation/ResourceBank.h"
-#include "foundation/UiWindow.h"
-#include "foundation/WindowManager.h"
-#include "platform/audio/WavBytes.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/World.h"
+#include "src/foundation/audio/AudioManager.h"
+#include "src/foundation/resources/ResourceBank.h"
+#include "src/foundation/windows/UiWindow.h"
+#include "src/foundation/windows/WindowManager.h"
+#include "tests/platform/audio/WavBytes.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/core/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "support/EngineWorld.h"
-#include "support/TempFolder.h"
-#include "support/foundation/SaveStoreSandbox.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
 
 extern "C" void BrenlochRegisterTypes();
 
@@ -78,13 +78,13 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    testing_support::EngineWorld world_;
-    testing::SaveStoreSandbox sandbox_;
-    testing_support::TempFolder content_;
+    brenloch::test::EngineWorld world_;
+    test::SaveStoreSandbox sandbox_;
+    brenloch::test::TempFolder content_;
 };
 
 TEST_F(GameSceneFieldsTest, TheGamesWindowSoundAndResourceComponentsLoadWithTheirFields) {
-    engine::SceneLoader::Load(nlohmann::json::parse(kScene), "game.scene.json",
+    engine::SceneFileReader::Load(nlohmann::json::parse(kScene), "game.scene.json",
                               {.sceneHandle = engine::World::Current().activeSceneHandle()});
     ASSERT_TRUE(world_.log().entries().empty()) << world_.log().entries().front().message;
 

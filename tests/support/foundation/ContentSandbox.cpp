@@ -1,15 +1,15 @@
-#include "support/foundation/ContentSandbox.h"
+#include "tests/support/foundation/ContentSandbox.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/content/Sha256.h"
-#include "platform/core/Application.h"
-#include "platform/core/ContentFolder.h"
-#include "platform/core/SceneCatalog.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/scene/SceneCatalog.h"
+#include "platform/core/scene/SceneManager.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 
 ContentSandbox::ContentSandbox() {
     engine::ContentFolder::Use(content_.path());
@@ -46,8 +46,8 @@ void ContentSandbox::AddLocalScene(const std::string& key, const std::string& ro
 }
 
 void ContentSandbox::AddRemoteScene(const std::string& key, const std::string& rootName,
-                                    testsupport::TestContentServer& server,
-                                    testsupport::TestHttpPacing pacing) {
+                                    brenloch::test::TestContentServer& server,
+                                    brenloch::test::TestHttpPacing pacing) {
     const std::string bytes = Bundle(key, rootName);
     nlohmann::json& bundle = AddBundle(key, RemoteFileOf(key));
     bundle["remote"] = true;
@@ -70,4 +70,4 @@ void ContentSandbox::WriteCatalog() const {
     engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content_.path()));
 }
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/TempFolder.h"
-#include "support/TestContentServer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestContentServer.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 
 // A content folder and a data folder of a test's own, in use while it lives: scenes are added by key,
 // each in a bundle of its own, local (in the content folder) or remote (served by a loopback content
@@ -17,7 +17,7 @@ public:
 
     void AddLocalScene(const std::string& key, const std::string& rootName);
     void AddRemoteScene(const std::string& key, const std::string& rootName,
-                        testsupport::TestContentServer& server, testsupport::TestHttpPacing pacing = {});
+                        brenloch::test::TestContentServer& server, brenloch::test::TestHttpPacing pacing = {});
     // The bundle file a remote scene of this key is served as.
     static std::string RemoteFileOf(const std::string& key);
 
@@ -29,10 +29,10 @@ private:
     void Write(const std::string& relativePath, const std::string& text) const;
     void WriteCatalog() const;
 
-    testing_support::TempFolder content_;
-    testing_support::TempFolder data_;
+    brenloch::test::TempFolder content_;
+    brenloch::test::TempFolder data_;
     nlohmann::json bundles_ = nlohmann::json::array();
     nlohmann::json addressables_ = nlohmann::json::array();
 };
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

@@ -1,25 +1,25 @@
-#include "support/foundation/FakeBackend.h"
+#include "tests/support/foundation/FakeBackend.h"
 
 #include <array>
 
-#include "foundation/BackendProtocol.h"
-#include "foundation/Base64.h"
-#include "foundation/CheckTextRule.h"
-#include "foundation/LevelUploadPayload.h"
-#include "foundation/MessageDigest.h"
-#include "foundation/ProfileRecord.h"
-#include "foundation/ServerTimeReply.h"
-#include "foundation/SignInRequest.h"
-#include "foundation/SyncReply.h"
-#include "foundation/VersionRecord.h"
-#include "support/foundation/SaveStoreSandbox.h"
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/save/Base64.h"
+#include "src/foundation/save/CheckTextRule.h"
+#include "src/foundation/backend/LevelUploadPayload.h"
+#include "src/foundation/save/MessageDigest.h"
+#include "src/foundation/save/ProfileRecord.h"
+#include "src/foundation/backend/ServerTimeReply.h"
+#include "src/foundation/backend/SignInRequest.h"
+#include "src/foundation/backend/SyncReply.h"
+#include "src/foundation/version/VersionRecord.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 namespace {
 
 using P = BackendProtocol;
-using testsupport::TestHttpRequest;
-using testsupport::TestHttpResponse;
+using brenloch::test::TestHttpRequest;
+using brenloch::test::TestHttpResponse;
 
 constexpr std::string_view kApiPrefix = "/api/";
 
@@ -265,4 +265,4 @@ std::optional<std::string> FakeBackend::SignatureProblem(const TestHttpRequest& 
     return std::nullopt;
 }
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/JsonRecord.h"
-#include "foundation/ServerProfile.h"
-#include "support/TestHttpServer.h"
+#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/backend/ServerProfile.h"
+#include "tests/support/TestHttpServer.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 
 // A stand-in for the game's web backend on 127.0.0.1: it serves the server time, the version record, the
 // sign-in, the device session check, the profile refresh and both steps of every upload, with the paths of
@@ -58,8 +58,8 @@ public:
     void SetSessionValid(bool valid);
 
     // What arrived.
-    std::vector<testsupport::TestHttpRequest> Received(std::string_view path) const;
-    std::vector<testsupport::TestHttpRequest> ReceivedAll() const;
+    std::vector<brenloch::test::TestHttpRequest> Received(std::string_view path) const;
+    std::vector<brenloch::test::TestHttpRequest> ReceivedAll() const;
     // The items of the accepted second steps on an upload path, in arrival order.
     std::vector<Json> AcceptedItems(std::string_view path) const;
     // Why signed requests were rejected.
@@ -68,16 +68,16 @@ public:
     static constexpr int kTicketNumber = 4815162;
 
 private:
-    testsupport::TestHttpResponse Answer(const testsupport::TestHttpRequest& request);
-    testsupport::TestHttpResponse AnswerValid(const std::string& path,
-                                              const testsupport::TestHttpRequest& request);
-    testsupport::TestHttpResponse AnswerUpload(const std::string& path, const Json& body);
-    std::optional<std::string> SignatureProblem(const testsupport::TestHttpRequest& request);
+    brenloch::test::TestHttpResponse Answer(const brenloch::test::TestHttpRequest& request);
+    brenloch::test::TestHttpResponse AnswerValid(const std::string& path,
+                                              const brenloch::test::TestHttpRequest& request);
+    brenloch::test::TestHttpResponse AnswerUpload(const std::string& path, const Json& body);
+    std::optional<std::string> SignatureProblem(const brenloch::test::TestHttpRequest& request);
     std::optional<std::string> CheckTextProblem(const Json& item) const;
     std::string IssueTicket();
     void Route(const std::string& method, std::string_view path);
 
-    testsupport::TestHttpServer server_;
+    brenloch::test::TestHttpServer server_;
     mutable std::mutex mutex_;
     std::map<std::string, Script, std::less<>> scripts_;
     std::string token_ = "fake-session-token";
@@ -93,4 +93,4 @@ private:
     std::vector<std::string> rejections_;
 };
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

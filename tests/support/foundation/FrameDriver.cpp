@@ -1,13 +1,13 @@
-#include "support/foundation/FrameDriver.h"
+#include "tests/support/foundation/FrameDriver.h"
 
 #include <thread>
 
 #include "platform/net/WebRequests.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 namespace {
 
-void RunFrame(testing_support::EngineWorld& world) {
+void RunFrame(brenloch::test::EngineWorld& world) {
     engine::WebRequests::Poll();
     world.Step();
     std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -15,7 +15,7 @@ void RunFrame(testing_support::EngineWorld& world) {
 
 }  // namespace
 
-bool RunFramesUntil(testing_support::EngineWorld& world, const std::function<bool()>& done,
+bool RunFramesUntil(brenloch::test::EngineWorld& world, const std::function<bool()>& done,
                     std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
@@ -27,16 +27,16 @@ bool RunFramesUntil(testing_support::EngineWorld& world, const std::function<boo
     return true;
 }
 
-void DrainWebRequests(testing_support::EngineWorld& world) {
+void DrainWebRequests(brenloch::test::EngineWorld& world) {
     RunFramesUntil(world, [] { return engine::WebRequests::activeCount() == 0; });
     RunFramesFor(world, 0.1);
 }
 
-void RunFramesFor(testing_support::EngineWorld& world, double seconds) {
+void RunFramesFor(brenloch::test::EngineWorld& world, double seconds) {
     const double until = world.clock().Now() + seconds;
     while (world.clock().Now() < until) {
         RunFrame(world);
     }
 }
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

@@ -3,19 +3,19 @@
 #include <chrono>
 #include <functional>
 
-#include "support/EngineWorld.h"
+#include "tests/support/EngineWorld.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 
 // Steps the world's frames (web requests polled before each) until done() holds or the real-time limit
 // passes; true when done() held. A short sleep per frame lets loopback servers answer.
-bool RunFramesUntil(testing_support::EngineWorld& world, const std::function<bool()>& done,
+bool RunFramesUntil(brenloch::test::EngineWorld& world, const std::function<bool()>& done,
                     std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // Steps frames until no web request is in flight, then a few more so the tasks awaiting them finish.
-void DrainWebRequests(testing_support::EngineWorld& world);
+void DrainWebRequests(brenloch::test::EngineWorld& world);
 
 // Steps frames until the given clock time has passed.
-void RunFramesFor(testing_support::EngineWorld& world, double seconds);
+void RunFramesFor(brenloch::test::EngineWorld& world, double seconds);
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

@@ -1,13 +1,13 @@
-#include "support/foundation/SaveStoreSandbox.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/GameSettings.h"
-#include "foundation/SaveStore.h"
-#include "platform/core/Settings.h"
+#include "src/foundation/settings/GameSettings.h"
+#include "src/foundation/save/SaveStore.h"
+#include "platform/core/app/Settings.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 
 const char* SaveStoreSandbox::kKey = "test-key-0123456789abcdef-32byte";
 const char* SaveStoreSandbox::kIv = "test-iv-16-bytes";
@@ -44,4 +44,4 @@ SaveStoreSandbox::~SaveStoreSandbox() {
     engine::PlayerPrefs::Close();
 }
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

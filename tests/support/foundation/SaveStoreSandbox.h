@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
-namespace brenloch::testing {
+namespace brenloch::test {
 
 // Gives a test an empty player-preference store in a temporary folder and the installation settings of
 // the tests (save-store key and IV, check templates, a backend address where nothing listens). On
@@ -25,7 +25,7 @@ public:
     static void ConfigureSettings(const std::string& backendUrl);
 
 private:
-    testing_support::TempFolder folder_;
+    brenloch::test::TempFolder folder_;
 };
 
-}  // namespace brenloch::testing
+}  // namespace brenloch::test

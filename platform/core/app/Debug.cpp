@@ -1,0 +1,124 @@
+#include "platform/core/app/Debug.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "platform/core/object/Object.h"
+
+namespace engine {
+namespace {
+
+LogCapture* activeCapture = nullptr;
+
+spdlog::logger& Console() {
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto created = spdlog::stderr_color_st("engine");
+        created->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        created->set_level(spdlog::level::info);
+        return created;
+    }();
+    return *logger;
+}
+
+spdlog::level::level_enum ToSpdlog(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Exception:
+            return spdlog::level::critical;
+    }
+    return spdlog::level::info;
+}
+
+std::string_view NameOf(const Object* context) {
+    return context != nullptr ? std::string_view(context->name()) : std::string_view();
+}
+
+std::string DescribeException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+void Debug::Write(LogLevel level, std::string_view message) {
+    Write(level, message, {});
+}
+
+void Debug::Write(LogLevel level, std::string_view message, std::string_view contextName) {
+    if (activeCapture != nullptr) {
+        activeCapture->entries_.push_back({level, std::string(message), std::string(contextName)});
+    }
+    if (contextName.empty()) {
+        Console().log(ToSpdlog(level), "{}", message);
+    } else {
+        Console().log(ToSpdlog(level), "{} (object '{}')", message, contextName);
+    }
+}
+
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogLevel::Exception, message);
+}
+
+void Debug::Log(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, NameOf(context));
+}
+void Debug::LogWarning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, NameOf(context));
+}
+void Debug::LogError(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, NameOf(context));
+}
+void Debug::LogException(std::string_view message, const Object* context) {
+    Write(LogLevel::Exception, message, NameOf(context));
+}
+void Debug::LogException(const std::exception& error, const Object* context) {
+    Write(LogLevel::Exception, error.what(), NameOf(context));
+}
+void Debug::LogException(std::exception_ptr error, const Object* context) {
+    Write(LogLevel::Exception, DescribeException(error), NameOf(context));
+}
+void Debug::LogException(std::exception_ptr error, std::string_view contextName) {
+    Write(LogLevel::Exception, DescribeException(error), contextName);
+}
+
+LogCapture::LogCapture() : outer_(activeCapture) {
+    activeCapture = this;
+}
+
+LogCapture::~LogCapture() {
+    activeCapture = outer_;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& entry) {
+        return entry.level == level && entry.message.find(fragment) != std::string::npos;
+    });
+}
+
+std::size_t LogCapture::Count(LogLevel level) const {
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [&](const LogEntry& entry) { return entry.level == level; });
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "platform/core/app/Settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/app/Debug.h"
+#include "platform/core/app/SettingsError.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFileName = "settings.json";
+constexpr std::string_view kVariablePrefix = "BRENLOCH_";
+
+Settings& installed() {
+    static Settings settings;
+    return settings;
+}
+
+std::string ValueText(const nlohmann::json& value, const std::string& key, const std::string& source) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_number() || value.is_boolean()) {
+        return value.dump();
+    }
+    throw SettingsError("Settings file " + source + ": the value of '" + key +
+                        "' must be a text, a number or a boolean");
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& contentFolder) {
+    const std::filesystem::path file = contentFolder / kFileName;
+    std::ifstream input(file, std::ios::binary);
+    if (!input) {
+        if (std::filesystem::exists(file)) {
+            throw SettingsError("Settings file " + file.string() + " cannot be read");
+        }
+        Debug::LogWarning("No settings file at " + file.string() +
+                          "; settings come from the environment only");
+        return Settings();
+    }
+    std::ostringstream text;
+    text << input.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+Settings Settings::Parse(std::string_view json, const std::string& source) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw SettingsError("Settings file " + source + " is not valid JSON: " + error.what());
+    }
+    if (!document.is_object()) {
+        throw SettingsError("Settings file " + source + " must hold a JSON object of settings");
+    }
+    Settings settings;
+    for (const auto& [key, value] : document.items()) {
+        settings.values_.emplace(key, ValueText(value, key, source));
+    }
+    return settings;
+}
+
+std::optional<std::string> Settings::Get(std::string_view key) const {
+    if (const char* overridden = std::getenv(VariableName(key).c_str())) {
+        return std::string(overridden);
+    }
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::string Settings::Require(std::string_view key) const {
+    if (auto value = Get(key)) {
+        return *value;
+    }
+    throw SettingsError("Missing required setting '" + std::string(key) + "': set it in " +
+                        std::string(kFileName) + " or in the environment variable " + VariableName(key));
+}
+
+std::string Settings::VariableName(std::string_view key) {
+    std::string name(kVariablePrefix);
+    for (const char character : key) {
+        const auto byte = static_cast<unsigned char>(character);
+        name += std::isalnum(byte) != 0 ? static_cast<char>(std::toupper(byte)) : '_';
+    }
+    return name;
+}
+
+const Settings& Settings::current() {
+    return installed();
+}
+
+void Settings::SetCurrent(Settings settings) {
+    installed() = std::move(settings);
+}
+
+}  // namespace engine

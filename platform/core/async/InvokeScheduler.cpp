@@ -1,0 +1,50 @@
+#include "platform/core/async/InvokeScheduler.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/core/reflect/MethodInfo.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/loop/RunGuarded.h"
+
+namespace engine {
+
+void InvokeScheduler::Add(MonoBehaviour& target, const MethodInfo& method, double dueTime) {
+    pending_.push_back({&target, &method, dueTime, nextSequence_++});
+}
+
+void InvokeScheduler::Cancel(const MonoBehaviour& target) {
+    std::erase_if(pending_, [&](const Pending& call) { return call.target == &target; });
+}
+
+void InvokeScheduler::Cancel(const MonoBehaviour& target, std::string_view methodName) {
+    std::erase_if(pending_, [&](const Pending& call) {
+        return call.target == &target && call.method->name == methodName;
+    });
+}
+
+bool InvokeScheduler::IsPending(const MonoBehaviour& target, std::string_view methodName) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& call) {
+        return call.target == &target && call.method->name == methodName;
+    });
+}
+
+void InvokeScheduler::RunDue(double now) {
+    std::vector<Pending> due;
+    std::copy_if(pending_.begin(), pending_.end(), std::back_inserter(due),
+                 [&](const Pending& call) { return call.dueTime <= now; });
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+        return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.sequence < b.sequence;
+    });
+    for (const Pending& call : due) {
+        // An earlier call of this pass may have cancelled this one or destroyed its target.
+        auto still = std::find_if(pending_.begin(), pending_.end(),
+                                  [&](const Pending& pending) { return pending.sequence == call.sequence; });
+        if (still == pending_.end())
+            continue;
+        pending_.erase(still);
+        RunGuarded(call.target, [&] { call.method->call(*call.target, {}); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "platform/core/loop/FrameLoop.h"
+
+#include "platform/core/loop/Engine.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/loop/RunGuarded.h"
+#include "platform/core/loop/Time.h"
+
+namespace engine {
+
+void FrameLoop::RunFrame() {
+    World& world = engine_.world();
+    engine_.clock().BeginFrame();
+    Time::BeginFrame(engine_.clock().Now());
+    RunHooks(FrameStage::FrameStart);
+    RunHooks(FrameStage::Input);
+
+    world.RunPendingStarts();
+    RunFixedSteps();
+
+    world.RunPendingStarts();
+    world.dispatchList(LifecycleCallback::Update).ForEach([](MonoBehaviour& behaviour) {
+        behaviour.Update();
+    });
+    RunHooks(FrameStage::Update);
+
+    engine_.invokes().RunDue(Time::timeAsDouble());
+    engine_.coroutines().RunPass(WaitCondition::Phase::Frame);
+    RunHooks(FrameStage::Coroutines);
+
+    engine_.tasks().RunPass(WaitCondition::Phase::Frame);
+    RunHooks(FrameStage::Tasks);
+
+    RunHooks(FrameStage::Tweens);
+
+    world.dispatchList(LifecycleCallback::LateUpdate).ForEach([](MonoBehaviour& behaviour) {
+        behaviour.LateUpdate();
+    });
+    RunHooks(FrameStage::LateUpdate);
+
+    RunHooks(FrameStage::Animation);
+
+    engine_.coroutines().RunPass(WaitCondition::Phase::EndOfFrame);
+    engine_.tasks().RunPass(WaitCondition::Phase::EndOfFrame);
+    RunHooks(FrameStage::EndOfFrame);
+
+    world.RunDueDestroys(Time::timeAsDouble());
+    RunHooks(FrameStage::Destroy);
+
+    RunHooks(FrameStage::SceneActivation);
+    world.ReleaseDead();
+}
+
+void FrameLoop::RunFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        RunFrame();
+}
+
+void FrameLoop::RunFixedSteps() {
+    BehaviourList& fixedUpdates = engine_.world().dispatchList(LifecycleCallback::FixedUpdate);
+    while (Time::BeginFixedStep()) {
+        fixedUpdates.ForEach([](MonoBehaviour& behaviour) { behaviour.FixedUpdate(); });
+        RunHooks(FrameStage::FixedStep);
+        Time::EndFixedStep();
+    }
+}
+
+FrameLoop::HookId FrameLoop::AddStageHook(FrameStage stage, std::function<void()> hook) {
+    const HookId id = nextHookId_++;
+    hooks_[stage].push_back({id, std::move(hook)});
+    return id;
+}
+
+void FrameLoop::RemoveStageHook(HookId id) {
+    for (auto& [stage, hooks] : hooks_) {
+        std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
+    }
+}
+
+void FrameLoop::RunHooks(FrameStage stage) {
+    auto found = hooks_.find(stage);
+    if (found == hooks_.end() || found->second.empty())
+        return;
+    // A hook may add or remove hooks; this pass runs the ones there when it began.
+    const std::vector<Hook> hooks = found->second;
+    for (const Hook& hook : hooks)
+        RunGuarded(nullptr, hook.run);
+}
+
+}  // namespace engine

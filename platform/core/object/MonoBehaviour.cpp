@@ -1,0 +1,131 @@
+#include "platform/core/object/MonoBehaviour.h"
+
+#include <string>
+
+#include "platform/core/async/CancellationTokenSource.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/RunGuarded.h"
+#include "platform/core/loop/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr LifecycleCallback kDispatchedCallbacks[] = {
+    LifecycleCallback::Update, LifecycleCallback::FixedUpdate, LifecycleCallback::LateUpdate};
+
+}  // namespace
+
+MonoBehaviour::~MonoBehaviour() = default;
+
+CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine routine) {
+    if (!alive() || !gameObject().activeInHierarchy()) {
+        Debug::LogError("Coroutine '" + type().name() + "' couldn't be started: its game object is inactive.",
+                        this);
+        return {};
+    }
+    return Engine::Get().coroutines().Start(*this, std::move(routine));
+}
+
+void MonoBehaviour::StopCoroutine(const CoroutineHandle& routine) {
+    Engine::Get().coroutines().Stop(routine);
+}
+
+void MonoBehaviour::StopAllCoroutines() {
+    Engine::Get().coroutines().StopAll(*this);
+}
+
+void MonoBehaviour::Invoke(std::string_view methodName, float delay) {
+    if (!alive())
+        return;
+    const MethodInfo* method = type().FindMethod(methodName);
+    if (method == nullptr) {
+        Debug::LogError("Invoke: '" + type().name() + "' has no method '" + std::string(methodName) +
+                            "' that can be called by name.",
+                        this);
+        return;
+    }
+    Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble() + delay);
+}
+
+void MonoBehaviour::CancelInvoke() {
+    Engine::Get().invokes().Cancel(*this);
+}
+
+void MonoBehaviour::CancelInvoke(std::string_view methodName) {
+    Engine::Get().invokes().Cancel(*this, methodName);
+}
+
+bool MonoBehaviour::IsInvoking(std::string_view methodName) const {
+    return Engine::Get().invokes().IsPending(*this, methodName);
+}
+
+CancellationToken MonoBehaviour::destroyCancellationToken() {
+    if (destroyToken_ == nullptr) {
+        destroyToken_ = std::make_unique<CancellationTokenSource>();
+        if (!alive())
+            destroyToken_->Cancel();
+    }
+    return destroyToken_->Token();
+}
+
+void MonoBehaviour::EngineAwake() {
+    RunGuarded(this, [this] { Awake(); });
+}
+
+void MonoBehaviour::EngineEnabled() {
+    RunGuarded(this, [this] { OnEnable(); });
+    if (!isActiveAndEnabled())
+        return;
+    if (started_) {
+        JoinDispatchLists();
+    } else {
+        World::Current().QueueStart(*this);
+    }
+}
+
+void MonoBehaviour::EngineDisabled() {
+    LeaveDispatchLists();
+    RunGuarded(this, [this] { OnDisable(); });
+}
+
+void MonoBehaviour::EngineDeactivated() {
+    Behaviour::EngineDeactivated();
+    StopAllCoroutines();
+}
+
+void MonoBehaviour::EngineDestroyed() {
+    World::Current().CancelStart(*this);
+    StopAllCoroutines();
+    CancelInvoke();
+    if (awoken())
+        RunGuarded(this, [this] { OnDestroy(); });
+    if (destroyToken_ != nullptr)
+        destroyToken_->Cancel();
+}
+
+void MonoBehaviour::RunStart() {
+    startQueued_ = false;
+    if (started_ || !isActiveAndEnabled())
+        return;
+    started_ = true;
+    RunGuarded(this, [this] { Start(); });
+    if (isActiveAndEnabled())
+        JoinDispatchLists();
+}
+
+void MonoBehaviour::JoinDispatchLists() {
+    World& world = World::Current();
+    for (LifecycleCallback callback : kDispatchedCallbacks) {
+        if (type().Overrides(callback))
+            world.dispatchList(callback).Add(*this);
+    }
+}
+
+void MonoBehaviour::LeaveDispatchLists() {
+    World& world = World::Current();
+    for (LifecycleCallback callback : kDispatchedCallbacks)
+        world.dispatchList(callback).Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "platform/core/object/World.h"
+
+#include <algorithm>
+
+#include "platform/core/loop/Engine.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
+
+namespace engine {
+
+World::World() = default;
+
+World::~World() {
+    Clear();
+}
+
+World& World::Current() {
+    return Engine::Get().world();
+}
+
+void World::Adopt(std::shared_ptr<Object> object) {
+    const int id = object->GetInstanceID();
+    objects_.emplace(id, std::move(object));
+}
+
+std::vector<GameObject*> World::GameObjects() const {
+    std::vector<GameObject*> found;
+    for (const auto& [id, object] : objects_) {
+        if (auto* gameObject = dynamic_cast<GameObject*>(object.get()))
+            found.push_back(gameObject);
+    }
+    return found;
+}
+
+std::vector<GameObject*> World::RootGameObjects() const {
+    std::vector<GameObject*> found;
+    found.reserve(roots_.size());
+    for (Transform* root : roots_)
+        found.push_back(&root->gameObject());
+    return found;
+}
+
+void World::QueueDestroy(Object& object, double dueTime) {
+    destroyQueue_.push_back({object.shared_from_this(), dueTime});
+}
+
+void World::RunDueDestroys(double now) {
+    // Destroys requested by OnDestroy messages of this pass are done in the same pass.
+    for (bool destroyedAny = true; destroyedAny;) {
+        destroyedAny = false;
+        auto due = std::stable_partition(destroyQueue_.begin(), destroyQueue_.end(),
+                                         [now](const QueuedDestroy& queued) { return queued.dueTime > now; });
+        std::vector<QueuedDestroy> ready(std::make_move_iterator(due),
+                                         std::make_move_iterator(destroyQueue_.end()));
+        destroyQueue_.erase(due, destroyQueue_.end());
+        for (auto& queued : ready) {
+            if (!queued.object->alive())
+                continue;
+            Object::DestroyImmediate(queued.object.get());
+            destroyedAny = true;
+        }
+    }
+}
+
+void World::ReleaseDead() {
+    // Releasing storage may run destructors that end further lives (a held task's owner, say).
+    while (!dead_.empty()) {
+        auto released = std::move(dead_);
+        dead_.clear();
+    }
+}
+
+void World::Bury(Object& object) {
+    dead_.push_back(object.shared_from_this());
+    objects_.erase(object.GetInstanceID());
+}
+
+void World::AddRoot(Transform& root) {
+    roots_.push_back(&root);
+}
+
+void World::RemoveRoot(Transform& root) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
+}
+
+BehaviourList& World::dispatchList(LifecycleCallback callback) {
+    switch (callback) {
+        case LifecycleCallback::Update:
+            return updates_;
+        case LifecycleCallback::FixedUpdate:
+            return fixedUpdates_;
+        case LifecycleCallback::LateUpdate:
+            return lateUpdates_;
+    }
+    return updates_;
+}
+
+void World::QueueStart(MonoBehaviour& behaviour) {
+    if (behaviour.startQueued_)
+        return;
+    behaviour.startQueued_ = true;
+    pendingStarts_.push_back(&behaviour);
+}
+
+void World::CancelStart(MonoBehaviour& behaviour) {
+    if (!behaviour.startQueued_)
+        return;
+    behaviour.startQueued_ = false;
+    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &behaviour,
+                 static_cast<MonoBehaviour*>(nullptr));
+}
+
+void World::RunPendingStarts() {
+    // Behaviours created by a Start get theirs in the same pass.
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        MonoBehaviour* behaviour = pendingStarts_[i];
+        if (behaviour != nullptr)
+            behaviour->RunStart();
+    }
+    pendingStarts_.clear();
+}
+
+void World::Clear() {
+    while (!roots_.empty())
+        Object::DestroyImmediate(&roots_.back()->gameObject());
+    while (!objects_.empty())
+        Object::DestroyImmediate(objects_.begin()->second.get());
+    destroyQueue_.clear();
+    pendingStarts_.clear();
+    updates_.Clear();
+    fixedUpdates_.Clear();
+    lateUpdates_.Clear();
+    ReleaseDead();
+    activeSceneHandle_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/object/BehaviourList.h"
+
+namespace engine {
+
+class GameObject;
+class MonoBehaviour;
+class Object;
+class Transform;
+
+// The live engine objects and what the frame loop needs of them: the roots of the hierarchy, the
+// dispatch lists, the behaviours waiting for Start, the queue of deferred destroys, and the storage
+// of objects whose engine life ended this frame.
+class World {
+public:
+    // The scene handle of game objects kept across scene loads.
+    static constexpr int kDontDestroyOnLoadScene = -1;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+
+    // Takes a new object into the world, which holds it until its engine life ends.
+    void Adopt(std::shared_ptr<Object> object);
+    // Every live game object, in creation order.
+    std::vector<GameObject*> GameObjects() const;
+    const std::vector<Transform*>& roots() const { return roots_; }
+    std::vector<GameObject*> RootGameObjects() const;
+
+    // The scene new root game objects join. A scene manager sets it; scene 0 until then.
+    int activeSceneHandle() const { return activeSceneHandle_; }
+    void SetActiveSceneHandle(int handle) { activeSceneHandle_ = handle; }
+
+    // Ends `object`'s engine life when the destroy stage reaches game time `dueTime`.
+    void QueueDestroy(Object& object, double dueTime);
+    // The destroy stage: ends the life of every queued object that is due.
+    void RunDueDestroys(double now);
+    // Frees the storage of dead objects that nothing else holds (after the frame, outside dispatch).
+    void ReleaseDead();
+
+    BehaviourList& dispatchList(LifecycleCallback callback);
+    void QueueStart(MonoBehaviour& behaviour);
+    void CancelStart(MonoBehaviour& behaviour);
+    void RunPendingStarts();
+
+    // Destroys every object at once (a fresh world for the next test or run).
+    void Clear();
+
+private:
+    friend class Object;
+    friend class Transform;
+
+    // Called by Object when its engine life ends: keeps its storage until ReleaseDead.
+    void Bury(Object& object);
+    void AddRoot(Transform& root);
+    void RemoveRoot(Transform& root);
+    std::vector<Transform*>& mutableRoots() { return roots_; }
+
+    struct QueuedDestroy {
+        std::shared_ptr<Object> object;
+        double dueTime;
+    };
+
+    std::map<int, std::shared_ptr<Object>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<std::shared_ptr<Object>> dead_;
+    std::vector<QueuedDestroy> destroyQueue_;
+    std::vector<MonoBehaviour*> pendingStarts_;
+    BehaviourList updates_{LifecycleCallback::Update};
+    BehaviourList fixedUpdates_{LifecycleCallback::FixedUpdate};
+    BehaviourList lateUpdates_{LifecycleCallback::LateUpdate};
+    int activeSceneHandle_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/AssetRegistry.h"
+#include "platform/core/object/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Object;
+class TypeInfo;
+
+// Reads serialized fields of one scene or prefab document. It resolves references through the ids of
+// the document's game objects and reports every problem as a logged error naming the file, the object,
+// the component and the field, so that a bad value costs that value and nothing else.
+class FieldReader {
+public:
+    using ObjectIds = std::unordered_map<std::int64_t, GameObject*>;
+
+    // `externals` are the objects outside the document that a clone refers to ({"external": n}).
+    FieldReader(std::string source, const ObjectIds& objects, const std::vector<Ref<Object>>& externals);
+
+    const std::string& source() const { return source_; }
+    // Names the object and the component whose fields follow, for the messages.
+    void SetSubject(std::string object, std::string component = {});
+
+    // Reads the JSON object `fields` into `self` (an Object* for engine objects, else the record).
+    void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& fields);
+
+    // Runs read() with `step` (a field name, or "[index]") added to the field path of the messages.
+    template <class F>
+    void Within(std::string_view step, F&& read) {
+        const std::size_t length = path_.size();
+        path_ += step.front() == '[' || path_.empty() ? std::string(step) : "." + std::string(step);
+        read();
+        path_.resize(length);
+    }
+
+    void Error(std::string_view problem);
+    // Logs a wrong-type error: what was expected against what the JSON holds.
+    void WrongType(std::string_view expected, const nlohmann::json& value);
+    int errorCount() const { return errorCount_; }
+
+    // The object a reference names ({"object": id}, with "component" and "index" for a component, or
+    // {"external": n}); nullptr for JSON null, and nullptr with an error logged when it names nothing.
+    Object* ResolveReference(const nlohmann::json& reference);
+
+    // The asset at {"path": ...} or {"key": ...}; nullptr for JSON null, and nullptr with an error
+    // logged when the address is malformed or the asset cannot be loaded.
+    template <class T>
+    std::shared_ptr<T> LoadAsset(const nlohmann::json& address) {
+        return Load<std::shared_ptr<T>>(address,
+                                        [](const AssetAddress& at) { return AssetRegistry::Load<T>(at); });
+    }
+
+    // The same for engine objects that are assets.
+    template <class T>
+    Ref<T> LoadObjectAsset(const nlohmann::json& address) {
+        return Load<Ref<T>>(address, [](const AssetAddress& at) { return AssetRegistry::LoadObject<T>(at); });
+    }
+
+    // Whether the JSON value has the form of an asset address rather than an object reference.
+    static bool IsAssetAddress(const nlohmann::json& value) {
+        return value.is_object() && (value.contains("path") || value.contains("key"));
+    }
+
+private:
+    template <class Result, class LoadAt>
+    Result Load(const nlohmann::json& address, LoadAt load) {
+        const auto parsed = ParseAddress(address);
+        if (!parsed)
+            return nullptr;
+        try {
+            return load(*parsed);
+        } catch (const AssetError& error) {
+            Error(std::string("missing asset: ") + error.what());
+            return nullptr;
+        }
+    }
+
+    std::optional<AssetAddress> ParseAddress(const nlohmann::json& address);
+    Object* ResolveComponent(GameObject& owner, const nlohmann::json& reference);
+
+    std::string source_;
+    const ObjectIds& objects_;
+    const std::vector<Ref<Object>>& externals_;
+    std::string object_;
+    std::string component_;
+    std::string path_;
+    int errorCount_ = 0;
+};
+
+}  // namespace engine

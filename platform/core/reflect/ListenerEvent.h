@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/MulticastEvent.h"
+#include "platform/core/reflect/PersistentListener.h"
+#include "platform/core/loop/RunGuarded.h"
+#include "platform/core/reflect/TypeInfo.h"
+
+namespace engine {
+
+// An event with persistent listeners (target and method name, resolved through the type registry
+// when raised) and listeners added at run time. Invoke calls the persistent ones first, in order,
+// then the run-time ones. A persistent listener whose target was destroyed is skipped; one without
+// a fixed argument receives the event's argument when the event has exactly one.
+template <class... Args>
+class ListenerEvent {
+public:
+    using HandlerId = typename MulticastEvent<Args...>::HandlerId;
+
+    HandlerId AddListener(std::function<void(Args...)> listener) { return runtime_.Add(std::move(listener)); }
+    bool RemoveListener(HandlerId id) { return runtime_.Remove(id); }
+    // Removes the run-time listeners; persistent ones stay, as with the engine.
+    void RemoveAllListeners() { runtime_.Clear(); }
+
+    void AddPersistentListener(Ref<Object> target, std::string methodName, Argument argument = {}) {
+        persistent_.push_back({std::move(target), std::move(methodName), std::move(argument)});
+    }
+    const std::vector<PersistentListener>& persistentListeners() const { return persistent_; }
+    // Replaces the persistent listeners (a scene's authored ones, when it loads).
+    void SetPersistentListeners(std::vector<PersistentListener> listeners) {
+        persistent_ = std::move(listeners);
+    }
+
+    void Invoke(Args... args) {
+        const auto listeners = persistent_;
+        for (const PersistentListener& listener : listeners) {
+            Object* target = listener.target.get();
+            if (target != nullptr)
+                RunGuarded(target, [&] { CallPersistent(*target, listener, args...); });
+        }
+        runtime_.Invoke(args...);
+    }
+
+private:
+    static void CallPersistent(Object& target, const PersistentListener& listener, const Args&... args) {
+        const MethodInfo* method = target.type().FindMethod(listener.methodName);
+        if (method == nullptr) {
+            Debug::LogError("'" + target.type().name() + "' has no method '" + listener.methodName +
+                                "' that can be called by name.",
+                            &target);
+            return;
+        }
+        method->call(target, ArgumentFor(listener, args...));
+    }
+
+    static Argument ArgumentFor(const PersistentListener& listener, const Args&... args) {
+        if constexpr (sizeof...(Args) == 1 && (std::is_constructible_v<Argument, const Args&> && ...)) {
+            if (std::holds_alternative<std::monostate>(listener.argument))
+                return Argument(args...);
+        }
+        return listener.argument;
+    }
+
+    std::vector<PersistentListener> persistent_;
+    MulticastEvent<Args...> runtime_;
+};
+
+}  // namespace engine

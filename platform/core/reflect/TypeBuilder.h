@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/core/reflect/FieldCodec.h"
+#include "platform/core/reflect/TypeInfo.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+namespace detail {
+
+template <class A>
+std::decay_t<A> ArgumentAs(const Argument& argument) {
+    using Value = std::decay_t<A>;
+    if constexpr (std::is_same_v<Value, Argument>) {
+        return argument;
+    } else if constexpr (std::is_same_v<Value, bool> || std::is_same_v<Value, int> ||
+                         std::is_same_v<Value, float> || std::is_same_v<Value, std::string> ||
+                         std::is_same_v<Value, Ref<Object>>) {
+        const Value* value = std::get_if<Value>(&argument);
+        return value != nullptr ? *value : Value{};
+    } else {
+        // Ref<U> for an engine object type or interface U.
+        const Ref<Object>* object = std::get_if<Ref<Object>>(&argument);
+        return object != nullptr ? Value(RefCast<typename Value::element_type>(*object)) : Value{};
+    }
+}
+
+}  // namespace detail
+
+// Declares what the engine knows of type T: the methods callable by name and the serialized fields.
+// Each type does it in one static member next to the class:
+//
+//     static void Reflect(engine::TypeBuilder<Door>& type) {
+//         type.Inherits<Interactable>()
+//             .Field("speed", &Door::speed_)
+//             .Field("lamp", &Door::lamp_)
+//             .Method("Open", &Door::Open)
+//             .Method("Lock", &Door::Lock);
+//     }
+//
+// Plain records (structs held in fields) declare their fields the same way in their own Reflect.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // Makes methods declared by Base callable by name on T as well.
+    template <class Base>
+    requires std::is_base_of_v<Base, T> TypeBuilder& Inherits();
+
+    // A method with no parameter or one (bool, int, float, std::string, a Ref); its result is dropped.
+    template <class C, class R, class... A>
+    requires std::is_base_of_v<C, T> &&
+        (sizeof...(A) <= 1) TypeBuilder& Method(std::string name, R (C::*method)(A...)) {
+        info_.methods_.push_back(
+            {std::move(name), sizeof...(A) == 1, [method](Object& target, const Argument& argument) {
+                 Call(dynamic_cast<T&>(target), method, argument);
+             }});
+        return *this;
+    }
+
+    // A serialized field, under the name scenes use for it. Its type is any kind FieldCodec knows: bool,
+    // int, float, double, std::string, enums with EnumNames, Vector2/3, Quaternion, Color, Rect, Ref<U>,
+    // std::shared_ptr<Asset type>, std::vector of these, records with Reflect, ListenerEvent<...>.
+    template <class C, SerializedField V>
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, V C::*member) {
+        info_.fields_.push_back({std::move(name),
+                                 [member](void* self, const nlohmann::json& value, FieldReader& reader) {
+                                     FieldCodec<V>::Read(value, detail::SelfAs<T>(self).*member, reader);
+                                 },
+                                 [member](const void* self, FieldWriter& writer) {
+                                     return FieldCodec<V>::Write(detail::SelfAs<T>(self).*member, writer);
+                                 }});
+        return *this;
+    }
+
+    // A serialized property read and written through the type's getter and setter (member functions or
+    // callables taking the object), so a scene's value passes the setter's checks and side effects.
+    template <class Get, class Set>
+    requires std::is_invocable_v<Get, const T&> TypeBuilder& Property(std::string name, Get get, Set set) {
+        using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
+        static_assert(SerializedField<V>, "the property's type is not a serialized field kind");
+        info_.fields_.push_back({std::move(name),
+                                 [get, set](void* self, const nlohmann::json& json, FieldReader& reader) {
+                                     T& target = detail::SelfAs<T>(self);
+                                     V value = std::invoke(get, std::as_const(target));
+                                     if (FieldCodec<V>::Read(json, value, reader))
+                                         std::invoke(set, target, std::move(value));
+                                 },
+                                 [get](const void* self, FieldWriter& writer) {
+                                     return FieldCodec<V>::Write(std::invoke(get, detail::SelfAs<T>(self)),
+                                                                 writer);
+                                 }});
+        return *this;
+    }
+
+private:
+    template <class C, class R, class... A>
+    static void Call(T& target, R (C::*method)(A...), const Argument& argument) {
+        if constexpr (sizeof...(A) == 0) {
+            (void)argument;
+            (target.*method)();
+        } else {
+            (target.*method)(detail::ArgumentAs<A...>(argument));
+        }
+    }
+
+    TypeInfo& info_;
+};
+
+}  // namespace engine
+
+#include "platform/core/reflect/TypeRegistry.h"
+
+template <class T>
+template <class Base>
+requires std::is_base_of_v<Base, T> engine::TypeBuilder<T>
+&engine::TypeBuilder<T>::Inherits() {
+    info_.base_ = &TypeRegistry::Of<Base>();
+    return *this;
+}

@@ -1,0 +1,220 @@
+#include "platform/core/scene/SceneFileReader.h"
+
+#include <algorithm>
+
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/reflect/FieldCodec.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/World.h"
+
+namespace engine {
+
+SceneFileReader::SceneFileReader(const std::string& source, const Target& target)
+    : target_(target),
+      reader_(source, ids_, target.externals != nullptr ? *target.externals : noExternals_) {}
+
+std::vector<GameObject*> SceneFileReader::Load(const nlohmann::json& document, const std::string& source,
+                                           const Target& target) {
+    SceneFileReader loader(source, target);
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
+        loader.reader_.Error("expected a JSON object with an \"objects\" list");
+        return {};
+    }
+    loader.CheckMembers(document, {"objects"});
+    const auto& entries = document["objects"];
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        loader.CreateObject(entries[i], i);
+    for (std::size_t i = 0; i < loader.objects_.size(); ++i)
+        loader.AddComponents(i);
+    for (auto& pending : loader.objects_)
+        loader.LinkParent(pending);
+    for (const auto& pending : loader.objects_)
+        loader.ReadTransform(pending);
+    for (const auto& pending : loader.components_)
+        loader.ReadComponentFields(pending);
+    return loader.WakeRoots();
+}
+
+std::vector<GameObject*> SceneFileReader::LoadText(std::string_view text, const std::string& source) {
+    const auto document = Parse(text, source);
+    if (!document)
+        return {};
+    return Load(*document, source, {.sceneHandle = World::Current().activeSceneHandle()});
+}
+
+std::optional<nlohmann::json> SceneFileReader::Parse(std::string_view text, const std::string& source) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        Debug::LogError(source + ": not valid JSON: " + error.what());
+        return std::nullopt;
+    }
+}
+
+template <class V>
+void SceneFileReader::ReadMember(const nlohmann::json& entry, const char* key, V& out) {
+    if (entry.contains(key))
+        reader_.Within(key, [&] { FieldCodec<V>::Read(entry[key], out, reader_); });
+}
+
+void SceneFileReader::CheckMembers(const nlohmann::json& entry, std::initializer_list<std::string_view> known) {
+    for (const auto& [key, value] : entry.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            reader_.Within(key, [&] { reader_.Error("unknown member"); });
+    }
+}
+
+void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t index) {
+    reader_.SetSubject("#" + std::to_string(index));
+    if (!entry.is_object()) {
+        reader_.WrongType("an object entry", entry);
+        return;
+    }
+    std::string name = "GameObject";
+    std::string tag = GameObject::kUntagged;
+    int layer = 0;
+    bool active = true;
+    ReadMember(entry, "name", name);
+    if (target_.rootName && objects_.empty())
+        name = *target_.rootName;
+    std::string subject = "'" + name + "'";
+    int id = 0;
+    const bool hasId = entry.contains("id");
+    if (hasId) {
+        ReadMember(entry, "id", id);
+        subject += " (id " + entry["id"].dump() + ")";
+    }
+    reader_.SetSubject(subject);
+    CheckMembers(entry, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
+    ReadMember(entry, "tag", tag);
+    ReadMember(entry, "layer", layer);
+    ReadMember(entry, "active", active);
+
+    GameObject& created = GameObject::CreateDormant(std::move(name), active, target_.sceneHandle);
+    created.SetTag(std::move(tag));
+    created.SetLayer(layer);
+    if (hasId && entry["id"].is_number_integer() && !ids_.emplace(id, &created).second)
+        reader_.Error("duplicate id " + std::to_string(id) + "; references to it name the first object");
+    objects_.push_back({&created, &entry, std::move(subject)});
+}
+
+void SceneFileReader::AddComponents(std::size_t object) {
+    const PendingObject& pending = objects_[object];
+    reader_.SetSubject(pending.subject);
+    const auto& entry = *pending.entry;
+    if (!entry.contains("components"))
+        return;
+    if (!entry["components"].is_array()) {
+        reader_.Within("components", [&] { reader_.WrongType("a list of components", entry["components"]); });
+        return;
+    }
+    for (const auto& component : entry["components"])
+        AddComponent(component, object);
+}
+
+void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t object) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        reader_.Within("components",
+                       [&] { reader_.WrongType("a component {\"type\": name, \"fields\": {...}}", entry); });
+        return;
+    }
+    const auto typeName = entry["type"].get<std::string>();
+    reader_.SetSubject(objects_[object].subject, typeName);
+    CheckMembers(entry, {"type", "enabled", "fields"});
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (type == nullptr) {
+        reader_.Error("unknown component type");
+        return;
+    }
+    if (!type->IsCreatableComponent() || typeName == "Transform") {
+        reader_.Error("not a component type that a scene can add (a Transform comes with every object)");
+        return;
+    }
+    auto component = objects_[object].gameObject->AddComponent(*type);
+    if (component == nullptr)
+        return;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        bool enabled = true;
+        ReadMember(entry, "enabled", enabled);
+        behaviour->SetEnabled(enabled);
+    }
+    if (entry.contains("fields"))
+        components_.push_back({component.get(), &entry["fields"], object});
+}
+
+void SceneFileReader::LinkParent(PendingObject& pending) {
+    const auto& entry = *pending.entry;
+    if (!entry.contains("parent") || entry["parent"].is_null())
+        return;
+    reader_.SetSubject(pending.subject);
+    reader_.Within("parent", [&] {
+        Object* parent = reader_.ResolveReference({{"object", entry["parent"]}});
+        auto* parentObject = dynamic_cast<GameObject*>(parent);
+        if (parentObject == nullptr)
+            return;
+        if (parentObject->transform().IsChildOf(pending.gameObject->transform())) {
+            reader_.Error("the parent is the object itself or one of its children; the object stays a root");
+            return;
+        }
+        pending.gameObject->transform().SetParent(&parentObject->transform(), false);
+        pending.isRoot = false;
+    });
+}
+
+void SceneFileReader::ReadTransform(const PendingObject& pending) {
+    const auto& entry = *pending.entry;
+    if (!entry.contains("transform"))
+        return;
+    reader_.SetSubject(pending.subject, "Transform");
+    const auto& values = entry["transform"];
+    if (!values.is_object()) {
+        reader_.WrongType("a transform {\"position\", \"rotation\", \"scale\"}", values);
+        return;
+    }
+    CheckMembers(values, {"position", "rotation", "scale"});
+    Transform& transform = pending.gameObject->transform();
+    Vector3 position = transform.localPosition();
+    Quaternion rotation = transform.localRotation();
+    Vector3 scale = transform.localScale();
+    ReadMember(values, "position", position);
+    ReadMember(values, "rotation", rotation);
+    ReadMember(values, "scale", scale);
+    transform.SetLocalPositionAndRotation(position, rotation);
+    transform.SetLocalScale(scale);
+}
+
+void SceneFileReader::ReadComponentFields(const PendingComponent& pending) {
+    reader_.SetSubject(objects_[pending.object].subject, pending.component->type().name());
+    reader_.ReadFields(pending.component->type(), static_cast<Object*>(pending.component), *pending.fields);
+}
+
+std::vector<GameObject*> SceneFileReader::WakeRoots() {
+    std::vector<GameObject*> roots;
+    for (const auto& pending : objects_) {
+        if (pending.isRoot)
+            roots.push_back(pending.gameObject);
+    }
+    for (GameObject* root : roots) {
+        PlaceRoot(*root);
+        root->Wake();
+    }
+    return roots;
+}
+
+void SceneFileReader::PlaceRoot(GameObject& root) {
+    Transform& transform = root.transform();
+    if (target_.parent != nullptr) {
+        // Still dormant: parenting under an active object must not wake it before its pose is set.
+        const bool activeSelf = root.activeSelf_;
+        root.activeSelf_ = false;
+        transform.SetParent(target_.parent, false);
+        root.activeSelf_ = activeSelf;
+    }
+    if (target_.position)
+        transform.SetPosition(*target_.position);
+    if (target_.rotation)
+        transform.SetRotation(*target_.rotation);
+}
+
+}  // namespace engine

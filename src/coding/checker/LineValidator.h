@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "src/coding/checker/StatementJudge.h"
+
+namespace brenloch {
+
+// Knows one statement of the language: whether a statement is its kind, and whether its form is right.
+// Validators keep no state; the code checker holds them in its configured lists.
+class LineValidator : public StatementJudge {
+public:
+    // The statement keyword, also the member name an object entry lists.
+    virtual std::string_view Name() const = 0;
+    virtual bool CanHandle(std::string_view statement) const = 0;
+
+    static bool IsBareName(std::string_view text);
+};
+
+}  // namespace brenloch

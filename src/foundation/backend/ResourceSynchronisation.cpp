@@ -1,0 +1,101 @@
+#include "src/foundation/backend/ResourceSynchronisation.h"
+
+#include <chrono>
+
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/backend/UploadEnvelope.h"
+#include "src/foundation/backend/WebBackend.h"
+
+namespace brenloch {
+namespace {
+
+engine::Task<void> Pause() {
+    co_await engine::Delay(ResourceSynchronisation::kPauseMilliseconds);
+}
+
+}  // namespace
+
+bool ResourceSynchronisation::running() {
+    return running_;
+}
+
+void ResourceSynchronisation::Start(std::vector<ResourceRecord> snapshot, std::string ticketPath,
+                                    std::string uploadPath) {
+    Request request{std::move(snapshot), std::move(ticketPath), std::move(uploadPath)};
+    if (running_) {
+        waiting_ = std::move(request);
+        return;
+    }
+    RunWhileRequested(std::move(request)).Forget();
+}
+
+engine::Task<void> ResourceSynchronisation::RunWhileRequested(Request request) {
+    running_ = true;
+    for (;;) {
+        try {
+            co_await Run(std::move(request));
+        } catch (const std::exception& error) {
+            engine::Debug::LogException(std::string("Resource synchronisation failed: ") + error.what());
+        }
+        if (!waiting_) {
+            break;
+        }
+        request = std::move(*waiting_);
+        waiting_.reset();
+    }
+    running_ = false;
+}
+
+// One pass over the pending snapshots, 5 s apart; the pending list is stored on every way out.
+engine::Task<void> ResourceSynchronisation::Run(Request request) {
+    const std::string pendingKey = request.uploadPath + SaveStore::kPendingSuffix;
+    auto pending = SaveStore::Load(pendingKey, std::vector<std::vector<ResourceRecord>>{});
+    pending.push_back(std::move(request.snapshot));
+    std::vector<bool> sent(pending.size(), false);
+    std::vector<std::optional<ServerChange>> changes;
+    std::exception_ptr error;
+    try {
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            sent[i] = co_await TrySend(request, pending[i], changes);
+            co_await Pause();
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    std::vector<std::vector<ResourceRecord>> unsent;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!sent[i]) {
+            unsent.push_back(std::move(pending[i]));
+        }
+    }
+    SaveStore::Save(pendingKey, unsent);
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+// A ticket first; the changes it reports are applied. The snapshot is held back while the backend's
+// changes touch the resource changed last, since sending it would undo the backend's change.
+engine::Task<bool> ResourceSynchronisation::TrySend(const Request& request,
+                                                    const std::vector<ResourceRecord>& snapshot,
+                                                    std::vector<std::optional<ServerChange>>& changes) {
+    const std::optional<SyncReply> reply = co_await WebBackend::PostAndParse(request.ticketPath, nullptr);
+    if (!reply) {
+        co_return false;
+    }
+    if (reply->changes && !reply->changes->empty()) {
+        for (const ServerChange& change : ParseJson<std::vector<ServerChange>>(*reply->changes)) {
+            changes.push_back(SaveStore::ApplyServerChange(change));
+        }
+    }
+    if (SaveStore::ServerChangedLastResource(changes)) {
+        co_return false;
+    }
+    // A named envelope: GCC 12 mis-copies braced temporaries passed to coroutines.
+    UploadEnvelope<std::vector<ResourceRecord>> envelope{reply->ticket, snapshot};
+    const RequestResult result =
+        co_await WebBackend::SendSigned(std::move(envelope), request.uploadPath, false);
+    co_return result.success;
+}
+
+}  // namespace brenloch

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "src/foundation/save/VariantRecord.h"
+
+namespace brenloch {
+
+// A variant changed by the backend: the same id and two flags as the stored variant record.
+using VariantChange = VariantRecord;
+
+}  // namespace brenloch

@@ -1,0 +1,215 @@
+#include "src/foundation/backend/WebBackend.h"
+
+#include <fmt/format.h>
+
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/save/Base64.h"
+#include "src/foundation/backend/DeviceIdentity.h"
+#include "src/foundation/backend/EmptyPayload.h"
+#include "src/foundation/settings/GameSettings.h"
+#include "src/foundation/backend/GuidText.h"
+#include "src/foundation/save/LooseBoolConverter.h"
+#include "src/foundation/save/MessageDigest.h"
+#include "src/foundation/save/ProfileRecord.h"
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/backend/ServerTimeReply.h"
+#include "src/foundation/backend/SignInRequest.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/async/NextFrame.h"
+#include "platform/net/WebRequest.h"
+
+namespace brenloch {
+namespace {
+
+using P = BackendProtocol;
+using engine::WebRequest;
+
+constexpr int kGetPollMilliseconds = 1;
+
+std::string CanonicalText(const std::string& url, int time, const std::string& nonce,
+                          const std::string& bodyHash) {
+    return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}", P::kCanonicalSeparator, P::kMethod, url, time, nonce,
+                       bodyHash);
+}
+
+void SetSigningHeaders(WebRequest& request, const std::string& canonical, int time,
+                       const std::string& nonce) {
+    const std::string token = WebBackend::GetSessionToken();
+    request.SetRequestHeader(P::kAuthorizationHeader, std::string(P::kAuthorizationPrefix) + token);
+    request.SetRequestHeader(P::kTimestampHeader, std::to_string(time));
+    request.SetRequestHeader(P::kNonceHeader, nonce);
+    request.SetRequestHeader(P::kSignatureHeader,
+                             Base64::Encode(MessageDigest::HmacSha256(token, canonical)));
+    request.SetRequestHeader(P::kVersionHeader, engine::Application::version());
+}
+
+int TimeoutOrDefault(int timeoutSeconds) {
+    return timeoutSeconds > 0 ? timeoutSeconds : GameSettings::RequestTimeoutSeconds();
+}
+
+}  // namespace
+
+bool WebBackend::IsGuest() {
+    return SaveStore::IsGuestMode();
+}
+
+RequestResult WebBackend::GuestResult() {
+    return RequestResult{false, std::nullopt, std::string(P::kGuestStatus)};
+}
+
+engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string path, bool unsignedRequest) {
+    const std::string url = GetBaseUrl() + path;
+    const auto request = std::make_shared<WebRequest>(url, std::string(P::kMethod));
+    const int time = co_await GetServerTime();
+    const std::string nonce = MakeNonce();
+    if (!unsignedRequest) {
+        SetSigningHeaders(*request, CanonicalText(url, time, nonce, MessageDigest::Sha256Hex(body)), time,
+                          nonce);
+    }
+    request->SetUploadText(body);
+    request->SetRequestHeader(P::kContentTypeHeader, P::kJsonMediaType);
+    request->SetRequestHeader(P::kAcceptHeader, P::kJsonMediaType);
+    request->SetTimeout(GameSettings::RequestTimeoutSeconds());
+    request->SendWebRequest();
+    while (!request->isDone()) {
+        co_await engine::NextFrame{};
+    }
+    RequestResult result = ResultOf(*request, path);
+    request->Dispose();
+    co_return result;
+}
+
+RequestResult WebBackend::ResultOf(const WebRequest& request, std::string_view path) {
+    const std::string status = std::to_string(request.responseCode());
+    const std::string& reply = request.downloadHandler().text();
+    if (request.responseCode() == 200) {
+        return RequestResult{true, reply, status};
+    }
+    if (request.responseCode() == 401) {
+        engine::Debug::LogError(std::string(kAuthorizationFailureText) + reply);
+        return RequestResult{false, std::nullopt, status};
+    }
+    engine::Debug::LogError(fmt::format(fmt::runtime(kRequestFailureText), path, status, request.error()));
+    engine::Debug::LogError(std::string(kReplyPrefix) + reply);
+    return RequestResult{false, reply, status};
+}
+
+engine::Task<std::optional<std::string>> WebBackend::GetText(std::string path, int timeoutSeconds) {
+    try {
+        WebRequest request(GetBaseUrl() + path);
+        request.SetRequestHeader(P::kAcceptHeader, P::kJsonMediaType);
+        const std::string token = GetSessionToken();
+        if (!token.empty()) {
+            request.SetRequestHeader(P::kAuthorizationHeader, std::string(P::kAuthorizationPrefix) + token);
+        }
+        request.SetTimeout(TimeoutOrDefault(timeoutSeconds));
+        request.SendWebRequest();
+        while (!request.isDone()) {
+            co_await engine::Delay(kGetPollMilliseconds);
+        }
+        if (request.result() != WebRequest::Result::Success) {
+            engine::Debug::LogError(fmt::format(fmt::runtime(kGetFailureText), path, request.responseCode(),
+                                                request.downloadHandler().text()));
+            co_return std::nullopt;
+        }
+        co_return request.downloadHandler().text();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(fmt::format(fmt::runtime(kGetFailureText), path, 0, error.what()));
+    }
+    co_return std::nullopt;
+}
+
+engine::Task<int> WebBackend::GetServerTime() {
+    const std::optional<ServerTimeReply> reply =
+        co_await Get<ServerTimeReply>(std::string(P::kServerTimePath), 0);
+    co_return reply ? reply->time : 0;
+}
+
+engine::Task<std::optional<VersionRecord>> WebBackend::FetchVersionRecord() {
+    co_return co_await Get<VersionRecord>(std::string(P::kVersionPath), kVersionTimeoutSeconds);
+}
+
+std::string WebBackend::MakeNonce() {
+    return GuidText::New();
+}
+
+std::string WebBackend::GetBaseUrl() {
+    return GameSettings::BackendUrl();
+}
+
+std::string WebBackend::GetSessionToken() {
+    const std::optional<ProfileRecord> profile = SaveStore::GetProfile();
+    return profile ? profile->sessionToken.value_or("") : std::string();
+}
+
+Json WebBackend::GetProfileSecondValue() {
+    const std::optional<ProfileRecord> profile = SaveStore::GetProfile();
+    if (!profile) {
+        throw std::logic_error("no profile is stored");
+    }
+    return profile->secondValue;
+}
+
+const std::string& WebBackend::GetDeviceId() {
+    static DeviceIdentity identity;
+    return identity.Id();
+}
+
+std::optional<std::string> WebBackend::GetMacAddress() {
+    return DeviceIdentity::MacAddress();
+}
+
+engine::Task<std::pair<std::string, std::string>> WebBackend::SignIn(std::string first, std::string second) {
+    const SignInRequest request{std::move(first), std::move(second), GetDeviceId()};
+    const RequestResult result = co_await SendSigned(request, std::string(P::kSignInPath), true);
+    if (result.success) {
+        SaveStore::SaveAll(ParseJson<std::optional<ProfileRecord>>(result.replyText.value_or("")));
+        SaveStore::ClearGuestMode();
+    }
+    co_return std::pair{result.statusCode, result.replyText.value_or("")};
+}
+
+engine::Task<bool> WebBackend::CheckDeviceSession() {
+    const SignInRequest request{"", "", GetDeviceId()};
+    const RequestResult result = co_await SendSigned(request, std::string(P::kSessionPath), false);
+    // A failed request proves nothing about the session, whatever its reply says.
+    if (!result.success) {
+        co_return false;
+    }
+    const Json reply = Json::parse(result.replyText.value_or(""));
+    if (!reply.is_object()) {
+        throw std::invalid_argument("session reply is not a JSON object");
+    }
+    co_return LooseBoolConverter::Read(reply.at(std::string(P::kSessionValidMember)));
+}
+
+engine::Task<bool> WebBackend::RefreshProfile() {
+    const std::optional<ProfileRecord> stored = SaveStore::GetProfile();
+    if (!stored || stored->sessionToken.value_or("").empty()) {
+        co_return false;
+    }
+    const RequestResult result = co_await SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false);
+    if (!result.success) {
+        co_return false;
+    }
+    std::optional<ServerProfile> server;
+    try {
+        server = ParseJson<std::optional<ServerProfile>>(result.replyText.value_or(""));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string(kRefreshFailureText) + error.what());
+        co_return false;
+    }
+    if (!server) {
+        co_return false;
+    }
+    SaveStore::SaveAll(ProfileRecord{stored->sessionToken, stored->secondValue, stored->thirdValue,
+                                     stored->fourthValue, server});
+    co_return true;
+}
+
+void WebBackend::ImportSave(std::string_view text) {
+    SaveStore::SaveAll(ParseJson<std::optional<ProfileRecord>>(text));
+    SaveStore::ClearGuestMode();
+}
+
+}  // namespace brenloch

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/backend/RequestResult.h"
+#include "src/foundation/backend/SyncReply.h"
+#include "src/foundation/version/VersionRecord.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/async/Task.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace brenloch {
+
+// The game's client of its web backend. Writes are POSTs with a JSON body, signed with the session token
+// unless marked unsigned; reads are GETs. Every request has a time-out. Guests send nothing signed.
+class WebBackend {
+public:
+    // POSTs the payload as indented JSON to the base address + path, signed unless unsignedRequest.
+    template <class Payload>
+    static engine::Task<RequestResult> SendSigned(Payload payload, std::string path, bool unsignedRequest) {
+        if (!unsignedRequest && IsGuest()) {
+            co_return GuestResult();
+        }
+        co_return co_await SendBody(ToIndentedJsonText(payload), std::move(path), unsignedRequest);
+    }
+
+    // A signed POST whose reply is a SyncReply; none when the request failed. Throws on a reply that is not
+    // a SyncReply.
+    template <class Payload>
+    static engine::Task<std::optional<SyncReply>> PostAndParse(std::string path, Payload payload) {
+        const RequestResult result = co_await SendSigned(std::move(payload), std::move(path), false);
+        if (!result.success) {
+            co_return std::nullopt;
+        }
+        co_return ParseJson<std::optional<SyncReply>>(result.replyText.value_or(""));
+    }
+
+    // GETs base address + path and parses the reply; none, with an error logged, on any failure. A time-out
+    // of 0 uses the configured request time-out.
+    template <class Reply>
+    static engine::Task<std::optional<Reply>> Get(std::string path, int timeoutSeconds) {
+        const std::optional<std::string> text = co_await GetText(std::move(path), timeoutSeconds);
+        if (!text) {
+            co_return std::nullopt;
+        }
+        try {
+            co_return ParseJson<std::optional<Reply>>(*text);
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(std::string(kGetParseFailureText) + error.what());
+            co_return std::nullopt;
+        }
+    }
+
+    // The backend's clock; 0 when it cannot be read.
+    static engine::Task<int> GetServerTime();
+    static engine::Task<std::optional<VersionRecord>> FetchVersionRecord();
+
+    static std::string MakeNonce();
+    static std::string GetBaseUrl();
+    static std::string GetSessionToken();
+    // Throws when no profile is stored.
+    static Json GetProfileSecondValue();
+    static const std::string& GetDeviceId();
+    static std::optional<std::string> GetMacAddress();
+
+    // Account operations.
+    // (status code text, reply text); stores the profile and ends guest play on success.
+    static engine::Task<std::pair<std::string, std::string>> SignIn(std::string first, std::string second);
+    // False when the backend says the session is not valid or the request failed.
+    static engine::Task<bool> CheckDeviceSession();
+    static engine::Task<bool> RefreshProfile();
+    // Replaces the local save by a profile text the account screens received; throws on a bad text.
+    static void ImportSave(std::string_view text);
+
+    static constexpr int kVersionTimeoutSeconds = 10;
+    static constexpr std::string_view kAuthorizationFailureText = "Backend refused the authorization: ";
+    static constexpr std::string_view kRequestFailureText = "Backend request to {} failed with status {}: {}";
+    static constexpr std::string_view kReplyPrefix = "Backend reply: ";
+    static constexpr std::string_view kGetFailureText = "Backend GET of {} failed with status {}: {}";
+    static constexpr std::string_view kGetParseFailureText = "Backend GET reply could not be read: ";
+    static constexpr std::string_view kRefreshFailureText = "Profile refresh reply could not be read: ";
+
+private:
+    static bool IsGuest();
+    static RequestResult GuestResult();
+    static engine::Task<RequestResult> SendBody(std::string body, std::string path, bool unsignedRequest);
+    static engine::Task<std::optional<std::string>> GetText(std::string path, int timeoutSeconds);
+    static RequestResult ResultOf(const engine::WebRequest& request, std::string_view path);
+};
+
+}  // namespace brenloch

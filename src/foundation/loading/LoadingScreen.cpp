@@ -1,0 +1,196 @@
+#include "src/foundation/loading/LoadingScreen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/loading/SceneLoadingService.h"
+#include "platform/content/Addressables.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/async/NextFrame.h"
+#include "platform/core/async/OperationCanceledError.h"
+
+namespace brenloch {
+namespace {
+
+void LogCount(std::string_view format, std::size_t count) {
+    engine::Debug::Log(fmt::format(fmt::runtime(format), count));
+}
+
+std::vector<CheckpointRecord> ReachedCheckpointsByLevel() {
+    std::vector<CheckpointRecord> reached = SaveStore::GetCheckpoints();
+    std::erase_if(reached, [](const CheckpointRecord& record) { return !record.reached; });
+    std::stable_sort(reached.begin(), reached.end(),
+                     [](const CheckpointRecord& a, const CheckpointRecord& b) { return a.level < b.level; });
+    return reached;
+}
+
+}  // namespace
+
+void LoadingScreen::Reflect(engine::TypeBuilder<LoadingScreen>& type) {
+    type.Field("clickSound", &LoadingScreen::clickSound)
+        .Field("revealPanel", &LoadingScreen::revealPanel)
+        .Field("progressView", &LoadingScreen::progressView)
+        .Field("sceneReference", &LoadingScreen::sceneReference)
+        .Field("versionCheck", &LoadingScreen::versionCheck)
+        .Method("PlayClickSound", &LoadingScreen::PlayClickSound)
+        .Method("ActivateLoadedScene", &LoadingScreen::ActivateLoadedScene);
+}
+
+void LoadingScreen::OnEnable() {
+    CheckVersionThenLoad().Forget();
+}
+
+void LoadingScreen::Start() {
+    SyncRecords().Forget();
+    if (versionCheck != nullptr)
+        updateRequiredHandle_ = versionCheck->UpdateRequired().Add(*this, &LoadingScreen::OnUpdateRequired);
+}
+
+void LoadingScreen::OnDestroy() {
+    if (versionCheck != nullptr)
+        versionCheck->UpdateRequired().Remove(updateRequiredHandle_);
+}
+
+void LoadingScreen::OnUpdateRequired() {
+    if (revealPanel != nullptr)
+        revealPanel->SetBusyVisible(false);
+}
+
+engine::Task<> LoadingScreen::CheckVersionThenLoad() {
+    if (revealPanel != nullptr)
+        revealPanel->SetBusyVisible(true);
+    const bool passed = co_await CheckVersionAsync();
+    if (!passed)
+        co_return;
+    if (revealPanel != nullptr)
+        revealPanel->Reveal();
+    StartCoroutine(DownloadAndLoad());
+}
+
+engine::Task<bool> LoadingScreen::CheckVersionAsync() {
+    if (versionCheck == nullptr)
+        co_return true;
+    try {
+        co_return co_await versionCheck->CheckAsync();
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception(), this);
+    }
+    co_return true;
+}
+
+engine::Coroutine LoadingScreen::DownloadAndLoad() {
+    if (!sceneReference.RuntimeKeyIsValid()) {
+        engine::Debug::LogError(kNoReferenceText, this);
+        co_return;
+    }
+    const std::string key = sceneReference.RuntimeKey();
+
+    const auto sizeQuery = engine::Addressables::GetDownloadSizeAsync(key);
+    co_await sizeQuery;
+    const std::int64_t size =
+        sizeQuery.Status() == engine::AsyncOperationStatus::Succeeded ? sizeQuery.Result() : 0;
+    engine::Addressables::Release(sizeQuery);
+
+    if (size >= 1) {
+        const auto download = engine::Addressables::DownloadDependenciesAsync(key, false);
+        while (!download.IsDone()) {
+            const engine::DownloadStatus status = download.GetDownloadStatus();
+            Report(LoadProgress(LoadPhase::Downloading, status.Percent(), status.downloadedBytes,
+                                status.totalBytes, std::nullopt));
+            co_await engine::NextFrame{};
+        }
+        const engine::AsyncOperationStatus downloaded = download.Status();
+        engine::Addressables::Release(download);
+        if (downloaded != engine::AsyncOperationStatus::Succeeded) {
+            engine::Debug::LogError(fmt::format(fmt::runtime(kDownloadFailureFormat), key), this);
+            co_return;
+        }
+    }
+
+    loadHandle = engine::Addressables::LoadSceneAsync(key, engine::LoadSceneMode::Single, false,
+                                                      SceneLoadingService::kLoadPriority);
+    while (!loadHandle.IsDone()) {
+        Report(LoadProgress(LoadPhase::Loading,
+                            loadHandle.PercentComplete() * SceneLoadingService::kLoadedProgress, 0, 0,
+                            std::nullopt));
+        co_await engine::NextFrame{};
+    }
+    if (loadHandle.Status() != engine::AsyncOperationStatus::Succeeded) {
+        engine::Debug::LogError(fmt::format(fmt::runtime(kLoadFailureFormat), key), this);
+        co_return;
+    }
+    sceneReady = true;
+    ActivateLoadedScene();
+}
+
+std::shared_ptr<engine::AsyncOperation> LoadingScreen::ActivateLoadedScene() {
+    if (!sceneReady || activationStarted)
+        return nullptr;
+    activationStarted = true;
+    Report(LoadProgress(LoadPhase::Loading, 1.0f, 0, 0, std::nullopt));
+    return loadHandle.Result().ActivateAsync();
+}
+
+void LoadingScreen::Report(const LoadProgress& progress) {
+    if (progressView != nullptr)
+        progressView->Show(progress);
+}
+
+void LoadingScreen::PlayClickSound() {
+    if (clickSound != nullptr)
+        clickSound->Play();
+}
+
+engine::Task<> LoadingScreen::SyncRecords() {
+    try {
+        co_await SyncRecordsAsync(engine::Application::exitCancellationToken());
+    } catch (const engine::OperationCanceledError&) {
+        // The session ended; the records go again next time.
+    }
+}
+
+// Uses no member: it outlives the loading screen's scene and ends with the session.
+engine::Task<> LoadingScreen::SyncRecordsAsync(engine::CancellationToken cancellation) {
+    engine::Debug::Log(kSyncStartText);
+
+    const std::vector<CheckpointRecord> checkpoints = ReachedCheckpointsByLevel();
+    LogCount(kCheckpointCountFormat, checkpoints.size());
+    for (const CheckpointRecord& checkpoint : checkpoints) {
+        SaveStore::UploadCheckpoint(checkpoint).Forget();
+        co_await engine::Delay(kCheckpointPauseMilliseconds, cancellation);
+    }
+
+    const std::vector<TaskRecord> tasks = SaveStore::GetTaskRecords();
+    LogCount(kTaskCountFormat, tasks.size());
+    for (const TaskRecord& task : tasks) {
+        if (task.synced)
+            continue;
+        SaveStore::SaveTaskRecord(task.id.value_or(""), task);
+        co_await engine::Delay(kRecordPauseMilliseconds, cancellation);
+    }
+
+    // A copy: the cached list may be replaced while this waits.
+    const std::vector<ProgressEntry> entries = SaveStore::GetProgressEntries();
+    LogCount(kProgressCountFormat, entries.size());
+    for (const ProgressEntry& entry : entries) {
+        SaveStore::SaveProgressEntry(entry);
+        co_await engine::Delay(kRecordPauseMilliseconds, cancellation);
+    }
+
+    const std::vector<LevelRecord> levels = SaveStore::GetLevelRecords();
+    LogCount(kLevelCountFormat, levels.size());
+    for (const LevelRecord& level : levels) {
+        SaveStore::UploadLevelRecord(level).Forget();
+        co_await engine::Delay(kRecordPauseMilliseconds, cancellation);
+    }
+}
+
+}  // namespace brenloch

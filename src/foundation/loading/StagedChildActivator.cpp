@@ -1,0 +1,43 @@
+#include "src/foundation/loading/StagedChildActivator.h"
+
+#include <vector>
+
+#include "platform/core/app/Debug.h"
+#include "platform/core/async/NextFrame.h"
+
+namespace brenloch {
+
+void StagedChildActivator::Reflect(engine::TypeBuilder<StagedChildActivator>& type) {
+    type.Field("batchSize", &StagedChildActivator::batchSize);
+}
+
+void StagedChildActivator::Start() {
+    if (batchSize < 1) {
+        engine::Debug::LogWarning(kBadBatchSizeWarning, this);
+        batchSize = 1;
+    }
+    StartCoroutine(ActivateChildren());
+}
+
+void StagedChildActivator::OnDisable() {
+    StopAllCoroutines();
+}
+
+engine::Coroutine StagedChildActivator::ActivateChildren() {
+    std::vector<engine::Ref<engine::GameObject>> inactive;
+    for (int i = 0; i < transform().childCount(); ++i) {
+        engine::GameObject& child = transform().GetChild(i).gameObject();
+        if (!child.activeSelf())
+            inactive.emplace_back(&child);
+    }
+    int activated = 0;
+    for (const auto& child : inactive) {
+        if (child == nullptr)
+            continue;
+        child->SetActive(true);
+        if (++activated % batchSize == 0)
+            co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace brenloch

@@ -1,0 +1,23 @@
+#include "src/foundation/loading/StartupScene.h"
+
+#include "src/foundation/loading/LaunchState.h"
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/loading/SceneLoader.h"
+
+namespace brenloch {
+
+void StartupScene::Reflect(engine::TypeBuilder<StartupScene>& type) {
+    type.Field("guestSceneName", &StartupScene::guestSceneName)
+        .Field("accountSceneName", &StartupScene::accountSceneName);
+}
+
+void StartupScene::Start() {
+    if (SaveStore::IsGuestMode()) {
+        LaunchState::StartedAsGuest = true;
+        SceneLoader::Instance()->LoadScene(guestSceneName).Forget();
+        return;
+    }
+    SceneLoader::Instance()->LoadScene(accountSceneName).Forget();
+}
+
+}  // namespace brenloch

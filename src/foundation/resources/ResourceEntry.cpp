@@ -1,0 +1,97 @@
+#include "src/foundation/resources/ResourceEntry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace brenloch {
+namespace {
+
+// Nearest integer, halves to the even neighbour, kept within the int range.
+int RoundToEven(float value) {
+    const double clamped = std::clamp(static_cast<double>(value), double{INT_MIN}, double{INT_MAX});
+    return static_cast<int>(std::nearbyint(clamped));
+}
+
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+}  // namespace
+
+void ResourceEntry::SettleDisplay() {
+    displayValue = record.amount;
+    displayProgress = 1.0f;
+    shownValue = RoundToEven(record.amount);
+    if (amountLabel) {
+        amountLabel->SetText(std::to_string(shownValue));
+    }
+    shownSeconds = -1;
+    fullShown = false;
+}
+
+void ResourceEntry::RestartDisplay() {
+    displayFrom = displayValue;
+    displayProgress = 0.0f;
+}
+
+void ResourceEntry::UpdateDisplay(float deltaSeconds) {
+    if (displayProgress < 1.0f) {
+        displayProgress += deltaSeconds;
+    }
+    float value = record.amount;
+    if (displayProgress >= 1.0f) {
+        displayProgress = 1.0f;
+    } else {
+        value = displayFrom + (record.amount - displayFrom) * displayProgress;
+    }
+    displayValue = value;
+    const int rounded = RoundToEven(value);
+    if (rounded != shownValue) {
+        shownValue = rounded;
+        if (amountLabel) {
+            amountLabel->SetText(std::to_string(rounded));
+        }
+    }
+}
+
+void ResourceEntry::ShowCountdown() {
+    const int seconds = static_cast<int>(regenTimer);
+    if (seconds == shownSeconds) {
+        return;
+    }
+    shownSeconds = seconds;
+    if (timerLabel) {
+        timerLabel->SetText(TwoDigits(seconds % 60) + kCountdownSeparator + TwoDigits(seconds / 60));
+    }
+}
+
+void ResourceEntry::ShowFull() {
+    if (fullShown) {
+        return;
+    }
+    fullShown = true;
+    if (timerLabel) {
+        timerLabel->SetText(kFullText);
+    }
+}
+
+void ResourceEntry::Reflect(engine::TypeBuilder<ResourceEntry>& type) {
+    // In the scene the record carries only the id; the bank binds the stored record at start.
+    type.Property(
+            "id", [](const ResourceEntry& entry) { return entry.record.id.value_or(""); },
+            [](ResourceEntry& entry, std::string id) { entry.record.id = std::move(id); })
+        .Field("startingAmount", &ResourceEntry::startingAmount)
+        .Field("regenerates", &ResourceEntry::regenerates)
+        .Field("regenAmount", &ResourceEntry::regenAmount)
+        .Field("regenCap", &ResourceEntry::regenCap)
+        .Field("regenInterval", &ResourceEntry::regenInterval)
+        .Field("timerLabel", &ResourceEntry::timerLabel)
+        .Field("amountLabel", &ResourceEntry::amountLabel)
+        .Field("counterIcon", &ResourceEntry::counterIcon);
+}
+
+}  // namespace brenloch

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/save/CheckpointRecord.h"
+#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/LevelRecord.h"
+#include "src/foundation/save/ProfileRecord.h"
+#include "src/foundation/save/ProgressEntry.h"
+#include "src/foundation/save/ResourceRecord.h"
+#include "src/foundation/backend/ServerChange.h"
+#include "src/foundation/save/TaskRecord.h"
+#include "src/foundation/save/VariantRecord.h"
+#include "platform/core/object/MulticastEvent.h"
+#include "platform/core/async/Task.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace brenloch {
+
+// The game's only persistence: record lists and the profile as encrypted JSON in the player preferences
+// (JSON, then AES-CBC with the installation's key and IV, then Base64), a few settings as plain values.
+// All state is static and main-thread only.
+class SaveStore {
+public:
+    // Encrypted values.
+    template <class T>
+    static void Save(std::string_view key, const T& value) {
+        // One buffer serves every save, so writing the often-saved resource list allocates little.
+        thread_local std::string json;
+        json.clear();
+        AppendJsonText(json, value);
+        engine::PlayerPrefs::SetString(std::string(key), Encrypt(json));
+    }
+    // The default when the key is absent or its text does not decrypt; throws when the decrypted text does
+    // not parse as T.
+    template <class T>
+    static T Load(std::string_view key, T defaultValue) {
+        const std::optional<std::string> text = LoadDecrypted(key);
+        return text ? ParseJson<T>(*text) : std::move(defaultValue);
+    }
+    static std::string Encrypt(std::string_view text);
+    // Throws on text that is not Base64, a wrong length or a padding error.
+    static std::string Decrypt(std::string_view base64);
+
+    // Plain settings; none of them flushes the preferences.
+    static bool GetBool(std::string_view key, bool defaultValue);
+    static void SetBool(std::string_view key, bool value);
+    static float GetFloat(std::string_view name, float defaultValue);
+    static void SetFloat(std::string_view name, float value);
+    // Three floats under the key followed by one suffix per component.
+    static engine::Vector3 LoadVector(std::string_view key, const engine::Vector3& defaultValue);
+    static void SaveVector(std::string_view key, const engine::Vector3& value);
+
+    // Getters never return none: nothing usable stored gives an empty list. The two cached lists are
+    // returned by reference to the cache, which stays valid until the cache is dropped.
+    static std::vector<ProgressEntry>& GetProgressEntries();
+    static std::vector<LevelRecord> GetLevelRecords();
+    static std::vector<CheckpointRecord> GetCheckpoints();
+    static std::vector<VariantRecord> GetVariantRecords();
+    static std::vector<TaskRecord> GetTaskRecords();
+    static std::vector<ResourceRecord>& GetResourceRecords();
+
+    // Lookups.
+    static std::optional<ProgressEntry> FindProgressEntry(std::string_view id);
+    static std::optional<VariantRecord> FindVariantRecord(std::string_view id);
+    static ResourceRecord FindResourceRecord(std::string_view id, const ResourceRecord& fallback);
+    static std::optional<TaskRecord> FindTaskRecord(std::string_view id);
+    // Records without an id cannot be looked up and are left out.
+    static std::unordered_map<std::string, TaskRecord> GetTaskRecordsById();
+    // With two records of one level, the later one.
+    static std::optional<LevelRecord> FindLevelRecord(int level);
+    static std::vector<CheckpointRecord> GetCheckpointsInScene(std::string_view scene);
+    static std::optional<CheckpointRecord> GetCurrentCheckpoint();
+    // The reached checkpoint of the highest level (a current one wins a tie), else the last one flagged
+    // current, else none; points into the list.
+    static const CheckpointRecord* SelectCurrentCheckpoint(const std::vector<CheckpointRecord>& list);
+
+    // Store operations: each stores one whole list under its key.
+    static void StoreProgressEntries(const std::vector<ProgressEntry>& list);
+    static void StoreLevelRecords(const std::vector<LevelRecord>& list);
+    static void StoreVariantRecords(const std::vector<VariantRecord>& list);
+    static void StoreResourceRecords(const std::vector<ResourceRecord>& list);
+    // Flags exactly the checkpoint that SelectCurrentCheckpoint picks as current.
+    static void StoreCheckpoints(std::vector<CheckpointRecord> list);
+    // Marks every record synced: the list came from the backend.
+    static void StoreTaskRecords(std::vector<TaskRecord> list);
+
+    // Save operations: each stores its list at once and sends the record to the backend in the background
+    // (ticket first, then the record with the ticket). Callers do not wait for the upload.
+    static void SaveProgressEntry(const ProgressEntry& entry);
+    static void SaveLevelRecord(const Json& value, int level);
+    // Sends a stored level record to the backend again (both steps) without storing it again.
+    static engine::Task<void> UploadLevelRecord(LevelRecord record);
+    static void SaveCheckpoint(CheckpointRecord record);
+    static engine::Task<void> UploadCheckpoint(CheckpointRecord record);
+    // Completes when the upload has finished.
+    static engine::Task<void> SaveVariantRecord(VariantRecord record);
+    // Stored unsynced at once, then again with the upload's outcome; raises TaskRecordsChanged at the end.
+    static void SaveTaskRecord(std::string id, TaskRecord record);
+
+    // Resource list: kept in memory and written by the autosave.
+    static void UpsertResourceRecord(const ResourceRecord& record, bool alsoServer);
+    static void FlushResourceRecords();
+    static void AutosaveTick(float deltaSeconds);
+    // Sends resource snapshots to the backend in the background: the new snapshot joins those still
+    // pending. One synchronisation runs at a time; a snapshot taken meanwhile waits for it to end, and only
+    // the newest waiting snapshot is kept.
+    static void SyncResourceRecords(std::vector<ResourceRecord> snapshot, std::string ticketPath,
+                                    std::string uploadPath);
+    // Applies a resource change to the resource bank; the change, or none for an unknown kind.
+    static std::optional<ServerChange> ApplyServerChange(const ServerChange& change);
+    // Whether the first change of a known kind is a resource change of the resource changed last.
+    static bool ServerChangedLastResource(const std::vector<std::optional<ServerChange>>& changes);
+
+    // The check text of a level upload; throws for a bad level, template or digits text.
+    static std::string BuildFromTemplate(int level, std::string_view digits);
+
+    // Profile, guest mode and whole-save operations.
+    static std::optional<ProfileRecord> GetProfile();
+    static bool IsGuestMode();
+    static void SetGuestMode();
+    static void ClearGuestMode();
+    // Replaces the local save by the profile and its server lists.
+    static void SaveAll(const std::optional<ProfileRecord>& profile);
+    // Wipes every preference of the game.
+    static void DeleteAll();
+
+    // Raised after a task record was stored with the outcome of its upload.
+    static inline engine::MulticastEvent<> TaskRecordsChanged;
+
+    // Preference keys.
+    static inline const std::string kProgressKey = "progress";
+    static inline const std::string kLevelKey = "levels";
+    static inline const std::string kCheckpointKey = "checkpoints";
+    static inline const std::string kVariantKey = "variants";
+    static inline const std::string kTaskKey = "tasks";
+    // Also the upload path of the resource list.
+    static inline const std::string kResourceKey{BackendProtocol::kResourcePath};
+    static inline const std::string kProfileKey = "profile";
+    static inline const std::string kGuestKey = "guest";
+    static inline const std::string kPendingSuffix = ".pending";
+    static inline const std::string kFloatPrefix = "float.";
+    static inline const std::string kVectorSuffixes[3] = {".x", ".y", ".z"};
+    static constexpr float kAutosavePeriodSeconds = 5.0f;
+
+private:
+    static std::optional<std::string> LoadDecrypted(std::string_view key);
+    template <class T>
+    static std::vector<T> LoadList(std::string_view key);
+    template <class T>
+    static std::vector<T>& CachedList(std::optional<std::vector<T>>& cache, std::string_view key);
+    static void StoreResourceCacheIfPresent();
+    static void DropListCaches();
+    static engine::Task<void> SaveTaskRecordAsync(std::string id, TaskRecord record);
+    static void StoreTaskRecord(const std::string& id, const TaskRecord& record);
+    static void RaiseTaskRecordsChanged();
+};
+
+}  // namespace brenloch

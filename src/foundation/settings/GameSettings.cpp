@@ -1,0 +1,57 @@
+#include "src/foundation/settings/GameSettings.h"
+
+#include <optional>
+
+#include "platform/core/app/Settings.h"
+
+namespace brenloch {
+namespace {
+
+std::optional<std::string> Setting(const std::string& key) {
+    return engine::Settings::current().Get(key);
+}
+
+std::string RequiredSetting(const std::string& key) {
+    return engine::Settings::current().Require(key);
+}
+
+}  // namespace
+
+std::string GameSettings::SaveKey() {
+    return RequiredSetting(kSaveKeySetting);
+}
+
+std::string GameSettings::SaveInitialisationVector() {
+    return RequiredSetting(kSaveIvSetting);
+}
+
+std::array<std::string, GameSettings::kCheckTemplateCount> GameSettings::CheckTemplates() {
+    std::array<std::string, kCheckTemplateCount> templates;
+    for (std::size_t i = 0; i < kCheckTemplateCount; ++i) {
+        templates[i] = RequiredSetting(kCheckTemplateSettingPrefix + std::to_string(i + 1));
+    }
+    return templates;
+}
+
+std::string GameSettings::BackendUrl() {
+    std::string url = RequiredSetting(kBackendUrlSetting);
+    if (!url.ends_with('/')) {
+        url.push_back('/');
+    }
+    return url;
+}
+
+int GameSettings::RequestTimeoutSeconds() {
+    const auto value = Setting(kRequestTimeoutSetting);
+    if (!value) {
+        return kDefaultRequestTimeoutSeconds;
+    }
+    try {
+        const int seconds = std::stoi(*value);
+        return seconds > 0 ? seconds : kDefaultRequestTimeoutSeconds;
+    } catch (const std::exception&) {
+        return kDefaultRequestTimeoutSeconds;
+    }
+}
+
+}  // namespace brenloch

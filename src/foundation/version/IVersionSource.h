@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "src/foundation/version/VersionRecord.h"
+#include "platform/core/async/Task.h"
+
+namespace brenloch {
+
+// Where the current version of the game is read from.
+class IVersionSource {
+public:
+    virtual ~IVersionSource() = default;
+    // None when it cannot be read.
+    virtual engine::Task<std::optional<VersionRecord>> Fetch() = 0;
+};
+
+}  // namespace brenloch

@@ -1,0 +1,16 @@
+#include "src/foundation/version/VersionCheckSettings.h"
+
+#include "src/foundation/version/VersionCheckHandler.h"
+
+namespace brenloch {
+
+void VersionCheckSettings::Reflect(engine::TypeBuilder<VersionCheckSettings>& type) {
+    type.Field("storePageId", &VersionCheckSettings::storePageId)
+        .Field("secondValue", &VersionCheckSettings::secondValue);
+}
+
+std::shared_ptr<IDialogAnswerHandler> VersionCheckSettings::CreateAnswerHandler() const {
+    return std::make_shared<VersionCheckHandler>(storePageId);
+}
+
+}  // namespace brenloch

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "src/foundation/windows/IDialogAnswerHandler.h"
+#include "platform/core/reflect/TypeBuilder.h"
+
+namespace brenloch {
+
+// Where the store page of the game is, as configured in the scene.
+struct VersionCheckSettings {
+    std::string storePageId;
+    // Kept with the scene data; the game does not read it.
+    std::string secondValue;
+
+    static void Reflect(engine::TypeBuilder<VersionCheckSettings>& type);
+
+    std::shared_ptr<IDialogAnswerHandler> CreateAnswerHandler() const;
+};
+
+}  // namespace brenloch

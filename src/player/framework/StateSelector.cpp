@@ -1,0 +1,141 @@
+#include "src/player/framework/StateSelector.h"
+
+namespace brenloch {
+
+void StateSelector::Reflect(engine::TypeBuilder<StateSelector>& type) {
+    type.Method("Refresh", &StateSelector::Refresh)
+        .Method("Select", &StateSelector::Select)
+        .Method("RunActions", &StateSelector::RunActions)
+        .Method("Stop", &StateSelector::Stop);
+}
+
+void StateSelector::Awake() {
+    states_ = GetComponents<SelectableState>();
+    actions_ = GetComponents<StateAction>();
+    for (const auto& state : states_)
+        state->SetContext(context_);
+    for (const auto& action : actions_)
+        action->SetContext(context_);
+}
+
+void StateSelector::OnDestroy() {
+    UnsubscribeFromState();
+    UnsubscribeFromAction();
+}
+
+void StateSelector::Refresh() {
+    Select();
+    if (current_ != nullptr)
+        current_->Tick();
+    RunActions();
+    Refreshed.Invoke();
+}
+
+void StateSelector::Select() {
+    const engine::Ref<SelectableState> candidate = ChooseCandidate();
+    if (candidate == current_)
+        return;
+    // The old state's end runs the selector's handler, which clears the current state.
+    if (current_ != nullptr)
+        current_->ForceDeactivate();
+    candidate->Activate();
+    // A state that ended itself during its own entry does not become current.
+    if (!candidate->isActive())
+        return;
+    MakeCurrent(candidate);
+}
+
+engine::Ref<SelectableState> StateSelector::ChooseCandidate() {
+    engine::Ref<SelectableState> candidate = current_;
+    for (const auto& state : states_) {
+        // Also skips states destroyed since Awake.
+        if (state == current_ || state == nullptr)
+            continue;
+        if (CanReplaceCandidate(*state, candidate))
+            candidate = state;
+    }
+    return candidate;
+}
+
+bool StateSelector::CanReplaceCandidate(SelectableState& state,
+                                        const engine::Ref<SelectableState>& candidate) {
+    // The entry test runs for every state, whatever its priority.
+    if (!state.CanEnter())
+        return false;
+    if (candidate != nullptr && state.priority() <= candidate->priority())
+        return false;
+    return currentAction_ == nullptr || currentAction_->AllowsState(state);
+}
+
+void StateSelector::MakeCurrent(const engine::Ref<SelectableState>& state) {
+    UnsubscribeFromState();
+    current_ = state;
+    subscribedState_ = state;
+    stateHandler_ = state->Deactivated.Add(*this, &StateSelector::OnStateDeactivated);
+    StateChanged.Invoke(*state);
+    if (currentAction_ != nullptr)
+        currentAction_->SetState(state);
+}
+
+void StateSelector::OnStateDeactivated(SelectableState& state) {
+    if (&state == subscribedState_.get())
+        UnsubscribeFromState();
+    if (&state != current_.get())
+        return;
+    previous_ = current_;
+    current_ = nullptr;
+    StateEnded.Invoke(state);
+}
+
+void StateSelector::RunActions() {
+    if (currentAction_ != nullptr) {
+        currentAction_->Tick();
+        return;
+    }
+    for (const auto& action : actions_) {
+        if (action != nullptr && action->CanStart() && action->AllowsState(current_)) {
+            StartAction(action);
+            return;
+        }
+    }
+}
+
+void StateSelector::StartAction(const engine::Ref<StateAction>& action) {
+    currentAction_ = action;
+    action->SetState(current_);
+    action->Begin();
+    // An action that ended during its own beginning does not stay current.
+    if (!action->isRunning()) {
+        currentAction_ = nullptr;
+        return;
+    }
+    subscribedAction_ = action;
+    actionHandler_ = action->Ended.Add(*this, &StateSelector::OnActionEnded);
+    ActionChanged.Invoke();
+}
+
+void StateSelector::OnActionEnded() {
+    UnsubscribeFromAction();
+    currentAction_ = nullptr;
+    ActionChanged.Invoke();
+}
+
+void StateSelector::Stop() {
+    if (currentAction_ != nullptr)
+        currentAction_->End();
+    SetEnabled(false);
+}
+
+void StateSelector::UnsubscribeFromState() {
+    if (subscribedState_ != nullptr)
+        subscribedState_->Deactivated.Remove(stateHandler_);
+    subscribedState_ = nullptr;
+}
+
+void StateSelector::UnsubscribeFromAction() {
+    if (subscribedAction_ != nullptr)
+        subscribedAction_->Ended.Remove(actionHandler_);
+    subscribedAction_ = nullptr;
+}
+
+}  // namespace brenloch

@@ -1,0 +1,27 @@
+#include "src/ui/hud/HealthBarIcon.h"
+
+namespace brenloch {
+
+void HealthBarIcon::SetShown(bool value) {
+    shown = value;
+    Apply();
+}
+
+void HealthBarIcon::Awake() {
+    Apply();
+}
+
+void HealthBarIcon::OnEnable() {
+    Apply();
+}
+
+void HealthBarIcon::Apply() {
+    if (iconObject != nullptr)
+        iconObject->SetActive(shown);
+}
+
+void HealthBarIcon::Reflect(engine::TypeBuilder<HealthBarIcon>& type) {
+    type.Field("iconObject", &HealthBarIcon::iconObject);
+}
+
+}  // namespace brenloch

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/app/Debug.h"
+
+using engine::Debug;
+using engine::LogCapture;
+using engine::LogLevel;
+
+TEST(LogCaptureTest, RecordsMessagesByLevelWhileAlive) {
+    LogCapture capture;
+    Debug::Log("hello");
+    Debug::LogWarning("careful");
+    Debug::LogError("broken");
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "hello"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "careful"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, "hello"));
+}
+
+TEST(LogCaptureTest, NestedCaptureRestoresTheOuterOne) {
+    LogCapture outer;
+    {
+        LogCapture inner;
+        Debug::Log("inner");
+        EXPECT_EQ(inner.entries().size(), 1u);
+    }
+    Debug::Log("outer");
+    ASSERT_EQ(outer.entries().size(), 1u);
+    EXPECT_EQ(outer.entries()[0].message, "outer");
+}

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/ListenerEvent.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/object/MulticastEvent.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "tests/support/EngineWorld.h"
+
+using engine::GameObject;
+using engine::MonoBehaviour;
+using engine::Object;
+using testing::ElementsAre;
+
+namespace {
+
+class Switch : public MonoBehaviour {
+public:
+    static void Reflect(engine::TypeBuilder<Switch>& type) {
+        type.Method("TurnOn", &Switch::TurnOn)
+            .Method("SetLevel", &Switch::SetLevel)
+            .Method("Say", &Switch::Say);
+    }
+    void TurnOn() { calls.push_back("TurnOn@" + std::to_string(engine::Time::frameCount())); }
+    void SetLevel(int level) { calls.push_back("SetLevel " + std::to_string(level)); }
+    void Say(std::string text) { calls.push_back("Say " + text); }
+
+    std::vector<std::string> calls;
+};
+
+// Inherits the methods callable by name of its base.
+class DimmerSwitch : public Switch {
+public:
+    static void Reflect(engine::TypeBuilder<DimmerSwitch>& type) {
+        type.Inherits<Switch>().Method("Dim", &DimmerSwitch::Dim);
+    }
+    void Dim() { calls.push_back("Dim"); }
+};
+
+class DelayedCallTest : public testing::Test {
+protected:
+    DelayedCallTest() : world_(0.25) { switch_ = GameObject::Create("Switch")->AddComponent<Switch>(); }
+
+    brenloch::test::EngineWorld world_;
+    engine::Ref<Switch> switch_;
+};
+
+TEST_F(DelayedCallTest, CallsTheNamedMethodOnceItsGameTimeCame) {
+    switch_->Invoke("TurnOn", 0.5f);
+    EXPECT_TRUE(switch_->IsInvoking("TurnOn"));
+    world_.Step(3);
+    EXPECT_THAT(switch_->calls, ElementsAre("TurnOn@2"));
+    EXPECT_FALSE(switch_->IsInvoking("TurnOn"));
+}
+
+TEST_F(DelayedCallTest, KeepsRunningWhileTheObjectIsInactive) {
+    switch_->Invoke("TurnOn", 0.25f);
+    switch_->gameObject().SetActive(false);
+    world_.Step(2);
+    EXPECT_EQ(switch_->calls.size(), 1u);
+}
+
+TEST_F(DelayedCallTest, StandsStillAtTimeScaleZero) {
+    switch_->Invoke("TurnOn", 0.25f);
+    engine::Time::SetTimeScale(0.0f);
+    world_.Step(4);
+    EXPECT_TRUE(switch_->calls.empty());
+}
+
+TEST_F(DelayedCallTest, CancelByNameLeavesTheOthers) {
+    switch_->Invoke("TurnOn", 0.25f);
+    switch_->Invoke("SetLevel", 0.25f);
+    switch_->CancelInvoke("TurnOn");
+    world_.Step(2);
+    EXPECT_THAT(switch_->calls, ElementsAre("SetLevel 0"));
+}
+
+TEST_F(DelayedCallTest, CancelAllAndDestroyDropPendingCalls) {
+    switch_->Invoke("TurnOn", 0.25f);
+    switch_->CancelInvoke();
+    auto other = GameObject::Create("Other")->AddComponent<Switch>();
+    other->Invoke("TurnOn", 0.25f);
+    Object::DestroyImmediate(other->gameObject());
+    world_.Step(2);
+    EXPECT_TRUE(switch_->calls.empty());
+}
+
+TEST_F(DelayedCallTest, UnknownMethodIsAnErrorNamingTypeAndMethod) {
+    switch_->Invoke("Explode", 0.0f);
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "'Switch' has no method 'Explode'"));
+}
+
+TEST_F(DelayedCallTest, DerivedTypeCallsInheritedAndOwnMethods) {
+    auto dimmer = GameObject::Create("Dimmer")->AddComponent<DimmerSwitch>();
+    dimmer->Invoke("Dim", 0.0f);
+    dimmer->Invoke("TurnOn", 0.0f);
+    world_.Step();
+    EXPECT_THAT(dimmer->calls, ElementsAre("Dim", "TurnOn@1"));
+}
+
+TEST_F(DelayedCallTest, RegisteredTypeIsFoundByName) {
+    engine::RegisterType<Switch>("Switch");
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("Switch");
+    ASSERT_NE(type, nullptr);
+    auto added = switch_->gameObject().AddComponent(*type);
+    EXPECT_TRUE(engine::RefCast<Switch>(added) != nullptr);
+    EXPECT_EQ(switch_->gameObject().GetComponents<Switch>().size(), 2u);
+}
+
+TEST(MulticastEventTest, HandlerRemovingItselfWhileRaisedIsSafe) {
+    engine::MulticastEvent<int> changed;
+    std::vector<std::string> calls;
+    engine::MulticastEvent<int>::HandlerId first = 0;
+    first = changed.Add([&](int value) {
+        calls.push_back("first " + std::to_string(value));
+        changed.Remove(first);
+    });
+    changed.Add([&](int value) { calls.push_back("second " + std::to_string(value)); });
+    changed.Invoke(1);
+    changed.Invoke(2);
+    EXPECT_THAT(calls, ElementsAre("first 1", "second 1", "second 2"));
+    EXPECT_EQ(changed.handlerCount(), 1u);
+}
+
+TEST(MulticastEventTest, HandlerAddedWhileRaisedRunsFromTheNextRaise) {
+    engine::MulticastEvent<> ping;
+    int late = 0;
+    ping.Add([&] { ping.Add([&] { ++late; }); });
+    ping.Invoke();
+    EXPECT_EQ(late, 0);
+    ping.Invoke();
+    EXPECT_EQ(late, 1);
+}
+
+TEST(MulticastEventTest, ThrowingHandlerIsLoggedAndTheOthersRun) {
+    brenloch::test::EngineWorld world;
+    engine::MulticastEvent<> ping;
+    int reached = 0;
+    ping.Add([] { throw std::runtime_error("handler failed"); });
+    ping.Add([&] { ++reached; });
+    ping.Invoke();
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Exception, "handler failed"));
+}
+
+TEST(MulticastEventTest, MethodHandlerKeepsADestroyedTargetSafeToCall) {
+    brenloch::test::EngineWorld world;
+    engine::MulticastEvent<std::string> said;
+    auto target = GameObject::Create("Target")->AddComponent<Switch>();
+    said.Add(*target, &Switch::Say);
+    Object::DestroyImmediate(target->gameObject());
+    world.Step();
+    said.Invoke("still here");
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Exception), 0u);
+}
+
+TEST_F(DelayedCallTest, ListenerEventCallsPersistentListenersThenRuntimeOnes) {
+    engine::ListenerEvent<int> opened;
+    std::vector<std::string> order;
+    opened.AddListener([&](int) { order.push_back("runtime"); });
+    opened.AddPersistentListener(switch_, "SetLevel");
+    opened.AddPersistentListener(switch_, "Say", std::string("fixed"));
+    opened.AddPersistentListener(switch_->gameObject(), "SetActive", false);
+    opened.Invoke(7);
+    EXPECT_THAT(switch_->calls, ElementsAre("SetLevel 7", "Say fixed"));
+    EXPECT_FALSE(switch_->gameObject().activeSelf());
+    EXPECT_THAT(order, ElementsAre("runtime"));
+}
+
+TEST_F(DelayedCallTest, ListenerEventSkipsDestroyedTargetsAndReportsUnknownMethods) {
+    engine::ListenerEvent<> pressed;
+    auto gone = GameObject::Create("Gone")->AddComponent<Switch>();
+    pressed.AddPersistentListener(gone, "TurnOn");
+    pressed.AddPersistentListener(switch_, "Missing");
+    Object::DestroyImmediate(gone->gameObject());
+    pressed.Invoke();
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "'Switch' has no method 'Missing'"));
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 1u);
+}
+
+}  // namespace

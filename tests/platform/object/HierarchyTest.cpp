@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/object/Transform.h"
+#include "tests/support/EngineWorld.h"
+
+using engine::GameObject;
+using engine::MonoBehaviour;
+using engine::Quaternion;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+class Marker : public MonoBehaviour {};
+class Other : public MonoBehaviour {};
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class HierarchyTest : public testing::Test {
+protected:
+    Ref<GameObject> Make(const std::string& name, Ref<GameObject> parent = nullptr) {
+        auto made = GameObject::Create(name);
+        if (parent != nullptr)
+            made->transform().SetParent(&parent->transform(), false);
+        return made;
+    }
+
+    brenloch::test::EngineWorld world_;
+};
+
+TEST_F(HierarchyTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
+    auto root = Make("Root");
+    Make("A", root);
+    Make("B", root);
+    auto c = Make("C", root);
+    Transform& parent = root->transform();
+    ASSERT_EQ(parent.childCount(), 3);
+    c->transform().SetAsFirstSibling();
+    EXPECT_EQ(parent.GetChild(0).name(), "C");
+    EXPECT_EQ(parent.GetChild(1).name(), "A");
+    c->transform().SetSiblingIndex(1);
+    EXPECT_EQ(c->transform().GetSiblingIndex(), 1);
+    c->transform().SetAsLastSibling();
+    EXPECT_EQ(parent.GetChild(2).name(), "C");
+    EXPECT_THROW(parent.GetChild(3), std::out_of_range);
+}
+
+TEST_F(HierarchyTest, FindByPathIncludesInactiveChildren) {
+    auto root = Make("Root");
+    auto arm = Make("Arm", root);
+    auto hand = Make("Hand", arm);
+    hand->SetActive(false);
+    EXPECT_EQ(root->transform().Find("Arm/Hand"), &hand->transform());
+    EXPECT_EQ(root->transform().Find("Arm/Foot"), nullptr);
+    EXPECT_TRUE(GameObject::Find("Root/Arm") == arm.get());
+    EXPECT_TRUE(GameObject::Find("Hand") == nullptr);
+    EXPECT_TRUE(GameObject::Find("/Arm") == nullptr);
+}
+
+TEST_F(HierarchyTest, ParentCannotBeItsOwnDescendant) {
+    auto root = Make("Root");
+    auto child = Make("Child", root);
+    root->transform().SetParent(&child->transform());
+    EXPECT_TRUE(root->transform().IsRoot());
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "descendants"));
+}
+
+TEST_F(HierarchyTest, WorldValuesFollowTheParentChain) {
+    auto root = Make("Root");
+    root->transform().SetPosition({1, 0, 0});
+    root->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    root->transform().SetLocalScale({2, 2, 2});
+    auto child = Make("Child", root);
+    child->transform().SetLocalPosition({0, 0, 1});
+    // Turning 90 degrees about y takes forward (z) to right (x); the parent's scale doubles it.
+    ExpectNear(child->transform().position(), {3, 0, 0});
+    ExpectNear(child->transform().forward(), {1, 0, 0});
+    ExpectNear(root->transform().InverseTransformPoint({3, 0, 0}), {0, 0, 1});
+    ExpectNear(root->transform().TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(root->transform().TransformVector({0, 0, 1}), {2, 0, 0});
+}
+
+TEST_F(HierarchyTest, SetParentKeepsWorldPoseOrLocalPose) {
+    auto root = Make("Root");
+    root->transform().SetPosition({5, 0, 0});
+    auto kept = Make("Kept");
+    kept->transform().SetPosition({1, 2, 3});
+    kept->transform().SetParent(&root->transform(), true);
+    ExpectNear(kept->transform().position(), {1, 2, 3});
+    ExpectNear(kept->transform().localPosition(), {-4, 2, 3});
+
+    auto local = Make("Local");
+    local->transform().SetPosition({1, 2, 3});
+    local->transform().SetParent(&root->transform(), false);
+    ExpectNear(local->transform().position(), {6, 2, 3});
+}
+
+TEST_F(HierarchyTest, TranslateRotateAndLookAt) {
+    Transform& transform = Make("Mover")->transform();
+    transform.Rotate({0, 90, 0});
+    transform.Translate({0, 0, 2});
+    ExpectNear(transform.position(), {2, 0, 0});
+    transform.Translate({0, 0, 1}, engine::Space::World);
+    ExpectNear(transform.position(), {2, 0, 1});
+    transform.LookAt(Vector3{2, 0, 5});
+    ExpectNear(transform.forward(), {0, 0, 1});
+    transform.SetPositionAndRotation({0, 0, 0}, Quaternion::Euler(90, 0, 0));
+    ExpectNear(transform.forward(), {0, -1, 0});
+    transform.RotateAround({0, 0, 0}, {0, 1, 0}, 180);
+    ExpectNear(transform.position(), {0, 0, 0});
+}
+
+TEST_F(HierarchyTest, ComponentLookupsBySearchScopeAndActivity) {
+    auto root = Make("Root");
+    auto child = Make("Child", root);
+    auto grandchild = Make("Grandchild", child);
+    auto rootMarker = root->AddComponent<Marker>();
+    auto childMarker = child->AddComponent<Marker>();
+    auto deepMarker = grandchild->AddComponent<Marker>();
+    child->AddComponent<Other>();
+
+    EXPECT_TRUE(root->GetComponentInChildren<Marker>() == rootMarker);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 3u);
+    EXPECT_TRUE(grandchild->GetComponentInParent<Other>() != nullptr);
+    EXPECT_EQ(deepMarker->GetComponentsInParent<Marker>().size(), 3u);
+    EXPECT_TRUE(root->GetComponent<Other>() == nullptr);
+
+    child->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 3u);
+    EXPECT_TRUE(grandchild->GetComponentInParent<Marker>() == rootMarker);
+    EXPECT_TRUE(grandchild->GetComponentInParent<Marker>(true) == deepMarker);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Marker>(true).size(), 3u);
+    EXPECT_TRUE(engine::Object::FindObjectOfType<Other>() == nullptr);
+    EXPECT_TRUE(childMarker != nullptr);
+}
+
+TEST_F(HierarchyTest, FindAndTagsSeeActiveObjectsOnly) {
+    auto player = Make("Player");
+    player->SetTag("Player");
+    EXPECT_TRUE(player->CompareTag("Player"));
+    EXPECT_TRUE(GameObject::FindWithTag("Player") == player);
+    EXPECT_TRUE(GameObject::Find("Player") == player);
+    player->SetActive(false);
+    EXPECT_TRUE(GameObject::FindWithTag("Player") == nullptr);
+    EXPECT_TRUE(GameObject::Find("Player") == nullptr);
+}
+
+TEST_F(HierarchyTest, MovingUnderAnInactiveParentDeactivatesInHierarchy) {
+    auto hidden = Make("Hidden");
+    hidden->SetActive(false);
+    auto item = Make("Item");
+    item->transform().SetParent(&hidden->transform());
+    EXPECT_TRUE(item->activeSelf());
+    EXPECT_FALSE(item->activeInHierarchy());
+    item->transform().SetParent(nullptr);
+    EXPECT_TRUE(item->activeInHierarchy());
+}
+
+}  // namespace

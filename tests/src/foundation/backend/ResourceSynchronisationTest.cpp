@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/resources/ResourceBank.h"
+#include "src/foundation/backend/ResourceSynchronisation.h"
+#include "src/foundation/save/SaveStore.h"
+#include "platform/core/object/GameObject.h"
+#include "tests/support/foundation/FakeBackend.h"
+#include "tests/support/foundation/FrameDriver.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
+
+namespace brenloch {
+namespace {
+
+using P = BackendProtocol;
+using Snapshot = std::vector<ResourceRecord>;
+
+const std::string kPendingKey = SaveStore::kResourceKey + SaveStore::kPendingSuffix;
+
+std::string ResourceChanges(const std::string& id, float amount) {
+    return Json::array({{{"kind", P::kResourceChangeKind},
+                         {"tag", nullptr},
+                         {"payload", {{"resourceId", id}, {"amount", amount}}}}})
+        .dump();
+}
+
+class ResourceSynchronisationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend_.Install();
+        SaveStore::SaveAll(
+            ProfileRecord{.sessionToken = backend_.sessionToken(), .serverProfile = ServerProfile{}});
+    }
+    void TearDown() override {
+        test::RunFramesUntil(
+            world_, [] { return !ResourceSynchronisation::running(); }, std::chrono::seconds(30));
+        test::DrainWebRequests(world_);
+    }
+
+    void Sync(Snapshot snapshot) {
+        SaveStore::SyncResourceRecords(std::move(snapshot), std::string(P::kResourceTicketPath),
+                                       SaveStore::kResourceKey);
+    }
+    void WaitForTheRunToEnd() {
+        EXPECT_TRUE(test::RunFramesUntil(
+            world_, [] { return !ResourceSynchronisation::running(); }, std::chrono::seconds(30)));
+    }
+    static std::vector<Snapshot> Pending() { return SaveStore::Load(kPendingKey, std::vector<Snapshot>{}); }
+
+    ResourceBank& MakeBank(const std::vector<std::string>& ids) {
+        auto object = engine::GameObject::Create("Bank");
+        object->SetActive(false);
+        auto bank = object->AddComponent<ResourceBank>();
+        for (const std::string& id : ids) {
+            bank->entries.push_back(ResourceEntry{ResourceRecord{id, nullptr, 0.0f}, 1.0f});
+        }
+        object->SetActive(true);
+        return *bank;
+    }
+
+    brenloch::test::EngineWorld world_;
+    test::SaveStoreSandbox sandbox_;
+    test::FakeBackend backend_;
+};
+
+TEST_F(ResourceSynchronisationTest, AcceptedSnapshotLeavesNothingPending) {
+    Sync({{"coins", nullptr, 5.0f}});
+    WaitForTheRunToEnd();
+    ASSERT_EQ(backend_.AcceptedItems(P::kResourcePath).size(), 1u);
+    EXPECT_EQ(backend_.AcceptedItems(P::kResourcePath)[0][0].at("amount"), 5.0);
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(ResourceSynchronisationTest, FailingTicketsKeepEverySnapshotPendingAndALaterRunSendsThem) {
+    SaveStore::Save(kPendingKey, std::vector<Snapshot>{{{"coins", nullptr, 1.0f}}});
+    backend_.SetScript(P::kResourceTicketPath, {503, "busy"});
+    Sync({{"coins", nullptr, 2.0f}});
+    WaitForTheRunToEnd();
+    EXPECT_EQ(Pending().size(), 2u);
+    backend_.ClearScript(P::kResourceTicketPath);
+    Sync({{"coins", nullptr, 3.0f}});
+    WaitForTheRunToEnd();
+    EXPECT_EQ(backend_.AcceptedItems(P::kResourcePath).size(), 3u);
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(ResourceSynchronisationTest, ABackendChangeOfTheLastChangedResourceHoldsTheSnapshotBack) {
+    ResourceBank& bank = MakeBank({"coins", "gems"});
+    backend_.SetTicketChanges(ResourceChanges("coins", 40.0f));
+    Sync({{"coins", nullptr, 2.0f}});
+    WaitForTheRunToEnd();
+    // The change was applied first, which made coins the last changed resource.
+    EXPECT_EQ(SaveStore::FindResourceRecord("coins", {}).amount, 40.0f);
+    EXPECT_TRUE(backend_.AcceptedItems(P::kResourcePath).empty());
+    EXPECT_EQ(Pending().size(), 1u);
+    (void)bank;
+}
+
+TEST_F(ResourceSynchronisationTest, AVariantChangeFirstLetsTheSnapshotGo) {
+    MakeBank({"coins"});
+    SaveStore::UpsertResourceRecord({"coins", nullptr, 1.0f}, true);
+    Json changes = Json::array({{{"kind", P::kVariantChangeKind}, {"tag", 1}, {"payload", {{"id", "red"}}}},
+                                {{"kind", "unknown"}, {"tag", 1}, {"payload", 1}}});
+    changes.push_back(Json::parse(ResourceChanges("coins", 9.0f))[0]);
+    backend_.SetTicketChanges(changes.dump());
+    Sync({{"coins", nullptr, 1.0f}});
+    WaitForTheRunToEnd();
+    // The bank's per-frame autosave may send a snapshot of its own after this one.
+    EXPECT_FALSE(backend_.AcceptedItems(P::kResourcePath).empty());
+}
+
+TEST_F(ResourceSynchronisationTest, ServerChangedLastResourceLooksAtTheFirstKnownChange) {
+    SaveStore::UpsertResourceRecord({"coins", nullptr, 1.0f}, false);
+    const auto change = [](std::string_view kind, Json payload) {
+        return std::optional<ServerChange>(ServerChange{std::string(kind), nullptr, std::move(payload)});
+    };
+    const Json coins{{"resourceId", "coins"}, {"amount", 1}};
+    const Json gems{{"resourceId", "gems"}, {"amount", 1}};
+    EXPECT_TRUE(SaveStore::ServerChangedLastResource({std::nullopt, change(P::kResourceChangeKind, coins)}));
+    EXPECT_FALSE(SaveStore::ServerChangedLastResource(
+        {change(P::kResourceChangeKind, gems), change(P::kResourceChangeKind, coins)}));
+    EXPECT_FALSE(SaveStore::ServerChangedLastResource(
+        {change(P::kRecordChangeKind, {}), change(P::kResourceChangeKind, coins)}));
+    EXPECT_FALSE(SaveStore::ServerChangedLastResource({}));
+    EXPECT_FALSE(SaveStore::ApplyServerChange(ServerChange{"unknown", nullptr, nullptr}));
+}
+
+TEST_F(ResourceSynchronisationTest, OverlappingSnapshotsWaitAndOnlyTheNewestIsKept) {
+    Sync({{"coins", nullptr, 1.0f}});
+    Sync({{"coins", nullptr, 2.0f}});
+    Sync({{"coins", nullptr, 3.0f}});
+    WaitForTheRunToEnd();
+    const auto accepted = backend_.AcceptedItems(P::kResourcePath);
+    ASSERT_EQ(accepted.size(), 2u);
+    EXPECT_EQ(accepted[0][0].at("amount"), 1.0);
+    EXPECT_EQ(accepted[1][0].at("amount"), 3.0);
+    EXPECT_EQ(backend_.Received(P::kResourceTicketPath).size(), 2u);
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(ResourceSynchronisationTest, AnErrorDuringARunStillStoresThePendingList) {
+    backend_.SetTicketChanges("[not json");
+    engine::LogCapture log;
+    Sync({{"coins", nullptr, 2.0f}});
+    WaitForTheRunToEnd();
+    EXPECT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 1u);
+}
+
+TEST_F(ResourceSynchronisationTest, AutosaveStartsASynchronisationOfTheResourceList) {
+    SaveStore::UpsertResourceRecord({"coins", nullptr, 7.0f}, true);
+    SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
+    EXPECT_TRUE(ResourceSynchronisation::running());
+    WaitForTheRunToEnd();
+    // The bank's per-frame autosave may send a snapshot of its own after this one.
+    EXPECT_FALSE(backend_.AcceptedItems(P::kResourcePath).empty());
+}
+
+TEST_F(ResourceSynchronisationTest, BankSetsKnownAmountsWithoutSendingThemAndLogsUnknownIds) {
+    ResourceBank& bank = MakeBank({"coins"});
+    EXPECT_EQ(ResourceBank::Instance().get(), &bank);
+    EXPECT_EQ(bank.entries[0].record.amount, 1.0f);
+    engine::LogCapture log;
+    bank.SetAmount("coins", 12.0f);
+    bank.SetAmount("gold", 1.0f);
+    EXPECT_EQ(SaveStore::FindResourceRecord("coins", {}).amount, 12.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(ResourceBank::kUnknownIdText) + "gold"));
+    // Not marked for the server: the autosave stores the list and starts no synchronisation.
+    SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
+    EXPECT_FALSE(ResourceSynchronisation::running());
+    EXPECT_EQ(SaveStore::Load(SaveStore::kResourceKey, Snapshot{}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace brenloch

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/backend/EmptyPayload.h"
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/backend/SignInRequest.h"
+#include "src/foundation/backend/WebBackend.h"
+#include "platform/core/app/Debug.h"
+#include "tests/support/foundation/FakeBackend.h"
+#include "tests/support/foundation/FrameDriver.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
+
+namespace brenloch {
+namespace {
+
+using P = BackendProtocol;
+using engine::LogCapture;
+using engine::LogLevel;
+
+class WebBackendTest : public ::testing::Test {
+protected:
+    template <class T>
+    T Await(engine::Task<T> task) {
+        EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return task.IsCompleted(); }));
+        return task.Result();
+    }
+
+    void TearDown() override { test::DrainWebRequests(world_); }
+
+    void SetUp() override { backend_.Install(); }
+
+    void SignInAs(const std::string& token) {
+        backend_.SetSessionToken(token);
+        SaveStore::SaveAll(ProfileRecord{.sessionToken = token, .serverProfile = ServerProfile{}});
+    }
+
+    brenloch::test::EngineWorld world_;
+    test::SaveStoreSandbox sandbox_;
+    test::FakeBackend backend_;
+};
+
+TEST_F(WebBackendTest, SignedPostCarriesHeadersTheBackendAccepts) {
+    SignInAs("token-a");
+    const RequestResult result =
+        Await(WebBackend::SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false));
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.statusCode, "200");
+    EXPECT_TRUE(backend_.Rejections().empty());
+    const auto received = backend_.Received(P::kProfilePath);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].body, "{}");
+    EXPECT_EQ(received[0].Header(P::kContentTypeHeader), P::kJsonMediaType);
+    EXPECT_EQ(received[0].Header(P::kTimestampHeader), "1700000000");
+    // Every POST first asks for the server time.
+    EXPECT_EQ(backend_.Received(P::kServerTimePath).size(), 1u);
+}
+
+TEST_F(WebBackendTest, AbsentPayloadIsNullAndEachRequestHasItsOwnNonce) {
+    SignInAs("token-a");
+    Await(WebBackend::SendSigned(nullptr, std::string(P::kProfilePath), false));
+    Await(WebBackend::SendSigned(nullptr, std::string(P::kProfilePath), false));
+    const auto received = backend_.Received(P::kProfilePath);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].body, "null");
+    EXPECT_NE(received[0].Header(P::kNonceHeader), received[1].Header(P::kNonceHeader));
+    EXPECT_TRUE(backend_.Rejections().empty());
+}
+
+TEST_F(WebBackendTest, ASignatureTheBackendRejectsIsLoggedAndReported) {
+    SignInAs("token-a");
+    backend_.SetSessionToken("token-the-backend-expects");
+    LogCapture log;
+    const RequestResult result =
+        Await(WebBackend::SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false));
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.statusCode, "401");
+    EXPECT_FALSE(result.replyText);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, WebBackend::kAuthorizationFailureText));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "token-a"));
+    EXPECT_EQ(backend_.Rejections().size(), 1u);
+}
+
+TEST_F(WebBackendTest, GuestModeSendsNothingSignedButTheSignInStillGoesOut) {
+    SaveStore::SetGuestMode();
+    const RequestResult result =
+        Await(WebBackend::SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false));
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.statusCode, P::kGuestStatus);
+    EXPECT_TRUE(backend_.ReceivedAll().empty());
+
+    const auto [status, reply] = Await(WebBackend::SignIn("ada", "secret"));
+    EXPECT_EQ(status, P::kSuccessStatus);
+    EXPECT_EQ(backend_.Received(P::kServerTimePath).size(), 1u);
+    const auto signIn = backend_.Received(P::kSignInPath);
+    ASSERT_EQ(signIn.size(), 1u);
+    EXPECT_FALSE(signIn[0].Header(P::kSignatureHeader));
+}
+
+TEST_F(WebBackendTest, GetParsesTheReplyAndReportsNoneOnBadJson) {
+    EXPECT_EQ(Await(WebBackend::FetchVersionRecord())->version, "1.2.3");
+    backend_.SetScript(P::kVersionPath, {200, "{not json"});
+    LogCapture log;
+    EXPECT_FALSE(Await(WebBackend::FetchVersionRecord()));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(WebBackendTest, FailedServerTimeGivesTimestampZeroAndTheRequestIsStillSigned) {
+    SignInAs("token-a");
+    backend_.SetScript(P::kServerTimePath, {500, "down"});
+    const RequestResult result =
+        Await(WebBackend::SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false));
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(backend_.Received(P::kProfilePath)[0].Header(P::kTimestampHeader), "0");
+}
+
+TEST_F(WebBackendTest, SignInStoresTheProfileListsAndEndsGuestPlay) {
+    ServerProfile profile;
+    profile.progressEntries = std::vector<ProgressEntry>{{"goal", true}};
+    backend_.SetProfile(profile);
+    SaveStore::SetGuestMode();
+    const auto [status, reply] = Await(WebBackend::SignIn("ada", "secret"));
+    EXPECT_EQ(status, "200");
+    EXPECT_FALSE(SaveStore::IsGuestMode());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(SaveStore::kGuestKey));
+    EXPECT_EQ(WebBackend::GetSessionToken(), backend_.sessionToken());
+    EXPECT_TRUE(SaveStore::FindProgressEntry("goal"));
+    const auto signIn = ParseJson<SignInRequest>(backend_.Received(P::kSignInPath)[0].body);
+    EXPECT_EQ(signIn.deviceId, WebBackend::GetDeviceId());
+}
+
+TEST_F(WebBackendTest, FailedSignInStoresNothingAndKeepsTheGuestFlag) {
+    SaveStore::SetGuestMode();
+    const auto [status, reply] = Await(WebBackend::SignIn("", "secret"));
+    EXPECT_EQ(status, "403");
+    EXPECT_NE(reply.find("unknown account"), std::string::npos);
+    EXPECT_FALSE(SaveStore::GetProfile());
+    EXPECT_TRUE(SaveStore::IsGuestMode());
+}
+
+TEST_F(WebBackendTest, DeviceSessionCheckReadsTheValidFlagOnlyFromASuccess) {
+    SignInAs("token-a");
+    EXPECT_TRUE(Await(WebBackend::CheckDeviceSession()));
+    backend_.SetSessionValid(false);
+    EXPECT_FALSE(Await(WebBackend::CheckDeviceSession()));
+    backend_.SetScript(P::kSessionPath, {500, R"({"valid":true})"});
+    EXPECT_FALSE(Await(WebBackend::CheckDeviceSession()));
+}
+
+TEST_F(WebBackendTest, RefreshKeepsTheTokenAndAccountValuesAndReplacesTheServerPart) {
+    EXPECT_FALSE(Await(WebBackend::RefreshProfile()));
+    EXPECT_TRUE(backend_.ReceivedAll().empty());
+    backend_.SetSessionToken("token-a");
+    SaveStore::SaveAll(ProfileRecord{"token-a", "second", 3, nullptr, ServerProfile{.name = "old"}});
+    backend_.SetProfile(
+        ServerProfile{.name = "new", .progressEntries = std::vector<ProgressEntry>{{"p", true}}});
+    EXPECT_TRUE(Await(WebBackend::RefreshProfile()));
+    const auto profile = SaveStore::GetProfile();
+    EXPECT_EQ(profile->sessionToken, "token-a");
+    EXPECT_EQ(profile->secondValue, "second");
+    EXPECT_EQ(profile->serverProfile->name, "new");
+    EXPECT_TRUE(SaveStore::FindProgressEntry("p"));
+}
+
+TEST_F(WebBackendTest, ImportSaveReplacesTheSaveAndABadTextReachesTheCaller) {
+    SaveStore::SetGuestMode();
+    WebBackend::ImportSave(R"({"token":"imported","server":{"progress":[{"id":"x","done":1}]}})");
+    EXPECT_EQ(WebBackend::GetSessionToken(), "imported");
+    EXPECT_TRUE(SaveStore::FindProgressEntry("x")->done);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(SaveStore::kGuestKey));
+    EXPECT_ANY_THROW(WebBackend::ImportSave("not json"));
+    EXPECT_EQ(WebBackend::GetProfileSecondValue(), nullptr);
+    SaveStore::DeleteAll();
+    EXPECT_ANY_THROW(WebBackend::GetProfileSecondValue());
+}
+
+}  // namespace
+}  // namespace brenloch

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "src/foundation/save/SaveStore.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
+
+namespace brenloch {
+namespace {
+
+using engine::PlayerPrefs;
+
+ProfileRecord ProfileWithToken(std::optional<std::string> token) {
+    ProfileRecord profile;
+    profile.sessionToken = std::move(token);
+    profile.secondValue = "account";
+    profile.serverProfile = ServerProfile{};
+    return profile;
+}
+
+class SaveStoreProfileTest : public ::testing::Test {
+protected:
+    test::SaveStoreSandbox sandbox_;
+};
+
+TEST_F(SaveStoreProfileTest, GuestModeHoldsOnlyWithoutASessionToken) {
+    EXPECT_FALSE(SaveStore::IsGuestMode());
+    SaveStore::SetGuestMode();
+    EXPECT_TRUE(SaveStore::IsGuestMode());
+    SaveStore::SaveAll(ProfileWithToken(""));
+    EXPECT_TRUE(SaveStore::IsGuestMode());
+    SaveStore::SaveAll(ProfileWithToken("token"));
+    EXPECT_FALSE(SaveStore::IsGuestMode());
+    SaveStore::ClearGuestMode();
+    EXPECT_FALSE(PlayerPrefs::HasKey(SaveStore::kGuestKey));
+}
+
+TEST_F(SaveStoreProfileTest, ProfileIsReadBackAndAnUndecryptableOneIsNone) {
+    EXPECT_FALSE(SaveStore::GetProfile());
+    SaveStore::SaveAll(ProfileWithToken("token"));
+    EXPECT_EQ(SaveStore::GetProfile(), ProfileWithToken("token"));
+    PlayerPrefs::SetString(SaveStore::kProfileKey, "garbage");
+    EXPECT_FALSE(SaveStore::GetProfile());
+    SaveStore::SetGuestMode();
+    EXPECT_TRUE(SaveStore::IsGuestMode());
+}
+
+TEST_F(SaveStoreProfileTest, SaveAllStoresEveryListAndFlagsTheCurrentCheckpoint) {
+    ProfileRecord profile = ProfileWithToken("token");
+    ServerProfile& server = *profile.serverProfile;
+    server.resourceRecords = std::vector<ResourceRecord>{{"coins", nullptr, 3.0f}};
+    server.levelRecords = std::vector<LevelRecord>{{nullptr, 1, 1}};
+    server.variantRecords = std::vector<VariantRecord>{{"red", true, true}};
+    server.checkpoints = std::vector<CheckpointRecord>{
+        {1, "s", "one", {}, true, false}, {4, "s", "four", {}, true, false}, {2, "s", "two", {}, true, true}};
+    server.progressEntries = std::vector<ProgressEntry>{{"goal", true}};
+    SaveStore::GetProgressEntries().push_back({"old", true});
+    SaveStore::SaveAll(profile);
+
+    EXPECT_EQ(SaveStore::GetResourceRecords(), *server.resourceRecords);
+    EXPECT_EQ(SaveStore::GetLevelRecords(), *server.levelRecords);
+    EXPECT_EQ(SaveStore::GetVariantRecords(), *server.variantRecords);
+    EXPECT_EQ(SaveStore::GetProgressEntries(), *server.progressEntries);
+    const auto checkpoints = SaveStore::GetCheckpoints();
+    ASSERT_EQ(checkpoints.size(), 3u);
+    EXPECT_FALSE(checkpoints[0].current);
+    EXPECT_TRUE(checkpoints[1].current);
+    EXPECT_FALSE(checkpoints[2].current);
+    // The absent task list is stored as an empty list.
+    ASSERT_TRUE(PlayerPrefs::HasKey(SaveStore::kTaskKey));
+    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(SaveStore::kTaskKey)), "[]");
+}
+
+TEST_F(SaveStoreProfileTest, SaveAllOfNoProfileStoresNull) {
+    SaveStore::SaveAll(std::nullopt);
+    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(SaveStore::kProfileKey)), "null");
+    EXPECT_FALSE(SaveStore::GetProfile());
+}
+
+TEST_F(SaveStoreProfileTest, DeleteAllWipesProfileListsAndGuestFlag) {
+    ProfileRecord profile = ProfileWithToken("token");
+    profile.serverProfile->progressEntries = std::vector<ProgressEntry>{{"goal", true}};
+    profile.serverProfile->resourceRecords = std::vector<ResourceRecord>{{"coins", nullptr, 3.0f}};
+    SaveStore::SaveAll(profile);
+    SaveStore::SetGuestMode();
+    ASSERT_FALSE(SaveStore::GetProgressEntries().empty());
+    ASSERT_FALSE(SaveStore::GetResourceRecords().empty());
+    SaveStore::DeleteAll();
+    EXPECT_FALSE(SaveStore::GetProfile());
+    EXPECT_FALSE(PlayerPrefs::HasKey(SaveStore::kGuestKey));
+    EXPECT_TRUE(SaveStore::GetProgressEntries().empty());
+    EXPECT_TRUE(SaveStore::GetResourceRecords().empty());
+    EXPECT_TRUE(SaveStore::GetCheckpoints().empty());
+    EXPECT_TRUE(SaveStore::GetTaskRecords().empty());
+}
+
+}  // namespace
+}  // namespace brenloch

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "src/foundation/save/AesCipher.h"
+#include "src/foundation/save/Base64.h"
+#include "src/foundation/save/SaveStore.h"
+#include "platform/core/app/Debug.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
+
+namespace brenloch {
+namespace {
+
+using engine::PlayerPrefs;
+
+class SaveStoreValuesTest : public ::testing::Test {
+protected:
+    test::SaveStoreSandbox sandbox_;
+};
+
+TEST_F(SaveStoreValuesTest, AKeyNeverWrittenLoadsAsTheDefault) {
+    EXPECT_EQ(SaveStore::Load<int>("missing", 42), 42);
+    EXPECT_TRUE(SaveStore::Load<std::vector<ProgressEntry>>("missing", {}).empty());
+    EXPECT_TRUE(SaveStore::GetTaskRecords().empty());
+}
+
+TEST_F(SaveStoreValuesTest, StoredValueIsBase64OfTheEncryptedCompactJson) {
+    const VariantRecord record{"red", true, false};
+    SaveStore::Save("variant", record);
+    const std::string stored = PlayerPrefs::GetString("variant");
+    EXPECT_EQ(stored.find('{'), std::string::npos);
+    const AesCipher cipher(test::SaveStoreSandbox::kKey, test::SaveStoreSandbox::kIv);
+    EXPECT_EQ(cipher.Decrypt(Base64::Decode(stored)), R"({"id":"red","owned":true,"selected":false})");
+    EXPECT_EQ(SaveStore::Load<VariantRecord>("variant", {}), record);
+}
+
+TEST_F(SaveStoreValuesTest, AnEmptyListIsStoredEncryptedNotRemoved) {
+    SaveStore::StoreLevelRecords({});
+    ASSERT_TRUE(PlayerPrefs::HasKey(SaveStore::kLevelKey));
+    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(SaveStore::kLevelKey)), "[]");
+}
+
+TEST_F(SaveStoreValuesTest, EveryRecordTypeRoundTrips) {
+    const std::vector<ProgressEntry> progress{{"a", true}, {std::nullopt, false}};
+    const std::vector<LevelRecord> levels{{Json{{"best", 3}}, "value", 2}};
+    const std::vector<CheckpointRecord> checkpoints{{4, "Forest", "gate", {1.0f, -2.5f, 3.25f}, true, true}};
+    const std::vector<VariantRecord> variants{{"blue", true, true}};
+    const std::vector<TaskRecord> tasks{{"t1", 12, 0.5f, 99, {{1, 2, Json::array({3})}}, true}};
+    const std::vector<ResourceRecord> resources{{"coins", "extra", 12.5f}};
+    SaveStore::Save("p", progress);
+    SaveStore::Save("l", levels);
+    SaveStore::Save("c", checkpoints);
+    SaveStore::Save("v", variants);
+    SaveStore::Save("t", tasks);
+    SaveStore::Save("r", resources);
+    EXPECT_EQ(SaveStore::Load<std::vector<ProgressEntry>>("p", {}), progress);
+    EXPECT_EQ(SaveStore::Load<std::vector<LevelRecord>>("l", {}), levels);
+    EXPECT_EQ(SaveStore::Load<std::vector<CheckpointRecord>>("c", {}), checkpoints);
+    EXPECT_EQ(SaveStore::Load<std::vector<VariantRecord>>("v", {}), variants);
+    EXPECT_EQ(SaveStore::Load<std::vector<TaskRecord>>("t", {}), tasks);
+    EXPECT_EQ(SaveStore::Load<std::vector<ResourceRecord>>("r", {}), resources);
+}
+
+TEST_F(SaveStoreValuesTest, DamagedTextOrAnotherKeyLoadsAsTheDefaultSilently) {
+    const AesCipher otherKey(std::string(32, 'o'), test::SaveStoreSandbox::kIv);
+    PlayerPrefs::SetString("other key", Base64::Encode(otherKey.Encrypt(R"([{"id":"a","done":true}])")));
+    PlayerPrefs::SetString("not base64", "{\"id\":\"a\"}");
+    PlayerPrefs::SetString("wrong length", Base64::Encode("abc"));
+    engine::LogCapture log;
+    for (const char* key : {"other key", "not base64", "wrong length"}) {
+        EXPECT_EQ(SaveStore::Load<std::vector<int>>(key, {7}), std::vector<int>{7}) << key;
+    }
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_THROW(SaveStore::Decrypt("not base64!"), std::exception);
+}
+
+TEST_F(SaveStoreValuesTest, DecryptedTextOfAnotherTypeIsAnErrorForTheCaller) {
+    SaveStore::Save("text", std::string("hello"));
+    EXPECT_ANY_THROW(SaveStore::Load<std::vector<int>>("text", {}));
+}
+
+TEST_F(SaveStoreValuesTest, PlainSettings) {
+    PlayerPrefs::SetInt("flag", 2);
+    EXPECT_FALSE(SaveStore::GetBool("flag", true));
+    EXPECT_TRUE(SaveStore::GetBool("unset", true));
+    SaveStore::SetBool("flag", true);
+    EXPECT_EQ(PlayerPrefs::GetInt("flag"), 1);
+    SaveStore::SetFloat("music", 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetFloat(std::string(SaveStore::kFloatPrefix) + "music"), 0.25f);
+    EXPECT_EQ(SaveStore::GetFloat("music", 1.0f), 0.25f);
+    EXPECT_EQ(SaveStore::GetFloat("sound", 1.0f), 1.0f);
+    SaveStore::SaveVector("exit", {1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(PlayerPrefs::GetFloat("exit" + SaveStore::kVectorSuffixes[2]), 3.0f);
+    PlayerPrefs::DeleteKey("exit" + SaveStore::kVectorSuffixes[1]);
+    const engine::Vector3 loaded = SaveStore::LoadVector("exit", {0.0f, -5.0f, 0.0f});
+    EXPECT_EQ(loaded.x, 1.0f);
+    EXPECT_EQ(loaded.y, -5.0f);
+    EXPECT_EQ(loaded.z, 3.0f);
+}
+
+}  // namespace
+}  // namespace brenloch
