@@ -41,9 +41,13 @@ std::string ObjectName(const ChunkContentLoader& loader) {
     return object != nullptr ? object->type().name() : std::string("(not a component)");
 }
 
+engine::Ref<ChunkStreamer> instance;
+
 }  // namespace
 
-engine::Ref<ChunkStreamer> ChunkStreamer::instance_;
+engine::Ref<ChunkStreamer> ChunkStreamer::Instance() {
+    return instance;
+}
 
 void ChunkStreamer::Reflect(engine::TypeBuilder<ChunkStreamer>& type) {
     type.Field("worldSizeX", &ChunkStreamer::worldSizeX)
@@ -67,7 +71,7 @@ void ChunkStreamer::Reflect(engine::TypeBuilder<ChunkStreamer>& type) {
 }
 
 void ChunkStreamer::Awake() {
-    instance_ = this;
+    instance = this;
     isActive_ = true;
     if (loadingOverlay != nullptr) {
         loadingOverlay->SetAlpha(1.0f);
@@ -103,8 +107,8 @@ void ChunkStreamer::OnDisable() {
 }
 
 void ChunkStreamer::OnDestroy() {
-    if (instance_ == this)
-        instance_ = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 engine::Ref<ChunkContentLoader> ChunkStreamer::FindLoader() {

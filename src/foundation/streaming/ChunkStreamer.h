@@ -44,7 +44,7 @@ public:
     static constexpr std::string_view kLoadFailedWarningEnd = " failed to load; it will be tried again";
     static constexpr std::string_view kNoLoaderError = "ChunkStreamer has no chunk content loader";
 
-    static engine::Ref<ChunkStreamer> Instance() { return instance_; }
+    static engine::Ref<ChunkStreamer> Instance();
 
     static void Reflect(engine::TypeBuilder<ChunkStreamer>& type);
 
@@ -55,9 +55,9 @@ public:
     void OnDestroy() override;
 
     // Streaming passes run only while active.
-    bool IsActive() const { return isActive_; }
+    bool isActive() const { return isActive_; }
     void SetIsActive(bool active) { isActive_ = active; }
-    bool IsFirstLoadDone() const { return firstLoadDone_; }
+    bool isFirstLoadDone() const { return firstLoadDone_; }
     // True from the start of the first load until it finishes: game time is stopped meanwhile.
     bool IsHoldingGame() const { return holdingGame_; }
     // Loaded cells over all cells; 0 before the first load has ordered the cells.
@@ -123,8 +123,6 @@ private:
     // The loader's routine and the streamer's bookkeeping around it.
     engine::Coroutine LoadRoutine(StreamingChunk& chunk);
     engine::Coroutine UnloadRoutine(StreamingChunk& chunk);
-
-    static engine::Ref<ChunkStreamer> instance_;
 
     std::map<ChunkKey, StreamingChunk> chunks_;
     engine::Ref<ChunkContentLoader> loader_;

@@ -149,9 +149,9 @@ TEST(SceneObjectChunkLoaderFirstLoad, ABatchDelayRunsOnRealTimeWhileTheFirstLoad
         loader->batchSize = 2;
         loader->batchDelay = 0.5f;
     });
-    while (!streamer->IsFirstLoadDone() && engine::Time::unscaledTime() < 20.0f)
+    while (!streamer->isFirstLoadDone() && engine::Time::unscaledTime() < 20.0f)
         world.Step();
-    EXPECT_TRUE(streamer->IsFirstLoadDone());
+    EXPECT_TRUE(streamer->isFirstLoadDone());
     EXPECT_EQ(ActiveSelfCount(*cell), 6);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }

@@ -35,9 +35,9 @@ protected:
     }
 
     void RunFirstLoad() {
-        for (int frame = 0; frame < 600 && !streamer->IsFirstLoadDone(); ++frame)
+        for (int frame = 0; frame < 600 && !streamer->isFirstLoadDone(); ++frame)
             world.Step();
-        ASSERT_TRUE(streamer->IsFirstLoadDone());
+        ASSERT_TRUE(streamer->isFirstLoadDone());
     }
 
     const brenloch::StreamingChunk& Chunk(const ChunkKey& key) const { return streamer->Chunks().at(key); }
@@ -104,7 +104,7 @@ TEST_F(ChunkStreamerTest, ImpossibleGridSettingsAreReportedAndStreamNothing) {
         EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, ChunkStreamer::kBadGridError)) << sizeX;
         EXPECT_EQ(streamer->totalChunks(), 0);
         EXPECT_EQ(streamer->GetChunkAt({50.0f, 0.0f, 50.0f}), nullptr);
-        EXPECT_TRUE(streamer->IsFirstLoadDone());
+        EXPECT_TRUE(streamer->isFirstLoadDone());
         streamer->gameObject().SetActive(false);
     }
 }
@@ -132,7 +132,7 @@ TEST_F(ChunkStreamerTest, FirstLoadHoldsTheGameUntilTheNearbyCellsAreIn) {
 
     // Two cells per frame, nearest first, while the game stays held.
     std::vector<std::size_t> loadedPerFrame;
-    while (!streamer->IsFirstLoadDone() && loadedPerFrame.size() < 20) {
+    while (!streamer->isFirstLoadDone() && loadedPerFrame.size() < 20) {
         loadedPerFrame.push_back(loader->loads.size());
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
         EXPECT_TRUE(body->isKinematic());
@@ -142,7 +142,7 @@ TEST_F(ChunkStreamerTest, FirstLoadHoldsTheGameUntilTheNearbyCellsAreIn) {
     EXPECT_EQ(loader->loads.front(), (ChunkKey{5, 5}));
     EXPECT_EQ(LoadedCells(*streamer), Block(4, 6, 4, 6));
 
-    EXPECT_TRUE(streamer->IsFirstLoadDone());
+    EXPECT_TRUE(streamer->isFirstLoadDone());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(body->isKinematic());
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info,
@@ -161,7 +161,7 @@ TEST_F(ChunkStreamerTest, WithoutAPlayerNothingStartsAndTimeRuns) {
     world.StepSeconds(3.0);
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, ChunkStreamer::kPlayerMissingError));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(streamer->IsFirstLoadDone());
+    EXPECT_FALSE(streamer->isFirstLoadDone());
     EXPECT_TRUE(loader->loads.empty());
 }
 
@@ -309,7 +309,7 @@ TEST_F(ChunkStreamerTest, UnloadAllEmptiesTheWorldAndClearsTheFirstLoad) {
     MakeStreamer({550.0f, 0.0f, 550.0f});
     RunFirstLoad();
     streamer->StartCoroutine(streamer->UnloadAllRoutine());
-    EXPECT_FALSE(streamer->IsFirstLoadDone());
+    EXPECT_FALSE(streamer->isFirstLoadDone());
     world.Step(20);
     EXPECT_TRUE(LoadedCells(*streamer).empty());
     EXPECT_EQ(loader->unloads.size(), 9u);
@@ -337,7 +337,7 @@ TEST_F(ChunkStreamerTest, DisablingStopsTheFirstLoadAndThePasses) {
     world.Step();
     streamer->SetEnabled(false);
     world.StepSeconds(3.0);
-    EXPECT_FALSE(streamer->IsActive());
+    EXPECT_FALSE(streamer->isActive());
     EXPECT_TRUE(loader->loads.empty());
     // The time scale stays where the first load put it.
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
