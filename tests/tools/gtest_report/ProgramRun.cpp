@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "tests/tools/gtest_report/ProgramRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "TestReport.h"
+#include "tests/tools/gtest_report/TestReport.h"
 
 namespace gtest_report {
 namespace {

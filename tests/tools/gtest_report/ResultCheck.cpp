@@ -1,8 +1,8 @@
-#include "ResultCheck.h"
+#include "tests/tools/gtest_report/ResultCheck.h"
 
 #include <iostream>
 
-#include "TestReport.h"
+#include "tests/tools/gtest_report/TestReport.h"
 
 namespace gtest_report {
 

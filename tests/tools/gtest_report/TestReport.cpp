@@ -1,4 +1,4 @@
-#include "TestReport.h"
+#include "tests/tools/gtest_report/TestReport.h"
 
 #include <algorithm>
 #include <fstream>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
-#include "ResultCheck.h"
+#include "tests/tools/gtest_report/ProgramRun.h"
+#include "tests/tools/gtest_report/ResultCheck.h"
 
 namespace {
 
