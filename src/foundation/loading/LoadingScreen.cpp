@@ -92,6 +92,7 @@ engine::Coroutine LoadingScreen::DownloadAndLoad() {
     AddressableSceneLoad load(sceneReference.RuntimeKey(), engine::LoadSceneMode::Single);
     // The view shows the download and the load; the activation waits for ActivateLoadedScene.
     SceneLoadLoop loop({.sink = this, .marksStages = false, .finish = SceneLoadLoop::Finish::Hold});
+    // Named before the wait, like every awaited temporary here (GCC 12 may destroy one twice).
     engine::Coroutine run = loop.Run<engine::Coroutine>(load);
     co_await std::move(run);
     loadHandle = load.handle();
