@@ -3,18 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <string>
-#include <variant>
+#include <utility>
 #include <vector>
 
 #include "src/foundation/save/SaveStore.h"
-#include "src/foundation/loading/SceneLoadingService.h"
-#include "platform/content/Addressables.h"
+#include "src/foundation/loading/AddressableSceneLoad.h"
+#include "src/foundation/loading/SceneLoadLoop.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
-#include "platform/core/async/NextFrame.h"
 #include "platform/core/async/OperationCanceledError.h"
 
 namespace brenloch {
@@ -91,40 +89,17 @@ engine::Coroutine LoadingScreen::DownloadAndLoad() {
         engine::Debug::LogError(kNoReferenceText, this);
         co_return;
     }
-    const std::string key = sceneReference.RuntimeKey();
-
-    const auto sizeQuery = engine::Addressables::GetDownloadSizeAsync(key);
-    co_await sizeQuery;
-    const std::int64_t size =
-        sizeQuery.Status() == engine::AsyncOperationStatus::Succeeded ? sizeQuery.Result() : 0;
-    engine::Addressables::Release(sizeQuery);
-
-    if (size >= 1) {
-        const auto download = engine::Addressables::DownloadDependenciesAsync(key, false);
-        while (!download.IsDone()) {
-            const engine::DownloadStatus status = download.GetDownloadStatus();
-            Report(LoadProgress(LoadPhase::Downloading, status.Percent(), status.downloadedBytes,
-                                status.totalBytes, std::nullopt));
-            co_await engine::NextFrame{};
-        }
-        const engine::AsyncOperationStatus downloaded = download.Status();
-        engine::Addressables::Release(download);
-        if (downloaded != engine::AsyncOperationStatus::Succeeded) {
-            engine::Debug::LogError(fmt::format(fmt::runtime(kDownloadFailureFormat), key), this);
-            co_return;
-        }
-    }
-
-    loadHandle = engine::Addressables::LoadSceneAsync(key, engine::LoadSceneMode::Single, false,
-                                                      SceneLoadingService::kLoadPriority);
-    while (!loadHandle.IsDone()) {
-        Report(LoadProgress(LoadPhase::Loading,
-                            loadHandle.PercentComplete() * SceneLoadingService::kLoadedProgress, 0, 0,
-                            std::nullopt));
-        co_await engine::NextFrame{};
-    }
-    if (loadHandle.Status() != engine::AsyncOperationStatus::Succeeded) {
-        engine::Debug::LogError(fmt::format(fmt::runtime(kLoadFailureFormat), key), this);
+    AddressableSceneLoad load(sceneReference.RuntimeKey(), engine::LoadSceneMode::Single);
+    // The view shows the download and the load; the activation waits for ActivateLoadedScene.
+    SceneLoadLoop loop({.sink = this, .marksStages = false, .finish = SceneLoadLoop::Finish::Hold});
+    // Named before the wait, like every awaited temporary here (GCC 12 may destroy one twice).
+    engine::Coroutine run = loop.Run<engine::Coroutine>(load);
+    co_await std::move(run);
+    loadHandle = load.handle();
+    try {
+        loop.ThrowIfFailed();
+    } catch (const std::exception& failure) {
+        engine::Debug::LogError(failure.what(), this);
         co_return;
     }
     sceneReady = true;

@@ -27,9 +27,6 @@ namespace brenloch {
 class LoadingScreen : public engine::MonoBehaviour, public ProgressSink {
 public:
     static constexpr std::string_view kNoReferenceText = "The loading screen has no scene to load.";
-    // The scene's key.
-    static constexpr std::string_view kDownloadFailureFormat = "Downloading the content of '{}' failed.";
-    static constexpr std::string_view kLoadFailureFormat = "Loading the scene '{}' failed.";
     static constexpr std::string_view kSyncStartText = "Sending the stored records to the backend again.";
     // The list's size.
     static constexpr std::string_view kCheckpointCountFormat = "Reached checkpoints to send: {}";

@@ -29,11 +29,6 @@ public:
     // raises std::runtime_error with the content system's error nested; the handle is always released.
     static engine::Task<> DownloadDependencies(std::string key, ProgressSink* sink,
                                                engine::CancellationToken cancellation);
-
-    // Milliseconds of the engine's real-time clock since `startSeconds` (a reading of that clock).
-    static long long ElapsedMilliseconds(double startSeconds);
-    // Sends a record to the sink when there is one.
-    static void ReportTo(ProgressSink* sink, const LoadProgress& progress);
 };
 
 }  // namespace brenloch
