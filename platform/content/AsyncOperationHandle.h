@@ -18,7 +18,7 @@ public:
         : operation_(std::move(operation)) {}
 
     bool IsValid() const { return operation_ != nullptr && !operation_->released(); }
-    bool IsDone() const { return operation_ && operation_->isDone(); }
+    bool isDone() const { return operation_ && operation_->isDone(); }
     float PercentComplete() const { return operation_ ? operation_->progress() : 0.0f; }
     AsyncOperationStatus Status() const { return operation_ ? operation_->status() : AsyncOperationStatus::None; }
     std::exception_ptr OperationException() const { return operation_ ? operation_->operationException() : nullptr; }

@@ -9,7 +9,7 @@ engine::Task<> AddressableSceneHandle::UnloadAsync() {
     if (!instance_.Scene().isLoaded())
         co_return;
     const auto unload = engine::Addressables::UnloadSceneAsync(instance_, true);
-    while (!unload.IsDone())
+    while (!unload.isDone())
         co_await engine::NextFrame{};
 }
 

@@ -35,7 +35,7 @@ std::exception_ptr AddressableSceneLoad::Start() {
 }
 
 bool AddressableSceneLoad::IsReady() const {
-    return handle_.IsDone();
+    return handle_.isDone();
 }
 
 float AddressableSceneLoad::Progress() const {

@@ -51,7 +51,7 @@ Routine SceneLoadLoop::Run(ISceneLoad& load) {
         {
             const auto query = engine::Addressables::GetDownloadSizeAsync(*key);
             const HandleRelease release(query);
-            while (!query.IsDone())
+            while (!query.isDone())
                 co_await engine::NextFrame{};
             // A failed query counts as nothing to download; the load itself then reports what is wrong.
             if (query.Status() == engine::AsyncOperationStatus::Succeeded)
@@ -108,7 +108,7 @@ Routine SceneLoadLoop::Download(std::string key) {
     const HandleRelease release(download);
     while (true) {
         options_.cancellation.ThrowIfCancellationRequested();
-        const bool done = download.IsDone();
+        const bool done = download.isDone();
         if (!done || options_.marksStages) {
             const engine::DownloadStatus status = download.GetDownloadStatus();
             Report(LoadProgress(LoadPhase::Downloading, status.Percent(), status.downloadedBytes,

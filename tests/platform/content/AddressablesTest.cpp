@@ -22,11 +22,11 @@ using AddressablesTest = ContentFixture;
 
 TEST_F(AddressablesTest, LocalContentLoadsWithoutDownloading) {
     const auto size = Addressables::GetDownloadSizeAsync(kTown);
-    ASSERT_TRUE(size.IsDone());
+    ASSERT_TRUE(size.isDone());
     EXPECT_EQ(size.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(size.Result(), 0);
     const auto download = Addressables::DownloadDependenciesAsync(kTown);
-    ASSERT_TRUE(download.IsDone());
+    ASSERT_TRUE(download.isDone());
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(download.GetDownloadStatus().totalBytes, 0);
     EXPECT_EQ(download.GetDownloadStatus().Percent(), 1.0f);
@@ -59,14 +59,14 @@ TEST_F(AddressablesTest, RemoteBundleDownloadsOnceWithAdvancingByteCounts) {
     bool partialWhileRunning = false;
     ASSERT_TRUE(StepUntil([&] {
         const auto status = download.GetDownloadStatus();
-        if (!download.IsDone() && status.downloadedBytes > 0)
+        if (!download.isDone() && status.downloadedBytes > 0)
             partialWhileRunning =
                 std::filesystem::exists(PartialCoast()) && !std::filesystem::exists(CachedCoast());
         EXPECT_EQ(status.totalBytes, static_cast<std::int64_t>(coastBytes_.size()));
-        EXPECT_NEAR(download.PercentComplete(), download.IsDone() ? 1.0f : status.Percent(), 1e-6);
+        EXPECT_NEAR(download.PercentComplete(), download.isDone() ? 1.0f : status.Percent(), 1e-6);
         if (seen.empty() || seen.back() != status.downloadedBytes)
             seen.push_back(status.downloadedBytes);
-        return download.IsDone();
+        return download.isDone();
     }));
 
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << ContentErrorText(download);
@@ -91,11 +91,11 @@ TEST_F(AddressablesTest, LoadSceneDownloadsWhatIsMissingFirstAndStaysBelowNinety
     const auto load = Addressables::LoadSceneAsync(kCoast, LoadSceneMode::Additive, true);
     float highest = 0.0f;
     ASSERT_TRUE(StepUntil([&] {
-        if (!load.IsDone()) {
+        if (!load.isDone()) {
             EXPECT_GE(load.PercentComplete(), highest);
             highest = load.PercentComplete();
         }
-        return load.IsDone();
+        return load.isDone();
     }));
 
     EXPECT_EQ(load.Status(), AsyncOperationStatus::Succeeded) << ContentErrorText(load);
@@ -109,7 +109,7 @@ TEST_F(AddressablesTest, OperationsOnOneBundleShareItsDownload) {
     server_.Serve(kCoastFile, coastBytes_, {.chunkBytes = 2000, .pause = 10ms});
     const auto download = Addressables::DownloadDependenciesAsync(kCoast, true);
     const auto load = Addressables::LoadSceneAsync(kCoast, LoadSceneMode::Additive);
-    ASSERT_TRUE(StepUntil([&] { return download.IsDone() && load.IsDone(); }));
+    ASSERT_TRUE(StepUntil([&] { return download.isDone() && load.isDone(); }));
 
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_FALSE(download.IsValid()) << "released on completion";
@@ -236,7 +236,7 @@ TEST_F(AddressablesTest, UnknownKeyFailsEveryOperationAtOnce) {
         Addressables::DownloadDependenciesAsync("Scenes/Nowhere"),
         Addressables::LoadSceneAsync("Scenes/Nowhere"), Addressables::LoadSceneAsync("Boot")};
     for (const auto& handle : handles) {
-        EXPECT_TRUE(handle.IsDone());
+        EXPECT_TRUE(handle.isDone());
         EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
         EXPECT_THAT(ContentErrorText(handle), HasSubstr("has no scene with the key"));
     }

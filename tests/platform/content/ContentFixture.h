@@ -113,7 +113,7 @@ protected:
     }
 
     bool StepUntilDone(const engine::AsyncOperationHandleBase& handle) {
-        return StepUntil([&] { return handle.IsDone(); });
+        return StepUntil([&] { return handle.isDone(); });
     }
 
     std::filesystem::path CachedCoast() const {
