@@ -34,9 +34,9 @@ public:
     // Unloads the loaded content, last first, and allows a new run.
     engine::Task<> UnloadAll();
 
-    bool IsLoaded() const { return loaded_; }
+    bool isLoaded() const { return loaded_; }
     void SetIsLoaded(bool loaded) { loaded_ = loaded; }
-    bool IsRunning() const { return running_; }
+    bool isRunning() const { return running_; }
     // Raised after each successful run, before onCompleted.
     engine::MulticastEvent<>& Completed() { return completed_; }
     const std::vector<std::shared_ptr<IContentHandle>>& handles() const { return handles_; }

@@ -96,13 +96,13 @@ TEST_F(ContentLoaderTest, ARunHoldsTheTimeScaleAndCompletesOnce) {
     int listenerCalls = 0;
     loader->onCompleted.AddListener([&] { ++listenerCalls; });
     auto run = loader->Run();
-    EXPECT_TRUE(loader->IsRunning());
+    EXPECT_TRUE(loader->isRunning());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     ASSERT_TRUE(StepUntilDone(run));
 
     EXPECT_EQ(engine::Time::timeScale(), kGameTimeScale);
-    EXPECT_FALSE(loader->IsRunning());
-    EXPECT_TRUE(loader->IsLoaded());
+    EXPECT_FALSE(loader->isRunning());
+    EXPECT_TRUE(loader->isLoaded());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(listenerCalls, 1);
     EXPECT_EQ(loader->handles().size(), 3u);
@@ -130,12 +130,12 @@ TEST_F(ContentLoaderTest, UnloadAllAllowsANewRun) {
     auto unload = loader->UnloadAll();
     ASSERT_TRUE(StepUntilDone(unload));
     unload.Result();
-    EXPECT_FALSE(loader->IsLoaded());
+    EXPECT_FALSE(loader->isLoaded());
     EXPECT_TRUE(loader->handles().empty());
     EXPECT_TRUE(AllLoaded(false));
 
     ASSERT_TRUE(StepUntilDone(loader->Run()));
-    EXPECT_TRUE(loader->IsLoaded());
+    EXPECT_TRUE(loader->isLoaded());
     EXPECT_TRUE(AllLoaded(true));
     EXPECT_EQ(completions, 2);
 }
@@ -178,8 +178,8 @@ TEST_F(ContentLoaderTest, AFailedRequestFailsTheRunAndRestoresItsState) {
         },
         std::runtime_error);
     EXPECT_EQ(engine::Time::timeScale(), kGameTimeScale);
-    EXPECT_FALSE(loader->IsRunning());
-    EXPECT_FALSE(loader->IsLoaded());
+    EXPECT_FALSE(loader->isRunning());
+    EXPECT_FALSE(loader->isLoaded());
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(loader->handles().size(), 1u) << "what loaded before the failure stays for UnloadAll";
 }
@@ -189,7 +189,7 @@ TEST_F(ContentLoaderTest, StartRunsTheLoadWhenAskedTo) {
     auto onStart = loaderObject->AddComponent<ContentLoader>();
     onStart->requests = {ContentRequest({}, kSecondPath, "Two")};
     world.StepSeconds(0.5);
-    EXPECT_TRUE(onStart->IsLoaded());
+    EXPECT_TRUE(onStart->isLoaded());
 }
 
 TEST_F(ContentLoaderTest, ScenesConfigureTheRegisteredComponents) {
