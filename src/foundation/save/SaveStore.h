@@ -6,43 +6,42 @@
 #include <unordered_map>
 #include <vector>
 
-#include "src/foundation/backend/BackendProtocol.h"
+#include "platform/core/async/Task.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/core/object/MulticastEvent.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/CheckpointRecord.h"
-#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/EncryptedValueStore.h"
 #include "src/foundation/save/LevelRecord.h"
 #include "src/foundation/save/ProfileRecord.h"
 #include "src/foundation/save/ProgressEntry.h"
+#include "src/foundation/save/ResourceAutosave.h"
 #include "src/foundation/save/ResourceRecord.h"
-#include "src/foundation/backend/ServerChange.h"
+#include "src/foundation/save/SaveKeys.h"
 #include "src/foundation/save/TaskRecord.h"
 #include "src/foundation/save/VariantRecord.h"
-#include "platform/core/object/MulticastEvent.h"
-#include "platform/core/async/Task.h"
-#include "platform/core/math/Vector3.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace brenloch {
 
+struct ServerChange;
+
 // The game's only persistence: record lists and the profile as encrypted JSON in the player preferences
 // (JSON, then AES-CBC with the installation's key and IV, then Base64), a few settings as plain values.
-// All state is static and main-thread only.
+// This is the facade over the store's parts: the encrypted and plain values, the record lists, the uploads,
+// the resource autosave and the profile. Their state is made at first use and dropped by Reset, which the
+// engine's reset runs, so a fresh engine has a fresh store. Main thread only.
 class SaveStore {
 public:
     // Encrypted values.
     template <class T>
     static void Save(std::string_view key, const T& value) {
-        // One buffer serves every save, so writing the often-saved resource list allocates little.
-        thread_local std::string json;
-        json.clear();
-        AppendJsonText(json, value);
-        engine::PlayerPrefs::SetString(std::string(key), Encrypt(json));
+        values().Save(key, value);
     }
     // The default when the key is absent or its text does not decrypt; throws when the decrypted text does
     // not parse as T.
     template <class T>
     static T Load(std::string_view key, T defaultValue) {
-        const std::optional<std::string> text = LoadDecrypted(key);
-        return text ? ParseJson<T>(*text) : std::move(defaultValue);
+        return values().Load<T>(key, std::move(defaultValue));
     }
     static std::string Encrypt(std::string_view text);
     // Throws on text that is not Base64, a wrong length or a padding error.
@@ -130,36 +129,33 @@ public:
     static void SaveAll(const std::optional<ProfileRecord>& profile);
     // Wipes every preference of the game.
     static void DeleteAll();
+    // Back to a fresh store over the same preferences: caches, the autosave's changes and timer and the
+    // last changed resource are dropped; the key, IV and check templates are read from the settings again
+    // at the next use.
+    static void Reset();
 
     // Raised after a task record was stored with the outcome of its upload.
     static inline engine::MulticastEvent<> TaskRecordsChanged;
 
     // Preference keys.
-    static inline const std::string kProgressKey = "progress";
-    static inline const std::string kLevelKey = "levels";
-    static inline const std::string kCheckpointKey = "checkpoints";
-    static inline const std::string kVariantKey = "variants";
-    static inline const std::string kTaskKey = "tasks";
+    static inline const std::string kProgressKey{SaveKeys::kProgress};
+    static inline const std::string kLevelKey{SaveKeys::kLevels};
+    static inline const std::string kCheckpointKey{SaveKeys::kCheckpoints};
+    static inline const std::string kVariantKey{SaveKeys::kVariants};
+    static inline const std::string kTaskKey{SaveKeys::kTasks};
     // Also the upload path of the resource list.
-    static inline const std::string kResourceKey{BackendProtocol::kResourcePath};
-    static inline const std::string kProfileKey = "profile";
-    static inline const std::string kGuestKey = "guest";
-    static inline const std::string kPendingSuffix = ".pending";
-    static inline const std::string kFloatPrefix = "float.";
-    static inline const std::string kVectorSuffixes[3] = {".x", ".y", ".z"};
-    static constexpr float kAutosavePeriodSeconds = 5.0f;
+    static inline const std::string kResourceKey{SaveKeys::kResources};
+    static inline const std::string kProfileKey{SaveKeys::kProfile};
+    static inline const std::string kGuestKey{SaveKeys::kGuest};
+    static inline const std::string kPendingSuffix{SaveKeys::kPendingSuffix};
+    static inline const std::string kFloatPrefix{SaveKeys::kFloatPrefix};
+    static inline const std::string kVectorSuffixes[3] = {std::string(SaveKeys::kVectorSuffixes[0]),
+                                                          std::string(SaveKeys::kVectorSuffixes[1]),
+                                                          std::string(SaveKeys::kVectorSuffixes[2])};
+    static constexpr float kAutosavePeriodSeconds = ResourceAutosave::kPeriodSeconds;
 
 private:
-    static std::optional<std::string> LoadDecrypted(std::string_view key);
-    template <class T>
-    static std::vector<T> LoadList(std::string_view key);
-    template <class T>
-    static std::vector<T>& CachedList(std::optional<std::vector<T>>& cache, std::string_view key);
-    static void StoreResourceCacheIfPresent();
-    static void DropListCaches();
-    static engine::Task<void> SaveTaskRecordAsync(std::string id, TaskRecord record);
-    static void StoreTaskRecord(const std::string& id, const TaskRecord& record);
-    static void RaiseTaskRecordsChanged();
+    static EncryptedValueStore& values();
 };
 
 }  // namespace brenloch

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/foundation/settings/GameSettings.h"
-#include "src/foundation/save/SaveStore.h"
 #include "platform/core/app/Settings.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/settings/GameSettings.h"
 
 namespace brenloch::test {
 
@@ -31,16 +31,13 @@ SaveStoreSandbox::SaveStoreSandbox() {
     // Port 9 (discard) on loopback: nothing answers there.
     ConfigureSettings("http://127.0.0.1:9/");
     engine::PlayerPrefs::Open(folder_.path());
+    SaveStore::Reset();
     SaveStore::DeleteAll();
 }
 
 SaveStoreSandbox::~SaveStoreSandbox() {
-    // Mark the resource list changed, then let one full autosave period pass in guest mode: that clears
-    // both dirty flags and the timer without sending anything.
-    SaveStore::UpsertResourceRecord(ResourceRecord{}, false);
-    SaveStore::SetGuestMode();
-    SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
     SaveStore::DeleteAll();
+    SaveStore::Reset();
     engine::PlayerPrefs::Close();
 }
 

@@ -7,8 +7,8 @@
 namespace brenloch::test {
 
 // Gives a test an empty player-preference store in a temporary folder and the installation settings of
-// the tests (save-store key and IV, check templates, a backend address where nothing listens). On
-// destruction it resets the save store's dirty flags and autosave timer and wipes the preferences.
+// the tests (save-store key and IV, check templates, a backend address where nothing listens), and a
+// fresh save store; on destruction it wipes the preferences and resets the save store again.
 class SaveStoreSandbox {
 public:
     SaveStoreSandbox();
