@@ -63,17 +63,22 @@ const char* PlayerOptions::Usage() {
 Runs the game headless: reads the installation settings of the content folder, loads the game
 library (libBrenloch.so beside the player), loads the first scene and runs the frame loop.
 
+Without --frames or --seconds the game runs on the real clock at its target frame rate until it
+quits. A real-time run prints a status line on standard error every 5 seconds: the frame, the
+frames per second, the active scene and the live engine objects. Ctrl-C (SIGINT) or SIGTERM ends
+any run through the game's quit path, which saves the preferences, and exits 0; a second signal
+ends it at once.
+
 Options:
   --content DIR   the content folder: settings.json, catalog.json and the scenes (required)
   --data DIR      the folder of the player's preferences
                   (default: $XDG_DATA_HOME/brenloch, else ~/.local/share/brenloch)
   --frames N      stop after N frames
   --seconds S     stop after S seconds of the engine clock
-                  (without --frames or --seconds the game runs until it quits)
   --replay FILE   feed the timed key, mouse and touch events of FILE into the input
                   (format in README.md); a bad file stops the player before any frame
-  --real-time     run on the real clock at the target frame rate (default: a virtual
-                  clock, 60 frames per second)
+  --real-time     run on the real clock at the target frame rate even with --frames or
+                  --seconds (default with a limit: a virtual clock, 60 frames per second)
   --help          show this text
 
 Settings of content/settings.json can be overridden by environment variables BRENLOCH_<KEY>

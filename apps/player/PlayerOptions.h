@@ -17,6 +17,11 @@ struct PlayerOptions {
     bool realTime = false;
     bool help = false;
 
+    // A frame or time limit was given.
+    bool HasLimit() const { return frames || seconds; }
+    // Runs without a limit are paced at real time; the virtual clock is for runs with a limit.
+    bool UsesRealClock() const { return realTime || !HasLimit(); }
+
     // Throws UsageError naming the problem with the arguments (argv[0] excluded).
     static PlayerOptions Parse(const std::vector<std::string>& arguments);
     static const char* Usage();

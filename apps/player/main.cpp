@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -11,12 +12,15 @@
 #include <vector>
 
 #include "apps/player/PlayerOptions.h"
+#include "apps/player/QuitSignals.h"
+#include "apps/player/RunStatus.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/app/Settings.h"
+#include "platform/core/object/World.h"
 #include "platform/input/InputReplay.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -25,6 +29,7 @@ namespace {
 constexpr int kCannotStart = 1;
 constexpr int kDefaultFramesPerSecond = 60;
 constexpr int kBadArguments = 2;
+constexpr std::chrono::seconds kStatusInterval{5};
 
 // A reason the game cannot start, shown on standard error.
 class StartError : public std::runtime_error {
@@ -74,7 +79,7 @@ void LoadFirstScene() {
 }
 
 bool ShouldStop(const PlayerOptions& options, int framesRun, engine::Engine& engine) {
-    if (engine::Application::quitRequested())
+    if (engine::Application::quitRequested() || QuitSignals::received() != 0)
         return true;
     if (options.frames)
         return framesRun >= *options.frames;
@@ -105,23 +110,51 @@ void ReportReplay(const engine::InputReplay& replay) {
     std::fprintf(stderr, "player: replay fed %zu of %zu events\n", replay.fedCount(), replay.eventCount());
 }
 
+void AnnounceRealTimeRun() {
+    std::fprintf(stderr, "player: running at real time, a status line every %lld s; Ctrl-C ends the run\n",
+                 static_cast<long long>(kStatusInterval.count()));
+}
+
+void ReportStatusWhenDue(RunStatus& status, int frames) {
+    const auto now = RunStatus::Clock::now();
+    if (!status.IsDue(now))
+        return;
+    const std::string line = status.Report(now, frames, engine::SceneManager::GetActiveScene().name(),
+                                           engine::World::Current().objectCount());
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void RunFrames(const PlayerOptions& options, engine::Engine& engine, std::optional<engine::InputReplay>& replay) {
+    const bool realTime = options.UsesRealClock();
+    auto nextFrame = std::chrono::steady_clock::now();
+    RunStatus status(nextFrame, kStatusInterval);
+    if (realTime)
+        AnnounceRealTimeRun();
+    for (int frames = 0; !ShouldStop(options, frames, engine); ++frames) {
+        if (replay)
+            replay->QueueDue(frames + 1, engine.clock().Now());
+        engine.loop().RunFrame();
+        if (realTime) {
+            WaitForNextFrame(nextFrame);
+            ReportStatusWhenDue(status, frames + 1);
+        }
+    }
+    if (const int signal = QuitSignals::received())
+        std::fprintf(stderr, "player: SIG%s received, quitting\n", sigabbrev_np(signal));
+}
+
 int Run(const PlayerOptions& options) {
+    // First of all, so a signal during the start still ends the run through the quit path.
+    QuitSignals::Install();
     auto replay = LoadReplay(options);
     UseContent(options.content);
     OpenPreferences(options);
     LoadGameLibrary();
     engine::Engine& engine = engine::Engine::Get();
-    if (options.realTime)
+    if (options.UsesRealClock())
         engine.UseRealClock();
     LoadFirstScene();
-    auto nextFrame = std::chrono::steady_clock::now();
-    for (int frames = 0; !ShouldStop(options, frames, engine); ++frames) {
-        if (replay)
-            replay->QueueDue(frames + 1, engine.clock().Now());
-        engine.loop().RunFrame();
-        if (options.realTime)
-            WaitForNextFrame(nextFrame);
-    }
+    RunFrames(options, engine, replay);
     if (replay)
         ReportReplay(*replay);
     engine.SendApplicationQuit();

@@ -32,6 +32,15 @@ std::vector<GameObject*> World::GameObjects() const {
     return found;
 }
 
+std::size_t World::objectCount() const {
+    std::size_t count = objects_.size();
+    for (const auto& [id, object] : objects_) {
+        if (const auto* gameObject = dynamic_cast<const GameObject*>(object.get()))
+            count += gameObject->components().size();
+    }
+    return count;
+}
+
 std::vector<GameObject*> World::RootGameObjects() const {
     std::vector<GameObject*> found;
     found.reserve(roots_.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     void Adopt(std::shared_ptr<Object> object);
     // Every live game object, in creation order.
     std::vector<GameObject*> GameObjects() const;
+    // Objects whose engine life has not ended: game objects, their components and assets alike.
+    std::size_t objectCount() const;
     const std::vector<Transform*>& roots() const { return roots_; }
     std::vector<GameObject*> RootGameObjects() const;
 

@@ -43,6 +43,12 @@ void SetSigningHeaders(WebRequest& request, const std::string& canonical, int ti
     request.SetRequestHeader(P::kVersionHeader, engine::Application::version());
 }
 
+// What the server answered, or the transport's reason (refused, timed out, name not resolved) when no
+// response arrived.
+const std::string& FailureDetail(const WebRequest& request) {
+    return request.responseCode() == 0 ? request.error() : request.downloadHandler().text();
+}
+
 int TimeoutOrDefault(int timeoutSeconds) {
     return timeoutSeconds > 0 ? timeoutSeconds : GameSettings::RequestTimeoutSeconds();
 }
@@ -109,7 +115,7 @@ engine::Task<std::optional<std::string>> WebBackend::GetText(std::string path, i
         }
         if (request.result() != WebRequest::Result::Success) {
             engine::Debug::LogError(fmt::format(fmt::runtime(kGetFailureText), path, request.responseCode(),
-                                                request.downloadHandler().text()));
+                                                FailureDetail(request)));
             co_return std::nullopt;
         }
         co_return request.downloadHandler().text();

@@ -124,6 +124,21 @@ TEST_F(ObjectTest, DontDestroyOnLoadMarksRootsOnly) {
     EXPECT_EQ(child->sceneHandle(), engine::World::kDontDestroyOnLoadScene);
 }
 
+TEST_F(ObjectTest, ObjectCountFollowsEngineLives) {
+    const engine::World& world = engine::World::Current();
+    const std::size_t before = world.objectCount();
+    auto gameObject = GameObject::Create("Counted");
+    EXPECT_EQ(world.objectCount(), before + 2) << "the game object and its transform";
+    auto bar = gameObject->AddComponent<Bar>();
+    EXPECT_EQ(world.objectCount(), before + 3);
+    Object::DestroyImmediate(bar);
+    EXPECT_EQ(world.objectCount(), before + 2);
+    Object::Destroy(gameObject);
+    EXPECT_EQ(world.objectCount(), before + 2) << "a deferred destroy waits for the frame";
+    world_.Step();
+    EXPECT_EQ(world.objectCount(), before);
+}
+
 TEST_F(ObjectTest, ResetDestroysEveryObject) {
     auto gameObject = GameObject::Create("Old");
     engine::Engine::Get().Reset();

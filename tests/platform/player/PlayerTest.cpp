@@ -1,13 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "src/foundation/resources/ResourceBank.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -41,15 +51,67 @@ protected:
         std::ofstream(file) << text;
     }
 
-    PlayerRun Run(const std::string& arguments) {
-        const auto player = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "player";
-        const auto out = folder_.path() / "out.txt";
-        const auto err = folder_.path() / "err.txt";
-        const std::string command = "cd '" + folder_.path().string() + "' && '" + player.string() + "' " +
-                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    static std::filesystem::path PlayerPath() {
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "player";
     }
+    std::filesystem::path OutputFile() const { return folder_.path() / "out.txt"; }
+    std::filesystem::path ErrorFile() const { return folder_.path() / "err.txt"; }
+
+    PlayerRun Run(const std::string& arguments) {
+        const std::string command = "cd '" + folder_.path().string() + "' && '" + PlayerPath().string() + "' " +
+                                    arguments + " >'" + OutputFile().string() + "' 2>'" + ErrorFile().string() +
+                                    "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(OutputFile()), Slurp(ErrorFile())};
+    }
+
+    // Starts the player on the test's content and data folders without waiting for it.
+    pid_t Start() {
+        posix_spawn_file_actions_t redirect;
+        posix_spawn_file_actions_init(&redirect);
+        posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, OutputFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&redirect, STDERR_FILENO, ErrorFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::vector<std::string> arguments{PlayerPath().string(), "--content", (folder_.path() / "content").string(),
+                                           "--data", DataFolder().string()};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        const int error = posix_spawn(&pid, argv[0], &redirect, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&redirect);
+        EXPECT_EQ(error, 0) << "cannot start " << argv[0];
+        return error == 0 ? pid : -1;
+    }
+
+    bool WaitForErrorOutput(const std::string& text, std::chrono::seconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (Slurp(ErrorFile()).find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // The wait status of the player, or none when it is still running at the deadline (it is then killed).
+    static std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return status;
+    }
+
+    std::filesystem::path DataFolder() const { return folder_.path() / "data"; }
 
     brenloch::test::TempFolder folder_;
 };
@@ -109,6 +171,49 @@ TEST_F(PlayerTest, AFirstSceneThatDoesNotLoadOrIsNotSetStopsTheStart) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.errors, testing::HasSubstr("first_scene"));
     EXPECT_THAT(run.errors, testing::HasSubstr("BRENLOCH_FIRST_SCENE"));
+}
+
+// The settings the game's save store needs.
+std::string SaveStoreSettings() {
+    std::string settings =
+        R"({"first_scene": "Start", "save_key": "7Twnmek4wfv1PnUNKzoMngIH4EJ7VivT", "save_iv": "tUn74wmeZ2paGNIU")";
+    for (int template_ = 1; template_ <= 8; ++template_)
+        settings += ", \"check_template_" + std::to_string(template_) + "\": \"check\"";
+    return settings + "}";
+}
+
+// A scene whose resource bank writes its regeneration stamp into the preferences when the game quits.
+class PlayerSignalTest : public PlayerTest {
+protected:
+    PlayerSignalTest() {
+        WriteFile("content/settings.json", SaveStoreSettings());
+        WriteFile("content/scenes/Start.scene.json", R"({"objects": [{"id": 1, "name": "Bank", "components": [
+            {"type": "ResourceBank", "fields": {"entries": [
+                {"id": "coins", "startingAmount": 3, "regenerates": true, "regenCap": 10, "regenInterval": 60}]}}]}]})");
+    }
+
+    std::string StoredStamp() const {
+        engine::PlayerPrefs::Open(DataFolder());
+        const std::string stamp =
+            engine::PlayerPrefs::GetString("coins" + std::string(brenloch::ResourceBank::kStampSuffix));
+        engine::PlayerPrefs::Close();
+        return stamp;
+    }
+};
+
+TEST_F(PlayerSignalTest, TerminationEndsAnUnlimitedRunThroughTheQuitPath) {
+    const pid_t player = Start();
+    ASSERT_GT(player, 0);
+    ASSERT_TRUE(WaitForErrorOutput("running at real time", std::chrono::seconds(60))) << Slurp(ErrorFile());
+
+    kill(player, SIGTERM);
+    const std::optional<int> status = WaitForExit(player, std::chrono::seconds(30));
+
+    ASSERT_TRUE(status) << "the player did not end after SIGTERM";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Slurp(ErrorFile());
+    EXPECT_THAT(Slurp(ErrorFile()), testing::HasSubstr("SIGTERM received, quitting"));
+    EXPECT_NE(StoredStamp(), "") << "the quit messages ran and the preferences were saved";
 }
 
 }  // namespace
