@@ -5,22 +5,15 @@
 
 #include <iostream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "src/coding/checker/ArgLineValidator.h"
-#include "src/coding/checker/BlockLineValidator.h"
-#include "src/coding/checker/BlockValidator.h"
-#include "src/coding/checker/CallLineValidator.h"
-#include "src/coding/checker/CodeChecker.h"
-#include "src/coding/checker/CountLineValidator.h"
-#include "src/coding/checker/ExprLineValidator.h"
-#include "src/coding/language/LanguagePatterns.h"
-#include "src/coding/checker/TextLineValidator.h"
-#include "src/coding/language/TextRules.h"
-#include "src/coding/checker/ValueLineValidator.h"
 #include "platform/core/app/Debug.h"
+#include "src/coding/checker/BlockValidator.h"
+#include "src/coding/checker/CodeChecker.h"
+#include "src/coding/checker/DefaultCheckerSet.h"
+#include "src/coding/language/LanguagePatterns.h"
+#include "src/coding/language/TextRules.h"
 
 namespace {
 
@@ -72,14 +65,7 @@ void HeaderMatchPerLine(benchmark::State& state) {
 }
 
 void CodeCheckerProgram(benchmark::State& state) {
-    auto value = std::make_shared<ValueLineValidator>();
-    auto expr = std::make_shared<ExprLineValidator>();
-    auto text = std::make_shared<TextLineValidator>();
-    CodeChecker checker;
-    checker.SetValidators({std::make_shared<ArgLineValidator>(), std::make_shared<CallLineValidator>(), expr,
-                           std::make_shared<CountLineValidator>(), std::make_shared<BlockLineValidator>(),
-                           value, text});
-    checker.SetObjects({{"robot", {expr, text}}, {"frog", {value}}});
+    CodeChecker checker = DefaultCheckerSet::MakeCodeChecker();
     checker.SetCode(ProgramText());
     if (!Passes(state, checker.Check(true))) {
         return;

@@ -5,37 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 
-#include "src/coding/checker/ArgLineValidator.h"
-#include "src/coding/checker/BlockLineValidator.h"
-#include "src/coding/checker/BlockValidator.h"
-#include "src/coding/checker/CallLineValidator.h"
-#include "src/coding/checker/CodeChecker.h"
-#include "src/coding/checker/CountLineValidator.h"
-#include "src/coding/checker/ExprLineValidator.h"
-#include "src/coding/language/ExpressionEvaluator.h"
-#include "src/coding/checker/TextLineValidator.h"
-#include "src/coding/checker/ValueLineValidator.h"
 #include "platform/core/app/Debug.h"
-
-namespace {
-
-brenloch::CodeChecker MakeChecker() {
-    using namespace brenloch;
-    auto value = std::make_shared<ValueLineValidator>();
-    auto expr = std::make_shared<ExprLineValidator>();
-    auto call = std::make_shared<CallLineValidator>();
-    CodeChecker checker;
-    checker.SetValidators({std::make_shared<ArgLineValidator>(), call, expr,
-                           std::make_shared<CountLineValidator>(), std::make_shared<BlockLineValidator>(),
-                           value, std::make_shared<TextLineValidator>()});
-    checker.SetObjects({{"robot", {value, expr, call}}, {"frog", {value}}});
-    return checker;
-}
-
-}  // namespace
+#include "src/coding/checker/BlockValidator.h"
+#include "src/coding/checker/CodeChecker.h"
+#include "src/coding/checker/DefaultCheckerSet.h"
+#include "src/coding/language/ExpressionEvaluator.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The checkers log every program; the console would only slow the run down.
@@ -47,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
 
-    static brenloch::CodeChecker checker = MakeChecker();
+    static brenloch::CodeChecker checker = brenloch::DefaultCheckerSet::MakeCodeChecker();
     checker.SetCode(text);
     checker.Check(true);
     checker.Check(false);

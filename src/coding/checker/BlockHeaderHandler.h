@@ -7,11 +7,8 @@ namespace brenloch {
 // The block validator's counted block header.
 class BlockHeaderHandler : public StatementHandler {
 public:
-    std::string_view Keyword() const override;
-
-protected:
-    FormVerdict Judge(std::string_view trimmed) const override;
-    std::string MessageFor(const FormVerdict& verdict) const override;
+    BlockHeaderHandler();
+    bool OpensBlock() const override { return true; }
 };
 
 }  // namespace brenloch

@@ -7,20 +7,16 @@
 #include <sstream>
 #include <system_error>
 
-#include "src/coding/checker/BlockHeaderHandler.h"
-#include "src/coding/checker/CallStatementHandler.h"
+#include "platform/core/app/Debug.h"
+#include "platform/regex/PatternLimitError.h"
+#include "src/coding/checker/ArithmeticStep.h"
+#include "src/coding/checker/DefaultCheckerSet.h"
+#include "src/coding/checker/ObjectCallCheck.h"
+#include "src/coding/checker/StatementForms.h"
 #include "src/coding/language/CodingLanguage.h"
-#include "src/coding/checker/ConstantLineHandler.h"
-#include "src/coding/checker/CountStatementHandler.h"
-#include "src/coding/checker/ExprStatementHandler.h"
 #include "src/coding/language/ExpressionEvaluator.h"
 #include "src/coding/language/LanguagePatterns.h"
-#include "platform/regex/PatternLimitError.h"
-#include "src/coding/checker/StatementForms.h"
 #include "src/coding/language/TextRules.h"
-#include "src/coding/checker/TextStatementHandler.h"
-#include "src/coding/checker/ValueStatementHandler.h"
-#include "platform/core/app/Debug.h"
 
 namespace brenloch {
 namespace {
@@ -33,11 +29,6 @@ constexpr int MaxSuggestionDistance = 2;
 constexpr std::string_view LineEnd = "\n";
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-template <typename Range>
-std::vector<std::string> ToStrings(const Range& texts) {
-    return std::vector<std::string>(texts.begin(), texts.end());
-}
-
 std::vector<std::string> LowerAll(const std::vector<std::string>& names) {
     std::vector<std::string> lower;
     for (const std::string& name : names) {
@@ -46,16 +37,13 @@ std::vector<std::string> LowerAll(const std::vector<std::string>& names) {
     return lower;
 }
 
-bool Holds(const std::vector<std::string>& list, std::string_view text) {
-    return std::find(list.begin(), list.end(), text) != list.end();
+// Any calculation without an answer, a division by a written zero included, gets the division message.
+ArithmeticStep::Answer CalculateWithGuard(std::string_view calculation) {
+    return {BlockValidator::EvaluateArithmetic(calculation), lang::DivisionMessage};
 }
 
-bool IsHeaderLike(std::string_view trimmed) {
-    return LanguagePatterns::Matches(Id::ValidatorHeader, trimmed) || StatementForms::IsContinuation(trimmed);
-}
-
-bool BeginsStatement(std::string_view s, std::string_view keyword, std::string_view spaced, Id misuse) {
-    return s.starts_with(spaced) || s == keyword || LanguagePatterns::Matches(misuse, s);
+ArithmeticStep::Answer CalculationsOff(std::string_view) {
+    return {std::nullopt, lang::ArithmeticNotAllowedMessage};
 }
 
 std::string_view LeadingIndent(std::string_view line) {
@@ -92,15 +80,10 @@ struct BlockValidator::RunState {
 };
 
 BlockValidator::BlockValidator()
-    : handlers_{std::make_shared<ExprStatementHandler>(),  std::make_shared<CallStatementHandler>(),
-                std::make_shared<ValueStatementHandler>(), std::make_shared<TextStatementHandler>(),
-                std::make_shared<ConstantLineHandler>(),   std::make_shared<BlockHeaderHandler>(),
-                std::make_shared<CountStatementHandler>()},
-      keywords_(ToStrings(lang::ValidatorKeywords)),
-      knownObjects_(ToStrings(lang::DefaultObjects)),
-      members_{{std::string(lang::ObjectA), ToStrings(lang::ObjectAMembers)},
-               {std::string(lang::ObjectB), ToStrings(lang::ObjectBMembers)},
-               {std::string(lang::ObjectC), ToStrings(lang::ObjectCMembers)}} {}
+    : handlers_(DefaultCheckerSet::StatementHandlers()),
+      keywords_(DefaultCheckerSet::Keywords()),
+      knownObjects_(DefaultCheckerSet::KnownObjects()),
+      members_(DefaultCheckerSet::Members()) {}
 
 ValidationResult BlockValidator::Validate(const std::vector<std::string>& lines, bool evaluate) const {
     RunState run{lines, {}, {}, {}, std::nullopt};
@@ -131,8 +114,7 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
     };
     int width = CountIndent(rawLine);
     bool header = LanguagePatterns::Matches(Id::ValidatorHeader, trimmed);
-    bool headerLike = header || StatementForms::IsContinuation(trimmed);
-    if (IndentIsWrong(run, index, width, header, headerLike)) {
+    if (IndentIsWrong(run, index, width, header, StatementForms::IsHeaderLike(trimmed))) {
         return fail(std::string(lang::IndentMessage));
     }
     std::string_view statement = trimmed;
@@ -145,20 +127,17 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
             }
             statement = call->rest;
             objectPrefix = TextRules::Concat({call->object, lang::MemberSeparator});
-            headerLike = IsHeaderLike(statement);
         }
     }
-    Route route = RouteStatement(statement, headerLike);
-    if (route.unknown) {
-        return fail(*route.unknown);
+    const StatementHandler* handler = RouteStatement(statement);
+    if (handler == nullptr) {
+        return fail(UnknownStatementMessage(statement));
     }
-    if (route.handler != nullptr) {
-        ValidationResult result = route.handler->Validate(statement, lineNumber);
-        if (!result.ok) {
-            return result;
-        }
+    ValidationResult result = handler->Validate(statement, lineNumber);
+    if (!result.ok) {
+        return result;
     }
-    if (route.opensBlock) {
+    if (handler->OpensBlock()) {
         run.levels.push_back(width + BlockIndent);
         run.lastHeader = index;
     }
@@ -202,55 +181,38 @@ bool BlockValidator::IndentIsWrong(RunState& run, std::size_t index, int width, 
 
 std::optional<std::string> BlockValidator::ObjectProblem(std::string_view object,
                                                          std::string_view statement) const {
-    if (!Holds(knownObjects_, object)) {
+    std::string member = TextRules::ToLower(TextRules::CutAtFirst(statement, " (").first);
+    std::optional<std::vector<std::string_view>> entryMembers;
+    if (auto entry = members_.find(std::string(object)); entry != members_.end()) {
+        entryMembers.emplace(entry->second.begin(), entry->second.end());
+    }
+    std::optional<ObjectCallCheck::Problem> problem =
+        ObjectCallCheck::Find(knownObjects_, object, entryMembers, member);
+    if (!problem) {
+        return std::nullopt;
+    }
+    if (*problem == ObjectCallCheck::Problem::UnknownObject) {
         return TextRules::Concat({lang::UnknownStatementPrefix, object, lang::UnknownStatementSuffix});
     }
-    std::string member = TextRules::ToLower(TextRules::CutAtFirst(statement, " (").first);
-    auto entry = members_.find(std::string(object));
-    if (entry == members_.end() || !Holds(entry->second, member)) {
-        return TextRules::Concat({object, lang::NotMemberInfix, member});
-    }
-    return std::nullopt;
+    return TextRules::Concat({object, lang::NotMemberInfix, member});
 }
 
-BlockValidator::Route BlockValidator::RouteStatement(std::string_view s, bool headerLike) const {
-    if (headerLike) {
-        return {FindHandler<BlockHeaderHandler>(), true, std::nullopt};
-    }
-    if (s.starts_with(lang::CountKeyword) || s.starts_with(lang::CountKeywordVariant)) {
-        return {FindHandler<CountStatementHandler>(), false, std::nullopt};
-    }
-    if (BeginsStatement(s, lang::TextKeyword, lang::TextKeywordSpaced, Id::TextMisuse)) {
-        return {FindHandler<TextStatementHandler>(), false, std::nullopt};
-    }
-    if (s.starts_with(lang::CallKeyword)) {
-        return {FindHandler<CallStatementHandler>(), false, std::nullopt};
-    }
-    if (BeginsStatement(s, lang::ExprKeyword, lang::ExprKeywordSpaced, Id::ExprMisuse)) {
-        return {FindHandler<ExprStatementHandler>(), false, std::nullopt};
-    }
-    if (BeginsStatement(s, lang::ValueKeyword, lang::ValueKeywordSpaced, Id::ValueMisuse)) {
-        return {FindHandler<ValueStatementHandler>(), false, std::nullopt};
-    }
-    if (StatementForms::StartsWithConstantWord(s)) {
-        return {FindHandler<ConstantLineHandler>(), false, std::nullopt};
-    }
-    std::string word = TextRules::ToLower(TextRules::CutAtFirst(s, lang::UnknownWordSeparators).first);
-    if (std::optional<std::string> suggestion = ClosestName(word)) {
-        return {nullptr, false, TextRules::Concat({lang::SuggestPrefix, *suggestion, lang::SuggestSuffix})};
-    }
-    return {nullptr, false,
-            TextRules::Concat({lang::UnknownStatementPrefix, word, lang::UnknownStatementSuffix})};
-}
-
-template <typename Handler>
-const StatementHandler* BlockValidator::FindHandler() const {
+const StatementHandler* BlockValidator::RouteStatement(std::string_view statement) const {
     for (const std::shared_ptr<StatementHandler>& handler : handlers_) {
-        if (dynamic_cast<const Handler*>(handler.get()) != nullptr) {
+        if (handler->CanHandle(statement)) {
             return handler.get();
         }
     }
     return nullptr;
+}
+
+std::string BlockValidator::UnknownStatementMessage(std::string_view statement) const {
+    std::string word =
+        TextRules::ToLower(TextRules::CutAtFirst(statement, lang::UnknownWordSeparators).first);
+    if (std::optional<std::string> suggestion = ClosestName(word)) {
+        return TextRules::Concat({lang::SuggestPrefix, *suggestion, lang::SuggestSuffix});
+    }
+    return TextRules::Concat({lang::UnknownStatementPrefix, word, lang::UnknownStatementSuffix});
 }
 
 ValidationResult BlockValidator::ValidateText(std::string_view text, bool evaluate) const {
@@ -302,19 +264,8 @@ void BlockValidator::AddHandler(std::shared_ptr<StatementHandler> handler) {
 
 std::string BlockValidator::ProcessArithmetic(std::string_view statement, int lineNumber, bool evaluate,
                                               std::optional<ValidationResult>& failure) const {
-    failure.reset();
-    std::optional<StatementForms::Computable> computable = StatementForms::FindComputable(statement);
-    if (!computable) {
-        return std::string(statement);
-    }
-    std::optional<double> value = evaluate ? EvaluateArithmetic(computable->argument) : std::nullopt;
-    if (!value) {
-        std::string_view message = evaluate ? lang::DivisionMessage : lang::ArithmeticNotAllowedMessage;
-        failure = ValidationResult::Failure(std::string(message), lineNumber, std::string(statement));
-        return std::string(statement);
-    }
-    std::string_view format = computable->isValue ? lang::ValueResultFormat : lang::ExprResultFormat;
-    return TextRules::FormatWith(format, ExpressionEvaluator::FormatResult(*value));
+    return ArithmeticStep::Apply(statement, evaluate ? &CalculateWithGuard : &CalculationsOff, lineNumber,
+                                 statement, failure);
 }
 
 std::optional<double> BlockValidator::EvaluateArithmetic(std::string_view text) {

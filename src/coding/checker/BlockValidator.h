@@ -14,9 +14,9 @@
 namespace brenloch {
 
 // A stand-alone checker for the coding-puzzle language: besides each statement's form it checks
-// the indentation of counted blocks, routes statements by keyword to its own handlers, suggests the
-// closest keyword for a word it does not know and computes arithmetic arguments. One validator can
-// check any number of programs; a run keeps its state in locals.
+// the indentation of counted blocks, routes each statement to the first of its handlers that can
+// handle it, suggests the closest keyword for a word it does not know and computes arithmetic
+// arguments. One validator can check any number of programs; a run keeps its state in locals.
 class BlockValidator {
 public:
     BlockValidator();
@@ -46,21 +46,15 @@ public:
 
 private:
     struct RunState;
-    // Where a statement goes: its handler (none when no handler of that type is configured), whether
-    // it opens a block, or the message for a statement that no rule routes.
-    struct Route {
-        const StatementHandler* handler = nullptr;
-        bool opensBlock = false;
-        std::optional<std::string> unknown;
-    };
 
     std::optional<ValidationResult> CheckLine(RunState& run, std::size_t index, bool evaluate) const;
     // `header`: the line matches the header test; `headerLike`: it is a header or a continuation.
     static bool IndentIsWrong(RunState& run, std::size_t index, int width, bool header, bool headerLike);
     std::optional<std::string> ObjectProblem(std::string_view object, std::string_view statement) const;
-    Route RouteStatement(std::string_view statement, bool headerLike) const;
-    template <typename Handler>
-    const StatementHandler* FindHandler() const;
+    // The first handler that can handle the statement, or none.
+    const StatementHandler* RouteStatement(std::string_view statement) const;
+    // For a statement that no handler takes: the closest keyword, or the word itself.
+    std::string UnknownStatementMessage(std::string_view statement) const;
 
     std::vector<std::shared_ptr<StatementHandler>> handlers_;
     std::vector<std::string> keywords_;

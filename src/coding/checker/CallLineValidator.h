@@ -7,12 +7,7 @@ namespace brenloch {
 // The call statement, written with brackets: no forbidden text, and brackets only in pairs.
 class CallLineValidator : public LineValidator {
 public:
-    std::string_view Name() const override;
-    bool CanHandle(std::string_view statement) const override;
-
-protected:
-    FormVerdict Judge(std::string_view trimmed) const override;
-    std::string MessageFor(const FormVerdict& verdict) const override;
+    CallLineValidator();
 };
 
 }  // namespace brenloch

@@ -1,27 +1,59 @@
 #include "src/coding/checker/CodeChecker.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "platform/core/app/Debug.h"
+#include "platform/regex/PatternLimitError.h"
+#include "src/coding/checker/ArithmeticStep.h"
+#include "src/coding/checker/DefaultCheckerSet.h"
+#include "src/coding/checker/ObjectCallCheck.h"
+#include "src/coding/checker/StatementForms.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/ExpressionEvaluator.h"
 #include "src/coding/language/LanguagePatterns.h"
-#include "platform/regex/PatternLimitError.h"
-#include "src/coding/checker/StatementForms.h"
 #include "src/coding/language/TextRules.h"
-#include "platform/core/app/Debug.h"
 
 namespace brenloch {
 namespace {
 
 namespace lang = language;
 
-bool SameName(std::string_view a, std::string_view b) {
-    return TextRules::ToLower(a) == TextRules::ToLower(b);
+// The names of the validators that the object's entry lists, or none when the object has no entry.
+std::optional<std::vector<std::string_view>> EntryMembers(const std::vector<ObjectEntry>& objects,
+                                                          std::string_view object) {
+    auto entry = std::find_if(objects.begin(), objects.end(), [&](const ObjectEntry& candidate) {
+        return ObjectCallCheck::SameName(candidate.name, object);
+    });
+    if (entry == objects.end()) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> names;
+    for (const std::shared_ptr<LineValidator>& validator : entry->validators) {
+        if (validator) {
+            names.push_back(validator->Name());
+        }
+    }
+    return names;
+}
+
+ArithmeticStep::Answer CalculateWithEvaluator(std::string_view calculation) {
+    double value = 0;
+    std::string error;
+    if (ExpressionEvaluator::TryEvaluate(calculation, value, error)) {
+        return {value, {}};
+    }
+    return {std::nullopt,
+            error == lang::DivideByZeroMessage ? lang::DivisionMessage : lang::BadExpressionMessage};
+}
+
+ArithmeticStep::Answer CalculationsOff(std::string_view) {
+    return {std::nullopt, lang::ArithmeticOffMessage};
 }
 
 }  // namespace
 
-CodeChecker::CodeChecker() : knownObjects_(lang::DefaultObjects.begin(), lang::DefaultObjects.end()) {}
+CodeChecker::CodeChecker() : knownObjects_(DefaultCheckerSet::KnownObjects()) {}
 
 ValidationResult CodeChecker::Check(bool evaluate) {
     engine::Debug::Log(code_);
@@ -77,15 +109,12 @@ std::optional<ValidationResult> CodeChecker::CheckLine(std::string_view rawLine,
     if (!result.ok) {
         return result;
     }
-    std::string rewritten(statement);
-    if (evaluate) {
-        std::optional<ValidationResult> failure;
-        rewritten = ProcessArithmetic(statement, lineNumber, failure);
-        if (failure) {
-            return failure;
-        }
-    } else if (StatementForms::FindComputable(statement)) {
-        return fail(std::string(lang::ArithmeticOffMessage));
+    std::optional<ValidationResult> failure;
+    std::string rewritten =
+        evaluate ? ProcessArithmetic(statement, lineNumber, failure)
+                 : ArithmeticStep::Apply(statement, &CalculationsOff, lineNumber, rawLine, failure);
+    if (failure) {
+        return failure;
     }
     checked = std::string(TextRules::CountIndent(rawLine), ' ') + prefix + rewritten;
     return std::nullopt;
@@ -93,28 +122,25 @@ std::optional<ValidationResult> CodeChecker::CheckLine(std::string_view rawLine,
 
 std::optional<ValidationResult> CodeChecker::CheckCallTarget(const CallTarget& target,
                                                              std::string_view rawLine, int lineNumber) const {
-    auto fail = [&](std::initializer_list<std::string_view> pieces) {
-        return ValidationResult::Failure(TextRules::Concat(pieces), lineNumber, std::string(rawLine));
-    };
-    bool known = std::any_of(knownObjects_.begin(), knownObjects_.end(),
-                             [&](const std::string& name) { return SameName(name, target.object); });
-    if (!known) {
-        return fail({lang::UnknownNamePrefix, target.object, lang::UnknownNameSuffix});
+    std::optional<ObjectCallCheck::Problem> problem = ObjectCallCheck::Find(
+        knownObjects_, target.object, EntryMembers(objects_, target.object), target.member);
+    if (!problem) {
+        return std::nullopt;
     }
-    auto entry = std::find_if(objects_.begin(), objects_.end(), [&](const ObjectEntry& object) {
-        return SameName(object.name, target.object);
-    });
-    if (entry == objects_.end()) {
-        return fail({target.object, lang::NoEntrySuffix});
+    std::string message;
+    switch (*problem) {
+        case ObjectCallCheck::Problem::UnknownObject:
+            message = TextRules::Concat({lang::UnknownNamePrefix, target.object, lang::UnknownNameSuffix});
+            break;
+        case ObjectCallCheck::Problem::NoEntry:
+            message = TextRules::Concat({target.object, lang::NoEntrySuffix});
+            break;
+        case ObjectCallCheck::Problem::NotMember:
+            message =
+                TextRules::Concat({target.object, lang::MemberInfix, target.member, lang::MemberSuffix});
+            break;
     }
-    bool member = std::any_of(entry->validators.begin(), entry->validators.end(),
-                              [&](const std::shared_ptr<LineValidator>& validator) {
-                                  return validator && SameName(validator->Name(), target.member);
-                              });
-    if (!member) {
-        return fail({target.object, lang::MemberInfix, target.member, lang::MemberSuffix});
-    }
-    return std::nullopt;
+    return ValidationResult::Failure(std::move(message), lineNumber, std::string(rawLine));
 }
 
 const LineValidator* CodeChecker::ChooseValidator(std::string_view statement) const {
@@ -144,22 +170,8 @@ std::optional<CallTarget> CodeChecker::ParseCall(std::string_view statement) con
 
 std::string CodeChecker::ProcessArithmetic(std::string_view statement, int lineNumber,
                                            std::optional<ValidationResult>& failure) const {
-    failure.reset();
-    std::string_view trimmed = TextRules::Trim(statement);
-    std::optional<StatementForms::Computable> computable = StatementForms::FindComputable(trimmed);
-    if (!computable) {
-        return std::string(trimmed);
-    }
-    double value = 0;
-    std::string error;
-    if (ExpressionEvaluator::TryEvaluate(computable->argument, value, error)) {
-        std::string_view keyword = computable->isValue ? lang::ValueKeywordSpaced : lang::ExprKeywordSpaced;
-        return TextRules::Concat({keyword, ExpressionEvaluator::FormatResult(value)});
-    }
-    std::string_view message =
-        error == lang::DivideByZeroMessage ? lang::DivisionMessage : lang::BadExpressionMessage;
-    failure = ValidationResult::Failure(std::string(message), lineNumber, std::string(statement));
-    return std::string(trimmed);
+    return ArithmeticStep::Apply(TextRules::Trim(statement), &CalculateWithEvaluator, lineNumber, statement,
+                                 failure);
 }
 
 std::string_view CodeChecker::TrimOrEmpty(std::string_view text) {

@@ -7,11 +7,7 @@ namespace brenloch {
 // Lines that begin with a constant word, which are no statement.
 class ConstantLineHandler : public StatementHandler {
 public:
-    std::string_view Keyword() const override;
-
-protected:
-    FormVerdict Judge(std::string_view trimmed) const override;
-    std::string MessageFor(const FormVerdict& verdict) const override;
+    ConstantLineHandler();
 };
 
 }  // namespace brenloch

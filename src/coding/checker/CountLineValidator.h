@@ -7,12 +7,7 @@ namespace brenloch {
 // The count statement: a whole-number argument; its variant form is always refused.
 class CountLineValidator : public LineValidator {
 public:
-    std::string_view Name() const override;
-    bool CanHandle(std::string_view statement) const override;
-
-protected:
-    FormVerdict Judge(std::string_view trimmed) const override;
-    std::string MessageFor(const FormVerdict& verdict) const override;
+    CountLineValidator();
 };
 
 }  // namespace brenloch

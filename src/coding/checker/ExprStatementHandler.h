@@ -7,11 +7,7 @@ namespace brenloch {
 // The block validator's expression statement: its argument must pass the block validator's expression test.
 class ExprStatementHandler : public StatementHandler {
 public:
-    std::string_view Keyword() const override;
-
-protected:
-    FormVerdict Judge(std::string_view trimmed) const override;
-    std::string MessageFor(const FormVerdict& verdict) const override;
+    ExprStatementHandler();
 };
 
 }  // namespace brenloch

@@ -10,9 +10,10 @@ namespace brenloch {
 // Validators keep no state; the code checker holds them in its configured lists.
 class LineValidator : public StatementJudge {
 public:
+    using StatementJudge::StatementJudge;
+
     // The statement keyword, also the member name an object entry lists.
-    virtual std::string_view Name() const = 0;
-    virtual bool CanHandle(std::string_view statement) const = 0;
+    virtual std::string_view Name() const { return keyword(); }
 
     static bool IsBareName(std::string_view text);
 };

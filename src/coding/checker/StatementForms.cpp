@@ -21,6 +21,28 @@ FormVerdict Misused(std::string_view t) {
     return Issue(FormIssue::Misuse, TextRules::FirstWord(t));
 }
 
+// A statement whose argument is a calculation (or, where `constantsPass`, a constant word).
+FormVerdict ArgumentStatement(std::string_view t, std::string_view keyword, Id misuse, bool constantsPass,
+                              StatementForms::TextTest isExpression) {
+    if (t == keyword) {
+        return Issue(FormIssue::KeywordAlone);
+    }
+    if (LanguagePatterns::Matches(misuse, t)) {
+        return Misused(t);
+    }
+    std::optional<std::string_view> argument = StatementForms::Argument(t);
+    if (!argument) {
+        return Issue(FormIssue::MissingArgument);
+    }
+    if (constantsPass && StatementForms::IsConstantWord(*argument)) {
+        return {};
+    }
+    if (StatementForms::IsBareName(*argument)) {
+        return Issue(FormIssue::BareName);
+    }
+    return isExpression(*argument) ? FormVerdict{} : Issue(FormIssue::NotExpression, *argument);
+}
+
 }  // namespace
 
 std::optional<std::string_view> StatementForms::Argument(std::string_view statement) {
@@ -50,6 +72,33 @@ bool StatementForms::IsContinuation(std::string_view statement) {
            statement.starts_with(lang::ContinuationPrefixB);
 }
 
+bool StatementForms::IsHeaderLike(std::string_view statement) {
+    return LanguagePatterns::Matches(Id::ValidatorHeader, statement) || IsContinuation(statement);
+}
+
+StatementForms::TextRule StatementForms::StartsWithAny(std::vector<std::string_view> prefixes) {
+    return [prefixes = std::move(prefixes)](std::string_view statement) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [&](std::string_view prefix) { return statement.starts_with(prefix); });
+    };
+}
+
+bool StatementForms::BeginsCount(std::string_view statement) {
+    return statement.starts_with(lang::CountKeyword) || statement.starts_with(lang::CountKeywordVariant);
+}
+
+bool StatementForms::BeginsCall(std::string_view statement) {
+    return statement.starts_with(lang::CallKeyword);
+}
+
+StatementForms::TextRule StatementForms::Opening(std::string_view keyword, std::string_view spaced,
+                                                 Id misuse) {
+    return [=](std::string_view statement) {
+        return statement.starts_with(spaced) || statement == keyword ||
+               LanguagePatterns::Matches(misuse, statement);
+    };
+}
+
 std::optional<StatementForms::ObjectCall> StatementForms::SplitObjectCall(std::string_view statement) {
     std::size_t separator = statement.find(lang::MemberSeparatorChar);
     if (!TextRules::Contains(statement, lang::MemberSeparator) || separator == std::string_view::npos) {
@@ -77,40 +126,11 @@ std::optional<StatementForms::Computable> StatementForms::FindComputable(std::st
 }
 
 FormVerdict StatementForms::Expr(std::string_view t, TextTest isExpression) {
-    if (t == lang::ExprKeyword) {
-        return Issue(FormIssue::KeywordAlone);
-    }
-    if (LanguagePatterns::Matches(Id::ExprMisuse, t)) {
-        return Misused(t);
-    }
-    std::optional<std::string_view> argument = Argument(t);
-    if (!argument) {
-        return Issue(FormIssue::MissingArgument);
-    }
-    if (IsBareName(*argument)) {
-        return Issue(FormIssue::BareName);
-    }
-    return isExpression(*argument) ? FormVerdict{} : Issue(FormIssue::NotExpression, *argument);
+    return ArgumentStatement(t, lang::ExprKeyword, Id::ExprMisuse, false, isExpression);
 }
 
 FormVerdict StatementForms::Value(std::string_view t, TextTest isExpression) {
-    if (t == lang::ValueKeyword) {
-        return Issue(FormIssue::KeywordAlone);
-    }
-    if (LanguagePatterns::Matches(Id::ValueMisuse, t)) {
-        return Misused(t);
-    }
-    std::optional<std::string_view> argument = Argument(t);
-    if (!argument) {
-        return Issue(FormIssue::MissingArgument);
-    }
-    if (IsConstantWord(*argument)) {
-        return {};
-    }
-    if (IsBareName(*argument)) {
-        return Issue(FormIssue::BareName);
-    }
-    return isExpression(*argument) ? FormVerdict{} : Issue(FormIssue::NotExpression, *argument);
+    return ArgumentStatement(t, lang::ValueKeyword, Id::ValueMisuse, true, isExpression);
 }
 
 FormVerdict StatementForms::Text(std::string_view t) {

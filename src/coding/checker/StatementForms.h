@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
-#include "src/coding/checker/FormVerdict.h"
 #include "platform/regex/Regex.h"
+#include "src/coding/checker/FormVerdict.h"
+#include "src/coding/language/LanguagePatterns.h"
 
 namespace brenloch {
 
@@ -13,6 +16,7 @@ namespace brenloch {
 class StatementForms {
 public:
     using TextTest = bool (*)(std::string_view);
+    using TextRule = std::function<bool(std::string_view)>;
 
     // An object call split at its first `.`: the object name as typed (trimmed) and the rest.
     struct ObjectCall {
@@ -32,6 +36,15 @@ public:
     static bool IsConstantWord(std::string_view text);
     static bool StartsWithConstantWord(std::string_view text);
     static bool IsContinuation(std::string_view statement);
+    // A block header, or a line that tries to open a block with a continuation word.
+    static bool IsHeaderLike(std::string_view statement);
+    // A test for statements that begin with any of the prefixes.
+    static TextRule StartsWithAny(std::vector<std::string_view> prefixes);
+    static bool BeginsCount(std::string_view statement);
+    static bool BeginsCall(std::string_view statement);
+    // A test for how the block validator knows a statement: the keyword alone, the keyword and an
+    // argument, or the keyword run into a name (`misuse`).
+    static TextRule Opening(std::string_view keyword, std::string_view spaced, LanguagePatterns::Id misuse);
 
     // A line is an object call when it contains the member separator and the text before its
     // first `.` is a bare name, so decimals such as `step 3.5` stay plain statements.

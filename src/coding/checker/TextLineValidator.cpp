@@ -1,35 +1,31 @@
 #include "src/coding/checker/TextLineValidator.h"
 
-#include "src/coding/language/CodingLanguage.h"
-#include "src/coding/language/LanguagePatterns.h"
-#include "src/coding/checker/StatementForms.h"
-#include "src/coding/language/TextRules.h"
 #include "platform/core/app/Debug.h"
+#include "src/coding/checker/StatementRules.h"
+#include "src/coding/language/CodingLanguage.h"
+#include "src/coding/language/TextRules.h"
 
 namespace brenloch {
 
 namespace lang = language;
 
-std::string_view TextLineValidator::Name() const {
-    return lang::TextKeyword;
-}
+namespace {
 
-bool TextLineValidator::CanHandle(std::string_view statement) const {
-    std::string_view t = TextRules::Trim(statement);
+bool BeginsText(std::string_view t) {
     engine::Debug::Log(t);
     return t.starts_with(lang::TextKeyword) || t.starts_with(lang::TextKeywordSpaced);
 }
 
+}  // namespace
+
+TextLineValidator::TextLineValidator()
+    : LineValidator(lang::TextKeyword, &BeginsText,
+                    StatementRules::Text(
+                        {{lang::UnknownNamePrefix, lang::UnknownNameSuffix}, lang::TextMissingMessage})) {}
+
 FormVerdict TextLineValidator::Judge(std::string_view trimmed) const {
     engine::Debug::Log(TextRules::Concat({lang::TextLogPrefix, trimmed}));
-    return StatementForms::Text(trimmed);
-}
-
-std::string TextLineValidator::MessageFor(const FormVerdict& verdict) const {
-    if (verdict.issue == FormIssue::Misuse) {
-        return TextRules::Concat({lang::UnknownNamePrefix, verdict.detail, lang::UnknownNameSuffix});
-    }
-    return std::string(lang::TextMissingMessage);
+    return LineValidator::Judge(trimmed);
 }
 
 }  // namespace brenloch

@@ -7,11 +7,7 @@ namespace brenloch {
 // The block validator's value statement: a constant word or an expression.
 class ValueStatementHandler : public StatementHandler {
 public:
-    std::string_view Keyword() const override;
-
-protected:
-    FormVerdict Judge(std::string_view trimmed) const override;
-    std::string MessageFor(const FormVerdict& verdict) const override;
+    ValueStatementHandler();
 };
 
 }  // namespace brenloch

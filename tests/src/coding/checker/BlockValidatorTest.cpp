@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "tests/src/coding/checker/ProgramCase.h"
 #include "src/coding/checker/BlockValidator.h"
+#include "src/coding/checker/StatementForms.h"
+#include "src/coding/checker/TextStatementHandler.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/TextRules.h"
-#include "src/coding/checker/TextStatementHandler.h"
+#include "tests/src/coding/checker/ProgramCase.h"
 
 namespace brenloch {
 namespace {
@@ -167,6 +168,31 @@ TEST(BlockValidatorTest, ObjectsAndMembersCanBeReconfigured) {
     EXPECT_EQ(validator.ValidateText("robot.set 3", true).message, NotMember("robot", "set"));
     EXPECT_EQ(validator.ValidateText("door.set 3", true).message, NotMember("door", "set"));
     EXPECT_EQ(validator.ValidateText("frog.set 3", true).message, Unknown("frog"));
+}
+
+// A statement the default language does not have: `wait` with an argument.
+bool BeginsWait(std::string_view s) {
+    return s.starts_with("wait");
+}
+
+FormVerdict WaitForm(std::string_view t) {
+    return StatementForms::Argument(t) ? FormVerdict{} : FormVerdict{FormIssue::MissingArgument, ""};
+}
+
+class WaitHandler : public StatementHandler {
+public:
+    WaitHandler()
+        : StatementHandler("wait", &BeginsWait, {&WaitForm, IssueMessage("wait needs a time."), {}}) {}
+};
+
+TEST(BlockValidatorTest, AnAddedHandlerChecksTheStatementsItCanHandle) {
+    BlockValidator validator;
+    EXPECT_EQ(validator.ValidateText("wait 3", true).message, Unknown("wait"));
+    validator.AddHandler(std::make_shared<WaitHandler>());
+    EXPECT_TRUE(validator.ValidateText("repeat 2 times:\n    wait 3\n    step 1", true).ok);
+    ValidationResult refused = validator.ValidateText("say hi\nwait", true);
+    EXPECT_EQ(refused.message, "wait needs a time.");
+    EXPECT_EQ(refused.line, 2);
 }
 
 TEST(BlockValidatorTest, AddedHandlersJoinTheSuggestions) {

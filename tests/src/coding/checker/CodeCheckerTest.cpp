@@ -3,17 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "tests/src/coding/checker/ProgramCase.h"
-#include "src/coding/checker/ArgLineValidator.h"
-#include "src/coding/checker/BlockLineValidator.h"
+#include "platform/core/app/Debug.h"
 #include "src/coding/checker/CallLineValidator.h"
 #include "src/coding/checker/CodeChecker.h"
-#include "src/coding/language/CodingLanguage.h"
 #include "src/coding/checker/CountLineValidator.h"
+#include "src/coding/checker/DefaultCheckerSet.h"
 #include "src/coding/checker/ExprLineValidator.h"
 #include "src/coding/checker/TextLineValidator.h"
 #include "src/coding/checker/ValueLineValidator.h"
-#include "platform/core/app/Debug.h"
+#include "src/coding/language/CodingLanguage.h"
+#include "tests/src/coding/checker/ProgramCase.h"
 
 namespace brenloch {
 namespace {
@@ -33,8 +32,7 @@ CodeChecker PuzzleChecker() {
     auto text = std::make_shared<TextLineValidator>();
     auto call = std::make_shared<CallLineValidator>();
     CodeChecker checker;
-    checker.SetValidators({std::make_shared<ArgLineValidator>(), call, expr, count,
-                           std::make_shared<BlockLineValidator>(), value, text});
+    checker.SetValidators(DefaultCheckerSet::LineValidators());
     checker.SetObjects({{"Robot", {value, count, expr, text, call}}, {"frog", {expr, value, nullptr, call}}});
     return checker;
 }
@@ -128,6 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
               "robot" + std::string(lang::MemberInfix) + "jump()" + std::string(lang::MemberSuffix), 1,
               "robot.jump()"),
         Fails("robot.compute 1/0", lang::DivisionMessage, 1, "compute 1/0")));
+
+// The default set gives every known object an entry with the validators its members name.
+class DefaultCodeCheckerTable : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(DefaultCodeCheckerTable, AcceptsTheMembersOfEachObject) {
+    const ProgramCase& c = GetParam();
+    CodeChecker checker = DefaultCheckerSet::MakeCodeChecker();
+    checker.SetCode(c.program);
+    ExpectResult(checker.Check(c.evaluate), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, DefaultCodeCheckerTable,
+    testing::Values(Passes("robot.say hi\nrobot.set 1+1\nrobot.jump ()",
+                           "robot.say hi\nrobot.set 2\nrobot.jump ()"),
+                    Passes("frog.compute 2*3\nLAMP.set true", "frog.compute 6\nLAMP.set true"),
+                    Passes("take key\nrepeat 2 times:\n    step 1", "take key\nrepeat 2 times:\n    step 1"),
+                    Fails("lamp.say hi",
+                          "lamp" + std::string(lang::MemberInfix) + "say" + std::string(lang::MemberSuffix),
+                          1, "lamp.say hi")));
 
 TEST(CodeCheckerTest, WithoutValidatorsEvenAnEmptyProgramFails) {
     CodeChecker checker;
