@@ -5,6 +5,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -63,5 +64,6 @@ void AnimationInputDemo::Reflect(engine::TypeBuilder<AnimationInputDemo>& type) 
         .Field("sequenceAnimator", &AnimationInputDemo::sequenceAnimator)
         .Field("raisedTarget", &AnimationInputDemo::raisedTarget);
 }
+ENGINE_REFLECTION(AnimationInputDemo);
 
 }  // namespace brenloch
