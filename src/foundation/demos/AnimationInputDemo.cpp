@@ -6,6 +6,7 @@
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/input/InputActionPropertyField.h"
 
 namespace brenloch {
 

@@ -10,7 +10,7 @@
 #include "platform/core/reflect/Reflected.h"
 #include "platform/input/InputActionCallbackContext.h"
 #include "platform/input/InputActionEvent.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/InputActionProperty.h"
 
 namespace brenloch {
 

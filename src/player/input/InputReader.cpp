@@ -6,6 +6,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/input/InputActionPropertyField.h"
 
 namespace brenloch {
 

@@ -7,7 +7,7 @@
 #include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/input/InputAction.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/InputActionProperty.h"
 
 namespace brenloch {
 
