@@ -74,10 +74,13 @@ public:
     int value = 0;
     float weight = 0.0f;
 
-    static void Reflect(engine::TypeBuilder<Marker>& type) {
-        type.Field("value", &Marker::value).Field("weight", &Marker::weight);
-    }
+    ENGINE_REFLECTED(Marker);
 };
+
+void Marker::Reflect(engine::TypeBuilder<Marker>& type) {
+    type.Field("value", &Marker::value).Field("weight", &Marker::weight);
+}
+ENGINE_REFLECTION(Marker);
 
 const std::string& SceneText() {
     static const std::string text = [] {

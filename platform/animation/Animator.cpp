@@ -224,5 +224,6 @@ void Animator::Reflect(TypeBuilder<Animator>& type) {
                   &Animator::SetRuntimeAnimatorController)
         .Property("speed", &Animator::speed, &Animator::SetSpeed);
 }
+ENGINE_REFLECTION(Animator);
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "platform/animation/AnimatorParameters.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/core/object/Behaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ namespace engine {
 // StringToHash of it; an unknown one is reported as a warning and otherwise ignored.
 class Animator final : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<Animator>& type);
+    ENGINE_REFLECTED(Animator);
 
     Animator() = default;
     ~Animator() override;

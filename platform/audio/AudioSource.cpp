@@ -36,6 +36,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
         .Method("Pause", &AudioSource::Pause)
         .Method("UnPause", &AudioSource::UnPause);
 }
+ENGINE_REFLECTION(AudioSource);
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioRolloffMode.h"
 #include "platform/core/object/Behaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ namespace engine {
 // stops it; enabling it plays its clip when playOnAwake is set.
 class AudioSource final : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<AudioSource>& type);
+    ENGINE_REFLECTED(AudioSource);
 
     Ref<AudioClip> clip() const { return clip_; }
     void SetClip(Ref<AudioClip> clip) { clip_ = std::move(clip); }

@@ -150,5 +150,6 @@ void Camera::Reflect(TypeBuilder<Camera>& type) {
         .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
         .Property("depth", &Camera::depth, &Camera::SetDepth);
 }
+ENGINE_REFLECTION(Camera);
 
 }  // namespace engine

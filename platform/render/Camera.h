@@ -5,7 +5,7 @@
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Ray.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector3.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ namespace engine {
 // in world units in front of the camera. The camera covers the whole screen.
 class Camera final : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<Camera>& type);
+    ENGINE_REFLECTED(Camera);
 
     static constexpr const char* kMainCameraTag = "MainCamera";
 

@@ -7,6 +7,7 @@ namespace engine {
 void Button::Reflect(TypeBuilder<Button>& type) {
     type.Inherits<Selectable>().Field("onClick", &Button::onClick_);
 }
+ENGINE_REFLECTION(Button);
 
 void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable())

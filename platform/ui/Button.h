@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/reflect/ListenerEvent.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"
 
@@ -10,7 +10,7 @@ namespace engine {
 // A control that raises onClick when it is clicked with the left button while running and interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    static void Reflect(TypeBuilder<Button>& type);
+    ENGINE_REFLECTED(Button);
 
     ListenerEvent<>& onClick() { return onClick_; }
 

@@ -39,6 +39,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& type) {
                 canvas.SetAdditionalShaderChannels(static_cast<AdditionalCanvasShaderChannels>(flags));
             });
 }
+ENGINE_REFLECTION(Canvas);
 namespace {
 
 // Below this a scale factor would divide the screen into nothing.

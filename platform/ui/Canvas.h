@@ -4,7 +4,7 @@
 
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/render/Camera.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannel
 // screen), and world-space canvases are not hit by pointer rays yet.
 class Canvas : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<Canvas>& type);
+    ENGINE_REFLECTED(Canvas);
 
     // Lays out every root screen-space canvas now (the UI update does it once per frame).
     static void ForceUpdateCanvases();

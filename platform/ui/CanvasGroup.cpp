@@ -14,6 +14,7 @@ void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& type) {
         .Property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups,
                   &CanvasGroup::SetIgnoreParentGroups);
 }
+ENGINE_REFLECTION(CanvasGroup);
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = Mathf::Clamp01(alpha);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/object/Behaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ class Transform;
 // combine up the hierarchy until one that ignores its parent groups.
 class CanvasGroup : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<CanvasGroup>& type);
+    ENGINE_REFLECTED(CanvasGroup);
 
     float alpha() const { return alpha_; }
     // Clamped to [0, 1].

@@ -55,6 +55,7 @@ void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& type) {
         .Property("dynamicPixelsPerUnit", &CanvasScaler::dynamicPixelsPerUnit,
                   &CanvasScaler::SetDynamicPixelsPerUnit);
 }
+ENGINE_REFLECTION(CanvasScaler);
 namespace {
 
 constexpr float kDefaultPixelsPerUnit = 100.0f;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/object/Behaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ namespace engine {
 // A world-space canvas gets the dynamic pixels per unit instead.
 class CanvasScaler : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<CanvasScaler>& type);
+    ENGINE_REFLECTED(CanvasScaler);
 
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };

@@ -28,6 +28,7 @@ void EventSystem::Reflect(TypeBuilder<EventSystem>& type) {
     type.Property("pixelDragThreshold", &EventSystem::pixelDragThreshold,
                   &EventSystem::SetPixelDragThreshold);
 }
+ENGINE_REFLECTION(EventSystem);
 namespace {
 
 // Two presses on the same object within this time count as one double click.

@@ -5,7 +5,7 @@
 
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 
@@ -21,7 +21,7 @@ namespace engine {
 // hierarchy, then by draw order within a canvas.
 class EventSystem : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<EventSystem>& type);
+    ENGINE_REFLECTED(EventSystem);
 
     // The first event system that is running; nullptr when there is none.
     static EventSystem* current();

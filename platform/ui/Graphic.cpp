@@ -12,6 +12,7 @@ void Graphic::Reflect(TypeBuilder<Graphic>& type) {
     type.Property("color", &Graphic::color, &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
 }
+ENGINE_REFLECTION(Graphic);
 
 void Graphic::Awake() {
     RectTransform::Require(gameObject());

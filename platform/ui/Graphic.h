@@ -2,7 +2,7 @@
 
 #include "platform/core/math/Color.h"
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class RectTransform;
 // Base of everything drawn on a canvas: a colour, and whether pointer rays stop at it.
 class Graphic : public MonoBehaviour {
 public:
-    static void Reflect(TypeBuilder<Graphic>& type);
+    ENGINE_REFLECTED(Graphic);
 
     void Awake() override;
 

@@ -29,6 +29,7 @@ void GraphicRaycaster::Reflect(TypeBuilder<GraphicRaycaster>& type) {
                   &GraphicRaycaster::SetBlockingObjects)
         .Property("blockingMask", &GraphicRaycaster::blockingMask, &GraphicRaycaster::SetBlockingMask);
 }
+ENGINE_REFLECTION(GraphicRaycaster);
 namespace {
 
 struct DrawnGraphic {

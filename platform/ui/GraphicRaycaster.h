@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/object/Behaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 
@@ -21,7 +21,7 @@ class Graphic;
 // they stop nothing yet.
 class GraphicRaycaster : public Behaviour {
 public:
-    static void Reflect(TypeBuilder<GraphicRaycaster>& type);
+    ENGINE_REFLECTED(GraphicRaycaster);
 
     enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
 

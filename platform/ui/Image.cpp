@@ -35,6 +35,7 @@ void Image::Reflect(TypeBuilder<Image>& type) {
         .Property("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
         .Property("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect);
 }
+ENGINE_REFLECTION(Image);
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = Mathf::Clamp01(amount);

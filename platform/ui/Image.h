@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
@@ -10,7 +10,7 @@ namespace engine {
 // A graphic showing a sprite. A filled image shows the fillAmount fraction of it, cut by the fill method.
 class Image : public Graphic {
 public:
-    static void Reflect(TypeBuilder<Image>& type);
+    ENGINE_REFLECTED(Image);
 
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };

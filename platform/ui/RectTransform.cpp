@@ -12,6 +12,7 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& type) {
         .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
         .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
 }
+ENGINE_REFLECTION(RectTransform);
 namespace {
 
 Vector2 LerpPerAxis(const Vector2& a, const Vector2& b, const Vector2& t) {

@@ -4,7 +4,7 @@
 
 #include "platform/core/math/Rect.h"
 #include "platform/core/object/Transform.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/math/Vector3.h"
 
@@ -19,7 +19,7 @@ class GameObject;
 // (local or world position) are taken as moves of anchoredPosition.
 class RectTransform : public Transform {
 public:
-    static void Reflect(TypeBuilder<RectTransform>& type);
+    ENGINE_REFLECTED(RectTransform);
 
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };

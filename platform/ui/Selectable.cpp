@@ -10,6 +10,7 @@ void Selectable::Reflect(TypeBuilder<Selectable>& type) {
     type.Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
         .Property("targetGraphic", &Selectable::targetGraphic, &Selectable::SetTargetGraphic);
 }
+ENGINE_REFLECTION(Selectable);
 namespace {
 
 bool IsLeft(const PointerEventData& eventData) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
@@ -20,7 +20,7 @@ class Selectable : public MonoBehaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
-    static void Reflect(TypeBuilder<Selectable>& type);
+    ENGINE_REFLECTED(Selectable);
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }

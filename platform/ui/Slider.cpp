@@ -16,6 +16,7 @@ void Slider::Reflect(TypeBuilder<Slider>& type) {
         .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
         .Field("onValueChanged", &Slider::onValueChanged_);
 }
+ENGINE_REFLECTION(Slider);
 
 void Slider::SetMinValue(float value) {
     minValue_ = value;

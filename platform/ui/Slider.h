@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/reflect/ListenerEvent.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace engine {
 // raised with the new value whenever the value actually changes, also when changing the limits moves it.
 class Slider : public Selectable {
 public:
-    static void Reflect(TypeBuilder<Slider>& type);
+    ENGINE_REFLECTED(Slider);
 
     float minValue() const { return minValue_; }
     void SetMinValue(float value);

@@ -23,5 +23,6 @@ void Text::Reflect(TypeBuilder<Text>& type) {
         .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
         .Property("alignment", &Text::alignment, &Text::SetAlignment);
 }
+ENGINE_REFLECTION(Text);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ enum class TextAnchor {
 // A graphic showing a text.
 class Text : public Graphic {
 public:
-    static void Reflect(TypeBuilder<Text>& type);
+    ENGINE_REFLECTED(Text);
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

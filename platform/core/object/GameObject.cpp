@@ -48,6 +48,7 @@ GameObject& GameObject::CreateDormant(std::string name, bool activeSelf, int sce
 void GameObject::Reflect(TypeBuilder<GameObject>& type) {
     type.Method("SetActive", &GameObject::SetActive);
 }
+ENGINE_REFLECTION(GameObject);
 
 Transform& GameObject::transform() const {
     if (transform_ == nullptr)

@@ -11,11 +11,9 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/object/World.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 // An object in the scene hierarchy: a name, a tag, a layer, an active flag, a Transform and the
 // components attached to it.
@@ -29,7 +27,7 @@ public:
 
     // A new active root game object in the active scene.
     static Ref<GameObject> Create(std::string name = "New Game Object");
-    static void Reflect(TypeBuilder<GameObject>& type);
+    ENGINE_REFLECTED(GameObject);
 
     // Throws NullReferenceError once the game object is destroyed.
     Transform& transform() const;

@@ -295,12 +295,9 @@ struct FieldCodec<std::array<V, N>> {
     }
 };
 
-// Plain records that declare their fields with a static Reflect(TypeBuilder<R>&).
+// Plain records that declare their fields through ENGINE_REFLECTED.
 template <class R>
-requires std::is_class_v<R> &&(!std::is_base_of_v<Object, R>)&&requires {
-    &R::Reflect;
-}
-struct FieldCodec<R> {
+requires std::is_class_v<R> &&(!std::is_base_of_v<Object, R>)&&detail::Reflected<R> struct FieldCodec<R> {
     static bool Read(const nlohmann::json& json, R& out, FieldReader& reader) {
         if (!json.is_object()) {
             reader.WrongType("an object of the fields of '" + TypeRegistry::Of<R>().name() + "'", json);

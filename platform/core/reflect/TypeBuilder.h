@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/reflect/FieldCodec.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/reflect/TypeInfo.h"
 
 namespace engine {
@@ -35,15 +36,17 @@ std::decay_t<A> ArgumentAs(const Argument& argument) {
 }  // namespace detail
 
 // Declares what the engine knows of type T: the methods callable by name and the serialized fields.
-// Each type does it in one static member next to the class:
+// Each type does it in its Reflect, declared by ENGINE_REFLECTED (platform/core/reflect/Reflected.h)
+// and defined in the type's source file followed by ENGINE_REFLECTION:
 //
-//     static void Reflect(engine::TypeBuilder<Door>& type) {
+//     void Door::Reflect(engine::TypeBuilder<Door>& type) {
 //         type.Inherits<Interactable>()
 //             .Field("speed", &Door::speed_)
 //             .Field("lamp", &Door::lamp_)
 //             .Method("Open", &Door::Open)
 //             .Method("Lock", &Door::Lock);
 //     }
+//     ENGINE_REFLECTION(Door);
 //
 // Plain records (structs held in fields) declare their fields the same way in their own Reflect.
 template <class T>
@@ -126,3 +129,13 @@ requires std::is_base_of_v<Base, T> engine::TypeBuilder<T>
     info_.base_ = &TypeRegistry::Of<Base>();
     return *this;
 }
+
+// Defines the DeclareReflection that ENGINE_REFLECTED declared: it runs Type::Reflect on a builder for
+// the type's entry in the registry.
+#define ENGINE_REFLECTION(Type)                                                            \
+    void Type::DeclareReflection(::engine::TypeInfo& info) {                               \
+        ::engine::TypeBuilder<Type> builder(info);                                         \
+        Reflect(builder);                                                                  \
+    }                                                                                      \
+    static_assert(std::is_same_v<Type::ReflectedType, Type>,                               \
+                  "ENGINE_REFLECTION(" #Type ") needs ENGINE_REFLECTED(" #Type ") in the class")

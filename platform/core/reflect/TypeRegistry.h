@@ -16,12 +16,19 @@ class Component;
 
 namespace detail {
 
-// The class whose Reflect declaration T sees: T itself when it declares one, else its nearest base.
-template <class F>
-struct ReflectOwner;
-template <class C>
-struct ReflectOwner<void (*)(TypeBuilder<C>&)> {
-    using type = C;
+template <class T>
+concept Reflected = requires {
+    typename T::ReflectedType;
+};
+
+// T lists its own fields and methods: ENGINE_REFLECTED(T) in T itself rather than in a base.
+template <class T>
+concept ReflectsItself = Reflected<T> && std::is_same_v<typename T::ReflectedType, T>;
+
+// T has a Reflect of its own, written by hand rather than declared through ENGINE_REFLECTED(T).
+template <class T>
+concept DeclaresOwnReflect = requires {
+    static_cast<void (*)(TypeBuilder<T>&)>(&T::Reflect);
 };
 
 }  // namespace detail
@@ -72,14 +79,12 @@ const TypeInfo& TypeRegistry::Build() {
                   std::is_default_constructible_v<T>) {
         info->factory_ = [] { return std::make_shared<T>(); };
     }
-    if constexpr (requires { &T::Reflect; }) {
-        using Owner = typename detail::ReflectOwner<decltype(&T::Reflect)>::type;
-        if constexpr (std::is_same_v<Owner, T>) {
-            TypeBuilder<T> builder(*info);
-            T::Reflect(builder);
-        } else {
-            info->base_ = &Of<Owner>();
-        }
+    static_assert(detail::ReflectsItself<T> || !detail::DeclaresOwnReflect<T>,
+                  "a type with its own Reflect declares it with ENGINE_REFLECTED");
+    if constexpr (detail::ReflectsItself<T>) {
+        T::DeclareReflection(*info);
+    } else if constexpr (detail::Reflected<T>) {
+        info->base_ = &Of<typename T::ReflectedType>();
     }
     return *info;
 }

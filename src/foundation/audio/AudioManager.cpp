@@ -7,6 +7,7 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/NullReferenceError.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 namespace {
@@ -143,5 +144,6 @@ SoundEntry* AudioManager::FindEntry(std::string_view name) {
 void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& type) {
     type.Field("sounds", &AudioManager::sounds).Field("mixer", &AudioManager::mixer);
 }
+ENGINE_REFLECTION(AudioManager);
 
 }  // namespace brenloch

@@ -12,7 +12,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/object/Transform.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector3.h"
 
 namespace brenloch {
@@ -22,7 +22,7 @@ namespace brenloch {
 // a holder object. At start the three mixer volumes are restored from the saved settings.
 class AudioManager : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<AudioManager>& type);
+    ENGINE_REFLECTED(AudioManager);
 
     // The manager whose start ran last; none before.
     static engine::Ref<AudioManager> Instance();

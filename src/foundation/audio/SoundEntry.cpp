@@ -1,6 +1,7 @@
 #include "src/foundation/audio/SoundEntry.h"
 
 #include "platform/core/math/Random.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -46,5 +47,6 @@ void SoundEntry::Reflect(engine::TypeBuilder<SoundEntry>& type) {
         .Field("rolloffMode", &SoundEntry::rolloffMode)
         .Field("clips", &SoundEntry::clips);
 }
+ENGINE_REFLECTION(SoundEntry);
 
 }  // namespace brenloch

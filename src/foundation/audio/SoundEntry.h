@@ -8,13 +8,13 @@
 #include "platform/audio/AudioRolloffMode.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
 // One row of the audio manager's sound table: the clips a sound picks from and how its source plays them.
 struct SoundEntry {
-    static void Reflect(engine::TypeBuilder<SoundEntry>& type);
+    ENGINE_REFLECTED(SoundEntry);
 
     std::string name;
     bool playAtStart = false;

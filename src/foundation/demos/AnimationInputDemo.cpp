@@ -5,6 +5,8 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/input/InputActionPropertyField.h"
 
 namespace brenloch {
 
@@ -63,5 +65,6 @@ void AnimationInputDemo::Reflect(engine::TypeBuilder<AnimationInputDemo>& type) 
         .Field("sequenceAnimator", &AnimationInputDemo::sequenceAnimator)
         .Field("raisedTarget", &AnimationInputDemo::raisedTarget);
 }
+ENGINE_REFLECTION(AnimationInputDemo);
 
 }  // namespace brenloch

@@ -7,10 +7,10 @@
 #include "platform/core/async/Coroutine.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/input/InputActionCallbackContext.h"
 #include "platform/input/InputActionEvent.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/InputActionProperty.h"
 
 namespace brenloch {
 
@@ -36,7 +36,7 @@ public:
     void OnTriggerAction(const engine::InputActionCallbackContext& context);
     engine::Coroutine Sequence();
 
-    static void Reflect(engine::TypeBuilder<AnimationInputDemo>& type);
+    ENGINE_REFLECTED(AnimationInputDemo);
 
     engine::InputActionProperty holdAction;
     engine::InputActionProperty sequenceAction;

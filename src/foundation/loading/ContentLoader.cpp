@@ -9,6 +9,7 @@
 #include "src/foundation/loading/ContentLoadingService.h"
 #include "src/foundation/loading/ProgressRange.h"
 #include "src/foundation/loading/SceneLoadingService.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -21,6 +22,7 @@ void ContentLoader::Reflect(engine::TypeBuilder<ContentLoader>& type) {
         .Method("Run", &ContentLoader::Run)
         .Method("UnloadAll", &ContentLoader::UnloadAll);
 }
+ENGINE_REFLECTION(ContentLoader);
 
 void ContentLoader::Awake() {
     ContentService();

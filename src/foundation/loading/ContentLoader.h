@@ -8,7 +8,7 @@
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/async/Task.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "src/foundation/loading/ContentRequest.h"
 #include "src/foundation/loading/IContentHandle.h"
 #include "src/foundation/loading/IContentLoadingService.h"
@@ -21,7 +21,7 @@ namespace brenloch {
 // One successful run loads the list; UnloadAll takes it back so it can run again.
 class ContentLoader : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<ContentLoader>& type);
+    ENGINE_REFLECTED(ContentLoader);
 
     void Awake() override;
     void Start() override;

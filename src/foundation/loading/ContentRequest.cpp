@@ -1,4 +1,6 @@
 #include "src/foundation/loading/ContentRequest.h"
+#include "platform/content/AssetReferenceField.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -7,6 +9,7 @@ void ContentRequest::Reflect(engine::TypeBuilder<ContentRequest>& type) {
         .Field("address", &ContentRequest::address_)
         .Field("label", &ContentRequest::label_);
 }
+ENGINE_REFLECTION(ContentRequest);
 
 std::string ContentRequest::Describe() const {
     if (IsReferenceValid())

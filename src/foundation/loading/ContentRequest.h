@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/content/AssetReference.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -19,7 +19,7 @@ public:
     ContentRequest(engine::AssetReference reference, std::string address, std::string label)
         : reference_(std::move(reference)), address_(std::move(address)), label_(std::move(label)) {}
 
-    static void Reflect(engine::TypeBuilder<ContentRequest>& type);
+    ENGINE_REFLECTED(ContentRequest);
 
     const engine::AssetReference& reference() const { return reference_; }
     const std::string& address() const { return address_; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "src/foundation/windows/HoldProgressWidget.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -27,6 +28,7 @@ void DownloadProgressView::Reflect(engine::TypeBuilder<DownloadProgressView>& ty
         .Field("remainingText", &DownloadProgressView::remainingText)
         .Method("SetVisible", &DownloadProgressView::SetVisible);
 }
+ENGINE_REFLECTION(DownloadProgressView);
 
 void DownloadProgressView::Show(const LoadProgress& progress) {
     if (bar != nullptr)

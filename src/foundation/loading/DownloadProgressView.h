@@ -7,7 +7,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "src/foundation/loading/LoadPhase.h"
@@ -27,7 +27,7 @@ public:
     static constexpr std::array<std::string_view, 4> kUnitNames = {"B", "KB", "MB", "GB"};
     static constexpr std::string_view kSizeSeparator = " / ";
 
-    static void Reflect(engine::TypeBuilder<DownloadProgressView>& type);
+    ENGINE_REFLECTED(DownloadProgressView);
 
     void Show(const LoadProgress& progress);
     // Activates or deactivates the view's object, and the bar's object with it (it may live elsewhere).

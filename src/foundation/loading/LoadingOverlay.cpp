@@ -5,6 +5,7 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/async/NextFrame.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -15,6 +16,7 @@ void LoadingOverlay::Reflect(engine::TypeBuilder<LoadingOverlay>& type) {
         .Field("fadeOutDuration", &LoadingOverlay::fadeOutDuration)
         .Field("destroyOnHide", &LoadingOverlay::destroyOnHide);
 }
+ENGINE_REFLECTION(LoadingOverlay);
 
 void LoadingOverlay::Reset() {
     canvasGroup = GetComponent<engine::CanvasGroup>();

@@ -4,7 +4,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/async/Task.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/CanvasGroup.h"
 #include "src/foundation/loading/DownloadProgressView.h"
 #include "src/foundation/loading/ProgressSink.h"
@@ -15,7 +15,7 @@ namespace brenloch {
 // unscaled time (so it also runs with the time scale at 0) and passes progress to its view.
 class LoadingOverlay : public engine::MonoBehaviour, public ProgressSink {
 public:
-    static void Reflect(engine::TypeBuilder<LoadingOverlay>& type);
+    ENGINE_REFLECTED(LoadingOverlay);
 
     // Set-up while configuring: takes the canvas group of its own object.
     virtual void Reset();

@@ -11,9 +11,17 @@
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/loading/AddressableSceneLoad.h"
 #include "src/foundation/loading/SceneLoadLoop.h"
+#include "platform/content/AssetReferenceField.h"
+#include "src/foundation/loading/DownloadProgressView.h"
+#include "src/foundation/loading/RevealPanel.h"
+#include "src/foundation/loading/SceneLoadingService.h"
+#include "src/foundation/version/VersionCheck.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Addressables.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/async/OperationCanceledError.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 namespace {
@@ -41,6 +49,7 @@ void LoadingScreen::Reflect(engine::TypeBuilder<LoadingScreen>& type) {
         .Method("PlayClickSound", &LoadingScreen::PlayClickSound)
         .Method("ActivateLoadedScene", &LoadingScreen::ActivateLoadedScene);
 }
+ENGINE_REFLECTION(LoadingScreen);
 
 void LoadingScreen::OnEnable() {
     CheckVersionThenLoad().Forget();

@@ -3,11 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "src/foundation/loading/DownloadProgressView.h"
 #include "src/foundation/loading/ProgressSink.h"
-#include "src/foundation/loading/RevealPanel.h"
-#include "src/foundation/version/VersionCheck.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/content/AssetReference.h"
 #include "platform/content/AsyncOperationHandle.h"
 #include "platform/content/SceneInstance.h"
@@ -17,9 +13,17 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/async/Task.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
+
+namespace engine {
+class AudioSource;
+}  // namespace engine
 
 namespace brenloch {
+
+class DownloadProgressView;
+class RevealPanel;
+class VersionCheck;
 
 // The scene between start and game: checks the version, then downloads what the target scene still
 // needs, loads it with activation held back and activates it, showing progress on the way. For the
@@ -38,7 +42,7 @@ public:
     static constexpr int kCheckpointPauseMilliseconds = 10000;
     static constexpr int kRecordPauseMilliseconds = 6000;
 
-    static void Reflect(engine::TypeBuilder<LoadingScreen>& type);
+    ENGINE_REFLECTED(LoadingScreen);
 
     void OnEnable() override;
     void Start() override;

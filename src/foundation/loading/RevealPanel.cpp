@@ -1,6 +1,7 @@
 #include "src/foundation/loading/RevealPanel.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -11,6 +12,7 @@ void RevealPanel::Reflect(engine::TypeBuilder<RevealPanel>& type) {
         .Method("HideBusy", &RevealPanel::HideBusy)
         .Method("Reveal", &RevealPanel::Reveal);
 }
+ENGINE_REFLECTION(RevealPanel);
 
 void RevealPanel::Awake() {
     if (window != nullptr) {

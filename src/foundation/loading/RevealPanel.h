@@ -4,14 +4,14 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
 // Keeps a window hidden until Reveal, and shows a busy indicator meanwhile.
 class RevealPanel : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<RevealPanel>& type);
+    ENGINE_REFLECTED(RevealPanel);
 
     void Awake() override;
 

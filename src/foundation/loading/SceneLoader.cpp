@@ -17,6 +17,7 @@
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/loop/Time.h"
 #include "platform/tween/Tweens.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 namespace {
@@ -50,6 +51,7 @@ void SceneLoader::Reflect(engine::TypeBuilder<SceneLoader>& type) {
         .Method("OpenTransitionScreen", &SceneLoader::OpenTransitionScreen)
         .Method("ReloadActiveScene", &SceneLoader::ReloadActiveScene);
 }
+ENGINE_REFLECTION(SceneLoader);
 
 void SceneLoader::Awake() {
     instance = this;

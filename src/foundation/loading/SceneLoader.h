@@ -11,7 +11,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/async/Task.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -31,7 +31,7 @@ public:
     // The loader whose wake-up ran last (a destroyed one until the next scene's loader wakes).
     static engine::Ref<SceneLoader> Instance();
 
-    static void Reflect(engine::TypeBuilder<SceneLoader>& type);
+    ENGINE_REFLECTED(SceneLoader);
 
     void Awake() override;
 

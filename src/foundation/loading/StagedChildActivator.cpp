@@ -4,12 +4,14 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/async/NextFrame.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
 void StagedChildActivator::Reflect(engine::TypeBuilder<StagedChildActivator>& type) {
     type.Field("batchSize", &StagedChildActivator::batchSize);
 }
+ENGINE_REFLECTION(StagedChildActivator);
 
 void StagedChildActivator::Start() {
     if (batchSize < 1) {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view kBadBatchSizeWarning =
         "StagedChildActivator needs a batch size of at least 1; using 1";
 
-    static void Reflect(engine::TypeBuilder<StagedChildActivator>& type);
+    ENGINE_REFLECTED(StagedChildActivator);
 
     void Start() override;
     void OnDisable() override;

@@ -3,6 +3,7 @@
 #include "src/foundation/loading/LaunchState.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/loading/SceneLoader.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -10,6 +11,7 @@ void StartupScene::Reflect(engine::TypeBuilder<StartupScene>& type) {
     type.Field("guestSceneName", &StartupScene::guestSceneName)
         .Field("accountSceneName", &StartupScene::accountSceneName);
 }
+ENGINE_REFLECTION(StartupScene);
 
 void StartupScene::Start() {
     if (SaveStore::IsGuestMode()) {

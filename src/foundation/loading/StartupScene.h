@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -11,7 +11,7 @@ namespace brenloch {
 // account scene.
 class StartupScene : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<StartupScene>& type);
+    ENGINE_REFLECTED(StartupScene);
 
     void Start() override;
 

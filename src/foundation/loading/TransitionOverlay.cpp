@@ -5,6 +5,7 @@
 #include "src/foundation/windows/UiWindow.h"
 #include "platform/core/async/NextFrame.h"
 #include "platform/tween/Tweens.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -14,6 +15,7 @@ void TransitionOverlay::Reflect(engine::TypeBuilder<TransitionOverlay>& type) {
         .Method("Show", &TransitionOverlay::Show)
         .Method("PlayCloseTrigger", &TransitionOverlay::PlayCloseTrigger);
 }
+ENGINE_REFLECTION(TransitionOverlay);
 
 void TransitionOverlay::Start() {
     animator = GetComponent<engine::Animator>();

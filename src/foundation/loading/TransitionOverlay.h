@@ -6,7 +6,7 @@
 #include "platform/core/async/Coroutine.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Text.h"
 
 namespace brenloch {
@@ -16,7 +16,7 @@ class TransitionOverlay : public engine::MonoBehaviour {
 public:
     static constexpr float kCloseDelaySeconds = 6.0f;
 
-    static void Reflect(engine::TypeBuilder<TransitionOverlay>& type);
+    ENGINE_REFLECTED(TransitionOverlay);
 
     void Start() override;
 

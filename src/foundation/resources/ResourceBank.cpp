@@ -15,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 namespace {
@@ -277,5 +278,6 @@ std::vector<ExchangeRate> ResourceBank::GetExchangeRates() const {
 void ResourceBank::Reflect(engine::TypeBuilder<ResourceBank>& type) {
     type.Field("entries", &ResourceBank::entries);
 }
+ENGINE_REFLECTION(ResourceBank);
 
 }  // namespace brenloch

@@ -9,7 +9,7 @@
 #include "src/foundation/resources/ResourceEntry.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/ui/Canvas.h"
 
@@ -21,7 +21,7 @@ namespace brenloch {
 // update also drives the save store's autosave.
 class ResourceBank : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<ResourceBank>& type);
+    ENGINE_REFLECTED(ResourceBank);
 
     // The bank whose start ran last; none before, and none once it is destroyed.
     static engine::Ref<ResourceBank> Instance();

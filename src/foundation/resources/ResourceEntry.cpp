@@ -1,4 +1,5 @@
 #include "src/foundation/resources/ResourceEntry.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,5 +94,6 @@ void ResourceEntry::Reflect(engine::TypeBuilder<ResourceEntry>& type) {
         .Field("amountLabel", &ResourceEntry::amountLabel)
         .Field("counterIcon", &ResourceEntry::counterIcon);
 }
+ENGINE_REFLECTION(ResourceEntry);
 
 }  // namespace brenloch

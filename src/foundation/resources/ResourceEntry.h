@@ -7,7 +7,7 @@
 #include "src/foundation/windows/RewardFlyEffect.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/ui/Text.h"
 
@@ -16,7 +16,7 @@ namespace brenloch {
 // One resource of the resource bank, configured in the scene; its record is the saved amount. The shown
 // amount animates to the real one over a second of game time after each change.
 struct ResourceEntry {
-    static void Reflect(engine::TypeBuilder<ResourceEntry>& type);
+    ENGINE_REFLECTED(ResourceEntry);
 
     ResourceRecord record;
     float startingAmount = 0.0f;

@@ -3,6 +3,7 @@
 #include "src/foundation/loading/SceneLoadingService.h"
 #include "platform/content/Addressables.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -10,6 +11,7 @@ void AddressableChunkLoader::Reflect(engine::TypeBuilder<AddressableChunkLoader>
     type.Field("namePrefix", &AddressableChunkLoader::namePrefix)
         .Field("addressPrefix", &AddressableChunkLoader::addressPrefix);
 }
+ENGINE_REFLECTION(AddressableChunkLoader);
 
 std::string AddressableChunkLoader::SceneNameOf(const ChunkKey& key) const {
     return namePrefix + "_" + std::to_string(key.x) + "_" + std::to_string(key.z);

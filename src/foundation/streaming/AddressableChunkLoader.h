@@ -7,7 +7,7 @@
 #include "src/foundation/streaming/ChunkLoaderBehaviour.h"
 #include "platform/content/AsyncOperationHandle.h"
 #include "platform/content/SceneInstance.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view kAddressSuffix = ".scene";
     static constexpr std::string_view kLoadFailedPrefix = "Chunk scene failed to load: ";
 
-    static void Reflect(engine::TypeBuilder<AddressableChunkLoader>& type);
+    ENGINE_REFLECTED(AddressableChunkLoader);
 
     engine::Coroutine LoadChunk(StreamingChunk& chunk) override;
     engine::Coroutine UnloadChunk(StreamingChunk& chunk) override;

@@ -10,6 +10,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/async/WaitForSecondsRealtime.h"
 #include "platform/tween/Tweens.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -69,6 +70,7 @@ void ChunkStreamer::Reflect(engine::TypeBuilder<ChunkStreamer>& type) {
         .Field("loaderReference", &ChunkStreamer::loaderReference)
         .Method("BeginFirstLoad", &ChunkStreamer::BeginFirstLoad);
 }
+ENGINE_REFLECTION(ChunkStreamer);
 
 void ChunkStreamer::Awake() {
     instance = this;

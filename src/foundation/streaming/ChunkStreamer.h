@@ -11,7 +11,7 @@
 #include "src/foundation/streaming/ChunkKey.h"
 #include "src/foundation/streaming/StreamingChunk.h"
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
@@ -46,7 +46,7 @@ public:
 
     static engine::Ref<ChunkStreamer> Instance();
 
-    static void Reflect(engine::TypeBuilder<ChunkStreamer>& type);
+    ENGINE_REFLECTED(ChunkStreamer);
 
     void Awake() override;
     void Start() override;

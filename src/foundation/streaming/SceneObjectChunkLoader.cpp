@@ -6,6 +6,7 @@
 #include "platform/core/async/NextFrame.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/async/WaitForSecondsRealtime.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -32,6 +33,7 @@ void SceneObjectChunkLoader::Reflect(engine::TypeBuilder<SceneObjectChunkLoader>
         .Field("batchDelay", &SceneObjectChunkLoader::batchDelay)
         .Field("root", &SceneObjectChunkLoader::root);
 }
+ENGINE_REFLECTION(SceneObjectChunkLoader);
 
 engine::Coroutine SceneObjectChunkLoader::LoadChunk(StreamingChunk& chunk) {
     if (chunk.root == nullptr)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/foundation/streaming/ChunkLoaderBehaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -14,7 +14,7 @@ public:
     // The name of cell (x, z)'s object.
     static std::string CellObjectName(const ChunkKey& key);
 
-    static void Reflect(engine::TypeBuilder<SceneObjectChunkLoader>& type);
+    ENGINE_REFLECTED(SceneObjectChunkLoader);
 
     engine::Coroutine LoadChunk(StreamingChunk& chunk) override;
     engine::Coroutine UnloadChunk(StreamingChunk& chunk) override;

@@ -7,12 +7,14 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/object/NullReferenceError.h"
 #include "platform/core/async/TaskCompletionSource.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
 void VersionCheck::Reflect(engine::TypeBuilder<VersionCheck>& type) {
     type.Field("dialog", &VersionCheck::dialog).Field("settings", &VersionCheck::settings);
 }
+ENGINE_REFLECTION(VersionCheck);
 
 void VersionCheck::Awake() {
     checker = std::make_shared<VersionChecker>(std::make_shared<ServerVersionSource>(),

@@ -9,7 +9,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/async/Task.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -18,7 +18,7 @@ namespace brenloch {
 // start go on once it is closed. Confirming opens the store page.
 class VersionCheck : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<VersionCheck>& type);
+    ENGINE_REFLECTED(VersionCheck);
 
     void Awake() override;
     void OnDestroy() override;

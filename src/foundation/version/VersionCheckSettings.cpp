@@ -1,6 +1,7 @@
 #include "src/foundation/version/VersionCheckSettings.h"
 
 #include "src/foundation/version/VersionCheckHandler.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -8,6 +9,7 @@ void VersionCheckSettings::Reflect(engine::TypeBuilder<VersionCheckSettings>& ty
     type.Field("storePageId", &VersionCheckSettings::storePageId)
         .Field("secondValue", &VersionCheckSettings::secondValue);
 }
+ENGINE_REFLECTION(VersionCheckSettings);
 
 std::shared_ptr<IDialogAnswerHandler> VersionCheckSettings::CreateAnswerHandler() const {
     return std::make_shared<VersionCheckHandler>(storePageId);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "src/foundation/windows/IDialogAnswerHandler.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
@@ -14,7 +14,7 @@ struct VersionCheckSettings {
     // Kept with the scene data; the game does not read it.
     std::string secondValue;
 
-    static void Reflect(engine::TypeBuilder<VersionCheckSettings>& type);
+    ENGINE_REFLECTED(VersionCheckSettings);
 
     std::shared_ptr<IDialogAnswerHandler> CreateAnswerHandler() const;
 };

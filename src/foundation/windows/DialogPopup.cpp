@@ -1,4 +1,6 @@
 #include "src/foundation/windows/DialogPopup.h"
+#include "src/foundation/version/VersionRecord.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -37,5 +39,6 @@ void DialogPopup::Reflect(engine::TypeBuilder<DialogPopup>& type) {
         .Field("dismissButton", &DialogPopup::dismissButton)
         .Field("oneButton", &DialogPopup::oneButton);
 }
+ENGINE_REFLECTION(DialogPopup);
 
 }  // namespace brenloch

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "src/foundation/windows/UiWindow.h"
-#include "src/foundation/version/VersionRecord.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Text.h"
 
 namespace brenloch {
+
+struct VersionRecord;
 
 // A message with one or two buttons. The confirm button reports Answered and leaves the dialog open; a
 // one-button dialog cannot be closed.
 class DialogPopup : public UiWindow {
 public:
-    static void Reflect(engine::TypeBuilder<DialogPopup>& type);
+    ENGINE_REFLECTED(DialogPopup);
 
     void Awake() override;
     void Close() override;

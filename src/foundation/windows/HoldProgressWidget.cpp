@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/tween/Tweens.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -66,5 +67,6 @@ void HoldProgressWidget::Reflect(engine::TypeBuilder<HoldProgressWidget>& type) 
         .Field("doneText", &HoldProgressWidget::doneText)
         .Field("revealDelay", &HoldProgressWidget::revealDelay);
 }
+ENGINE_REFLECTION(HoldProgressWidget);
 
 }  // namespace brenloch

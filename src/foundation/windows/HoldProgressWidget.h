@@ -4,7 +4,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -15,7 +15,7 @@ namespace brenloch {
 // seconds, so short presses never show it.
 class HoldProgressWidget : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<HoldProgressWidget>& type);
+    ENGINE_REFLECTED(HoldProgressWidget);
 
     static constexpr const char* kStartText = "Hold...";
     static constexpr const char* kDoneText = "Done";

@@ -3,6 +3,7 @@
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/tween/UiTweens.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -79,5 +80,6 @@ void UiWindow::Reflect(engine::TypeBuilder<UiWindow>& type) {
         .Method("Open", &UiWindow::Open)
         .Method("Close", &UiWindow::Close);
 }
+ENGINE_REFLECTION(UiWindow);
 
 }  // namespace brenloch

@@ -7,7 +7,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,7 +19,7 @@ namespace brenloch {
 // the base first.
 class UiWindow : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<UiWindow>& type);
+    ENGINE_REFLECTED(UiWindow);
 
     static constexpr std::string_view kOpenTrigger = "Open";
     static constexpr std::string_view kCloseTrigger = "Close";

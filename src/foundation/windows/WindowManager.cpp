@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "src/foundation/windows/UiModeController.h"
+#include "src/ui/hud/HealthBar.h"
 #include "platform/core/app/Debug.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputActionPropertyField.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -169,5 +171,6 @@ void WindowManager::Reflect(engine::TypeBuilder<WindowManager>& type) {
         .Field("hudObjects", &WindowManager::hudObjects)
         .Field("openAction", &WindowManager::openAction);
 }
+ENGINE_REFLECTION(WindowManager);
 
 }  // namespace brenloch

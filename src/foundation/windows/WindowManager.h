@@ -9,20 +9,21 @@
 #include "src/foundation/windows/HoldProgressWidget.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "platform/core/object/MulticastEvent.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/input/InputActionEvent.h"
 #include "platform/input/InputActionProperty.h"
 #include "platform/ui/Canvas.h"
-#include "src/ui/hud/HealthBar.h"
 
 namespace brenloch {
+
+class HealthBar;
 
 // The scene's window registry: finds windows by name or class, opens and closes them, drives the
 // progress bar and the hold-progress widget, and opens the quick window on its input action.
 class WindowManager : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<WindowManager>& type);
+    ENGINE_REFLECTED(WindowManager);
 
     static constexpr std::string_view kCurtainWindowName = "Curtain";
     static constexpr std::string_view kQuickWindowName = "QuickMenu";

@@ -5,6 +5,7 @@
 
 #include "src/foundation/save/SaveStore.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -17,6 +18,7 @@ void SelectableState::Reflect(engine::TypeBuilder<SelectableState>& type) {
         .Method("ForceDeactivate", &SelectableState::ForceDeactivate)
         .Method("RefreshUnlocked", &SelectableState::RefreshUnlocked);
 }
+ENGINE_REFLECTION(SelectableState);
 
 std::string SelectableState::UnlockKey(int stateId) {
     return std::to_string(stateId) + kUnlockKeySuffix;

@@ -8,7 +8,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "src/player/framework/StateContext.h"
 
 namespace brenloch {
@@ -26,7 +26,7 @@ public:
     // IsStateFinished counts a pass through the clip as finished from this fraction on.
     static constexpr float kFinishedFraction = 0.95f;
 
-    static void Reflect(engine::TypeBuilder<SelectableState>& type);
+    ENGINE_REFLECTED(SelectableState);
     // The id of the progress entry that holds whether the state with this id is unlocked.
     static std::string UnlockKey(int stateId);
 

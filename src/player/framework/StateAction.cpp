@@ -4,6 +4,7 @@
 
 #include "platform/core/loop/Time.h"
 #include "src/player/framework/SelectableState.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -12,6 +13,7 @@ void StateAction::Reflect(engine::TypeBuilder<StateAction>& type) {
         .Method("Begin", &StateAction::Begin)
         .Method("End", &StateAction::End);
 }
+ENGINE_REFLECTION(StateAction);
 
 void StateAction::Begin() {
     isRunning_ = true;

@@ -6,7 +6,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "src/player/framework/StateContext.h"
 
 namespace brenloch {
@@ -18,7 +18,7 @@ class SelectableState;
 // states. Derived actions fill in the start test, the tick, the beginning and the end.
 class StateAction : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<StateAction>& type);
+    ENGINE_REFLECTED(StateAction);
 
     // Whether the action could start now; asked before AllowsState.
     virtual bool CanStart() = 0;

@@ -1,4 +1,5 @@
 #include "src/player/framework/StateSelector.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -8,6 +9,7 @@ void StateSelector::Reflect(engine::TypeBuilder<StateSelector>& type) {
         .Method("RunActions", &StateSelector::RunActions)
         .Method("Stop", &StateSelector::Stop);
 }
+ENGINE_REFLECTION(StateSelector);
 
 void StateSelector::Awake() {
     states_ = GetComponents<SelectableState>();

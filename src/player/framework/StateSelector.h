@@ -6,7 +6,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "src/player/framework/SelectableState.h"
 #include "src/player/framework/StateAction.h"
 #include "src/player/framework/StateContext.h"
@@ -19,7 +19,7 @@ namespace brenloch {
 // newly selected. The current state stays until it deactivates itself or is replaced.
 class StateSelector : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<StateSelector>& type);
+    ENGINE_REFLECTED(StateSelector);
 
     // Collects the states and actions of the own game object (once) and hands them the context.
     void Awake() override;

@@ -5,6 +5,8 @@
 #include "platform/core/async/EndOfFrame.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/input/InputActionPropertyField.h"
 
 namespace brenloch {
 
@@ -141,5 +143,6 @@ void InputReader::Reflect(engine::TypeBuilder<InputReader>& type) {
         .Method("EnableActions", &InputReader::EnableActions)
         .Method("DisableActions", &InputReader::DisableActions);
 }
+ENGINE_REFLECTION(InputReader);
 
 }  // namespace brenloch

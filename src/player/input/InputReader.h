@@ -4,10 +4,10 @@
 
 #include "platform/core/async/Coroutine.h"
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/input/InputAction.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/InputActionProperty.h"
 
 namespace brenloch {
 
@@ -43,7 +43,7 @@ public:
     void EnableActions();
     void DisableActions();
 
-    static void Reflect(engine::TypeBuilder<InputReader>& type);
+    ENGINE_REFLECTED(InputReader);
 
     engine::InputActionProperty moveXAction;
     engine::InputActionProperty moveYAction;

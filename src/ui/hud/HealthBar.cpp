@@ -1,4 +1,5 @@
 #include "src/ui/hud/HealthBar.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 #include <algorithm>
 
@@ -21,5 +22,6 @@ void HealthBar::SetValue(int n) {
 void HealthBar::Reflect(engine::TypeBuilder<HealthBar>& type) {
     type.Field("icons", &HealthBar::icons).Field("iconCount", &HealthBar::iconCount);
 }
+ENGINE_REFLECTION(HealthBar);
 
 }  // namespace brenloch

@@ -4,7 +4,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "src/ui/hud/HealthBarIcon.h"
 
 namespace brenloch {
@@ -12,7 +12,7 @@ namespace brenloch {
 // The HUD's health display: a row of icons, the first n of them shown.
 class HealthBar : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<HealthBar>& type);
+    ENGINE_REFLECTED(HealthBar);
 
     void Awake() override;
     // Shows the first n icons; n is clamped to 0..iconCount.

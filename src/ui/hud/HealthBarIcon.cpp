@@ -1,4 +1,5 @@
 #include "src/ui/hud/HealthBarIcon.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -23,5 +24,6 @@ void HealthBarIcon::Apply() {
 void HealthBarIcon::Reflect(engine::TypeBuilder<HealthBarIcon>& type) {
     type.Field("iconObject", &HealthBarIcon::iconObject);
 }
+ENGINE_REFLECTION(HealthBarIcon);
 
 }  // namespace brenloch

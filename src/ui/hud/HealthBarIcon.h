@@ -2,14 +2,14 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 
 // One icon of the health bar: shows or hides its icon object.
 class HealthBarIcon : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<HealthBarIcon>& type);
+    ENGINE_REFLECTED(HealthBarIcon);
 
     void SetShown(bool shown);
     bool Shown() const { return shown; }

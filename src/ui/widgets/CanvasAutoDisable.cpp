@@ -1,6 +1,7 @@
 #include "src/ui/widgets/CanvasAutoDisable.h"
 
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 
@@ -43,5 +44,6 @@ void CanvasAutoDisable::Update() {
 void CanvasAutoDisable::Reflect(engine::TypeBuilder<CanvasAutoDisable>& type) {
     type.Field("group", &CanvasAutoDisable::group).Field("canvas", &CanvasAutoDisable::canvas);
 }
+ENGINE_REFLECTION(CanvasAutoDisable);
 
 }  // namespace brenloch

@@ -2,7 +2,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -12,7 +12,7 @@ namespace brenloch {
 // rays through, so hidden windows cost nothing to draw.
 class CanvasAutoDisable : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<CanvasAutoDisable>& type);
+    ENGINE_REFLECTED(CanvasAutoDisable);
 
     // Below this alpha the group counts as invisible.
     static constexpr float kVisibleAlpha = 0.001f;

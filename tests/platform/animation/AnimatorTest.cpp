@@ -19,11 +19,7 @@ namespace {
 // Receives the animation events of the test controller.
 class EventRecorder : public MonoBehaviour {
 public:
-    static void Reflect(TypeBuilder<EventRecorder>& type) {
-        type.Method("Step", &EventRecorder::Step)
-            .Method("Hit", &EventRecorder::Hit)
-            .Method("Vanish", &EventRecorder::Vanish);
-    }
+    ENGINE_REFLECTED(EventRecorder);
     void Step() { calls.push_back("Step"); }
     void Hit(int strength) { calls.push_back("Hit " + std::to_string(strength)); }
     void Vanish() {
@@ -33,6 +29,13 @@ public:
 
     std::vector<std::string> calls;
 };
+
+void EventRecorder::Reflect(TypeBuilder<EventRecorder>& type) {
+    type.Method("Step", &EventRecorder::Step)
+        .Method("Hit", &EventRecorder::Hit)
+        .Method("Vanish", &EventRecorder::Vanish);
+}
+ENGINE_REFLECTION(EventRecorder);
 
 constexpr const char* kController = R"({
   "parameters": [

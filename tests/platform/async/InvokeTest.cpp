@@ -21,11 +21,7 @@ namespace {
 
 class Switch : public MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<Switch>& type) {
-        type.Method("TurnOn", &Switch::TurnOn)
-            .Method("SetLevel", &Switch::SetLevel)
-            .Method("Say", &Switch::Say);
-    }
+    ENGINE_REFLECTED(Switch);
     void TurnOn() { calls.push_back("TurnOn@" + std::to_string(engine::Time::frameCount())); }
     void SetLevel(int level) { calls.push_back("SetLevel " + std::to_string(level)); }
     void Say(std::string text) { calls.push_back("Say " + text); }
@@ -36,11 +32,19 @@ public:
 // Inherits the methods callable by name of its base.
 class DimmerSwitch : public Switch {
 public:
-    static void Reflect(engine::TypeBuilder<DimmerSwitch>& type) {
-        type.Inherits<Switch>().Method("Dim", &DimmerSwitch::Dim);
-    }
+    ENGINE_REFLECTED(DimmerSwitch);
     void Dim() { calls.push_back("Dim"); }
 };
+
+void Switch::Reflect(engine::TypeBuilder<Switch>& type) {
+    type.Method("TurnOn", &Switch::TurnOn).Method("SetLevel", &Switch::SetLevel).Method("Say", &Switch::Say);
+}
+ENGINE_REFLECTION(Switch);
+
+void DimmerSwitch::Reflect(engine::TypeBuilder<DimmerSwitch>& type) {
+    type.Inherits<Switch>().Method("Dim", &DimmerSwitch::Dim);
+}
+ENGINE_REFLECTION(DimmerSwitch);
 
 class DelayedCallTest : public testing::Test {
 protected:

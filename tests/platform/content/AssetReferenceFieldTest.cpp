@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/AssetReference.h"
+#include "platform/content/AssetReferenceField.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/scene/SceneFileReader.h"
@@ -18,9 +18,14 @@ namespace {
 
 class SceneDoor : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::TypeBuilder<SceneDoor>& type) { type.Field("target", &SceneDoor::target); }
+    ENGINE_REFLECTED(SceneDoor);
     engine::AssetReference target;
 };
+
+void SceneDoor::Reflect(engine::TypeBuilder<SceneDoor>& type) {
+    type.Field("target", &SceneDoor::target);
+}
+ENGINE_REFLECTION(SceneDoor);
 
 class AssetReferenceFieldTest : public testing::Test {
 protected:

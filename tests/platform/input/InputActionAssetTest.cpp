@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "tests/platform/input/InputTestFixture.h"
 #include "platform/core/app/Debug.h"

@@ -1,6 +1,7 @@
 #include "tests/platform/scene/SceneTestTypes.h"
 
 #include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch::test::scene_test {
 
@@ -9,6 +10,7 @@ std::vector<std::string> Journal::entries;
 void Waypoint::Reflect(engine::TypeBuilder<Waypoint>& type) {
     type.Field("label", &Waypoint::label).Field("point", &Waypoint::point).Field("stops", &Waypoint::stops);
 }
+ENGINE_REFLECTION(Waypoint);
 
 void Journal::Awake() {
     entries.push_back(name() + ".Awake" + (partner != nullptr ? " partner=" + partner->name() : ""));
@@ -27,6 +29,7 @@ void Journal::Reflect(engine::TypeBuilder<Journal>& type) {
     type.Field("partner", &Journal::partner).Field("total", &Journal::total);
     type.Method("Ping", &Journal::Ping).Method("Add", &Journal::Add);
 }
+ENGINE_REFLECTION(Journal);
 
 void Everything::Reflect(engine::TypeBuilder<Everything>& type) {
     type.Field("flag", &Everything::flag)
@@ -50,6 +53,7 @@ void Everything::Reflect(engine::TypeBuilder<Everything>& type) {
         .Field("onUsed", &Everything::onUsed)
         .Field("onScored", &Everything::onScored);
 }
+ENGINE_REFLECTION(Everything);
 
 void RegisterTypes() {
     engine::RegisterType<Journal>("Journal");

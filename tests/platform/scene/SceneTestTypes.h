@@ -13,7 +13,7 @@
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Rect.h"
 #include "platform/core/assets/TextAsset.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/math/Vector3.h"
 
@@ -30,7 +30,7 @@ struct Waypoint {
     engine::Vector3 point;
     std::vector<int> stops;
 
-    static void Reflect(engine::TypeBuilder<Waypoint>& type);
+    ENGINE_REFLECTED(Waypoint);
 };
 
 // Writes its messages, with whether its partner was wired, into a shared journal.
@@ -48,7 +48,7 @@ public:
     engine::Ref<Journal> partner;
     int total = 0;
 
-    static void Reflect(engine::TypeBuilder<Journal>& type);
+    ENGINE_REFLECTED(Journal);
 };
 
 // A field of every serialized kind.
@@ -75,7 +75,7 @@ public:
     engine::ListenerEvent<> onUsed;
     engine::ListenerEvent<int> onScored;
 
-    static void Reflect(engine::TypeBuilder<Everything>& type);
+    ENGINE_REFLECTED(Everything);
 };
 
 // Registers the types above under their names.

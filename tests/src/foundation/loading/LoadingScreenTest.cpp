@@ -9,6 +9,7 @@
 
 #include "tests/src/foundation/windows/WindowScene.h"
 #include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/loading/DownloadProgressView.h"
 #include "src/foundation/loading/LoadingScreen.h"
 #include "src/foundation/loading/RevealPanel.h"
 #include "src/foundation/save/SaveStore.h"

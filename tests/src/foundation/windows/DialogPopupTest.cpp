@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/src/foundation/windows/WindowScene.h"
+#include "src/foundation/version/VersionRecord.h"
 #include "src/foundation/windows/DialogPopup.h"
 
 namespace {
