@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/foundation/save/AesCipher.h"
-#include "src/foundation/settings/GameSettings.h"
-#include "src/foundation/save/SaveStore.h"
 #include "platform/core/app/Settings.h"
+#include "src/foundation/save/AesCipher.h"
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/settings/GameSettings.h"
 
 namespace {
 

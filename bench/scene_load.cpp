@@ -14,8 +14,8 @@
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/scene/SceneFileReader.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/scene/SceneFileReader.h"
 
 namespace {
 

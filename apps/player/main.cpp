@@ -15,12 +15,12 @@
 #include "apps/player/QuitSignals.h"
 #include "apps/player/RunStatus.h"
 #include "platform/core/app/Application.h"
+#include "platform/core/app/Settings.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
+#include "platform/core/object/World.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/core/app/Settings.h"
-#include "platform/core/object/World.h"
 #include "platform/input/InputReplay.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -124,7 +124,8 @@ void ReportStatusWhenDue(RunStatus& status, int frames) {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void RunFrames(const PlayerOptions& options, engine::Engine& engine, std::optional<engine::InputReplay>& replay) {
+void RunFrames(const PlayerOptions& options, engine::Engine& engine,
+               std::optional<engine::InputReplay>& replay) {
     const bool realTime = options.UsesRealClock();
     auto nextFrame = std::chrono::steady_clock::now();
     RunStatus status(nextFrame, kStatusInterval);

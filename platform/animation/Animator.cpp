@@ -7,9 +7,9 @@
 #include "platform/animation/AnimatorHash.h"
 #include "platform/animation/AnimatorSystem.h"
 #include "platform/core/app/Debug.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/math/Mathf.h"
 #include "platform/core/loop/RunGuarded.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/loop/StageHook.h"
 #include "platform/core/loop/RunGuarded.h"
+#include "platform/core/loop/StageHook.h"
 #include "platform/core/loop/Time.h"
 
 namespace engine {

@@ -25,8 +25,8 @@ public:
                                                               bool activateOnLoad = true, int priority = 100);
     static AsyncOperationHandle<SceneInstance> UnloadSceneAsync(const SceneInstance& scene,
                                                                 bool autoReleaseHandle = true);
-    static AsyncOperationHandle<SceneInstance> UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle,
-                                                                bool autoReleaseHandle = true);
+    static AsyncOperationHandle<SceneInstance> UnloadSceneAsync(
+        const AsyncOperationHandle<SceneInstance>& handle, bool autoReleaseHandle = true);
     static void Release(const AsyncOperationHandleBase& handle);
 };
 

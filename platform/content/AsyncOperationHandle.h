@@ -20,9 +20,15 @@ public:
     bool IsValid() const { return operation_ != nullptr && !operation_->released(); }
     bool isDone() const { return operation_ && operation_->isDone(); }
     float PercentComplete() const { return operation_ ? operation_->progress() : 0.0f; }
-    AsyncOperationStatus Status() const { return operation_ ? operation_->status() : AsyncOperationStatus::None; }
-    std::exception_ptr OperationException() const { return operation_ ? operation_->operationException() : nullptr; }
-    DownloadStatus GetDownloadStatus() const { return operation_ ? operation_->downloadStatus() : DownloadStatus{}; }
+    AsyncOperationStatus Status() const {
+        return operation_ ? operation_->status() : AsyncOperationStatus::None;
+    }
+    std::exception_ptr OperationException() const {
+        return operation_ ? operation_->operationException() : nullptr;
+    }
+    DownloadStatus GetDownloadStatus() const {
+        return operation_ ? operation_->downloadStatus() : DownloadStatus{};
+    }
 
     // co_await handle.condition() from a coroutine or task waits until the operation is done.
     WaitCondition condition() const;

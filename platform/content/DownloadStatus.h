@@ -12,7 +12,8 @@ struct DownloadStatus {
     bool isDone = false;
 
     float Percent() const {
-        if (totalBytes <= 0) return isDone ? 1.0f : 0.0f;
+        if (totalBytes <= 0)
+            return isDone ? 1.0f : 0.0f;
         return static_cast<float>(static_cast<double>(downloadedBytes) / static_cast<double>(totalBytes));
     }
 };

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/object/GameObject.h"
 #include "platform/core/app/Screen.h"
+#include "platform/core/math/Vector4.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/core/math/Vector4.h"
 
 namespace engine {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/core/object/Behaviour.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Ray.h"
-#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/core/object/Behaviour.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace engine {
 

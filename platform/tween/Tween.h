@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/async/WaitUntil.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/LoopType.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/core/reflect/EnumName.h"
-#include "platform/core/object/GameObject.h"
 #include "platform/core/app/Screen.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/RectTransform.h"

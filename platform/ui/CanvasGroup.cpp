@@ -1,7 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/core/object/GameObject.h"
 #include "platform/core/math/Mathf.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 

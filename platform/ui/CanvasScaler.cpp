@@ -4,10 +4,10 @@
 #include <cmath>
 #include <span>
 
-#include "platform/core/reflect/EnumName.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/math/Mathf.h"
 #include "platform/core/app/Screen.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/math/Vector2.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/core/math/Vector2.h"
 
 namespace engine {
 

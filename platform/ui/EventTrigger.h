@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/reflect/ListenerEvent.h"
 #include "platform/ui/BaseEventData.h"
 #include "platform/ui/EventTriggerType.h"
 #include "platform/ui/IBeginDragHandler.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/loop/RunGuarded.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/core/loop/RunGuarded.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace engine {

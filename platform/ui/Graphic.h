@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/math/Color.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/core/math/Vector2.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/core/reflect/EnumName.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/ActiveList.h"
 #include "platform/ui/Canvas.h"

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/core/reflect/EnumName.h"
 #include "platform/core/math/Mathf.h"
+#include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/core/math/Vector2.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/math/Vector2.h"
 #include "platform/ui/BaseEventData.h"
 #include "platform/ui/RaycastResult.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/math/Vector2.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/math/Vector2.h"
 
 namespace engine {
 

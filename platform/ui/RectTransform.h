@@ -3,10 +3,10 @@
 #include <array>
 
 #include "platform/core/math/Rect.h"
-#include "platform/core/object/Transform.h"
-#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/core/object/Transform.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace engine {
 

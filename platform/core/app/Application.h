@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/async/CancellationToken.h"
 #include "platform/core/app/RuntimePlatform.h"
+#include "platform/core/async/CancellationToken.h"
 
 namespace engine {
 

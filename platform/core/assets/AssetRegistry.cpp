@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "platform/core/assets/AssetError.h"
-#include "platform/core/scene/Prefab.h"
 #include "platform/core/assets/TextAsset.h"
+#include "platform/core/scene/Prefab.h"
 
 namespace engine {
 namespace {

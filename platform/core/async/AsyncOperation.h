@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/core/object/MulticastEvent.h"
 #include "platform/core/async/WaitCondition.h"
+#include "platform/core/object/MulticastEvent.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/core/reflect/MethodInfo.h"
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/loop/RunGuarded.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/reflect/MethodInfo.h"
 
 namespace engine {
 

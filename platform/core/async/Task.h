@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "platform/core/async/CancellationToken.h"
-#include "platform/core/object/Object.h"
 #include "platform/core/async/OperationCanceledError.h"
 #include "platform/core/async/ScheduledAwaiter.h"
 #include "platform/core/async/TaskState.h"
+#include "platform/core/object/Object.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/async/ContinuationHandle.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/async/ContinuationHandle.h"
 #include "platform/core/async/TaskScheduler.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "platform/core/loop/Engine.h"
 
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/loop/RealClock.h"
 #include "platform/core/loop/RunGuarded.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/object/MonoBehaviour.h"
 
 namespace engine {
 

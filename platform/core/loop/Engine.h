@@ -6,11 +6,11 @@
 
 #include "platform/core/async/CancellationToken.h"
 #include "platform/core/async/CancellationTokenSource.h"
-#include "platform/core/loop/Clock.h"
 #include "platform/core/async/CoroutineScheduler.h"
-#include "platform/core/loop/FrameLoop.h"
 #include "platform/core/async/InvokeScheduler.h"
 #include "platform/core/async/TaskScheduler.h"
+#include "platform/core/loop/Clock.h"
+#include "platform/core/loop/FrameLoop.h"
 #include "platform/core/loop/VirtualClock.h"
 #include "platform/core/object/World.h"
 

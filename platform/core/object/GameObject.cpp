@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/object/World.h"
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "platform/core/object/Component.h"
 #include "platform/core/object/Transform.h"
-#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/object/World.h"
 #include "platform/core/reflect/Reflected.h"
+#include "platform/core/reflect/TypeRegistry.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/RunGuarded.h"
 #include "platform/core/loop/Time.h"

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/core/object/Behaviour.h"
 #include "platform/core/async/CancellationToken.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/async/Coroutine.h"
 #include "platform/core/async/CoroutineHandle.h"
+#include "platform/core/object/Behaviour.h"
 #include "platform/core/object/LifecycleCallback.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/object/Object.h"
 #include "platform/core/loop/RunGuarded.h"
+#include "platform/core/object/Object.h"
 
 namespace engine {
 

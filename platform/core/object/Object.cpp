@@ -1,13 +1,13 @@
 #include "platform/core/object/Object.h"
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/World.h"
+#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/scene/Prefab.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/core/scene/SceneWriter.h"
-#include "platform/core/loop/Time.h"
-#include "platform/core/reflect/TypeRegistry.h"
-#include "platform/core/object/World.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/object/Component.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Quaternion.h"
-#include "platform/core/object/Space.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/core/object/Component.h"
+#include "platform/core/object/Space.h"
 
 namespace engine {
 

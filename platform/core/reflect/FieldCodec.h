@@ -12,16 +12,16 @@
 
 #include "platform/core/assets/Asset.h"
 #include "platform/core/math/Color.h"
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Rect.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/core/object/Ref.h"
 #include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/FieldReader.h"
 #include "platform/core/reflect/FieldWriter.h"
 #include "platform/core/reflect/ListenerEvent.h"
-#include "platform/core/math/Quaternion.h"
-#include "platform/core/math/Rect.h"
-#include "platform/core/object/Ref.h"
 #include "platform/core/reflect/TypeRegistry.h"
-#include "platform/core/math/Vector2.h"
-#include "platform/core/math/Vector3.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/loop/RunGuarded.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/reflect/PersistentListener.h"
-#include "platform/core/loop/RunGuarded.h"
 #include "platform/core/reflect/TypeInfo.h"
 
 namespace engine {

@@ -32,7 +32,7 @@ class TypeBuilder;
 
 // Declares Reflect, where the type lists its fields and methods, and DeclareReflection, through which
 // the type registry reaches Reflect without needing the builder's definition.
-#define ENGINE_REFLECTED(Type)                               \
-    using ReflectedType = Type;                              \
-    static void Reflect(::engine::TypeBuilder<Type>& type);  \
+#define ENGINE_REFLECTED(Type)                              \
+    using ReflectedType = Type;                             \
+    static void Reflect(::engine::TypeBuilder<Type>& type); \
     static void DeclareReflection(::engine::TypeInfo& info)

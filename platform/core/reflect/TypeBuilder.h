@@ -132,10 +132,10 @@ requires std::is_base_of_v<Base, T> engine::TypeBuilder<T>
 
 // Defines the DeclareReflection that ENGINE_REFLECTED declared: it runs Type::Reflect on a builder for
 // the type's entry in the registry.
-#define ENGINE_REFLECTION(Type)                                                            \
-    void Type::DeclareReflection(::engine::TypeInfo& info) {                               \
-        ::engine::TypeBuilder<Type> builder(info);                                         \
-        Reflect(builder);                                                                  \
-    }                                                                                      \
-    static_assert(std::is_same_v<Type::ReflectedType, Type>,                               \
+#define ENGINE_REFLECTION(Type)                              \
+    void Type::DeclareReflection(::engine::TypeInfo& info) { \
+        ::engine::TypeBuilder<Type> builder(info);           \
+        Reflect(builder);                                    \
+    }                                                        \
+    static_assert(std::is_same_v<Type::ReflectedType, Type>, \
                   "ENGINE_REFLECTION(" #Type ") needs ENGINE_REFLECTED(" #Type ") in the class")

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/reflect/FieldInfo.h"
 #include "platform/core/object/LifecycleCallback.h"
+#include "platform/core/reflect/FieldInfo.h"
 #include "platform/core/reflect/MethodInfo.h"
 
 namespace engine {

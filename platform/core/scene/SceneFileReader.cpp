@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/core/object/Behaviour.h"
 #include "platform/core/app/Debug.h"
-#include "platform/core/reflect/FieldCodec.h"
+#include "platform/core/object/Behaviour.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/World.h"
+#include "platform/core/reflect/FieldCodec.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ SceneFileReader::SceneFileReader(const std::string& source, const Target& target
       reader_(source, ids_, target.externals != nullptr ? *target.externals : noExternals_) {}
 
 std::vector<GameObject*> SceneFileReader::Load(const nlohmann::json& document, const std::string& source,
-                                           const Target& target) {
+                                               const Target& target) {
     SceneFileReader loader(source, target);
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
         loader.reader_.Error("expected a JSON object with an \"objects\" list");
@@ -58,7 +58,8 @@ void SceneFileReader::ReadMember(const nlohmann::json& entry, const char* key, V
         reader_.Within(key, [&] { FieldCodec<V>::Read(entry[key], out, reader_); });
 }
 
-void SceneFileReader::CheckMembers(const nlohmann::json& entry, std::initializer_list<std::string_view> known) {
+void SceneFileReader::CheckMembers(const nlohmann::json& entry,
+                                   std::initializer_list<std::string_view> known) {
     for (const auto& [key, value] : entry.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             reader_.Within(key, [&] { reader_.Error("unknown member"); });

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/reflect/FieldReader.h"
 #include "platform/core/math/Quaternion.h"
-#include "platform/core/object/Ref.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/FieldReader.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/core/app/Debug.h"
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/ContentFolder.h"
-#include "platform/core/app/Debug.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"

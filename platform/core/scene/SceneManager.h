@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/core/async/AsyncOperation.h"
-#include "platform/core/scene/LoadSceneMode.h"
 #include "platform/core/object/MulticastEvent.h"
+#include "platform/core/scene/LoadSceneMode.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneLoadOperation.h"

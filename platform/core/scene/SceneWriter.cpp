@@ -1,9 +1,9 @@
 #include "platform/core/scene/SceneWriter.h"
 
 #include "platform/core/object/Behaviour.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/FieldCodec.h"
 #include "platform/core/reflect/FieldWriter.h"
-#include "platform/core/object/GameObject.h"
 
 namespace engine {
 namespace {

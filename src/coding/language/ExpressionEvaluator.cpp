@@ -7,9 +7,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/regex/PatternLimitError.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/LanguagePatterns.h"
-#include "platform/regex/PatternLimitError.h"
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "src/foundation/save/SaveStore.h"
-#include "src/foundation/audio/SoundSourceTag.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/NullReferenceError.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/audio/SoundSourceTag.h"
+#include "src/foundation/save/SaveStore.h"
 
 namespace brenloch {
 namespace {

@@ -6,14 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "src/foundation/audio/SoundEntry.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/math/Vector3.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/core/math/Vector3.h"
+#include "src/foundation/audio/SoundEntry.h"
 
 namespace brenloch {
 

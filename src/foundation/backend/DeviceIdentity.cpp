@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "src/foundation/backend/GuidText.h"
-#include "src/foundation/save/HexText.h"
 #include "platform/core/app/SystemInfo.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/backend/GuidText.h"
+#include "src/foundation/save/HexText.h"
 
 namespace brenloch {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/backend/UploadEnvelope.h"
 #include "src/foundation/backend/WebBackend.h"
+#include "src/foundation/save/SaveStore.h"
 
 namespace brenloch {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "src/foundation/save/ResourceRecord.h"
-#include "src/foundation/backend/ServerChange.h"
 #include "platform/core/async/Task.h"
+#include "src/foundation/backend/ServerChange.h"
+#include "src/foundation/save/ResourceRecord.h"
 
 namespace brenloch {
 

@@ -2,21 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/app/Application.h"
+#include "platform/core/async/NextFrame.h"
+#include "platform/net/WebRequest.h"
 #include "src/foundation/backend/BackendProtocol.h"
-#include "src/foundation/save/Base64.h"
 #include "src/foundation/backend/DeviceIdentity.h"
 #include "src/foundation/backend/EmptyPayload.h"
-#include "src/foundation/settings/GameSettings.h"
 #include "src/foundation/backend/GuidText.h"
+#include "src/foundation/backend/ServerTimeReply.h"
+#include "src/foundation/backend/SignInRequest.h"
+#include "src/foundation/save/Base64.h"
 #include "src/foundation/save/LooseBoolConverter.h"
 #include "src/foundation/save/MessageDigest.h"
 #include "src/foundation/save/ProfileRecord.h"
 #include "src/foundation/save/SaveStore.h"
-#include "src/foundation/backend/ServerTimeReply.h"
-#include "src/foundation/backend/SignInRequest.h"
-#include "platform/core/app/Application.h"
-#include "platform/core/async/NextFrame.h"
-#include "platform/net/WebRequest.h"
+#include "src/foundation/settings/GameSettings.h"
 
 namespace brenloch {
 namespace {

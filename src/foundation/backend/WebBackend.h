@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
-#include "src/foundation/save/JsonRecord.h"
-#include "src/foundation/backend/RequestResult.h"
-#include "src/foundation/backend/SyncReply.h"
-#include "src/foundation/version/VersionRecord.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/async/Task.h"
+#include "src/foundation/backend/RequestResult.h"
+#include "src/foundation/backend/SyncReply.h"
+#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/version/VersionRecord.h"
 
 namespace engine {
 class WebRequest;

@@ -1,12 +1,12 @@
 #include "src/foundation/demos/AnimationInputDemo.h"
 
-#include "src/foundation/windows/UiWindow.h"
+#include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/core/async/WaitForSeconds.h"
-#include "platform/tween/TransformTweens.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/InputActionPropertyField.h"
+#include "platform/tween/TransformTweens.h"
+#include "src/foundation/windows/UiWindow.h"
 
 namespace brenloch {
 

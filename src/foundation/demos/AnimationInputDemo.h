@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/object/Component.h"
 #include "platform/core/async/Coroutine.h"
+#include "platform/core/object/Component.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"

@@ -43,7 +43,8 @@ std::exception_ptr BuildSceneLoad::ActivationFailure() const {
     if (scene().IsValid())
         return nullptr;
     return std::make_exception_ptr(std::runtime_error(std::string(SceneLoadingService::kLoadFailurePrefix) +
-                                                      path_ + std::string(SceneLoadingService::kFailureSuffix)));
+                                                      path_ +
+                                                      std::string(SceneLoadingService::kFailureSuffix)));
 }
 
 std::string BuildSceneLoad::LoadTimingLine(long long milliseconds) const {

@@ -5,11 +5,11 @@
 
 #include "platform/core/async/OperationCanceledError.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "src/foundation/loading/BuildSceneLoadingService.h"
 #include "src/foundation/loading/ContentLoadingService.h"
 #include "src/foundation/loading/ProgressRange.h"
 #include "src/foundation/loading/SceneLoadingService.h"
-#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 

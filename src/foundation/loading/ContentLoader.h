@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/reflect/ListenerEvent.h"
+#include "platform/core/async/Task.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/async/Task.h"
+#include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/foundation/loading/ContentRequest.h"
 #include "src/foundation/loading/IContentHandle.h"

@@ -1,4 +1,5 @@
 #include "src/foundation/loading/ContentRequest.h"
+
 #include "platform/content/AssetReferenceField.h"
 #include "platform/core/reflect/TypeBuilder.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "src/foundation/windows/HoldProgressWidget.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/windows/HoldProgressWidget.h"
 
 namespace brenloch {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/core/async/CancellationToken.h"
+#include "platform/core/async/Task.h"
 #include "platform/core/scene/LoadSceneMode.h"
 #include "platform/core/scene/Scene.h"
-#include "platform/core/async/Task.h"
 #include "src/foundation/loading/ProgressSink.h"
 
 namespace brenloch {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/scene/Scene.h"
 #include "platform/core/async/Task.h"
+#include "platform/core/scene/Scene.h"
 
 namespace brenloch {
 

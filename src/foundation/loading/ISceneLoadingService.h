@@ -4,8 +4,8 @@
 
 #include "platform/content/SceneInstance.h"
 #include "platform/core/async/CancellationToken.h"
-#include "platform/core/scene/LoadSceneMode.h"
 #include "platform/core/async/Task.h"
+#include "platform/core/scene/LoadSceneMode.h"
 #include "src/foundation/loading/ProgressSink.h"
 
 namespace brenloch {
@@ -16,7 +16,8 @@ class ISceneLoadingService {
 public:
     virtual ~ISceneLoadingService() = default;
     // sink may be null.
-    virtual engine::Task<engine::SceneInstance> Load(std::string key, engine::LoadSceneMode mode, ProgressSink* sink,
+    virtual engine::Task<engine::SceneInstance> Load(std::string key, engine::LoadSceneMode mode,
+                                                     ProgressSink* sink,
                                                      engine::CancellationToken cancellation) = 0;
 };
 

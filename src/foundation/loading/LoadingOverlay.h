@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/async/CancellationToken.h"
+#include "platform/core/async/Task.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/async/Task.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/ui/CanvasGroup.h"
 #include "src/foundation/loading/DownloadProgressView.h"

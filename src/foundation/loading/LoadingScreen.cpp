@@ -8,20 +8,20 @@
 #include <utility>
 #include <vector>
 
-#include "src/foundation/save/SaveStore.h"
-#include "src/foundation/loading/AddressableSceneLoad.h"
-#include "src/foundation/loading/SceneLoadLoop.h"
-#include "platform/content/AssetReferenceField.h"
-#include "src/foundation/loading/DownloadProgressView.h"
-#include "src/foundation/loading/RevealPanel.h"
-#include "src/foundation/loading/SceneLoadingService.h"
-#include "src/foundation/version/VersionCheck.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Addressables.h"
+#include "platform/content/AssetReferenceField.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/async/OperationCanceledError.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/loading/AddressableSceneLoad.h"
+#include "src/foundation/loading/DownloadProgressView.h"
+#include "src/foundation/loading/RevealPanel.h"
+#include "src/foundation/loading/SceneLoadLoop.h"
+#include "src/foundation/loading/SceneLoadingService.h"
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/version/VersionCheck.h"
 
 namespace brenloch {
 namespace {

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string_view>
 
-#include "src/foundation/loading/ProgressSink.h"
 #include "platform/content/AssetReference.h"
 #include "platform/content/AsyncOperationHandle.h"
 #include "platform/content/SceneInstance.h"
 #include "platform/core/async/AsyncOperation.h"
 #include "platform/core/async/CancellationToken.h"
 #include "platform/core/async/Coroutine.h"
+#include "platform/core/async/Task.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
-#include "platform/core/async/Task.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/loading/ProgressSink.h"
 
 namespace engine {
 class AudioSource;

@@ -1,7 +1,7 @@
 #include "src/foundation/loading/RevealPanel.h"
 
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace brenloch {
 

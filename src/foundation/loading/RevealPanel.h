@@ -1,10 +1,10 @@
 #pragma once
 
-#include "src/foundation/windows/UiWindow.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/windows/UiWindow.h"
 
 namespace brenloch {
 

@@ -9,15 +9,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/app/Debug.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/scene/SceneManager.h"
 #include "platform/regex/Regex.h"
+#include "platform/tween/Tweens.h"
 #include "src/foundation/loading/SceneKeyResolver.h"
 #include "src/foundation/loading/SceneLoadingService.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "platform/core/app/Debug.h"
-#include "platform/core/scene/SceneManager.h"
-#include "platform/core/loop/Time.h"
-#include "platform/tween/Tweens.h"
-#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 namespace {

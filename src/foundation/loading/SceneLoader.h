@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/async/Task.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/Reflected.h"
 #include "src/foundation/loading/ISceneKeyResolver.h"
 #include "src/foundation/loading/ISceneLoadingService.h"
 #include "src/foundation/loading/ProgressSink.h"
 #include "src/foundation/loading/TransitionOverlay.h"
-#include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/object/Ref.h"
-#include "platform/core/async/Task.h"
-#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch {
 

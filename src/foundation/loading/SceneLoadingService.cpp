@@ -12,7 +12,8 @@ engine::Task<engine::SceneInstance> SceneLoadingService::Load(std::string key, e
                                                               ProgressSink* sink,
                                                               engine::CancellationToken cancellation) {
     AddressableSceneLoad load(std::move(key), mode);
-    SceneLoadLoop loop({.sink = sink, .cancellation = cancellation, .priority = engine::ThreadPriority::High});
+    SceneLoadLoop loop(
+        {.sink = sink, .cancellation = cancellation, .priority = engine::ThreadPriority::High});
     // Named before the wait: GCC 12 destroys a temporary twice when its await throws.
     const engine::Task<> run = loop.Run<engine::Task<>>(load);
     co_await run;

@@ -1,9 +1,9 @@
 #include "src/foundation/loading/StartupScene.h"
 
-#include "src/foundation/loading/LaunchState.h"
-#include "src/foundation/save/SaveStore.h"
-#include "src/foundation/loading/SceneLoader.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/loading/LaunchState.h"
+#include "src/foundation/loading/SceneLoader.h"
+#include "src/foundation/save/SaveStore.h"
 
 namespace brenloch {
 

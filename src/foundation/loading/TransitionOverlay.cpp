@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "src/foundation/windows/UiWindow.h"
 #include "platform/core/async/NextFrame.h"
-#include "platform/tween/Tweens.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/tween/Tweens.h"
+#include "src/foundation/windows/UiWindow.h"
 
 namespace brenloch {
 

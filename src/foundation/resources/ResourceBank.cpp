@@ -6,16 +6,16 @@
 #include <stdexcept>
 #include <utility>
 
-#include "src/foundation/resources/RegenerationStamp.h"
-#include "src/foundation/save/SaveStore.h"
 #include "platform/core/app/Debug.h"
-#include "platform/core/object/GameObject.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/loop/WallClock.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/resources/RegenerationStamp.h"
+#include "src/foundation/save/SaveStore.h"
 
 namespace brenloch {
 namespace {

@@ -5,13 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "src/foundation/resources/ExchangeTable.h"
-#include "src/foundation/resources/ResourceEntry.h"
+#include "platform/core/math/Vector3.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/core/math/Vector3.h"
 #include "platform/ui/Canvas.h"
+#include "src/foundation/resources/ExchangeTable.h"
+#include "src/foundation/resources/ResourceEntry.h"
 
 namespace brenloch {
 

@@ -1,10 +1,11 @@
 #include "src/foundation/resources/ResourceEntry.h"
-#include "platform/core/reflect/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 namespace {

@@ -3,13 +3,13 @@
 #include <climits>
 #include <functional>
 
-#include "src/foundation/save/ResourceRecord.h"
-#include "src/foundation/windows/RewardFlyEffect.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/core/math/Vector2.h"
 #include "platform/ui/Text.h"
+#include "src/foundation/save/ResourceRecord.h"
+#include "src/foundation/windows/RewardFlyEffect.h"
 
 namespace brenloch {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "src/foundation/save/JsonRecord.h"
 #include "src/foundation/backend/ServerProfile.h"
+#include "src/foundation/save/JsonRecord.h"
 
 namespace brenloch {
 

@@ -1,9 +1,9 @@
 #include "src/foundation/streaming/AddressableChunkLoader.h"
 
-#include "src/foundation/loading/SceneLoadingService.h"
 #include "platform/content/Addressables.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/loading/SceneLoadingService.h"
 
 namespace brenloch {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "src/foundation/streaming/ChunkLoaderBehaviour.h"
 #include "platform/content/AsyncOperationHandle.h"
 #include "platform/content/SceneInstance.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/streaming/ChunkLoaderBehaviour.h"
 
 namespace brenloch {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "src/foundation/streaming/StreamingChunk.h"
 #include "platform/core/async/Coroutine.h"
+#include "src/foundation/streaming/StreamingChunk.h"
 
 namespace brenloch {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "src/foundation/streaming/ChunkContentLoader.h"
 #include "platform/core/object/MonoBehaviour.h"
+#include "src/foundation/streaming/ChunkContentLoader.h"
 
 namespace brenloch {
 

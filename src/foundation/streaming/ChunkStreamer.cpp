@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "src/foundation/streaming/SceneObjectChunkLoader.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/async/NextFrame.h"
-#include "platform/core/loop/Time.h"
 #include "platform/core/async/WaitForSecondsRealtime.h"
-#include "platform/tween/Tweens.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/tween/Tweens.h"
+#include "src/foundation/streaming/SceneObjectChunkLoader.h"
 
 namespace brenloch {
 

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "src/foundation/streaming/ChunkContentLoader.h"
-#include "src/foundation/streaming/ChunkKey.h"
-#include "src/foundation/streaming/StreamingChunk.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "src/foundation/streaming/ChunkContentLoader.h"
+#include "src/foundation/streaming/ChunkKey.h"
+#include "src/foundation/streaming/StreamingChunk.h"
 
 namespace brenloch {
 

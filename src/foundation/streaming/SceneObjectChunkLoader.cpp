@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "src/foundation/streaming/ChunkStreamer.h"
 #include "platform/core/async/NextFrame.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/async/WaitForSecondsRealtime.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/streaming/ChunkStreamer.h"
 
 namespace brenloch {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/foundation/streaming/ChunkLoaderBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/streaming/ChunkLoaderBehaviour.h"
 
 namespace brenloch {
 

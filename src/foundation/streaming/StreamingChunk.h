@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "src/foundation/streaming/ChunkKey.h"
-#include "src/foundation/streaming/ChunkState.h"
+#include "platform/core/math/Vector3.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/math/Vector3.h"
+#include "src/foundation/streaming/ChunkKey.h"
+#include "src/foundation/streaming/ChunkState.h"
 
 namespace engine {
 class Camera;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "src/foundation/version/VersionRecord.h"
 #include "platform/core/async/Task.h"
+#include "src/foundation/version/VersionRecord.h"
 
 namespace brenloch {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "src/foundation/version/ServerVersionSource.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
-#include "platform/core/object/NullReferenceError.h"
 #include "platform/core/async/TaskCompletionSource.h"
+#include "platform/core/object/NullReferenceError.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/version/ServerVersionSource.h"
 
 namespace brenloch {
 

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "src/foundation/windows/DialogPopup.h"
-#include "src/foundation/windows/IDialogAnswerHandler.h"
-#include "src/foundation/version/VersionCheckSettings.h"
-#include "src/foundation/version/VersionChecker.h"
+#include "platform/core/async/Task.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
-#include "platform/core/async/Task.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/version/VersionCheckSettings.h"
+#include "src/foundation/version/VersionChecker.h"
+#include "src/foundation/windows/DialogPopup.h"
+#include "src/foundation/windows/IDialogAnswerHandler.h"
 
 namespace brenloch {
 

@@ -1,7 +1,7 @@
 #include "src/foundation/version/VersionCheckSettings.h"
 
-#include "src/foundation/version/VersionCheckHandler.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/version/VersionCheckHandler.h"
 
 namespace brenloch {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "src/foundation/windows/IDialogAnswerHandler.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/windows/IDialogAnswerHandler.h"
 
 namespace brenloch {
 

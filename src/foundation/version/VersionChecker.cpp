@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "src/foundation/version/VersionNumber.h"
 #include "platform/core/app/Debug.h"
+#include "src/foundation/version/VersionNumber.h"
 
 namespace brenloch {
 

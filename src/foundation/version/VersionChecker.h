@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/async/Task.h"
 #include "src/foundation/version/IVersionSource.h"
 #include "src/foundation/version/VersionRecord.h"
-#include "platform/core/async/Task.h"
 
 namespace brenloch {
 

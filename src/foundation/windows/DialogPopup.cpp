@@ -1,6 +1,7 @@
 #include "src/foundation/windows/DialogPopup.h"
-#include "src/foundation/version/VersionRecord.h"
+
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/version/VersionRecord.h"
 
 namespace brenloch {
 

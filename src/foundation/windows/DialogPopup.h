@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/foundation/windows/UiWindow.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Text.h"
+#include "src/foundation/windows/UiWindow.h"
 
 namespace brenloch {
 

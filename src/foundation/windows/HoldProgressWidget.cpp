@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/tween/Tweens.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/tween/Tweens.h"
 
 namespace brenloch {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/app/Debug.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/render/Camera.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "platform/core/app/Debug.h"
-#include "platform/core/math/Mathf.h"
-#include "platform/core/loop/Time.h"
-#include "platform/render/Camera.h"
 
 namespace brenloch {
 namespace {

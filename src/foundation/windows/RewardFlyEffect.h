@@ -3,10 +3,10 @@
 #include <deque>
 #include <vector>
 
-#include "src/foundation/windows/FlyRequest.h"
-#include "src/foundation/windows/FlyingIcon.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
+#include "src/foundation/windows/FlyRequest.h"
+#include "src/foundation/windows/FlyingIcon.h"
 
 namespace engine {
 class Camera;

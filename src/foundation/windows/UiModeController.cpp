@@ -1,8 +1,8 @@
 #include "src/foundation/windows/UiModeController.h"
 
-#include "src/foundation/windows/WindowManager.h"
 #include "platform/core/app/Cursor.h"
 #include "platform/core/app/Debug.h"
+#include "src/foundation/windows/WindowManager.h"
 
 namespace brenloch {
 

@@ -1,9 +1,9 @@
 #include "src/foundation/windows/UiWindow.h"
 
 #include "platform/core/async/CancellationTokenSource.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/tween/UiTweens.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
-#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "src/foundation/windows/UiModeController.h"
-#include "src/ui/hud/HealthBar.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputActionPropertyField.h"
-#include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/windows/UiModeController.h"
+#include "src/ui/hud/HealthBar.h"
 
 namespace brenloch {
 

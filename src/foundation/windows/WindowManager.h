@@ -6,14 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "src/foundation/windows/HoldProgressWidget.h"
-#include "src/foundation/windows/UiWindow.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/input/InputActionEvent.h"
 #include "platform/input/InputActionProperty.h"
 #include "platform/ui/Canvas.h"
+#include "src/foundation/windows/HoldProgressWidget.h"
+#include "src/foundation/windows/UiWindow.h"
 
 namespace brenloch {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "src/foundation/save/SaveStore.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/save/SaveStore.h"
 
 namespace brenloch {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/loop/Time.h"
-#include "src/player/framework/SelectableState.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/player/framework/SelectableState.h"
 
 namespace brenloch {
 

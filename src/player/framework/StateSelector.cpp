@@ -1,4 +1,5 @@
 #include "src/player/framework/StateSelector.h"
+
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/async/EndOfFrame.h"
-#include "platform/core/object/Ref.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/object/Ref.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/InputActionPropertyField.h"
 

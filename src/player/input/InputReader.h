@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/core/async/Coroutine.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/core/math/Vector2.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputActionProperty.h"
 

@@ -1,7 +1,8 @@
 #include "src/ui/hud/HealthBar.h"
-#include "platform/core/reflect/TypeBuilder.h"
 
 #include <algorithm>
+
+#include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
 

@@ -1,4 +1,5 @@
 #include "src/ui/hud/HealthBarIcon.h"
+
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/math/Mathf.h"
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "tests/support/EngineWorld.h"
 

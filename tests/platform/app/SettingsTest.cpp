@@ -8,11 +8,11 @@
 #include "tests/support/ScopedEnvironmentVariable.h"
 #include "tests/support/TempFolder.h"
 
+using brenloch::test::ScopedEnvironmentVariable;
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::Settings;
 using engine::SettingsError;
-using brenloch::test::ScopedEnvironmentVariable;
 
 namespace {
 

@@ -7,14 +7,14 @@
 
 #include "platform/core/async/AsyncOperation.h"
 #include "platform/core/async/EndOfFrame.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/async/NextFrame.h"
-#include "platform/core/loop/Time.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/async/WaitForSecondsRealtime.h"
 #include "platform/core/async/WaitUntil.h"
 #include "platform/core/async/WaitWhile.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::Coroutine;

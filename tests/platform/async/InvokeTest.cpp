@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
-#include "platform/core/loop/Time.h"
+#include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "tests/support/EngineWorld.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/core/app/Application.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/async/NextFrame.h"
 #include "platform/core/async/OperationCanceledError.h"
 #include "platform/core/async/Task.h"
 #include "platform/core/async/TaskCompletionSource.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::Delay;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/audio/WavBytes.h"
 #include "platform/audio/AudioClip.h"
+#include "tests/platform/audio/WavBytes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/loop/Time.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::AudioClip;

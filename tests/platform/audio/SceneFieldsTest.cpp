@@ -4,15 +4,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/platform/audio/WavBytes.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/World.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/core/scene/SceneWriter.h"
-#include "platform/core/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/platform/audio/WavBytes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -79,7 +79,7 @@ protected:
 
     static void Load(const std::string& text) {
         SceneFileReader::Load(nlohmann::json::parse(text), "window.scene.json",
-                          {.sceneHandle = World::Current().activeSceneHandle()});
+                              {.sceneHandle = World::Current().activeSceneHandle()});
     }
 
     brenloch::test::EngineWorld world_;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "tests/platform/content/ContentFixture.h"
 #include "platform/core/object/GameObject.h"
+#include "tests/platform/content/ContentFixture.h"
 
 using engine::Addressables;
 using engine::AsyncOperationStatus;

@@ -5,11 +5,11 @@
 #include "platform/content/AssetReferenceField.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/scene/SceneFileReader.h"
-#include "platform/core/scene/SceneWriter.h"
+#include "platform/core/object/World.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/reflect/TypeRegistry.h"
-#include "platform/core/object/World.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/core/scene/SceneWriter.h"
 #include "tests/support/EngineWorld.h"
 
 using nlohmann::json;
@@ -38,7 +38,7 @@ protected:
                {"name", "Door"},
                {"components", {{{"type", "SceneDoor"}, {"fields", {{"target", target}}}}}}}}}};
         return engine::SceneFileReader::Load(document, "door.scene.json",
-                                         {.sceneHandle = engine::World::Current().activeSceneHandle()});
+                                             {.sceneHandle = engine::World::Current().activeSceneHandle()});
     }
 
     brenloch::test::EngineWorld world_;

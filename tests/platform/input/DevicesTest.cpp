@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/input/InputTestFixture.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
+#include "tests/platform/input/InputTestFixture.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/input/InputTestFixture.h"
 #include "platform/input/Keyboard.h"
+#include "tests/platform/input/InputTestFixture.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::InputEvent;

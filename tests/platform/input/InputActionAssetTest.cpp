@@ -3,10 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/platform/input/InputTestFixture.h"
 #include "platform/core/app/Debug.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputActionProperty.h"
+#include "tests/platform/input/InputTestFixture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "tests/platform/input/InputTestFixture.h"
 #include "platform/core/app/Debug.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
+#include "tests/platform/input/InputTestFixture.h"
 
 using namespace engine;
 

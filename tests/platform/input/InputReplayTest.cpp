@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "tests/platform/input/InputTestFixture.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
+#include "tests/platform/input/InputTestFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

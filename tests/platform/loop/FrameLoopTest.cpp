@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/core/loop/Engine.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/loop/WallClock.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::Engine;

@@ -11,13 +11,13 @@
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/WebPolling.h"
 
-using engine::WebRequest;
-using engine::WebRequests;
 using brenloch::test::PollUntilDone;
 using brenloch::test::PollWebRequestsUntil;
 using brenloch::test::TestHttpRequest;
 using brenloch::test::TestHttpResponse;
 using brenloch::test::TestHttpServer;
+using engine::WebRequest;
+using engine::WebRequests;
 using Result = engine::WebRequest::Result;
 using namespace std::chrono_literals;
 

@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "src/foundation/resources/ResourceBank.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/resources/ResourceBank.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -58,9 +58,9 @@ protected:
     std::filesystem::path ErrorFile() const { return folder_.path() / "err.txt"; }
 
     PlayerRun Run(const std::string& arguments) {
-        const std::string command = "cd '" + folder_.path().string() + "' && '" + PlayerPath().string() + "' " +
-                                    arguments + " >'" + OutputFile().string() + "' 2>'" + ErrorFile().string() +
-                                    "'";
+        const std::string command = "cd '" + folder_.path().string() + "' && '" + PlayerPath().string() +
+                                    "' " + arguments + " >'" + OutputFile().string() + "' 2>'" +
+                                    ErrorFile().string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(OutputFile()), Slurp(ErrorFile())};
     }
@@ -69,12 +69,13 @@ protected:
     pid_t Start() {
         posix_spawn_file_actions_t redirect;
         posix_spawn_file_actions_init(&redirect);
-        posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, OutputFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&redirect, STDERR_FILENO, ErrorFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        std::vector<std::string> arguments{PlayerPath().string(), "--content", (folder_.path() / "content").string(),
-                                           "--data", DataFolder().string()};
+        posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, OutputFile().c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&redirect, STDERR_FILENO, ErrorFile().c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> arguments{PlayerPath().string(), "--content",
+                                           (folder_.path() / "content").string(), "--data",
+                                           DataFolder().string()};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());

@@ -1,9 +1,9 @@
-#include "apps/player/QuitSignals.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+
+#include "apps/player/QuitSignals.h"
 
 namespace {
 

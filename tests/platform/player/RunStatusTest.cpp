@@ -1,7 +1,7 @@
-#include "apps/player/RunStatus.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "apps/player/RunStatus.h"
 
 namespace {
 

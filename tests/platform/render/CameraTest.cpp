@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/object/GameObject.h"
 #include "platform/core/app/Screen.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "tests/support/EngineWorld.h"
 

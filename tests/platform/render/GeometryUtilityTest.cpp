@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/object/GameObject.h"
 #include "platform/core/app/Screen.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GeometryUtility.h"
 #include "tests/support/EngineWorld.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/platform/scene/SceneFixture.h"
 #include "platform/core/scene/SceneWriter.h"
+#include "tests/platform/scene/SceneFixture.h"
 
 using engine::GameObject;
 using nlohmann::json;

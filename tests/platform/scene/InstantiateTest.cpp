@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/platform/scene/SceneFixture.h"
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/scene/Prefab.h"
+#include "tests/platform/scene/SceneFixture.h"
 
 using engine::GameObject;
 using engine::Object;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/scene/SceneTestTypes.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/core/scene/SceneFileReader.h"
 #include "platform/core/object/World.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "tests/platform/scene/SceneTestTypes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -36,7 +36,7 @@ protected:
     static std::vector<engine::GameObject*> Load(const nlohmann::json& document,
                                                  const std::string& source = "test.scene.json") {
         return engine::SceneFileReader::Load(document, source,
-                                         {.sceneHandle = engine::World::Current().activeSceneHandle()});
+                                             {.sceneHandle = engine::World::Current().activeSceneHandle()});
     }
 
     template <class T>

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/platform/scene/SceneFixture.h"
 #include "platform/core/async/Coroutine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/scene/SceneUtility.h"
+#include "tests/platform/scene/SceneFixture.h"
 
 using engine::GameObject;
 using engine::LoadSceneMode;

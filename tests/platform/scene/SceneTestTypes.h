@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/assets/TextAsset.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/math/Color.h"
-#include "platform/core/reflect/EnumName.h"
-#include "platform/core/reflect/ListenerEvent.h"
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Rect.h"
-#include "platform/core/assets/TextAsset.h"
-#include "platform/core/reflect/Reflected.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/reflect/EnumName.h"
+#include "platform/core/reflect/ListenerEvent.h"
+#include "platform/core/reflect/Reflected.h"
 
 namespace brenloch::test::scene_test {
 

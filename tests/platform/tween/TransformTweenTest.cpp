@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/async/Task.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Object.h"
-#include "platform/core/async/Task.h"
-#include "platform/core/loop/Time.h"
 #include "platform/core/object/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"

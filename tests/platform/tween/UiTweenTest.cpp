@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Object.h"
-#include "platform/core/loop/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "tests/platform/ui/UiScene.h"
 #include "platform/ui/CanvasScaler.h"
+#include "tests/platform/ui/UiScene.h"
 
 using engine::Canvas;
 using engine::CanvasScaler;

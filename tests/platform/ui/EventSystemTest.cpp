@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/ui/UiScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/ui/UiScene.h"
 
 using engine::CanvasGroup;
 using engine::GameObject;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/object/GameObject.h"
 #include "platform/core/app/Screen.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

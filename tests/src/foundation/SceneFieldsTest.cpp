@@ -4,17 +4,17 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/World.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "src/foundation/audio/AudioManager.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "tests/platform/audio/WavBytes.h"
-#include "platform/core/assets/ContentFolder.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/scene/SceneFileReader.h"
-#include "platform/core/object/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(GameSceneFieldsTest, TheGamesWindowSoundAndResourceComponentsLoadWithTheirFields) {
     engine::SceneFileReader::Load(nlohmann::json::parse(kScene), "game.scene.json",
-                              {.sceneHandle = engine::World::Current().activeSceneHandle()});
+                                  {.sceneHandle = engine::World::Current().activeSceneHandle()});
     ASSERT_TRUE(world_.log().entries().empty()) << world_.log().entries().front().message;
 
     auto settings = engine::GameObject::Find("Settings");

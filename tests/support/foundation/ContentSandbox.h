@@ -17,7 +17,8 @@ public:
 
     void AddLocalScene(const std::string& key, const std::string& rootName);
     void AddRemoteScene(const std::string& key, const std::string& rootName,
-                        brenloch::test::TestContentServer& server, brenloch::test::TestHttpPacing pacing = {});
+                        brenloch::test::TestContentServer& server,
+                        brenloch::test::TestHttpPacing pacing = {});
     // The bundle file a remote scene of this key is served as.
     static std::string RemoteFileOf(const std::string& key);
 

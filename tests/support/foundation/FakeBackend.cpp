@@ -3,14 +3,14 @@
 #include <array>
 
 #include "src/foundation/backend/BackendProtocol.h"
-#include "src/foundation/save/Base64.h"
-#include "src/foundation/save/CheckTextRule.h"
 #include "src/foundation/backend/LevelUploadPayload.h"
-#include "src/foundation/save/MessageDigest.h"
-#include "src/foundation/save/ProfileRecord.h"
 #include "src/foundation/backend/ServerTimeReply.h"
 #include "src/foundation/backend/SignInRequest.h"
 #include "src/foundation/backend/SyncReply.h"
+#include "src/foundation/save/Base64.h"
+#include "src/foundation/save/CheckTextRule.h"
+#include "src/foundation/save/MessageDigest.h"
+#include "src/foundation/save/ProfileRecord.h"
 #include "src/foundation/version/VersionRecord.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "src/foundation/save/JsonRecord.h"
 #include "src/foundation/backend/ServerProfile.h"
+#include "src/foundation/save/JsonRecord.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace brenloch::test {
@@ -70,7 +70,7 @@ public:
 private:
     brenloch::test::TestHttpResponse Answer(const brenloch::test::TestHttpRequest& request);
     brenloch::test::TestHttpResponse AnswerValid(const std::string& path,
-                                              const brenloch::test::TestHttpRequest& request);
+                                                 const brenloch::test::TestHttpRequest& request);
     brenloch::test::TestHttpResponse AnswerUpload(const std::string& path, const Json& body);
     std::optional<std::string> SignatureProblem(const brenloch::test::TestHttpRequest& request);
     std::optional<std::string> CheckTextProblem(const Json& item) const;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "src/coding/language/CodingLanguage.h"
 #include "src/coding/checker/ValidatorConsole.h"
+#include "src/coding/language/CodingLanguage.h"
 
 namespace brenloch {
 namespace {

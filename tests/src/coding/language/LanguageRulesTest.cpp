@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/regex/PatternLimitError.h"
+#include "platform/regex/Regex.h"
 #include "src/coding/checker/BlockValidator.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/LanguagePatterns.h"
-#include "platform/regex/PatternLimitError.h"
-#include "platform/regex/Regex.h"
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {

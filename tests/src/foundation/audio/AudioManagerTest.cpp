@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "src/foundation/audio/AudioManager.h"
-#include "src/foundation/save/SaveStore.h"
-#include "src/foundation/audio/SoundSourceTag.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/NullReferenceError.h"
-#include "platform/core/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/audio/AudioManager.h"
+#include "src/foundation/audio/SoundSourceTag.h"
+#include "src/foundation/save/SaveStore.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 

@@ -4,8 +4,8 @@
 
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/EmptyPayload.h"
-#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/backend/WebBackend.h"
+#include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -19,7 +19,8 @@ using Fake = test::FakeBackend;
 // Runs the task to its end and describes what came out: its value as text, or "error".
 template <class T, class Describe>
 std::string Outcome(brenloch::test::EngineWorld& world, engine::Task<T> task, Describe describe) {
-    EXPECT_TRUE(test::RunFramesUntil(world, [&] { return task.IsCompleted(); }, std::chrono::seconds(15)));
+    EXPECT_TRUE(test::RunFramesUntil(
+        world, [&] { return task.IsCompleted(); }, std::chrono::seconds(15)));
     if (task.IsFaulted()) {
         return "error";
     }
@@ -48,7 +49,8 @@ const Operation kServerTime = [](auto& world) {
     return Outcome(world, WebBackend::GetServerTime(), [](int time) { return std::to_string(time); });
 };
 const Operation kSession = [](auto& world) {
-    return Outcome(world, WebBackend::CheckDeviceSession(), [](bool valid) { return valid ? "true" : "false"; });
+    return Outcome(world, WebBackend::CheckDeviceSession(),
+                   [](bool valid) { return valid ? "true" : "false"; });
 };
 const Operation kRefresh = [](auto& world) {
     return Outcome(world, WebBackend::RefreshProfile(), [](bool done) { return done ? "true" : "false"; });
@@ -76,16 +78,16 @@ const FailureCase kCases[] = {
      "failed 401 none", WebBackend::kAuthorizationFailureText},
     {"ServerError", [](Fake& f) { Script(f, P::kProfilePath, 500, "boom"); }, kSignedPost, "failed 500 reply",
      WebBackend::kReplyPrefix},
-    {"PostTimesOut", [](Fake& f) { Script(f, P::kProfilePath, 200, "{}", 3000); }, kSignedPost, "failed 0 reply",
-     "failed with status 0: Operation timed out"},
+    {"PostTimesOut", [](Fake& f) { Script(f, P::kProfilePath, 200, "{}", 3000); }, kSignedPost,
+     "failed 0 reply", "failed with status 0: Operation timed out"},
     {"ConnectionRefused", [](Fake& f) { f.Stop(); }, kSignedPost, "failed 0 reply",
      "failed with status 0: Failed to connect"},
     {"GetConnectionRefused", [](Fake& f) { f.Stop(); }, kVersion, "none",
      "GET of version failed with status 0: Failed to connect"},
     {"TicketRequestFails", [](Fake& f) { Script(f, P::kTaskTicketPath, 503, "busy"); }, kTicket, "none",
      WebBackend::kReplyPrefix},
-    {"TicketReplyIsGarbage", [](Fake& f) { Script(f, P::kTaskTicketPath, 200, "{\"ticket\":"); }, kTicket, "error",
-     ""},
+    {"TicketReplyIsGarbage", [](Fake& f) { Script(f, P::kTaskTicketPath, 200, "{\"ticket\":"); }, kTicket,
+     "error", ""},
     {"GetReplyIsGarbage", [](Fake& f) { Script(f, P::kVersionPath, 200, "<html>"); }, kVersion, "none",
      WebBackend::kGetParseFailureText},
     {"GetTimesOut", [](Fake& f) { Script(f, P::kVersionPath, 200, "{}", 11000); }, kVersion, "none",
@@ -94,10 +96,10 @@ const FailureCase kCases[] = {
      "GET of version failed with status 404: gone"},
     {"ServerTimeTimesOut", [](Fake& f) { Script(f, P::kServerTimePath, 200, "{}", 3000); }, kServerTime, "0",
      "GET of time failed"},
-    {"SessionCheckFails", [](Fake& f) { Script(f, P::kSessionPath, 500, R"({"valid":true})"); }, kSession, "false",
-     WebBackend::kReplyPrefix},
-    {"SessionReplyWithoutMember", [](Fake& f) { Script(f, P::kSessionPath, 200, R"({"other":1})"); }, kSession,
-     "error", ""},
+    {"SessionCheckFails", [](Fake& f) { Script(f, P::kSessionPath, 500, R"({"valid":true})"); }, kSession,
+     "false", WebBackend::kReplyPrefix},
+    {"SessionReplyWithoutMember", [](Fake& f) { Script(f, P::kSessionPath, 200, R"({"other":1})"); },
+     kSession, "error", ""},
     {"RefreshReplyIsGarbage", [](Fake& f) { Script(f, P::kProfilePath, 200, "[1,2"); }, kRefresh, "false",
      WebBackend::kRefreshFailureText},
     {"RefreshReplyIsNull", [](Fake& f) { Script(f, P::kProfilePath, 200, "null"); }, kRefresh, "false", ""},
@@ -108,7 +110,8 @@ class BackendFailureTest : public ::testing::TestWithParam<FailureCase> {
 protected:
     void SetUp() override {
         backend_.Install();
-        SaveStore::SaveAll(ProfileRecord{.sessionToken = backend_.sessionToken(), .serverProfile = ServerProfile{}});
+        SaveStore::SaveAll(
+            ProfileRecord{.sessionToken = backend_.sessionToken(), .serverProfile = ServerProfile{}});
     }
     void TearDown() override { test::DrainWebRequests(world_); }
 
@@ -123,7 +126,8 @@ TEST_P(BackendFailureTest, IsReportedAndLogged) {
     engine::LogCapture log;
     EXPECT_EQ(failure.operation(world_), failure.expected);
     if (!failure.logged.empty()) {
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, failure.logged)) << "expected a line with: " << failure.logged;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, failure.logged))
+            << "expected a line with: " << failure.logged;
     }
     for (const engine::LogEntry& entry : log.entries()) {
         EXPECT_EQ(entry.message.find(backend_.sessionToken()), std::string::npos) << entry.message;

@@ -3,10 +3,10 @@
 #include <regex>
 #include <stdexcept>
 
+#include "platform/core/app/SystemInfo.h"
 #include "src/foundation/backend/DeviceIdentity.h"
 #include "src/foundation/backend/GuidText.h"
 #include "src/foundation/save/SaveStore.h"
-#include "platform/core/app/SystemInfo.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {

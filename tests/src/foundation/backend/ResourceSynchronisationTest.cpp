@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "src/foundation/backend/BackendProtocol.h"
-#include "src/foundation/resources/ResourceBank.h"
-#include "src/foundation/backend/ResourceSynchronisation.h"
-#include "src/foundation/save/SaveStore.h"
 #include "platform/core/object/GameObject.h"
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/backend/ResourceSynchronisation.h"
+#include "src/foundation/resources/ResourceBank.h"
+#include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/app/Debug.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/EmptyPayload.h"
-#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/backend/SignInRequest.h"
 #include "src/foundation/backend/WebBackend.h"
-#include "platform/core/app/Debug.h"
+#include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "src/foundation/demos/AnimationInputDemo.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
@@ -8,6 +7,7 @@
 #include "platform/input/InputActionReference.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
+#include "src/foundation/demos/AnimationInputDemo.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
 #include "src/foundation/loading/BuildSceneLoadingService.h"
+#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "tests/src/foundation/loading/SceneLoadingFixture.h"
-#include "platform/core/scene/SceneFileReader.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/World.h"
+#include "platform/core/scene/SceneFileReader.h"
 #include "platform/ui/CanvasGroup.h"
 #include "src/foundation/loading/ContentLoader.h"
+#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 extern "C" void BrenlochRegisterTypes();
 
@@ -217,7 +217,7 @@ TEST_F(ContentLoaderTest, ScenesConfigureTheRegisteredComponents) {
               {"fields", {{"fadeInDuration", 0.1}, {"destroyOnHide", false}, {"progressView", nullptr}}}},
              {{"type", "DownloadProgressView"}, {"fields", {{"bar", nullptr}}}}}}}}}};
     engine::SceneFileReader::Load(document, "configured.scene.json",
-                              {.sceneHandle = engine::World::Current().activeSceneHandle()});
+                                  {.sceneHandle = engine::World::Current().activeSceneHandle()});
 
     auto configured = engine::GameObject::Find("Configured")->GetComponent<ContentLoader>();
     ASSERT_NE(configured, nullptr);

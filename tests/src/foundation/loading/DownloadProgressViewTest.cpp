@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/src/foundation/windows/WindowScene.h"
 #include "src/foundation/loading/DownloadProgressView.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {
 
@@ -53,13 +53,14 @@ protected:
     }
 
     DownloadProgressViewTest() {
-        view = brenloch::test::window_scene::MakeComponent<DownloadProgressView>("Progress", [](DownloadProgressView& v) {
-            v.bar = engine::GameObject::Create("Bar")->AddComponent<engine::Slider>();
-            v.statusText = MakeText("Status");
-            v.percentText = MakeText("Percent");
-            v.sizeText = MakeText("Size");
-            v.remainingText = MakeText("Remaining");
-        });
+        view = brenloch::test::window_scene::MakeComponent<DownloadProgressView>(
+            "Progress", [](DownloadProgressView& v) {
+                v.bar = engine::GameObject::Create("Bar")->AddComponent<engine::Slider>();
+                v.statusText = MakeText("Status");
+                v.percentText = MakeText("Percent");
+                v.sizeText = MakeText("Size");
+                v.remainingText = MakeText("Remaining");
+            });
     }
 
     brenloch::test::EngineWorld world;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/windows/WindowScene.h"
 #include "platform/core/loop/Time.h"
 #include "src/foundation/loading/LoadingOverlay.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {
 

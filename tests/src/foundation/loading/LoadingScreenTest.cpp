@@ -7,16 +7,16 @@
 #include <thread>
 #include <vector>
 
-#include "tests/src/foundation/windows/WindowScene.h"
+#include "platform/core/app/Application.h"
+#include "platform/core/app/Settings.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/loading/DownloadProgressView.h"
 #include "src/foundation/loading/LoadingScreen.h"
 #include "src/foundation/loading/RevealPanel.h"
-#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/loading/SceneLoadingService.h"
+#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/version/VersionCheck.h"
-#include "platform/core/app/Application.h"
-#include "platform/core/app/Settings.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
 #include "tests/support/TestContentServer.h"
 #include "tests/support/foundation/ContentSandbox.h"
@@ -28,9 +28,9 @@ namespace brenloch {
 namespace {
 
 using P = BackendProtocol;
-using engine::LogLevel;
 using brenloch::test::window_scene::MakeComponent;
 using brenloch::test::window_scene::MakeWindow;
+using engine::LogLevel;
 
 TEST(RevealPanelTest, HidesTheWindowUntilRevealAndOpensItOnce) {
     brenloch::test::EngineWorld world;

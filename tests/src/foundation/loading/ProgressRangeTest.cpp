@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 #include "platform/core/app/Application.h"
 #include "src/foundation/loading/ArgumentNullError.h"
 #include "src/foundation/loading/LoadingPriorityScope.h"
 #include "src/foundation/loading/ProgressRange.h"
+#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/async/OperationCanceledError.h"
 #include "platform/core/loop/Time.h"
 #include "src/foundation/loading/ISceneLoad.h"
 #include "src/foundation/loading/SceneLoadLoop.h"
+#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {
 
@@ -83,7 +83,9 @@ TEST_F(SceneLoadLoopTest, AFailureEndsTheRunWhereItHappensAndIsKept) {
     };
     const Case cases[] = {
         {ScriptedLoad::FailsAt::Start, {Loading(0.0f)}, false},
-        {ScriptedLoad::FailsAt::Load, {Loading(0.0f), Loading(kRunningProgress), Loading(kRunningProgress)}, false},
+        {ScriptedLoad::FailsAt::Load,
+         {Loading(0.0f), Loading(kRunningProgress), Loading(kRunningProgress)},
+         false},
         {ScriptedLoad::FailsAt::Activation,
          {Loading(0.0f), Loading(kRunningProgress), Loading(kRunningProgress), Loading(0.9f)},
          true},
@@ -117,7 +119,8 @@ TEST_F(SceneLoadLoopTest, AHeldRunEndsAtReadyReportingOnlyTheLoadsProgress) {
 
     EXPECT_EQ(loop.failure(), nullptr);
     EXPECT_FALSE(load.activated);
-    EXPECT_EQ(sink.records, (std::vector<LoadProgress>{Loading(kRunningProgress), Loading(kRunningProgress)}));
+    EXPECT_EQ(sink.records,
+              (std::vector<LoadProgress>{Loading(kRunningProgress), Loading(kRunningProgress)}));
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Info, "scripted load timed"));
 }
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/src/foundation/windows/WindowScene.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/async/OperationCanceledError.h"
+#include "platform/core/async/TaskCompletionSource.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/scene/SceneManager.h"
 #include "src/foundation/loading/LaunchState.h"
-#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/loading/SceneLoader.h"
 #include "src/foundation/loading/StartupScene.h"
 #include "src/foundation/loading/TransitionOverlay.h"
+#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "platform/animation/AnimatorController.h"
-#include "platform/core/async/OperationCanceledError.h"
-#include "platform/core/scene/SceneManager.h"
-#include "platform/core/async/TaskCompletionSource.h"
-#include "platform/core/loop/Time.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 #include "tests/support/foundation/ContentSandbox.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -217,9 +217,7 @@ protected:
             l.progressSink = sink;
         });
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        return brenloch::test::RunFramesUntil(world, done);
-    }
+    bool RunUntil(const std::function<bool()>& done) { return brenloch::test::RunFramesUntil(world, done); }
 
     brenloch::test::ContentSandbox content;
     engine::Ref<SceneLoader> contentLoader;

@@ -4,14 +4,14 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "tests/src/foundation/loading/SceneLoadingFixture.h"
-#include "tests/platform/content/ContentFixture.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
 #include "src/foundation/loading/BuildSceneLoadingService.h"
 #include "src/foundation/loading/ContentLoader.h"
 #include "src/foundation/loading/ContentLoadingService.h"
 #include "src/foundation/loading/SceneLoadingService.h"
+#include "tests/platform/content/ContentFixture.h"
+#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ protected:
 
     SceneLoadingContentTest() {
         Application::SetBackgroundLoadingPriority(ThreadPriority::BelowNormal);
-        server_.Serve(brenloch::test::content_test::kCoastFile, coastBytes_, {.chunkBytes = 1500, .pause = 20ms});
+        server_.Serve(brenloch::test::content_test::kCoastFile, coastBytes_,
+                      {.chunkBytes = 1500, .pause = 20ms});
     }
     ~SceneLoadingContentTest() override { Application::ResetState(); }
 
@@ -62,8 +63,10 @@ TEST_F(SceneLoadingContentTest, ProgressGoesThroughThePhasesUpToExactlyOne) {
         bool downloads;
     };
     const Case cases[] = {
-        {ContentRequest(engine::AssetReference(brenloch::test::content_test::kTown), "", "present"), "TownRoot", true, false},
-        {ContentRequest(engine::AssetReference(brenloch::test::content_test::kCoast), "", "remote"), "CoastRoot", true, true},
+        {ContentRequest(engine::AssetReference(brenloch::test::content_test::kTown), "", "present"),
+         "TownRoot", true, false},
+        {ContentRequest(engine::AssetReference(brenloch::test::content_test::kCoast), "", "remote"),
+         "CoastRoot", true, true},
         {ContentRequest({}, kBootPath, "build"), "BootRoot", false, false},
     };
     for (const Case& c : cases) {
@@ -135,8 +138,8 @@ TEST_F(SceneLoadingContentTest, FailedDownloadsAndLoadsNameTheKeyAndRestoreThePr
 TEST_F(SceneLoadingContentTest, CancellingADownloadStopsTheLoad) {
     server_.Serve(brenloch::test::content_test::kCoastFile, coastBytes_, {.chunkBytes = 500, .pause = 50ms});
     engine::CancellationTokenSource cancellation;
-    auto load =
-        scenes.Load(brenloch::test::content_test::kCoast, engine::LoadSceneMode::Additive, &sink, cancellation.Token());
+    auto load = scenes.Load(brenloch::test::content_test::kCoast, engine::LoadSceneMode::Additive, &sink,
+                            cancellation.Token());
     ASSERT_TRUE(StepUntil(
         [&] { return !sink.records.empty() && sink.records.back().phase() == LoadPhase::Downloading; }));
     cancellation.Cancel();
@@ -153,8 +156,9 @@ TEST_F(SceneLoadingContentTest, AContentLoaderLoadsAndUnloadsContentAndBuildScen
     loaderObject->SetActive(false);
     auto loader = loaderObject->AddComponent<brenloch::ContentLoader>();
     loader->loadOnStart = false;
-    loader->requests = {ContentRequest(engine::AssetReference(brenloch::test::content_test::kCoast), "", "Coast"),
-                        ContentRequest({}, kBootPath, "Boot")};
+    loader->requests = {
+        ContentRequest(engine::AssetReference(brenloch::test::content_test::kCoast), "", "Coast"),
+        ContentRequest({}, kBootPath, "Boot")};
     loaderObject->SetActive(true);
 
     auto run = loader->Run();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/core/assets/ContentFolder.h"
-#include "platform/core/scene/SceneManager.h"
 #include "platform/core/async/Task.h"
+#include "platform/core/scene/SceneManager.h"
 #include "src/foundation/loading/ProgressSink.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/async/CancellationTokenSource.h"
@@ -11,6 +10,7 @@
 #include "src/foundation/loading/BuildSceneLoadingService.h"
 #include "src/foundation/loading/ContentLoadingService.h"
 #include "src/foundation/loading/SceneLoadingService.h"
+#include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {
 

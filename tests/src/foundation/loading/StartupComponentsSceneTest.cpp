@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/object/GameObject.h"
+#include "platform/core/scene/SceneFileReader.h"
 #include "src/foundation/loading/LoadingScreen.h"
 #include "src/foundation/loading/RevealPanel.h"
 #include "src/foundation/loading/SceneLoader.h"
 #include "src/foundation/loading/StartupScene.h"
 #include "src/foundation/loading/TransitionOverlay.h"
 #include "src/foundation/version/VersionCheck.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/scene/SceneFileReader.h"
 #include "tests/support/EngineWorld.h"
 
 extern "C" void BrenlochRegisterTypes();

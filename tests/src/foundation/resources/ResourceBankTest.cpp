@@ -2,12 +2,12 @@
 
 #include <chrono>
 
+#include "platform/core/loop/WallClock.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/resources/RegenerationStamp.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/save/SaveStore.h"
-#include "platform/core/object/GameObject.h"
-#include "platform/core/loop/WallClock.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "src/foundation/save/CheckpointRecord.h"
 #include "src/foundation/backend/EmptyPayload.h"
+#include "src/foundation/backend/UploadEnvelope.h"
+#include "src/foundation/save/CheckpointRecord.h"
 #include "src/foundation/save/JsonRecord.h"
 #include "src/foundation/save/ProfileRecord.h"
-#include "src/foundation/backend/UploadEnvelope.h"
 
 namespace brenloch {
 namespace {

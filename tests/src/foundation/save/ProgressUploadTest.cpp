@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "src/foundation/backend/BackendProtocol.h"
-#include "src/foundation/save/CheckTextRule.h"
 #include "src/foundation/backend/LevelUploadPayload.h"
+#include "src/foundation/save/CheckTextRule.h"
 #include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
@@ -76,7 +76,8 @@ TEST_F(ProgressUploadTest, SavingCheckpointBOfALevelTakesTheFlagsFromA) {
     EXPECT_TRUE(list[1].current);
     // The two uploads run side by side, so the backend may accept them in either order.
     const auto accepted = AcceptedOn(P::kCheckpointPath, 2);
-    EXPECT_TRUE(std::any_of(accepted.begin(), accepted.end(), [](const Json& item) { return item.at("id") == "B"; }));
+    EXPECT_TRUE(
+        std::any_of(accepted.begin(), accepted.end(), [](const Json& item) { return item.at("id") == "B"; }));
 }
 
 TEST_F(ProgressUploadTest, VariantTaskCompletesAfterItsUpload) {

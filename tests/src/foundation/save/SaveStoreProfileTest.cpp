@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/foundation/save/SaveStore.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {

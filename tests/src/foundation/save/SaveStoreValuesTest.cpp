@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/app/Debug.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/AesCipher.h"
 #include "src/foundation/save/Base64.h"
 #include "src/foundation/save/SaveStore.h"
-#include "platform/core/app/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/src/foundation/streaming/ChunkScene.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/scene/SceneCatalog.h"
+#include "platform/core/scene/SceneManager.h"
 #include "src/foundation/streaming/AddressableChunkLoader.h"
 #include "src/foundation/streaming/NullChunkLoader.h"
 #include "src/foundation/streaming/SceneObjectChunkLoader.h"
-#include "platform/core/assets/ContentFolder.h"
-#include "platform/core/scene/SceneCatalog.h"
-#include "platform/core/scene/SceneManager.h"
-#include "platform/core/loop/Time.h"
+#include "tests/src/foundation/streaming/ChunkScene.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -143,12 +143,13 @@ TEST(SceneObjectChunkLoaderFirstLoad, ABatchDelayRunsOnRealTimeWhileTheFirstLoad
     auto player = engine::GameObject::Create("Player");
     player->transform().SetPosition({550.0f, 0.0f, 550.0f});
     auto cell = MakeCell({5, 5}, 5);
-    auto streamer = brenloch::test::chunk_scene::MakeStreamer<SceneObjectChunkLoader>([&](brenloch::ChunkStreamer& s) {
-        s.player = &player->transform();
-        auto loader = s.GetComponent<SceneObjectChunkLoader>();
-        loader->batchSize = 2;
-        loader->batchDelay = 0.5f;
-    });
+    auto streamer =
+        brenloch::test::chunk_scene::MakeStreamer<SceneObjectChunkLoader>([&](brenloch::ChunkStreamer& s) {
+            s.player = &player->transform();
+            auto loader = s.GetComponent<SceneObjectChunkLoader>();
+            loader->batchSize = 2;
+            loader->batchDelay = 0.5f;
+        });
     while (!streamer->isFirstLoadDone() && engine::Time::unscaledTime() < 20.0f)
         world.Step();
     EXPECT_TRUE(streamer->isFirstLoadDone());

@@ -3,8 +3,8 @@
 #include <functional>
 #include <set>
 
-#include "src/foundation/streaming/ChunkStreamer.h"
 #include "platform/core/object/GameObject.h"
+#include "src/foundation/streaming/ChunkStreamer.h"
 
 namespace brenloch::test::chunk_scene {
 

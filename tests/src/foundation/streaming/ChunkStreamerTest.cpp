@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/src/foundation/streaming/ChunkScene.h"
-#include "tests/src/foundation/streaming/RecordingChunkLoader.h"
+#include "platform/core/loop/Time.h"
 #include "src/foundation/streaming/ChunkStreamer.h"
 #include "src/foundation/streaming/NullChunkLoader.h"
 #include "src/foundation/streaming/SceneObjectChunkLoader.h"
-#include "platform/core/loop/Time.h"
+#include "tests/src/foundation/streaming/ChunkScene.h"
+#include "tests/src/foundation/streaming/RecordingChunkLoader.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {
@@ -325,7 +325,8 @@ TEST_F(ChunkStreamerTest, LoaderIsTheReferencedOneThenTheObjectsOwnThenAnAddedDe
     EXPECT_EQ(streamer->loader(), loader.get());
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, ChunkStreamer::kLoaderOnObjectLog));
 
-    streamer = brenloch::test::chunk_scene::MakeStreamer([&](ChunkStreamer& s) { s.player = &player->transform(); });
+    streamer =
+        brenloch::test::chunk_scene::MakeStreamer([&](ChunkStreamer& s) { s.player = &player->transform(); });
     const auto added = streamer->GetComponent<brenloch::SceneObjectChunkLoader>();
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(streamer->loader(), added.get());

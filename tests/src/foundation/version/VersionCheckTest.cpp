@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/src/foundation/windows/WindowScene.h"
+#include "platform/core/app/Application.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/save/JsonRecord.h"
 #include "src/foundation/version/VersionCheck.h"
 #include "src/foundation/version/VersionCheckHandler.h"
 #include "src/foundation/version/VersionChecker.h"
 #include "src/foundation/version/VersionNumber.h"
-#include "platform/core/app/Application.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -104,16 +104,18 @@ protected:
     VersionCheckTest() {
         backend.Install();
         engine::Application::SetVersion("1.2.3");
-        dialog = brenloch::test::window_scene::MakeWindow<brenloch::DialogPopup>("Dialog", [](brenloch::DialogPopup& d) {
-            d.messageText = engine::GameObject::Create("Message")->AddComponent<engine::Text>();
-            d.confirmButton = engine::GameObject::Create("Confirm")->AddComponent<engine::Button>();
-            d.dismissButton = engine::GameObject::Create("Dismiss")->AddComponent<engine::Button>();
-        });
+        dialog = brenloch::test::window_scene::MakeWindow<brenloch::DialogPopup>(
+            "Dialog", [](brenloch::DialogPopup& d) {
+                d.messageText = engine::GameObject::Create("Message")->AddComponent<engine::Text>();
+                d.confirmButton = engine::GameObject::Create("Confirm")->AddComponent<engine::Button>();
+                d.dismissButton = engine::GameObject::Create("Dismiss")->AddComponent<engine::Button>();
+            });
         dialog->gameObject().SetActive(false);
-        check = brenloch::test::window_scene::MakeComponent<VersionCheck>("VersionCheck", [&](VersionCheck& c) {
-            c.dialog = dialog;
-            c.settings.storePageId = "brenloch";
-        });
+        check =
+            brenloch::test::window_scene::MakeComponent<VersionCheck>("VersionCheck", [&](VersionCheck& c) {
+                c.dialog = dialog;
+                c.settings.storePageId = "brenloch";
+            });
         check->UpdateRequired().Add([this] { ++updateNotices; });
     }
     ~VersionCheckTest() override {
@@ -125,9 +127,7 @@ protected:
         backend.SetScript(brenloch::BackendProtocol::kVersionPath,
                           {200, brenloch::ToIndentedJsonText(VersionRecord{version, nullptr, mandatory})});
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        return brenloch::test::RunFramesUntil(world, done);
-    }
+    bool RunUntil(const std::function<bool()>& done) { return brenloch::test::RunFramesUntil(world, done); }
 
     brenloch::test::EngineWorld world;
     brenloch::test::SaveStoreSandbox sandbox;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/windows/WindowScene.h"
 #include "src/foundation/version/VersionRecord.h"
 #include "src/foundation/windows/DialogPopup.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {
 

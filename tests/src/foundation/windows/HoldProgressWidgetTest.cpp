@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/windows/WindowScene.h"
-#include "src/foundation/windows/HoldProgressWidget.h"
 #include "platform/core/loop/Time.h"
+#include "src/foundation/windows/HoldProgressWidget.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {
 
@@ -18,11 +18,12 @@ TEST(HoldProgressWidgetFormat, RoundsHalvesToEven) {
 class HoldProgressWidgetTest : public ::testing::Test {
 protected:
     HoldProgressWidgetTest() {
-        widget = brenloch::test::window_scene::MakeComponent<HoldProgressWidget>("Hold", [](HoldProgressWidget& w) {
-            w.label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
-            w.percentText = engine::GameObject::Create("Percent")->AddComponent<engine::Text>();
-            w.fill = engine::GameObject::Create("Fill")->AddComponent<engine::Slider>();
-        });
+        widget = brenloch::test::window_scene::MakeComponent<HoldProgressWidget>(
+            "Hold", [](HoldProgressWidget& w) {
+                w.label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+                w.percentText = engine::GameObject::Create("Percent")->AddComponent<engine::Text>();
+                w.fill = engine::GameObject::Create("Fill")->AddComponent<engine::Slider>();
+            });
         widget->Hide();
     }
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/windows/WindowScene.h"
-#include "src/foundation/resources/ResourceBank.h"
-#include "src/foundation/windows/WindowManager.h"
-#include "platform/core/object/GameObject.h"
 #include "platform/core/app/Screen.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "src/foundation/resources/ResourceBank.h"
+#include "src/foundation/windows/WindowManager.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 

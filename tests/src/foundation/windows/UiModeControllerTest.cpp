@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/windows/WindowScene.h"
+#include "platform/core/app/Cursor.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "platform/core/app/Cursor.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ protected:
         engine::Cursor::ResetState();
         playWindow = brenloch::test::window_scene::MakeWindow<UiWindow>(
             "Play", [](UiWindow& w) { w.windowName = UiModeController::kPlayWindowName; });
-        brenloch::test::window_scene::MakeComponent<WindowManager>("Windows",
-                                                   [this](WindowManager& m) { m.windows = {playWindow}; });
+        brenloch::test::window_scene::MakeComponent<WindowManager>(
+            "Windows", [this](WindowManager& m) { m.windows = {playWindow}; });
         modes = brenloch::test::window_scene::MakeComponent<UiModeController>("Modes");
         for (auto* event : {&modes->UiModeEntered(), &modes->PlayModeEntered(), &modes->PanelOpened(),
                             &modes->PanelClosed()})

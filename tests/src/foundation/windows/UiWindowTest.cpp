@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/windows/WindowScene.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/foundation/windows/WindowScene.h"
-#include "src/foundation/windows/DialogPopup.h"
-#include "src/foundation/windows/UiModeController.h"
-#include "src/foundation/windows/WindowManager.h"
 #include "platform/input/ControlPath.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
+#include "src/foundation/windows/DialogPopup.h"
+#include "src/foundation/windows/UiModeController.h"
+#include "src/foundation/windows/WindowManager.h"
+#include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {
 

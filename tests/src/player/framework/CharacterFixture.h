@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/src/player/framework/ScriptedAction.h"
-#include "tests/src/player/framework/ScriptedState.h"
 #include "platform/core/object/GameObject.h"
 #include "src/player/framework/StateSelector.h"
+#include "tests/src/player/framework/ScriptedAction.h"
+#include "tests/src/player/framework/ScriptedState.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/src/player/framework/Journal.h"
 #include "src/player/framework/SelectableState.h"
+#include "tests/src/player/framework/Journal.h"
 
 namespace brenloch::test {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/player/framework/CharacterFixture.h"
-#include "src/foundation/save/SaveStore.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/object/NullReferenceError.h"
+#include "src/foundation/save/SaveStore.h"
+#include "tests/src/player/framework/CharacterFixture.h"
 
 namespace brenloch::test {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/player/framework/ScriptedAction.h"
-#include "tests/src/player/framework/ScriptedState.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "src/player/framework/StateSelector.h"
+#include "tests/src/player/framework/ScriptedAction.h"
+#include "tests/src/player/framework/ScriptedState.h"
 #include "tests/support/EngineWorld.h"
 
 extern "C" void BrenlochRegisterTypes();

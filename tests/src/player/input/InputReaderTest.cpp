@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/player/input/PlayerInputFixture.h"
 #include "platform/core/object/NullReferenceError.h"
 #include "platform/input/InputEvent.h"
+#include "tests/src/player/input/PlayerInputFixture.h"
 
 namespace {
 
 using brenloch::InputReader;
+using brenloch::test::player_input::PlayerInputTest;
 using engine::InputEvent;
 using engine::Key;
-using brenloch::test::player_input::PlayerInputTest;
 
 struct ButtonCase {
     const char* name;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/player/input/PlayerInputFixture.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "src/player/input/LegacyInput.h"
+#include "tests/src/player/input/PlayerInputFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/src/player/input/ReplayContent.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/input/InputReplay.h"
+#include "tests/src/player/input/ReplayContent.h"
 #include "tests/support/TempFolder.h"
 
 extern "C" void BrenlochRegisterTypes();

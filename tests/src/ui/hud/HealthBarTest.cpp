@@ -2,8 +2,8 @@
 
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
-#include "tests/support/EngineWorld.h"
 #include "src/ui/hud/HealthBar.h"
+#include "tests/support/EngineWorld.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/EngineWorld.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
+#include "tests/support/EngineWorld.h"
 
 namespace {
 
