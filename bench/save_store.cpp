@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/app/Settings.h"
-#include "src/foundation/save/AesCipher.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/crypto/AesCipher.h"
 #include "src/foundation/settings/GameSettings.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "src/coding/checker/StatementHandler.h"
 #include "src/coding/checker/ValidationResult.h"
+#include "src/coding/checker/handlers/StatementHandler.h"
 
 namespace brenloch {
 

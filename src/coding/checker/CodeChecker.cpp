@@ -5,10 +5,10 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/regex/PatternLimitError.h"
-#include "src/coding/checker/ArithmeticStep.h"
 #include "src/coding/checker/DefaultCheckerSet.h"
-#include "src/coding/checker/ObjectCallCheck.h"
-#include "src/coding/checker/StatementForms.h"
+#include "src/coding/checker/rules/ArithmeticStep.h"
+#include "src/coding/checker/rules/ObjectCallCheck.h"
+#include "src/coding/checker/rules/StatementForms.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/ExpressionEvaluator.h"
 #include "src/coding/language/LanguagePatterns.h"

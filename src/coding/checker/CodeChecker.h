@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "src/coding/checker/CallTarget.h"
-#include "src/coding/checker/LineValidator.h"
-#include "src/coding/checker/ObjectEntry.h"
 #include "src/coding/checker/ValidationResult.h"
+#include "src/coding/checker/rules/CallTarget.h"
+#include "src/coding/checker/rules/ObjectEntry.h"
+#include "src/coding/checker/validators/LineValidator.h"
 
 namespace brenloch {
 

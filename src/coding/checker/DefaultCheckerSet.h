@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/coding/checker/CodeChecker.h"
-#include "src/coding/checker/LineValidator.h"
-#include "src/coding/checker/StatementHandler.h"
+#include "src/coding/checker/handlers/StatementHandler.h"
+#include "src/coding/checker/validators/LineValidator.h"
 
 namespace brenloch {
 

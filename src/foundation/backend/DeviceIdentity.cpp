@@ -6,7 +6,7 @@
 #include "platform/core/app/SystemInfo.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/backend/GuidText.h"
-#include "src/foundation/save/HexText.h"
+#include "src/foundation/save/crypto/HexText.h"
 
 namespace brenloch {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
 
 namespace brenloch {
 

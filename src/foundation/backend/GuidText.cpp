@@ -5,7 +5,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "src/foundation/save/HexText.h"
+#include "src/foundation/save/crypto/HexText.h"
 
 namespace brenloch {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
 
 namespace brenloch {
 

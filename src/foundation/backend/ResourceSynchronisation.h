@@ -6,7 +6,7 @@
 
 #include "platform/core/async/Task.h"
 #include "src/foundation/backend/ServerChange.h"
-#include "src/foundation/save/ResourceRecord.h"
+#include "src/foundation/save/records/ResourceRecord.h"
 
 namespace brenloch {
 

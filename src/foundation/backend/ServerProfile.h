@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "src/foundation/save/CheckpointRecord.h"
-#include "src/foundation/save/JsonRecord.h"
-#include "src/foundation/save/LevelRecord.h"
-#include "src/foundation/save/ProgressEntry.h"
-#include "src/foundation/save/ResourceRecord.h"
-#include "src/foundation/save/TaskRecord.h"
-#include "src/foundation/save/VariantRecord.h"
+#include "src/foundation/save/records/CheckpointRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
+#include "src/foundation/save/records/LevelRecord.h"
+#include "src/foundation/save/records/ProgressEntry.h"
+#include "src/foundation/save/records/ResourceRecord.h"
+#include "src/foundation/save/records/TaskRecord.h"
+#include "src/foundation/save/records/VariantRecord.h"
 
 namespace brenloch {
 

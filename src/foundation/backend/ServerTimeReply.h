@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
 
 namespace brenloch {
 

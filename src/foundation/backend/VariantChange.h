@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/foundation/save/VariantRecord.h"
+#include "src/foundation/save/records/VariantRecord.h"
 
 namespace brenloch {
 

@@ -11,11 +11,11 @@
 #include "src/foundation/backend/GuidText.h"
 #include "src/foundation/backend/ServerTimeReply.h"
 #include "src/foundation/backend/SignInRequest.h"
-#include "src/foundation/save/Base64.h"
-#include "src/foundation/save/LooseBoolConverter.h"
-#include "src/foundation/save/MessageDigest.h"
-#include "src/foundation/save/ProfileRecord.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/crypto/Base64.h"
+#include "src/foundation/save/crypto/MessageDigest.h"
+#include "src/foundation/save/records/LooseBoolConverter.h"
+#include "src/foundation/save/records/ProfileRecord.h"
 #include "src/foundation/settings/GameSettings.h"
 
 namespace brenloch {

@@ -10,7 +10,7 @@
 #include "platform/core/async/Task.h"
 #include "src/foundation/backend/RequestResult.h"
 #include "src/foundation/backend/SyncReply.h"
-#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
 #include "src/foundation/version/VersionRecord.h"
 
 namespace engine {

@@ -1,15 +1,15 @@
 #include "src/foundation/loading/LoadingTypes.h"
 
 #include "platform/core/reflect/TypeRegistry.h"
-#include "src/foundation/loading/ContentLoader.h"
-#include "src/foundation/loading/DownloadProgressView.h"
-#include "src/foundation/loading/LoadingOverlay.h"
-#include "src/foundation/loading/LoadingScreen.h"
-#include "src/foundation/loading/RevealPanel.h"
-#include "src/foundation/loading/SceneLoader.h"
-#include "src/foundation/loading/StagedChildActivator.h"
-#include "src/foundation/loading/StartupScene.h"
-#include "src/foundation/loading/TransitionOverlay.h"
+#include "src/foundation/loading/screen/DownloadProgressView.h"
+#include "src/foundation/loading/screen/LoadingOverlay.h"
+#include "src/foundation/loading/screen/LoadingScreen.h"
+#include "src/foundation/loading/screen/RevealPanel.h"
+#include "src/foundation/loading/services/ContentLoader.h"
+#include "src/foundation/loading/startup/SceneLoader.h"
+#include "src/foundation/loading/startup/StagedChildActivator.h"
+#include "src/foundation/loading/startup/StartupScene.h"
+#include "src/foundation/loading/startup/TransitionOverlay.h"
 
 namespace brenloch {
 

@@ -8,7 +8,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/ui/Text.h"
-#include "src/foundation/save/ResourceRecord.h"
+#include "src/foundation/save/records/ResourceRecord.h"
 #include "src/foundation/windows/RewardFlyEffect.h"
 
 namespace brenloch {

@@ -7,11 +7,11 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/backend/ResourceSynchronisation.h"
 #include "src/foundation/backend/ServerChange.h"
-#include "src/foundation/save/CurrentCheckpointRule.h"
-#include "src/foundation/save/PlainValueStore.h"
-#include "src/foundation/save/RecordUploads.h"
-#include "src/foundation/save/SaveStoreState.h"
-#include "src/foundation/save/ServerChangeApplier.h"
+#include "src/foundation/save/store/CurrentCheckpointRule.h"
+#include "src/foundation/save/store/PlainValueStore.h"
+#include "src/foundation/save/store/RecordUploads.h"
+#include "src/foundation/save/store/SaveStoreState.h"
+#include "src/foundation/save/store/ServerChangeApplier.h"
 
 namespace brenloch {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/content/Addressables.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/foundation/loading/SceneLoadingService.h"
+#include "src/foundation/loading/services/SceneLoadingService.h"
 
 namespace brenloch {
 

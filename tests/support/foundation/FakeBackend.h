@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "src/foundation/backend/ServerProfile.h"
-#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace brenloch::test {

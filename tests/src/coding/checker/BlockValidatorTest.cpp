@@ -6,8 +6,8 @@
 #include <string>
 
 #include "src/coding/checker/BlockValidator.h"
-#include "src/coding/checker/StatementForms.h"
-#include "src/coding/checker/TextStatementHandler.h"
+#include "src/coding/checker/handlers/TextStatementHandler.h"
+#include "src/coding/checker/rules/StatementForms.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/TextRules.h"
 #include "tests/src/coding/checker/ProgramCase.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/core/app/Debug.h"
-#include "src/coding/checker/CallLineValidator.h"
 #include "src/coding/checker/CodeChecker.h"
-#include "src/coding/checker/CountLineValidator.h"
 #include "src/coding/checker/DefaultCheckerSet.h"
-#include "src/coding/checker/ExprLineValidator.h"
-#include "src/coding/checker/TextLineValidator.h"
-#include "src/coding/checker/ValueLineValidator.h"
+#include "src/coding/checker/validators/CallLineValidator.h"
+#include "src/coding/checker/validators/CountLineValidator.h"
+#include "src/coding/checker/validators/ExprLineValidator.h"
+#include "src/coding/checker/validators/TextLineValidator.h"
+#include "src/coding/checker/validators/ValueLineValidator.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "tests/src/coding/checker/ProgramCase.h"
 

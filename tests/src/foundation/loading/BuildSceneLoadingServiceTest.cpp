@@ -5,7 +5,7 @@
 #include "platform/core/app/Application.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
-#include "src/foundation/loading/BuildSceneLoadingService.h"
+#include "src/foundation/loading/services/BuildSceneLoadingService.h"
 #include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {

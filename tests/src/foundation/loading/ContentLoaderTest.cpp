@@ -6,7 +6,7 @@
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/ui/CanvasGroup.h"
-#include "src/foundation/loading/ContentLoader.h"
+#include "src/foundation/loading/services/ContentLoader.h"
 #include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 extern "C" void BrenlochRegisterTypes();

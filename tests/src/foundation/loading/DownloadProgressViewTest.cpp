@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/foundation/loading/DownloadProgressView.h"
+#include "src/foundation/loading/screen/DownloadProgressView.h"
 #include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {

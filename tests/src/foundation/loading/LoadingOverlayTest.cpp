@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/loop/Time.h"
-#include "src/foundation/loading/LoadingOverlay.h"
+#include "src/foundation/loading/screen/LoadingOverlay.h"
 #include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {

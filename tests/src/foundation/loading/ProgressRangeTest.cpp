@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/app/Application.h"
-#include "src/foundation/loading/ArgumentNullError.h"
-#include "src/foundation/loading/LoadingPriorityScope.h"
-#include "src/foundation/loading/ProgressRange.h"
+#include "src/foundation/loading/progress/LoadingPriorityScope.h"
+#include "src/foundation/loading/progress/ProgressRange.h"
+#include "src/foundation/loading/services/ArgumentNullError.h"
 #include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {

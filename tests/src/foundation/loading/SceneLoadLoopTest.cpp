@@ -8,8 +8,8 @@
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/async/OperationCanceledError.h"
 #include "platform/core/loop/Time.h"
-#include "src/foundation/loading/ISceneLoad.h"
-#include "src/foundation/loading/SceneLoadLoop.h"
+#include "src/foundation/loading/services/ISceneLoad.h"
+#include "src/foundation/loading/services/SceneLoadLoop.h"
 #include "tests/src/foundation/loading/SceneLoadingFixture.h"
 
 namespace {

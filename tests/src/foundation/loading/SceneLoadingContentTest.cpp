@@ -6,10 +6,10 @@
 
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
-#include "src/foundation/loading/BuildSceneLoadingService.h"
-#include "src/foundation/loading/ContentLoader.h"
-#include "src/foundation/loading/ContentLoadingService.h"
-#include "src/foundation/loading/SceneLoadingService.h"
+#include "src/foundation/loading/services/BuildSceneLoadingService.h"
+#include "src/foundation/loading/services/ContentLoader.h"
+#include "src/foundation/loading/services/ContentLoadingService.h"
+#include "src/foundation/loading/services/SceneLoadingService.h"
 #include "tests/platform/content/ContentFixture.h"
 #include "tests/src/foundation/loading/SceneLoadingFixture.h"
 

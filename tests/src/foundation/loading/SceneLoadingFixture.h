@@ -11,7 +11,7 @@
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/async/Task.h"
 #include "platform/core/scene/SceneManager.h"
-#include "src/foundation/loading/ProgressSink.h"
+#include "src/foundation/loading/progress/ProgressSink.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 

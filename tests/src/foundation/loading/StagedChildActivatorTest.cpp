@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/foundation/loading/StagedChildActivator.h"
+#include "src/foundation/loading/startup/StagedChildActivator.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "src/foundation/loading/LoadingScreen.h"
-#include "src/foundation/loading/RevealPanel.h"
-#include "src/foundation/loading/SceneLoader.h"
-#include "src/foundation/loading/StartupScene.h"
-#include "src/foundation/loading/TransitionOverlay.h"
+#include "src/foundation/loading/screen/LoadingScreen.h"
+#include "src/foundation/loading/screen/RevealPanel.h"
+#include "src/foundation/loading/startup/SceneLoader.h"
+#include "src/foundation/loading/startup/StartupScene.h"
+#include "src/foundation/loading/startup/TransitionOverlay.h"
 #include "src/foundation/version/VersionCheck.h"
 #include "tests/support/EngineWorld.h"
 

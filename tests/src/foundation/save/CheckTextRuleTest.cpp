@@ -3,7 +3,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "src/foundation/save/CheckTextRule.h"
+#include "src/foundation/save/store/CheckTextRule.h"
 
 namespace brenloch {
 namespace {

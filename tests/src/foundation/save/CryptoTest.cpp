@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "src/foundation/save/AesCipher.h"
-#include "src/foundation/save/Base64.h"
-#include "src/foundation/save/MessageDigest.h"
+#include "src/foundation/save/crypto/AesCipher.h"
+#include "src/foundation/save/crypto/Base64.h"
+#include "src/foundation/save/crypto/MessageDigest.h"
 
 namespace brenloch {
 namespace {

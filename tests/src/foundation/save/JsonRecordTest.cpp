@@ -2,9 +2,9 @@
 
 #include "src/foundation/backend/EmptyPayload.h"
 #include "src/foundation/backend/UploadEnvelope.h"
-#include "src/foundation/save/CheckpointRecord.h"
-#include "src/foundation/save/JsonRecord.h"
-#include "src/foundation/save/ProfileRecord.h"
+#include "src/foundation/save/records/CheckpointRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
+#include "src/foundation/save/records/ProfileRecord.h"
 
 namespace brenloch {
 namespace {

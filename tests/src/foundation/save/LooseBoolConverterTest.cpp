@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "src/foundation/save/JsonRecord.h"
-#include "src/foundation/save/LooseBoolConverter.h"
-#include "src/foundation/save/ProgressEntry.h"
+#include "src/foundation/save/records/JsonRecord.h"
+#include "src/foundation/save/records/LooseBoolConverter.h"
+#include "src/foundation/save/records/ProgressEntry.h"
 
 namespace brenloch {
 namespace {

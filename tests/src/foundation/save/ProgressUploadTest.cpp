@@ -4,8 +4,8 @@
 
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/LevelUploadPayload.h"
-#include "src/foundation/save/CheckTextRule.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/store/CheckTextRule.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"

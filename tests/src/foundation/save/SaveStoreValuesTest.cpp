@@ -2,9 +2,9 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "src/foundation/save/AesCipher.h"
-#include "src/foundation/save/Base64.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/crypto/AesCipher.h"
+#include "src/foundation/save/crypto/Base64.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {

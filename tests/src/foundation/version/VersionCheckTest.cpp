@@ -8,7 +8,7 @@
 
 #include "platform/core/app/Application.h"
 #include "src/foundation/backend/BackendProtocol.h"
-#include "src/foundation/save/JsonRecord.h"
+#include "src/foundation/save/records/JsonRecord.h"
 #include "src/foundation/version/VersionCheck.h"
 #include "src/foundation/version/VersionCheckHandler.h"
 #include "src/foundation/version/VersionChecker.h"

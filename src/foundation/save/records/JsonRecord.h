@@ -1,0 +1,243 @@
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "src/foundation/save/records/LooseBoolConverter.h"
+
+// Records serialise their members in declaration order. Each record lists its members once, in a static
+// `Members(record, visit)` template, and the generic to_json/from_json below walk that list.
+namespace brenloch {
+
+using Json = nlohmann::ordered_json;
+
+// Marks a bool member that reads through LooseBoolConverter.
+struct LooseBool {};
+
+namespace json_detail {
+struct MemberProbe {
+    template <class T>
+    void operator()(const char*, T&) const {}
+    template <class T>
+    void operator()(const char*, T&, LooseBool) const {}
+};
+}  // namespace json_detail
+
+template <class T>
+concept JsonRecord = requires(T& record) {
+    T::Members(record, json_detail::MemberProbe{});
+};
+
+template <JsonRecord T>
+void to_json(Json& json, const T& record) {
+    json = Json::object();
+    T::Members(record, [&json](const char* name, const auto& value, auto... converter) {
+        if constexpr (sizeof...(converter) > 0) {
+            json[name] = LooseBoolConverter::Write(value);
+        } else {
+            json[name] = value;
+        }
+    });
+}
+
+// Members missing from the text, or null in it, keep their defaults; other members are ignored.
+template <JsonRecord T>
+void from_json(const Json& json, T& record) {
+    if (!json.is_object()) {
+        throw std::invalid_argument("expected a JSON object, got " + std::string(json.type_name()));
+    }
+    T::Members(record, [&json](const char* name, auto& value, auto... converter) {
+        const auto found = json.find(name);
+        if (found == json.end()) {
+            return;
+        }
+        if constexpr (sizeof...(converter) > 0) {
+            value = LooseBoolConverter::Read(*found);
+        } else if (!found->is_null() || std::is_same_v<std::decay_t<decltype(value)>, Json>) {
+            found->get_to(value);
+        }
+    });
+}
+
+// Compact JSON text written straight from the values, without building a document first: stored values
+// are written often (the resource list), so this is the fast path. Numbers and texts read back as the
+// document path writes them.
+class JsonTextWriter {
+public:
+    template <class T>
+    void Write(const T& value) {
+        if constexpr (JsonRecord<T>) {
+            WriteRecord(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            text_ += value ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+            WriteNumber(value);
+        } else if constexpr (std::is_integral_v<T>) {
+            WriteNumber(value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            WriteString(value);
+        } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+            text_ += "null";
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
+            if (value) {
+                Write(*value);
+            } else {
+                text_ += "null";
+            }
+        } else if constexpr (requires {
+                                 value.begin();
+                                 value.end();
+                                 value.size();
+                                 typename T::value_type;
+                             } &&
+                             !std::is_same_v<T, Json>) {
+            text_ += '[';
+            bool first = true;
+            for (const auto& element : value) {
+                if (!first) {
+                    text_ += ',';
+                }
+                first = false;
+                Write(element);
+            }
+            text_ += ']';
+        } else if constexpr (std::is_same_v<T, Json>) {
+            if (value.is_null()) {
+                text_ += "null";
+            } else {
+                text_ += value.dump();
+            }
+        } else {
+            text_ += Json(value).dump();
+        }
+    }
+
+    // Writes into the given text (appending), so a caller can reuse one buffer.
+    explicit JsonTextWriter(std::string& text) : text_(text) {}
+
+private:
+    template <class T>
+    void WriteRecord(const T& record) {
+        text_ += '{';
+        bool first = true;
+        T::Members(record, [this, &first](const char* name, const auto& value, auto...) {
+            if (!first) {
+                text_ += ',';
+            }
+            first = false;
+            // Member names are fixed ASCII texts without characters to escape.
+            text_ += '"';
+            text_ += name;
+            text_ += "\":";
+            Write(value);  // LooseBoolConverter writes a plain boolean
+        });
+        text_ += '}';
+    }
+
+    template <class Number>
+    void WriteNumber(Number value) {
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (!std::isfinite(value)) {
+                text_ += "null";  // as the document path writes NaN and infinities
+                return;
+            }
+        }
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        text_.append(buffer, result.ptr);
+    }
+
+    void WriteString(std::string_view value) {
+        const std::size_t start = text_.size();
+        text_ += '"';
+        std::size_t plainFrom = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(value[i]);
+            if (byte >= 0x80) {
+                // Texts beyond ASCII go through the library, which rejects invalid UTF-8.
+                text_.resize(start);
+                text_ += Json(std::string(value)).dump();
+                return;
+            }
+            if (byte >= 0x20 && byte != '"' && byte != '\\') {
+                continue;
+            }
+            text_.append(value, plainFrom, i - plainFrom);
+            plainFrom = i + 1;
+            if (byte < 0x20) {
+                static constexpr char kDigits[] = "0123456789abcdef";
+                text_ += "\\u00";
+                text_ += kDigits[byte >> 4];
+                text_ += kDigits[byte & 0x0f];
+            } else {
+                text_ += '\\';
+                text_ += value[i];
+            }
+        }
+        text_.append(value, plainFrom);
+        text_ += '"';
+    }
+
+    std::string& text_;
+};
+
+// Compact text, as stored values are written.
+template <class T>
+void AppendJsonText(std::string& text, const T& value) {
+    JsonTextWriter(text).Write(value);
+}
+
+template <class T>
+std::string ToJsonText(const T& value) {
+    std::string text;
+    AppendJsonText(text, value);
+    return text;
+}
+
+// Indented text, as request bodies are written.
+template <class T>
+std::string ToIndentedJsonText(const T& value) {
+    return Json(value).dump(2);
+}
+
+// Parses text into T; throws on text that is not JSON or does not fit T.
+template <class T>
+T ParseJson(std::string_view text) {
+    return Json::parse(text).template get<T>();
+}
+
+}  // namespace brenloch
+
+// Absent values (none) are JSON null.
+namespace nlohmann {
+template <class T>
+struct adl_serializer<std::optional<T>> {
+    template <class BasicJson>
+    static void to_json(BasicJson& json, const std::optional<T>& value) {
+        if (value) {
+            json = *value;
+        } else {
+            json = nullptr;
+        }
+    }
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, std::optional<T>& value) {
+        if (json.is_null()) {
+            value.reset();
+        } else {
+            value = json.template get<T>();
+        }
+    }
+};
+}  // namespace nlohmann

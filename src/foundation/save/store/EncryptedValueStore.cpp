@@ -1,0 +1,39 @@
+#include "src/foundation/save/store/EncryptedValueStore.h"
+
+#include <exception>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/save/crypto/Base64.h"
+
+namespace brenloch {
+
+using engine::PlayerPrefs;
+
+EncryptedValueStore::EncryptedValueStore(std::string key, std::string iv)
+    : cipher_(std::move(key), std::move(iv)) {}
+
+std::string EncryptedValueStore::Encrypt(std::string_view text) const {
+    return Base64::Encode(cipher_.Encrypt(text));
+}
+
+std::string EncryptedValueStore::Decrypt(std::string_view base64) const {
+    return cipher_.Decrypt(Base64::Decode(base64));
+}
+
+void EncryptedValueStore::StoreEncrypted(std::string_view key, std::string_view text) const {
+    PlayerPrefs::SetString(std::string(key), Encrypt(text));
+}
+
+std::optional<std::string> EncryptedValueStore::LoadDecrypted(std::string_view key) const {
+    if (!PlayerPrefs::HasKey(std::string(key))) {
+        return std::nullopt;
+    }
+    try {
+        return Decrypt(PlayerPrefs::GetString(std::string(key)));
+    } catch (const std::exception&) {
+        // A damaged value, or one written under another key, counts as absent.
+        return std::nullopt;
+    }
+}
+
+}  // namespace brenloch

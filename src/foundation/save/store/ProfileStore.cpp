@@ -1,0 +1,61 @@
+#include "src/foundation/save/store/ProfileStore.h"
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/save/store/EncryptedValueStore.h"
+#include "src/foundation/save/store/SaveKeys.h"
+
+namespace brenloch {
+namespace {
+
+using engine::PlayerPrefs;
+
+const std::string kProfileKey(SaveKeys::kProfile);
+const std::string kGuestKey(SaveKeys::kGuest);
+
+}  // namespace
+
+ProfileStore::ProfileStore(const EncryptedValueStore& values) : values_(values) {}
+
+std::optional<ProfileRecord> ProfileStore::GetProfile() {
+    const std::string stored = PlayerPrefs::GetString(kProfileKey, "");
+    if (stored.empty()) {
+        DropCache();
+        return std::nullopt;
+    }
+    if (stored != profileTextCache_) {
+        profileCache_ = values_.Load<std::optional<ProfileRecord>>(SaveKeys::kProfile, std::nullopt);
+        profileTextCache_ = stored;
+    }
+    return profileCache_;
+}
+
+void ProfileStore::StoreProfile(const std::optional<ProfileRecord>& profile) {
+    values_.Save(SaveKeys::kProfile, profile);
+}
+
+bool ProfileStore::IsGuestMode() {
+    if (PlayerPrefs::GetInt(kGuestKey, 0) != 1) {
+        return false;
+    }
+    const auto profile = GetProfile();
+    return !profile || !profile->sessionToken || profile->sessionToken->empty();
+}
+
+void ProfileStore::SetGuestMode() {
+    PlayerPrefs::SetInt(kGuestKey, 1);
+    PlayerPrefs::Save();
+}
+
+void ProfileStore::ClearGuestMode() {
+    if (PlayerPrefs::HasKey(kGuestKey)) {
+        PlayerPrefs::DeleteKey(kGuestKey);
+        PlayerPrefs::Save();
+    }
+}
+
+void ProfileStore::DropCache() {
+    profileTextCache_.reset();
+    profileCache_.reset();
+}
+
+}  // namespace brenloch

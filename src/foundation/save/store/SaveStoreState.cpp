@@ -1,0 +1,11 @@
+#include "src/foundation/save/store/SaveStoreState.h"
+
+#include "src/foundation/settings/GameSettings.h"
+
+namespace brenloch {
+
+SaveStoreState::SaveStoreState()
+    : checkText(GameSettings::CheckTemplates()),
+      values(GameSettings::SaveKey(), GameSettings::SaveInitialisationVector()) {}
+
+}  // namespace brenloch
