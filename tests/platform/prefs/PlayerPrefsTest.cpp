@@ -141,8 +141,9 @@ TEST_F(PlayerPrefsTest, RowsItCannotReadSurviveSavesUntilTheProgramSetsOrDeletes
     PlayerPrefs::SetInt("known", 1);
     PlayerPrefs::Save();
     PlayerPrefs::Close();
-    RunRaw(storeFile(), "INSERT INTO prefs VALUES ('colour', 'rgba', x'ff00ff00'),"
-                        " ('huge', 'int', 9000000000), ('future', 'vector', '1 2 3')");
+    RunRaw(storeFile(),
+           "INSERT INTO prefs VALUES ('colour', 'rgba', x'ff00ff00'),"
+           " ('huge', 'int', 9000000000), ('future', 'vector', '1 2 3')");
     LogCapture capture;
     ASSERT_TRUE(PlayerPrefs::Open(folder_.path()));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "'colour' is unreadable"));
