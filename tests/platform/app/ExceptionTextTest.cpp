@@ -1,9 +1,8 @@
-#include "platform/core/app/ExceptionText.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "platform/core/app/ExceptionText.h"
 #include "tests/support/NestedError.h"
 
 namespace brenloch::test {
@@ -24,7 +23,8 @@ TEST(ExceptionTextTest, FollowsTheMessageWithEveryNestedCause) {
         {"alone", Error("Loading failed."), "Loading failed."},
         {"one cause", NestedError("Loading failed.", Error("the bundle is a pipe")),
          "Loading failed. Cause: the bundle is a pipe"},
-        {"a chain", NestedError("Loading failed.", NestedError("the bundle cannot be read", Error("no such file"))),
+        {"a chain",
+         NestedError("Loading failed.", NestedError("the bundle cannot be read", Error("no such file"))),
          "Loading failed. Cause: the bundle cannot be read Cause: no such file"},
         {"a cause of another kind", NestedError("Loading failed.", std::make_exception_ptr(42)),
          "Loading failed. Cause: unknown exception"},

@@ -1,10 +1,9 @@
-#include "platform/core/assets/ContentFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContentFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace brenloch::test {
@@ -41,14 +40,10 @@ TEST_F(ContentFolderTest, ResolvesOnlyPathsWhoseRealLocationIsInsideTheFolder) {
         const char* path;
         bool inside;
     } cases[] = {
-        {"scenes/A.scene.json", true},
-        {"alias.json", true},
-        {"scenes/missing.json", true},
-        {"/etc/passwd", false},
-        {"../outside/secret.json", false},
-        {"leak.json", false},
-        {"elsewhere/secret.json", false},
-        {"elsewhere", false},
+        {"scenes/A.scene.json", true},     {"alias.json", true},
+        {"scenes/missing.json", true},     {"/etc/passwd", false},
+        {"../outside/secret.json", false}, {"leak.json", false},
+        {"elsewhere/secret.json", false},  {"elsewhere", false},
         {"elsewhere/missing.json", false},
     };
     for (const auto& c : cases) {

@@ -106,7 +106,8 @@ TEST_F(PlayerInputFilesTest, AFirstSceneReachedThroughALinkOutOfTheContentFolder
          [&] {
              WriteFile("outside/Start.scene.json", outsideScene);
              std::filesystem::remove(ContentPath("scenes/Start.scene.json"));
-             std::filesystem::create_symlink(OutsidePath("Start.scene.json"), ContentPath("scenes/Start.scene.json"));
+             std::filesystem::create_symlink(OutsidePath("Start.scene.json"),
+                                             ContentPath("scenes/Start.scene.json"));
          },
          kCannotStart},
         {"a folder linked from outside",
@@ -120,7 +121,8 @@ TEST_F(PlayerInputFilesTest, AFirstSceneReachedThroughALinkOutOfTheContentFolder
          [&] {
              WriteFile("content/real/Start.scene.json", outsideScene);
              std::filesystem::remove(ContentPath("scenes/Start.scene.json"));
-             std::filesystem::create_symlink("../real/Start.scene.json", ContentPath("scenes/Start.scene.json"));
+             std::filesystem::create_symlink("../real/Start.scene.json",
+                                             ContentPath("scenes/Start.scene.json"));
          },
          0},
     };
@@ -135,7 +137,8 @@ TEST_F(PlayerInputFilesTest, AFirstSceneReachedThroughALinkOutOfTheContentFolder
 
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
         if (c.exitCode == kCannotStart) {
-            EXPECT_THAT(run.errors, HasSubstr("'scenes/Start.scene.json' is not a path inside the content folder"));
+            EXPECT_THAT(run.errors,
+                        HasSubstr("'scenes/Start.scene.json' is not a path inside the content folder"));
             EXPECT_THAT(run.errors, HasSubstr("the first scene 'Start' did not load"));
         }
     }
