@@ -3,7 +3,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/assets/AssetError.h"
-#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/InputFile.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ std::optional<std::string> BundleCache::ReadVerified(const BundleEntry& bundle) 
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
     try {
-        std::string bytes = ContentFolder::ReadFile(file);
+        std::string bytes = InputFile::Read(file, InputFileLimit::kContent);
         if (bundle.MismatchIn(bytes))
             return std::nullopt;
         return bytes;

@@ -2,12 +2,13 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/app/SettingsError.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
+#include "platform/core/assets/JsonText.h"
 
 namespace engine {
 namespace {
@@ -35,27 +36,27 @@ std::string ValueText(const nlohmann::json& value, const std::string& key, const
 
 Settings Settings::Load(const std::filesystem::path& contentFolder) {
     const std::filesystem::path file = contentFolder / kFileName;
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        if (std::filesystem::exists(file)) {
-            throw SettingsError("Settings file " + file.string() + " cannot be read");
-        }
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
         Debug::LogWarning("No settings file at " + file.string() +
                           "; settings come from the environment only");
         return Settings();
     }
-    std::ostringstream text;
-    text << input.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = InputFile::Read(file, InputFileLimit::kSmall);
+    } catch (const AssetError& refused) {
+        throw SettingsError(std::string("Settings file: ") + refused.what());
+    }
+    return Parse(text, file.string());
 }
 
 Settings Settings::Parse(std::string_view json, const std::string& source) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw SettingsError("Settings file " + source + " is not valid JSON: " + error.what());
+    auto parsed = JsonText::TryParse(json);
+    if (!parsed.value) {
+        throw SettingsError("Settings file " + source + " is not valid JSON: " + parsed.error);
     }
+    const nlohmann::json& document = *parsed.value;
     if (!document.is_object()) {
         throw SettingsError("Settings file " + source + " must hold a JSON object of settings");
     }

@@ -21,8 +21,9 @@ public:
     Settings() = default;
 
     // Reads <contentFolder>/settings.json. A missing file gives settings from the environment alone (with a
-    // warning logged); a file that is not a JSON object of texts, numbers and booleans throws SettingsError
-    // naming the file.
+    // warning logged); a path that is not a regular file of at most InputFileLimit::kSmall bytes (a pipe,
+    // device or directory), or a file that is not a JSON object of texts, numbers and booleans, throws
+    // SettingsError naming the file.
     static Settings Load(const std::filesystem::path& contentFolder);
 
     // The same from JSON text; source names it in errors.
