@@ -79,7 +79,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 void Serve(const ServedFolder& folder, const httplib::Request& request, httplib::Response& reply) {
     ServedFolder::Answer answer = folder.Lookup(request.path);
     reply.status = answer.status;
-    reply.set_content(std::move(answer.body), answer.status == 200 ? "application/octet-stream" : "text/plain");
+    reply.set_content(std::move(answer.body),
+                      answer.status == 200 ? "application/octet-stream" : "text/plain");
     const std::string path = engine::LogExcerpt::Of(request.path);
     if (answer.reason.empty())
         std::printf("contentserver: GET %s %d\n", path.c_str(), reply.status);
