@@ -6,6 +6,7 @@
 //
 //     contentserver --root DIR --port N      (N = 0 picks a free port; the address is printed)
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <csignal>
 #include <cstdio>
@@ -89,7 +90,15 @@ void Serve(const ServedFolder& folder, const httplib::Request& request, httplib:
     std::fflush(stdout);
 }
 
-void Configure(httplib::Server& server, const ServedFolder& folder) {
+// httplib listens with a backlog of 5: a burst of new connections beyond that, arriving while workers
+// are started, would wait for the clients' connection retries (a second and more). The socket hook
+// sees the listening socket before it is bound, so its backlog can be raised once it listens.
+void Configure(httplib::Server& server, const ServedFolder& folder, int& listening) {
+    server.set_socket_options([&listening](socket_t socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
+    });
     server.new_task_queue = [] { return new ConnectionWorkers(kMaxWorkers); };
     server.set_keep_alive_timeout(kKeepAliveSeconds);
     server.set_read_timeout(kReadTimeoutSeconds, 0);
@@ -119,10 +128,11 @@ int Run(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     httplib::Server server;
-    Configure(server, folder);
+    int listening = -1;
+    Configure(server, folder, listening);
     const int port = options.port == 0 ? server.bind_to_any_port(kHost)
                                        : (server.bind_to_port(kHost, options.port) ? options.port : -1);
-    if (port < 0) {
+    if (port < 0 || ::listen(listening, SOMAXCONN) != 0) {
         std::fprintf(stderr, "contentserver: cannot listen on %s port %d\n", kHost, options.port);
         return kCannotServe;
     }

@@ -26,16 +26,15 @@ TEST_P(LogExcerptTest, QuotesAShortOneLinePrefix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LogExcerptTest,
-    ::testing::Values(
-        ExcerptCase{"ShortTextAsItIs", "not found", "not found"}, ExcerptCase{"Empty", "", ""},
-        ExcerptCase{"LineBreaksEscaped", "one\r\ntwo\tthree", "one\\r\\ntwo\\tthree"},
-        ExcerptCase{"ControlCharactersEscaped", std::string("a\0b\x1b", 4), "a\\x00b\\x1b"},
-        ExcerptCase{"LongTextCut", kLong,
-                    std::string(LogExcerpt::kMaxBytes, 'a') + "… (" + std::to_string(kLong.size()) +
-                        " bytes in all)"},
-        ExcerptCase{"CutKeepsCharactersWhole", kStraddling,
-                    std::string(LogExcerpt::kMaxBytes - 1, 'a') + "… (" +
-                        std::to_string(kStraddling.size()) + " bytes in all)"}),
+    ::testing::Values(ExcerptCase{"ShortTextAsItIs", "not found", "not found"}, ExcerptCase{"Empty", "", ""},
+                      ExcerptCase{"LineBreaksEscaped", "one\r\ntwo\tthree", "one\\r\\ntwo\\tthree"},
+                      ExcerptCase{"ControlCharactersEscaped", std::string("a\0b\x1b", 4), "a\\x00b\\x1b"},
+                      ExcerptCase{"LongTextCut", kLong,
+                                  std::string(LogExcerpt::kMaxBytes, 'a') + "… (" +
+                                      std::to_string(kLong.size()) + " bytes in all)"},
+                      ExcerptCase{"CutKeepsCharactersWhole", kStraddling,
+                                  std::string(LogExcerpt::kMaxBytes - 1, 'a') + "… (" +
+                                      std::to_string(kStraddling.size()) + " bytes in all)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
