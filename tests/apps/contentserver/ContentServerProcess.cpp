@@ -19,12 +19,13 @@ constexpr std::string_view kAddressPrefix = "on http://127.0.0.1:";
 
 }  // namespace
 
-ContentServerProcess::ContentServerProcess(const std::filesystem::path& root, std::filesystem::path outputFile)
+ContentServerProcess::ContentServerProcess(const std::filesystem::path& root,
+                                           std::filesystem::path outputFile)
     : outputFile_(std::move(outputFile)) {
     posix_spawn_file_actions_t redirect;
     posix_spawn_file_actions_init(&redirect);
-    posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, outputFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, outputFile_.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&redirect, STDOUT_FILENO, STDERR_FILENO);
     std::vector<std::string> arguments{BRENLOCH_CONTENTSERVER_PATH, "--root", root.string(), "--port", "0"};
     std::vector<char*> argv;

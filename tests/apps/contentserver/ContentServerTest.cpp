@@ -125,16 +125,18 @@ TEST_P(ContentServerRequestTest, ServesOnlyRegularFilesInsideItsFolder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ContentServerRequestTest,
-    testing::Values(Request{"RegularFile", "/bundle.json", 200}, Request{"LinkInsideTheFolder", "/alias.json", 200},
-                    Request{"LinkToAFileOutside", "/passwd", 403},
-                    Request{"FileInALinkedFolderOutside", "/elsewhere/secret.txt", 403},
-                    Request{"Pipe", "/pipe", 403}, Request{"Folder", "/sub", 403},
-                    Request{"EncodedNulCharacter", "/bundle.json%00.txt", 400},
-                    Request{"EncodedClimbOut", "/%2e%2e/outside/secret.txt", 403},
-                    Request{"Missing", "/missing.json", 404}),
-    [](const testing::TestParamInfo<Request>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, ContentServerRequestTest,
+                         testing::Values(Request{"RegularFile", "/bundle.json", 200},
+                                         Request{"LinkInsideTheFolder", "/alias.json", 200},
+                                         Request{"LinkToAFileOutside", "/passwd", 403},
+                                         Request{"FileInALinkedFolderOutside", "/elsewhere/secret.txt", 403},
+                                         Request{"Pipe", "/pipe", 403}, Request{"Folder", "/sub", 403},
+                                         Request{"EncodedNulCharacter", "/bundle.json%00.txt", 400},
+                                         Request{"EncodedClimbOut", "/%2e%2e/outside/secret.txt", 403},
+                                         Request{"Missing", "/missing.json", 404}),
+                         [](const testing::TestParamInfo<Request>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ContentServerTest, RequestsForAPipeHoldNoWorker) {
     for (int i = 0; i < 12; ++i)
