@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/core/app/Application.h"
+#include "platform/core/app/Debug.h"
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/InputFile.h"
 
@@ -34,6 +35,23 @@ std::optional<std::string> BundleCache::ReadVerified(const BundleEntry& bundle) 
         return bytes;
     } catch (const AssetError&) {
         return std::nullopt;
+    }
+}
+
+void BundleCache::RemovePartialFiles() {
+    if (Application::persistentDataPath().empty())
+        return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
+        const auto& file = entry.path();
+        if (!file.filename().string().ends_with(kPartialSuffix))
+            continue;
+        std::error_code removal;
+        if (std::filesystem::remove(file, removal))
+            Debug::Log("Removed the partial download " + file.string() + " that an earlier run left behind");
+        else if (removal)
+            Debug::LogWarning("Cannot remove the partial download " + file.string() + ": " +
+                              removal.message());
     }
 }
 

@@ -1,10 +1,13 @@
 #include "platform/core/app/Settings.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "platform/core/app/SettingsError.h"
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/InputFile.h"
@@ -84,6 +87,22 @@ std::string Settings::Require(std::string_view key) const {
     }
     throw SettingsError("Missing required setting '" + std::string(key) + "': set it in " +
                         std::string(kFileName) + " or in the environment variable " + VariableName(key));
+}
+
+std::int64_t Settings::GetPositive(std::string_view key, std::int64_t fallback, std::int64_t largest) const {
+    const auto value = Get(key);
+    if (!value)
+        return fallback;
+    std::int64_t number = 0;
+    const char* end = value->data() + value->size();
+    const auto [stop, error] = std::from_chars(value->data(), end, number);
+    if (error == std::errc() && stop == end && number > 0)
+        return std::min(number, largest);
+    if (error == std::errc::result_out_of_range && stop == end && value->front() != '-')
+        return largest;
+    Debug::LogWarning("Setting '" + std::string(key) + "' must be a whole number above 0, not '" +
+                      LogExcerpt::Of(*value) + "'; using " + std::to_string(fallback));
+    return fallback;
 }
 
 std::string Settings::VariableName(std::string_view key) {
