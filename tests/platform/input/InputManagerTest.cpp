@@ -6,6 +6,7 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyForKeyCode.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
@@ -237,6 +238,25 @@ TEST_F(InputManagerTest, AKeyHeldAnswersOnlyItsOwnCode) {
     EXPECT_FALSE(Input::GetKey(KeyCode::RightShift));
     EXPECT_FALSE(Input::GetKey(KeyCode::LeftControl));
     EXPECT_FALSE(Input::GetKey(KeyCode::Q));
+}
+
+TEST_F(InputManagerTest, EveryKeyOfTheKeyboardHasACodeThatAnswersForIt) {
+    // The OEM keys have no older key code.
+    for (int value = static_cast<int>(Key::None) + 1; value < static_cast<int>(Key::OEM1); ++value) {
+        const auto key = static_cast<Key>(value);
+        std::vector<KeyCode> codes;
+        for (const auto& entry : EnumNames(KeyCode{})) {
+            if (engine::KeyForKeyCode(entry.value) == key) {
+                codes.push_back(entry.value);
+            }
+        }
+        ASSERT_FALSE(codes.empty()) << engine::KeyName(key);
+        Frame({InputEvent::KeyDown(key)});
+        for (KeyCode code : codes) {
+            EXPECT_EQ(KeyFlags(code), "HD-") << engine::KeyName(key) << " as " << engine::KeyCodeName(code);
+        }
+        Frame({InputEvent::KeyUp(key)});
+    }
 }
 
 TEST_F(InputManagerTest, CodesWithoutAKeyAnswerFalseWithoutALogLine) {
