@@ -89,10 +89,12 @@ float ReadAmount(const json& entry, const char* field, float fallback) {
     if (value == entry.end()) {
         return fallback;
     }
-    if (!value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < 0.0) {
+    // A number beyond the range of float would turn into an infinity.
+    const float amount = value->is_number() ? static_cast<float>(value->get<double>()) : -1.0f;
+    if (!(amount >= 0.0f) || !std::isfinite(amount)) {
         throw BadEntry(std::string("needs a number of 0 or more in '") + field + "'");
     }
-    return value->get<float>();
+    return amount;
 }
 
 bool ReadSnap(const json& entry) {

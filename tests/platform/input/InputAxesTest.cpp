@@ -234,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "axis 'Spin' names an unknown key 'notAKey' in 'negative'"},
         BadEntryCase{R"({"name": "Spin", "kind": "mouseX", "sensitivity": -1})",
                      "axis 'Spin' needs a number of 0 or more in 'sensitivity'"},
+        BadEntryCase{R"({"name": "Spin", "kind": "mouseX", "sensitivity": 1e300})",
+                     "axis 'Spin' needs a number of 0 or more in 'sensitivity'"},
         BadEntryCase{R"({"name": "Spin", "kind": "mouseX", "gravity": "fast"})",
                      "axis 'Spin' needs a number of 0 or more in 'gravity'"},
         BadEntryCase{R"({"name": "Spin", "kind": "mouseX", "deadZone": null})",
