@@ -182,40 +182,21 @@ TEST_F(InputManagerTest, AButtonOutsideZeroToTwoLogsAnErrorAndAnswersFalse) {
 
 TEST_F(InputManagerTest, EveryKeyCodeOfTheKeyboardGoesDownOncePerPressAndUpOnce) {
     struct Case {
-        KeyCode code;
+        int code;
         Key key;
     };
+    // The older numbering: characters by their code, the other keys from 256 on.
     const std::vector<Case> cases = {
-        {KeyCode::Space, Key::Space},
-        {KeyCode::Return, Key::Enter},
-        {KeyCode::Backspace, Key::Backspace},
-        {KeyCode::UpArrow, Key::UpArrow},
-        {KeyCode::DownArrow, Key::DownArrow},
-        {KeyCode::LeftArrow, Key::LeftArrow},
-        {KeyCode::RightArrow, Key::RightArrow},
-        {KeyCode::KeypadPlus, Key::NumpadPlus},
-        {KeyCode::KeypadMinus, Key::NumpadMinus},
-        {KeyCode::Keypad7, Key::Numpad7},
-        {KeyCode::RightShift, Key::RightShift},
-        {KeyCode::LeftShift, Key::LeftShift},
-        {KeyCode::RightControl, Key::RightCtrl},
-        {KeyCode::LeftControl, Key::LeftCtrl},
-        {KeyCode::RightAlt, Key::RightAlt},
-        {KeyCode::LeftAlt, Key::LeftAlt},
-        {KeyCode::Q, Key::Q},
-        {KeyCode::E, Key::E},
-        {KeyCode::A, Key::A},
-        {KeyCode::Z, Key::Z},
-        {KeyCode::Alpha0, Key::Digit0},
-        {KeyCode::Alpha1, Key::Digit1},
-        {KeyCode::Alpha9, Key::Digit9},
-        {KeyCode::F1, Key::F1},
-        {KeyCode::F12, Key::F12},
-        {KeyCode::Escape, Key::Escape},
-        {KeyCode::LeftWindows, Key::LeftMeta},
-        {KeyCode::RightCommand, Key::RightMeta},
+        {8, Key::Backspace},     {13, Key::Enter},       {27, Key::Escape},     {32, Key::Space},
+        {48, Key::Digit0},       {49, Key::Digit1},      {57, Key::Digit9},     {97, Key::A},
+        {101, Key::E},           {113, Key::Q},          {122, Key::Z},         {263, Key::Numpad7},
+        {269, Key::NumpadMinus}, {270, Key::NumpadPlus}, {273, Key::UpArrow},   {274, Key::DownArrow},
+        {275, Key::RightArrow},  {276, Key::LeftArrow},  {282, Key::F1},        {293, Key::F12},
+        {303, Key::RightShift},  {304, Key::LeftShift},  {305, Key::RightCtrl}, {306, Key::LeftCtrl},
+        {307, Key::RightAlt},    {308, Key::LeftAlt},    {309, Key::RightMeta}, {311, Key::LeftMeta},
     };
-    for (const auto& [code, key] : cases) {
+    for (const auto& [number, key] : cases) {
+        const auto code = static_cast<KeyCode>(number);
         std::vector<std::string> flags;
         for (const auto& events :
              std::vector<std::vector<InputEvent>>{{InputEvent::KeyDown(key)},
