@@ -63,10 +63,15 @@ inline constexpr auto kIsBoolean = [](const nlohmann::json& json) { return json.
 inline constexpr auto kIsNumber = [](const nlohmann::json& json) { return json.is_number(); };
 inline constexpr auto kIsString = [](const nlohmann::json& json) { return json.is_string(); };
 // A number a float can hold: every whole number of JSON does; a larger one with a fraction or an
-// exponent (1e39) does not convert.
+// exponent (1e39) does not convert. An infinity, which only a value kept in memory can hold (a clone's
+// copy of a field), stays infinite.
 inline constexpr auto kIsFloat = [](const nlohmann::json& json) {
-    return json.is_number() &&
-           (!json.is_number_float() || std::abs(json.get<double>()) <= std::numeric_limits<float>::max());
+    if (!json.is_number())
+        return false;
+    if (!json.is_number_float())
+        return true;
+    const double value = json.get<double>();
+    return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
 };
 inline constexpr auto kIsInt = [](const nlohmann::json& json) {
     if (!json.is_number_integer())
