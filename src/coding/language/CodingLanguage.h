@@ -59,14 +59,18 @@ inline constexpr std::string_view ValidatorHeaderPattern = R"(^repeat\b)";
 inline constexpr std::string_view HeaderCountPattern = HeaderPattern;
 // A count of zero or below opens a block that never runs.
 inline constexpr std::string_view BadCountPattern = R"(^repeat\s+(?:[-+]?0+|-[0-9]+)\s)";
-// Only numbers, signs and brackets, with at least one bracket or operator (a leading minus alone is a
-// negative number, not a calculation).
-inline constexpr std::string_view ArithmeticPattern = R"(^(?=.*(?:[+*/()]|[0-9.)]\s*-))[-+*/().0-9\s]+$)";
+// Whatever the evaluator takes except a lone number with an optional leading minus, which is written
+// back as it stands: "1 2 3", "1.2.3" or "--5" go to the evaluator, which reports what is wrong.
+inline constexpr std::string_view ArithmeticPattern =
+    R"(^(?!-?(?:[0-9]+\.?[0-9]*|\.[0-9]+)$)(?=.*[0-9])[-+*/().0-9\s]+$)";
 inline constexpr std::string_view EvaluatorPattern = R"(^(?=.*[0-9])[-+*/().0-9\s]+$)";
 inline constexpr std::string_view NamePattern = R"(^[A-Za-z_][A-Za-z0-9_]*$)";
 inline constexpr std::string_view ExprCheckPattern = EvaluatorPattern;
-// A sign at the start or end, an empty pair of brackets, or two signs in a row (a minus may follow).
-inline constexpr std::string_view ExprExcludePattern = R"(^[+*/]|[-+*/(]$|\(\s*\)|[-+*/]\s*[+*/])";
+// A sign at the start or end, an empty pair of brackets, two signs in a row (a minus may follow), or
+// two numbers with only white space between them (the block validator computes without spaces, so
+// "1 2 3" would read as 123).
+inline constexpr std::string_view ExprExcludePattern =
+    R"(^[+*/]|[-+*/(]$|\(\s*\)|[-+*/]\s*[+*/]|[0-9.]\s+[0-9.])";
 // Division by a written zero (spaces already removed).
 inline constexpr std::string_view ComputeGuardPattern = R"(/\(*-?(?:0+\.?0*|\.0+)(?![0-9.]))";
 inline constexpr std::string_view ExprMisusePattern = R"(^compute[A-Za-z_])";
@@ -81,9 +85,9 @@ inline constexpr std::string_view UnknownNameSuffix = "\".";
 inline constexpr std::string_view ArithmeticOffMessage =
     "Calculations are switched off in this puzzle: write the number itself.";
 // The code checker uses it for a division by zero, the block validator for any calculation without
-// an answer.
+// an answer, so it fits both.
 inline constexpr std::string_view DivisionMessage =
-    "This calculation has no answer. Is something divided by zero?";
+    "This calculation has no answer: check for a division by zero and for brackets or signs out of place.";
 inline constexpr std::string_view PatternLimitMessage = "This line is too complicated to check.";
 
 // ---- Code checker --------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "src/coding/checker/rules/StatementForms.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "src/coding/language/CodingLanguage.h"
@@ -104,8 +105,11 @@ std::optional<StatementForms::ObjectCall> StatementForms::SplitObjectCall(std::s
     if (!TextRules::Contains(statement, lang::MemberSeparator) || separator == std::string_view::npos) {
         return std::nullopt;
     }
+    // A digit after the point makes it a decimal ("compute .5*2"), never a member.
+    const bool decimal = separator + 1 < statement.size() &&
+                         std::isdigit(static_cast<unsigned char>(statement[separator + 1]));
     std::string_view object = TextRules::Trim(statement.substr(0, separator));
-    if (!IsBareName(object)) {
+    if (decimal || !IsBareName(object)) {
         return std::nullopt;
     }
     return ObjectCall{object, TextRules::Trim(statement.substr(separator + 1))};

@@ -78,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fails("compute x", lang::ExprNameMessage, 1, "compute x"),
         Fails("compute 1e5", std::string(lang::ExprBadPrefix) + "1e5" + std::string(lang::ExprBadSuffix), 1,
               "compute 1e5"),
+        // Anything but a lone number is evaluated, so what the evaluator rejects is reported
+        Fails("compute 1 2 3", lang::BadExpressionMessage, 1, "compute 1 2 3"),
+        Fails("compute 1.2.3", lang::BadExpressionMessage, 1, "compute 1.2.3"),
+        Fails("compute --5", lang::BadExpressionMessage, 1, "compute --5"),
+        Fails("compute - 3", lang::BadExpressionMessage, 1, "compute - 3"),
+        Fails("compute 1 2 3", lang::ArithmeticOffMessage, 1, "compute 1 2 3", false),
+        Fails("compute --5", lang::ArithmeticOffMessage, 1, "compute --5", false),
+        Passes("compute .5*2", "compute 1"), Passes("compute -.5", "compute -.5"),
         // Values
         Passes("set TRUE", "set TRUE"), Passes("set False", "set False"), Passes("set 0.1+0.2", "set 0.3"),
         Passes("set true", "set true", false), Passes("set 7", "set 7"),
