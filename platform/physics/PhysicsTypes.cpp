@@ -3,6 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -15,6 +16,7 @@ const bool registered = [] {
     RegisterType<BoxCollider>("BoxCollider");
     RegisterType<SphereCollider>("SphereCollider");
     RegisterType<CapsuleCollider>("CapsuleCollider");
+    RegisterType<ConfigurableJoint>("ConfigurableJoint");
     return true;
 }();
 

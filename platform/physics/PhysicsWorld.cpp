@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderState.h"
 #include "platform/physics/CollisionGroups.h"
+#include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -101,6 +102,9 @@ void PhysicsWorld::CreateWorld() {
 }
 
 void PhysicsWorld::Reset() {
+    for (ConfigurableJoint* joint : joints_)
+        joint->Release();
+    joints_.clear();
     while (!colliders_.empty())
         RemoveCollider(*colliders_.back());
     while (!bodies_.empty())
@@ -172,13 +176,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
             collider->state_->body = nullptr;
         }
     }
-    // Joints hold the Bullet body; they notice it is gone through BulletBodyOf before their next step.
-    for (int i = world_->getNumConstraints() - 1; i >= 0; --i) {
-        btTypedConstraint* constraint = world_->getConstraint(i);
-        if (&constraint->getRigidBodyA() == state.body.get() ||
-            &constraint->getRigidBodyB() == state.body.get())
-            world_->removeConstraint(constraint);
-    }
+    for (ConfigurableJoint* joint : joints_)
+        joint->BodyGone(body);
     state.solids.clear();
     state.body.reset();
     state.ownShape.reset();
@@ -217,8 +216,15 @@ void PhysicsWorld::ColliderShapeChanged(Collider&) {
     structureDirty_ = true;
 }
 
+void PhysicsWorld::AddJoint(ConfigurableJoint& joint) {
+    InsertByCreation(joints_, joint);
+}
+
+void PhysicsWorld::RemoveJoint(ConfigurableJoint& joint) {
+    std::erase(joints_, &joint);
+}
+
 void PhysicsWorld::AddConstraint(btTypedConstraint& constraint) {
-    Sync();
     world_->addConstraint(&constraint, true);
 }
 
@@ -406,6 +412,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
 
 void PhysicsWorld::Step(float step) {
     Sync();
+    for (ConfigurableJoint* joint : joints_)
+        joint->Build();
     for (Rigidbody* body : bodies_)
         body->BeginStep(gravity_, step);
     world_->stepSimulation(step, 0);

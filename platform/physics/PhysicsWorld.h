@@ -46,6 +46,8 @@ public:
     void RemoveCollider(Collider& collider);
     void ColliderKindChanged(Collider& collider);
     void ColliderShapeChanged(Collider& collider);
+    void AddJoint(ConfigurableJoint& joint);
+    void RemoveJoint(ConfigurableJoint& joint);
     void AddConstraint(btTypedConstraint& constraint);
     void RemoveConstraint(btTypedConstraint& constraint);
 
@@ -88,6 +90,7 @@ private:
 
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<ConfigurableJoint*> joints_;
     // Bodies parents first, so that writing a parent's pose never moves a child already written.
     std::vector<Rigidbody*> writeOrder_;
     bool structureDirty_ = true;

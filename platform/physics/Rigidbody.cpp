@@ -165,11 +165,15 @@ void Rigidbody::BeginStep(const Vector3& gravity, float step) {
     }
     if (isKinematic_ || !body->isActive())
         return;
-    Vector3 velocity = FromBullet(body->getLinearVelocity()) + velocityChange + acceleration * step;
-    velocity *= std::max(0.0f, 1.0f - linearDamping_ * step);
-    // Bullet applies the axis locks to contact impulses only.
-    body->setLinearVelocity(ToBullet(velocity) * body->getLinearFactor());
+    // Bullet applies the axis locks to contact impulses and forces only.
+    body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
     body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
+    const Vector3 velocity = FromBullet(body->getLinearVelocity());
+    const Vector3 target =
+        (velocity + velocityChange + acceleration * step) * std::max(0.0f, 1.0f - linearDamping_ * step);
+    // As a force, which Bullet adds in its solver: joint dampers then see the velocity the body had, not
+    // the push of gravity.
+    body->applyCentralForce(ToBullet((target - velocity) * (mass_ / step)));
 }
 
 void Rigidbody::EndStep() {
