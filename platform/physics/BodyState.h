@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/BulletConversions.h"
+#include "platform/physics/PhysicsProxy.h"
 #include "platform/physics/WorldPose.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct BodyState {
     btTransform written = btTransform::getIdentity();
     int group = 0;
     bool shapeDirty = true;
+    PhysicsProxy proxy;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/physics/BulletConversions.h"
+#include "platform/physics/PhysicsProxy.h"
 #include "platform/physics/WorldPose.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct ColliderState {
     int group = 0;
     WorldPose pose;
     bool shapeDirty = true;
+    PhysicsProxy proxy;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "platform/physics/PhysicsMessageCounts.h"
 
 class btCollisionDispatcher;
+class btCollisionObject;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -29,22 +31,32 @@ public:
 
 private:
     using PairKey = std::pair<int, int>;
-    struct Touch {
-        Ref<Collider> first;
-        Ref<Collider> second;
+    // A touching pair, the collider created first first. Raw pointers are safe here: a collider that stops
+    // running is forgotten at once.
+    struct Pair {
+        PairKey key;
+        Collider* first = nullptr;
+        Collider* second = nullptr;
         bool trigger = false;
-        // On the first collider, normals pointing from the second toward it.
-        std::vector<ContactPoint> contacts;
+        bool operator<(const Pair& other) const { return key < other.key; }
     };
-
-    std::map<PairKey, Touch> FindTouches(btCollisionDispatcher& dispatcher) const;
+    // The pair two Bullet objects (and compound children) stand for, when it is one that reports.
+    static std::optional<Pair> PairOf(const btCollisionObject& object0, int index0,
+                                      const btCollisionObject& object1, int index1);
+    // Runs visit(manifold, first point, end point, pair) for each run of points naming a reporting pair.
+    template <class Visit>
+    static void ForEachPairedManifold(btCollisionDispatcher& dispatcher, Visit&& visit);
+    // The pairs touching after the step, sorted.
+    std::vector<Pair> FindTouches(btCollisionDispatcher& dispatcher) const;
+    // The close contacts of a pair, on its first collider.
+    std::vector<ContactPoint> ContactsOf(btCollisionDispatcher& dispatcher, const Pair& pair) const;
     void SendTriggerMessage(const Ref<Collider>& receiver, const Ref<Collider>& other, bool enter);
     void SendCollisionEnter(const Ref<Collider>& receiver, const Ref<Collider>& other,
                             const std::vector<ContactPoint>& contacts);
     template <class Send>
     void SendToObjects(const Collider& receiver, int PhysicsMessageCounts::*counter, Send&& send);
 
-    std::map<PairKey, Touch> touching_;
+    std::vector<Pair> touching_;
     std::unordered_map<int, PhysicsMessageCounts> counts_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/physics/ColliderState.h"
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/PhysicsProxy.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -21,9 +22,6 @@ namespace engine {
 namespace {
 
 const Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
-
-// What a collision object's user pointer is.
-enum ObjectTag : int { kColliderObject = 1, kBodyObject = 2 };
 
 // A compound child's pose is only rewritten when it moved by more than float noise.
 constexpr float kChildPoseTolerance = 1e-5f;
@@ -131,16 +129,13 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
 }
 
 Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childIndex) {
-    if (object.getUserIndex() == kColliderObject)
-        return static_cast<Collider*>(object.getUserPointer());
-    if (object.getUserIndex() != kBodyObject)
+    const auto* proxy = static_cast<const PhysicsProxy*>(object.getUserPointer());
+    if (proxy == nullptr || proxy->collider != nullptr)
+        return proxy != nullptr ? proxy->collider : nullptr;
+    const std::vector<Collider*>& children = *proxy->children;
+    if (childIndex < 0 || childIndex >= static_cast<int>(children.size()))
         return nullptr;
-    const auto& solids = static_cast<Rigidbody*>(object.getUserPointer())->state_->solids;
-    if (solids.size() == 1)
-        return solids.front();
-    if (childIndex < 0 || childIndex >= static_cast<int>(solids.size()))
-        return nullptr;
-    return solids[static_cast<std::size_t>(childIndex)];
+    return children[static_cast<std::size_t>(childIndex)];
 }
 
 btCollisionWorld& PhysicsWorld::collisionWorld() {
@@ -154,8 +149,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     state.body = std::make_unique<btRigidBody>(info);
     state.body->setFlags(BT_DISABLE_WORLD_GRAVITY);
     state.body->setGravity(btVector3(0, 0, 0));
-    state.body->setUserPointer(&body);
-    state.body->setUserIndex(kBodyObject);
+    state.proxy = {nullptr, &state.solids, &body, KindOf(&body), false, 0};
+    state.body->setUserPointer(&state.proxy);
     state.body->setLinearVelocity(ToBullet(body.linearVelocity_));
     state.body->setAngularVelocity(ToBullet(body.angularVelocity_));
     state.shapeDirty = true;
@@ -315,8 +310,8 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     state.standalone = std::make_unique<btCollisionObject>();
     state.standalone->setCollisionShape(state.shape.get());
     state.standalone->setWorldTransform(ToBullet(collider.worldCenter(), state.pose.rotation));
-    state.standalone->setUserPointer(&collider);
-    state.standalone->setUserIndex(kColliderObject);
+    state.proxy = {&collider, nullptr, body, KindOf(body), collider.isTrigger(), collider.GetInstanceID()};
+    state.standalone->setUserPointer(&state.proxy);
     if (collider.isTrigger())
         state.standalone->setCollisionFlags(state.standalone->getCollisionFlags() |
                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -357,6 +352,9 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
     state.ownShape = std::move(ownShape);
     body.ApplyDynamics();
     const BodyKind kind = KindOf(&body);
+    Collider* single = state.solids.size() == 1 ? state.solids[0] : nullptr;
+    state.proxy = {single, &state.solids, &body,
+                   kind,   false,         single != nullptr ? single->GetInstanceID() : 0};
     const bool pairs = !state.solids.empty();
     state.group = pairs ? CollisionGroup(kind, false) : 0;
     world_->addRigidBody(state.body.get(), state.group, pairs ? CollisionMask(kind, false) : 0);

@@ -181,8 +181,11 @@ void Rigidbody::EndStep() {
     if (pose == state_->written)
         return;
     state_->written = pose;
-    transform().SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
-    state_->pose = WorldPose::Of(transform());
+    Transform& placed = transform();
+    placed.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    // Read back, so the next sync sees the transform as unmoved despite the rounding of a parent's space.
+    state_->pose.position = placed.position();
+    state_->pose.rotation = placed.rotation();
 }
 
 void Rigidbody::ApplyDynamics() {

@@ -187,6 +187,27 @@ TEST_F(BodiesTest, ATeleportIsSeenByAQueryInTheSameFrame) {
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
 }
 
+TEST_F(BodiesTest, AColliderParentedUnderABodyBecomesPartOfItAtOnce) {
+    auto cart = PhysicsScene::BodyOn(*PhysicsScene::Box("Cart", {0, 10, 0}));
+    cart->SetUseGravity(false);
+    auto plank = PhysicsScene::Box("Plank", {5, 10, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({5, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    plank->transform().SetParent(&cart->transform());
+    Physics::SyncTransforms();
+    EXPECT_EQ(plank->attachedRigidbody(), cart);
+    ASSERT_TRUE(Physics::Raycast({5, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, plank);
+    EXPECT_EQ(hit.rigidbody, cart);
+    EXPECT_EQ(hit.transform.get(), &cart->transform());
+    cart->SetLinearVelocity({0, -1, 0});
+    scene_.Step(10);
+    EXPECT_NEAR(plank->transform().position().y, 10 - 10 * kStep, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({5, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 10.5f - 10 * kStep, 1e-3f);
+}
+
 TEST_F(BodiesTest, AKinematicChildFollowsItsRotatingParent) {
     auto turntable = PhysicsScene::Object("Turntable", {0, 0, 0});
     auto arm = PhysicsScene::Box("Arm", {2, 0, 0}, Vector3::one() * 0.5f, &turntable->transform());
