@@ -286,42 +286,45 @@ BENCHMARK_TEMPLATE(Casting, RawWorld, RawRay)->Name("RawRaycasts")->Iterations(k
 BENCHMARK_TEMPLATE(Casting, OurWorld, OurSphere)->Name("OurSphereCasts")->Iterations(kCasts)->Apply(Repeated);
 BENCHMARK_TEMPLATE(Casting, RawWorld, RawSphere)->Name("RawSphereCasts")->Iterations(kCasts)->Apply(Repeated);
 
-// Prints as usual and keeps the time per iteration of each benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints as usual and keeps, per benchmark function, the median time of one iteration in nanoseconds.
+class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            nanoseconds_[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1000.0 : 1.0);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            const double perUnit = run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0;
+            medians_[run.run_name.function_name] = run.GetAdjustedRealTime() * perUnit;
+        }
     }
+
+    // Ours against raw Bullet, with the casts per second of ours when it casts.
     void PrintRatio(const char* what, const std::string& ours, const std::string& raw, double target,
                     bool casts) const {
-        if (!nanoseconds_.count(ours) || !nanoseconds_.count(raw))
+        const auto mine = medians_.find(ours);
+        const auto bullet = medians_.find(raw);
+        if (mine == medians_.end() || bullet == medians_.end())
             return;
-        std::printf("%s: %.2fx raw Bullet (target %.1fx)", what, nanoseconds_.at(ours) / nanoseconds_.at(raw),
-                    target);
+        std::printf("%s: %.2fx raw Bullet (target %.1fx)", what, mine->second / bullet->second, target);
         if (casts)
-            std::printf(", %.0f casts per second", 1e9 / nanoseconds_.at(ours));
+            std::printf(", %.0f casts per second", 1e9 / mine->second);
         std::printf("\n");
     }
 
 private:
-    std::map<std::string, double> nanoseconds_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("Physics step", "OurStep/iterations:300/repeats:5_median",
-                        "RawStep/iterations:300/repeats:5_median", 1.2, false);
-    reporter.PrintRatio("Raycasts", "OurRaycasts/iterations:20000/repeats:5_median",
-                        "RawRaycasts/iterations:20000/repeats:5_median", 1.5, true);
-    reporter.PrintRatio("Sphere casts", "OurSphereCasts/iterations:20000/repeats:5_median",
-                        "RawSphereCasts/iterations:20000/repeats:5_median", 1.5, true);
+    reporter.PrintRatio("Physics step", "OurStep", "RawStep", 1.2, false);
+    reporter.PrintRatio("Raycasts", "OurRaycasts", "RawRaycasts", 1.5, true);
+    reporter.PrintRatio("Sphere casts", "OurSphereCasts", "RawSphereCasts", 1.5, true);
     benchmark::Shutdown();
     return 0;
 }

@@ -381,12 +381,17 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     ColliderState& state = *collider.state_;
     if (state.placement == ColliderState::Placement::None)
         return;
-    const WorldPose now = WorldPose::Of(collider.transform());
-    if (!now.SameScale(state.pose)) {
+    const Transform& transform = collider.transform();
+    const WorldPose scaled{state.pose.position, state.pose.rotation, transform.lossyScale()};
+    if (!scaled.SameScale(state.pose)) {
         state.shapeDirty = true;
         structureDirty_ = true;
         return;
     }
+    // A body's own shape moves with the body.
+    if (state.placement == ColliderState::Placement::BodyChild && state.childIndex < 0)
+        return;
+    const WorldPose now{transform.position(), transform.rotation(), scaled.scale};
     if (now.SamePlacement(state.pose))
         return;
     state.pose = now;
