@@ -21,7 +21,6 @@ struct BodyState {
     WorldPose pose;
     // The Bullet pose last written to the transform; an unmoved body is not written again.
     btTransform written = btTransform::getIdentity();
-    int group = 0;
     bool shapeDirty = true;
     PhysicsProxy proxy;
 };

@@ -356,8 +356,8 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
     state.proxy = {single, &state.solids, &body,
                    kind,   false,         single != nullptr ? single->GetInstanceID() : 0};
     const bool pairs = !state.solids.empty();
-    state.group = pairs ? CollisionGroup(kind, false) : 0;
-    world_->addRigidBody(state.body.get(), state.group, pairs ? CollisionMask(kind, false) : 0);
+    world_->addRigidBody(state.body.get(), pairs ? CollisionGroup(kind, false) : 0,
+                         pairs ? CollisionMask(kind, false) : 0);
     state.shapeDirty = false;
 }
 

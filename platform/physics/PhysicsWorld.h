@@ -57,8 +57,6 @@ public:
 
     // Synced first.
     btCollisionWorld& collisionWorld();
-    // The running colliders, in creation order.
-    const std::vector<Collider*>& colliders() const { return colliders_; }
     // The collider a Bullet result names by its object and the child of a body's compound shape.
     static Collider* ColliderAt(const btCollisionObject& object, int childIndex);
     // The Bullet body of a running Rigidbody; nullptr while it is not simulated.

@@ -83,7 +83,6 @@ private:
     Vector3 pendingAcceleration_;
     Vector3 pendingVelocityChange_;
     std::optional<Vector3> moveTarget_;
-    bool movedThisStep_ = false;
     std::unique_ptr<BodyState> state_;
 };
 
