@@ -1,5 +1,6 @@
 // Checking a 1,000-line program with each checker, in nanoseconds per line and as a ratio against
-// the plain baseline: one JIT match of HeaderPattern per line.
+// the plain baseline: one JIT match of HeaderPattern per line; and the stand-alone checker on the
+// largest program file it accepts.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -88,9 +89,31 @@ void BlockValidatorProgram(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * ProgramLines);
 }
 
+// The worst programs the stand-alone checker reads: a file at its size limit of blank lines only,
+// and of one long word. Timed per program, not per line.
+void CheckLimitSized(benchmark::State& state, const std::vector<std::string>& lines) {
+    BlockValidator validator;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(validator.Validate(lines, true));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(BlockValidator::ProgramFileLimit));
+}
+
+void LimitSizedBlankLines(benchmark::State& state) {
+    std::vector<std::string> lines(BlockValidator::ProgramFileLimit - 1);
+    lines.emplace_back("say done");
+    CheckLimitSized(state, lines);
+}
+
+void LimitSizedOneWord(benchmark::State& state) {
+    CheckLimitSized(state, {std::string(BlockValidator::ProgramFileLimit, 'x')});
+}
+
 BENCHMARK(HeaderMatchPerLine);
 BENCHMARK(CodeCheckerProgram);
 BENCHMARK(BlockValidatorProgram);
+BENCHMARK(LimitSizedBlankLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(LimitSizedOneWord)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per line, to print the ratios after the usual table.
 class PerLineReporter : public benchmark::ConsoleReporter {
@@ -98,6 +121,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.benchmark_name().starts_with("LimitSized")) {
+                continue;
+            }
             nanosecondsPerLine_[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e9 /
                                                         benchmark::GetTimeUnitMultiplier(run.time_unit) /
                                                         ProgramLines;

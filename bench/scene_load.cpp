@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/assets/JsonText.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/MonoBehaviour.h"
@@ -107,6 +108,13 @@ void BM_ParseSceneJson(benchmark::State& state) {
         benchmark::DoNotOptimize(nlohmann::json::parse(SceneText()));
 }
 BENCHMARK(BM_ParseSceneJson)->Unit(benchmark::kMillisecond);
+
+// The same text as files and downloads are parsed: with the scan for the nesting limit first.
+void BM_ParseSceneJsonWithNestingLimit(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::JsonText::TryParse(SceneText()));
+}
+BENCHMARK(BM_ParseSceneJsonWithNestingLimit)->Unit(benchmark::kMillisecond);
 
 void BM_LoadScene(benchmark::State& state) {
     for (auto _ : state) {

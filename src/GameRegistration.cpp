@@ -1,3 +1,4 @@
+#include "src/camera/CameraTypes.h"
 #include "src/foundation/FoundationTypes.h"
 #include "src/player/PlayerTypes.h"
 #include "src/ui/GameUiTypes.h"
@@ -9,4 +10,5 @@ extern "C" void BrenlochRegisterTypes() {
     brenloch::RegisterFoundationTypes();
     brenloch::RegisterPlayerTypes();
     brenloch::RegisterGameUiTypes();
+    brenloch::RegisterCameraTypes();
 }

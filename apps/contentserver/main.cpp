@@ -1,8 +1,12 @@
 // A small static file server for content bundles: serves the files of one folder over HTTP on
 // 127.0.0.1 until it is stopped (SIGINT or SIGTERM), so a player can download remote bundles from it.
+// Only regular files inside the folder are served (see ServedFolder). Each connection gets a worker
+// of its own, and a peer that sends nothing is dropped after a short time-out, so idle connections
+// cannot keep other clients waiting.
 //
 //     contentserver --root DIR --port N      (N = 0 picks a free port; the address is printed)
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <csignal>
 #include <cstdio>
@@ -13,14 +17,20 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/assets/AssetError.h"
-#include "platform/core/assets/ContentFolder.h"
+#include "apps/contentserver/ConnectionWorkers.h"
+#include "apps/contentserver/ServedFolder.h"
+#include "platform/core/app/LogExcerpt.h"
 
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kBadArguments = 2;
 constexpr int kCannotServe = 1;
+// How long a connection may wait for its next request, and for each read or write within one.
+constexpr time_t kKeepAliveSeconds = 1;
+constexpr time_t kReadTimeoutSeconds = 2;
+constexpr time_t kWriteTimeoutSeconds = 5;
+constexpr std::size_t kMaxWorkers = 512;
 
 struct Options {
     std::filesystem::path root;
@@ -67,18 +77,35 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-// Files are looked up with the content folder's rules: relative paths that stay inside the root.
-void ServeFile(const httplib::Request& request, httplib::Response& reply) {
-    const std::string relative = request.path.substr(1);
-    try {
-        reply.set_content(engine::ContentFolder::Read(relative), "application/octet-stream");
-        reply.status = 200;
-    } catch (const engine::AssetError&) {
-        reply.status = 404;
-        reply.set_content("not found", "text/plain");
-    }
-    std::printf("contentserver: GET %s %d\n", request.path.c_str(), reply.status);
+void Serve(const ServedFolder& folder, const httplib::Request& request, httplib::Response& reply) {
+    ServedFolder::Answer answer = folder.Lookup(request.path);
+    reply.status = answer.status;
+    reply.set_content(std::move(answer.body),
+                      answer.status == 200 ? "application/octet-stream" : "text/plain");
+    const std::string path = engine::LogExcerpt::Of(request.path);
+    if (answer.reason.empty())
+        std::printf("contentserver: GET %s %d\n", path.c_str(), reply.status);
+    else
+        std::printf("contentserver: GET %s %d (%s)\n", path.c_str(), reply.status, answer.reason.c_str());
     std::fflush(stdout);
+}
+
+// httplib listens with a backlog of 5: a burst of new connections beyond that, arriving while workers
+// are started, would wait for the clients' connection retries (a second and more). The socket hook
+// sees the listening socket before it is bound, so its backlog can be raised once it listens.
+void Configure(httplib::Server& server, const ServedFolder& folder, int& listening) {
+    server.set_socket_options([&listening](socket_t socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
+    });
+    server.new_task_queue = [] { return new ConnectionWorkers(kMaxWorkers); };
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
+    server.set_read_timeout(kReadTimeoutSeconds, 0);
+    server.set_write_timeout(kWriteTimeoutSeconds, 0);
+    server.Get(R"(/.+)", [&folder](const httplib::Request& request, httplib::Response& reply) {
+        Serve(folder, request, reply);
+    });
 }
 
 // Stops the server on SIGINT or SIGTERM; the signals are blocked in every thread and taken here.
@@ -90,8 +117,10 @@ std::thread StopOnSignal(httplib::Server& server, const sigset_t& signals) {
     });
 }
 
-int Serve(const Options& options) {
-    engine::ContentFolder::Use(options.root);
+int Run(const Options& options) {
+    const ServedFolder folder(options.root);
+    // A peer that hangs up mid-reply must end only its own connection.
+    std::signal(SIGPIPE, SIG_IGN);
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -99,14 +128,15 @@ int Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     httplib::Server server;
-    server.Get(R"(/.+)", ServeFile);
+    int listening = -1;
+    Configure(server, folder, listening);
     const int port = options.port == 0 ? server.bind_to_any_port(kHost)
                                        : (server.bind_to_port(kHost, options.port) ? options.port : -1);
-    if (port < 0) {
+    if (port < 0 || ::listen(listening, SOMAXCONN) != 0) {
         std::fprintf(stderr, "contentserver: cannot listen on %s port %d\n", kHost, options.port);
         return kCannotServe;
     }
-    std::printf("contentserver: serving %s on http://%s:%d\n", options.root.c_str(), kHost, port);
+    std::printf("contentserver: serving %s on http://%s:%d\n", folder.root().c_str(), kHost, port);
     std::fflush(stdout);
     std::thread stopper = StopOnSignal(server, signals);
     server.listen_after_bind();
@@ -120,9 +150,12 @@ int Serve(const Options& options) {
 
 int main(int argc, char** argv) {
     try {
-        return Serve(ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+        return Run(ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
     } catch (const UsageError& error) {
         std::fprintf(stderr, "contentserver: %s\nUsage: contentserver --root DIR --port N\n", error.what());
         return kBadArguments;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "contentserver: cannot serve: %s\n", error.what());
+        return kCannotServe;
     }
 }

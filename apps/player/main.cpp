@@ -16,6 +16,7 @@
 #include "apps/player/RunStatus.h"
 #include "apps/player/StateExport.h"
 #include "platform/core/app/Application.h"
+#include "platform/core/app/ExceptionText.h"
 #include "platform/core/app/Settings.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const std::exception& error) {
         // Start errors, missing settings (SettingsError) and an unreadable catalogue (AssetError).
-        std::fprintf(stderr, "player: %s\n", error.what());
+        std::fprintf(stderr, "player: %s\n", engine::ExceptionText::Describe(error).c_str());
         return kCannotStart;
     }
 }

@@ -1,24 +1,23 @@
 #include "platform/animation/AnimatorController.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/animation/AnimatorControllerParser.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 
 namespace engine {
 
 AnimatorController::AnimatorController(std::string name) : name_(std::move(name)) {}
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Debug::LogError("Animator controller '" + file.string() + "': the file cannot be read.");
+    std::string text;
+    try {
+        text = InputFile::Read(file, InputFileLimit::kData);
+    } catch (const AssetError& error) {
+        Debug::LogError("Animator controller '" + file.string() + "': " + error.what());
         return std::make_shared<AnimatorController>(file.stem().string());
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return AnimatorControllerParser(file.string()).Parse(text.str(), file.stem().string());
+    return AnimatorControllerParser(file.string()).Parse(text, file.stem().string());
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view json,

@@ -5,6 +5,7 @@
 
 #include "platform/animation/AnimatorHash.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/JsonText.h"
 
 namespace engine {
 
@@ -52,11 +53,12 @@ Argument EventArgument(const json& value) {
 std::shared_ptr<AnimatorController> AnimatorControllerParser::Parse(std::string_view text,
                                                                     std::string name) const {
     auto controller = std::make_shared<AnimatorController>(std::move(name));
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Report("file", "not valid JSON");
+    const auto parsed = JsonText::TryParse(text);
+    if (!parsed.value) {
+        Report("file", "not valid JSON: " + parsed.error);
         return controller;
     }
+    const json& root = *parsed.value;
     if (!root.is_object()) {
         Report("file", "expected an object with \"parameters\" and \"layers\"");
         return controller;

@@ -1,11 +1,12 @@
 #include "platform/audio/AudioClip.h"
 
-#include <fstream>
 #include <memory>
-#include <system_error>
+#include <sstream>
 
 #include "platform/audio/WavFormat.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 #include "platform/core/object/World.h"
 
 namespace engine {
@@ -33,15 +34,16 @@ Ref<AudioClip> AudioClip::Create(std::string name, std::int64_t samples, int cha
 }
 
 Ref<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
-    std::error_code failure;
-    const auto size = std::filesystem::file_size(file, failure);
-    std::ifstream in(file, std::ios::binary);
-    if (failure || !in) {
-        LogLoadError(file, "the file cannot be read");
+    std::string bytes;
+    try {
+        bytes = InputFile::Read(file, InputFileLimit::kContent);
+    } catch (const AssetError& error) {
+        Debug::LogError(std::string("AudioClip: ") + error.what());
         return {};
     }
+    std::istringstream in(bytes);
     std::string reason;
-    const auto format = WavFormat::Read(in, static_cast<std::int64_t>(size), reason);
+    const auto format = WavFormat::Read(in, static_cast<std::int64_t>(bytes.size()), reason);
     if (!format) {
         LogLoadError(file, reason);
         return {};

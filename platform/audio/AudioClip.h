@@ -19,8 +19,8 @@ public:
     // refused with an error (empty Ref).
     static Ref<AudioClip> Create(std::string name, std::int64_t samples, int channels, int frequency);
     // A clip from an audio file of the content folder, named after the file without its extension.
-    // WAVE files are read; a file that is missing, damaged or of another format gives an empty Ref
-    // and an error naming the file.
+    // WAVE files are read; a file that is missing, damaged or of another format, or that is not a
+    // regular file within InputFileLimit::kContent, gives an empty Ref and an error naming the file.
     static Ref<AudioClip> Load(const std::filesystem::path& file);
 
     // Seconds.

@@ -1,10 +1,11 @@
 #include "platform/audio/AudioMixer.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
+#include "platform/core/assets/JsonText.h"
 #include "platform/core/object/World.h"
 
 namespace engine {
@@ -23,20 +24,30 @@ std::string TextField(const nlohmann::json& object, const char* key) {
 AudioMixer::AudioMixer(std::string name) : Object(std::move(name)) {}
 
 Ref<AudioMixer> AudioMixer::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError("AudioMixer: cannot read '" + file.string() + "'");
+    std::string text;
+    try {
+        text = InputFile::Read(file, InputFileLimit::kData);
+    } catch (const AssetError& error) {
+        Debug::LogError(std::string("AudioMixer: ") + error.what());
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.stem().string());
+    return FromText(text, file.stem().string(), file.string());
 }
 
 Ref<AudioMixer> AudioMixer::Parse(std::string_view json, std::string name) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
+    const std::string source = name;
+    return FromText(json, std::move(name), source);
+}
+
+Ref<AudioMixer> AudioMixer::FromText(std::string_view json, std::string name, const std::string& source) {
+    const auto parsed = JsonText::TryParse(json);
+    if (!parsed.value) {
+        Debug::LogError("AudioMixer '" + source + "': not valid JSON: " + parsed.error);
+        return {};
+    }
+    const nlohmann::json& document = *parsed.value;
     if (!document.is_object()) {
-        Debug::LogError("AudioMixer '" + name + "': the asset is not a JSON object");
+        Debug::LogError("AudioMixer '" + source + "': the asset is not a JSON object");
         return {};
     }
     auto mixer = std::make_shared<AudioMixer>(std::move(name));

@@ -32,8 +32,8 @@ public:
     // Use Load or Parse: mixers live in the world until destroyed.
     explicit AudioMixer(std::string name);
 
-    // Named after the file without its extension; a file that cannot be read or is not a JSON object
-    // gives an empty Ref and an error.
+    // Named after the file without its extension; a file that cannot be read (not a regular file of at
+    // most InputFileLimit::kData bytes) or is not a JSON object gives an empty Ref and an error naming it.
     static Ref<AudioMixer> Load(const std::filesystem::path& file);
     // The same from JSON text; `name` names the mixer and its errors.
     static Ref<AudioMixer> Parse(std::string_view json, std::string name);
@@ -52,6 +52,9 @@ private:
         float defaultValue;
         float value;
     };
+
+    // Parse, with `source` (the file, or the name) in the messages about the text as a whole.
+    static Ref<AudioMixer> FromText(std::string_view json, std::string name, const std::string& source);
 
     void ReadGroups(const nlohmann::json& groups);
     void ReadGroup(const nlohmann::json& group, std::size_t index);

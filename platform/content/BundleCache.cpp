@@ -2,8 +2,9 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/core/app/Application.h"
+#include "platform/core/app/Debug.h"
 #include "platform/core/assets/AssetError.h"
-#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/InputFile.h"
 
 namespace engine {
 
@@ -28,12 +29,29 @@ std::optional<std::string> BundleCache::ReadVerified(const BundleEntry& bundle) 
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
     try {
-        std::string bytes = ContentFolder::ReadFile(file);
+        std::string bytes = InputFile::Read(file, InputFileLimit::kContent);
         if (bundle.MismatchIn(bytes))
             return std::nullopt;
         return bytes;
     } catch (const AssetError&) {
         return std::nullopt;
+    }
+}
+
+void BundleCache::RemovePartialFiles() {
+    if (Application::persistentDataPath().empty())
+        return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
+        const auto& file = entry.path();
+        if (!file.filename().string().ends_with(kPartialSuffix))
+            continue;
+        std::error_code removal;
+        if (std::filesystem::remove(file, removal))
+            Debug::Log("Removed the partial download " + file.string() + " that an earlier run left behind");
+        else if (removal)
+            Debug::LogWarning("Cannot remove the partial download " + file.string() + ": " +
+                              removal.message());
     }
 }
 

@@ -23,6 +23,11 @@ public:
 
     // The cached file's bytes when it is there and still matches the bundle's size and hash.
     static std::optional<std::string> ReadVerified(const BundleEntry& bundle);
+
+    // Deletes the partial files in the cache folder: called when the cache opens, before any download
+    // of this run has started, so each one is what a run that was stopped mid-download left behind.
+    // Nothing happens without a data folder.
+    static void RemovePartialFiles();
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "platform/content/BundleDownload.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "platform/content/BundleCache.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "platform/core/app/Settings.h"
 
 namespace engine {
@@ -21,6 +23,10 @@ std::string BundleUrl(const BundleEntry& bundle) {
     while (base.ends_with('/'))
         base.pop_back();
     return base + "/" + bundle.file;
+}
+
+int SettingAsInt(const Settings& settings, const char* key, int fallback) {
+    return static_cast<int>(settings.GetPositive(key, fallback, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -45,7 +51,17 @@ void BundleDownload::Start() {
     partial_.open(BundleCache::PartialPathOf(bundle_), std::ios::binary | std::ios::trunc);
     if (!partial_)
         throw ContentError("cannot write " + BundleCache::PartialPathOf(bundle_).string());
+    SendRequest();
+}
+
+void BundleDownload::SendRequest() {
+    const Settings& settings = Settings::current();
     request_ = std::make_unique<WebRequest>(url_);
+    request_->SetConnectTimeout(SettingAsInt(settings, kConnectTimeoutSetting, kDefaultConnectTimeoutMs));
+    request_->SetStallLimit(SettingAsInt(settings, kStallRateSetting, kDefaultStallBytesPerSecond),
+                            SettingAsInt(settings, kStallTimeSetting, kDefaultStallSeconds));
+    // More than the catalogue's size is wrong anyway; stopping there keeps a stray body out of memory.
+    request_->SetMaxBodyBytes(bundle_.size);
     request_->SendWebRequest();
 }
 
@@ -56,14 +72,10 @@ DownloadStatus BundleDownload::status() const {
 void BundleDownload::Tick() {
     if (done_)
         return;
-    WriteArrivedBytes();
-    if (done_)
-        return;
-    if (written_ > bundle_.size) {
-        Fail("the server sent more than the catalogue's " + std::to_string(bundle_.size) + " bytes");
-    } else if (request_->isDone()) {
+    if (request_->isDone())
         Finish();
-    }
+    else
+        WriteArrivedBytes();
 }
 
 void BundleDownload::WriteArrivedBytes() {
@@ -78,13 +90,42 @@ void BundleDownload::WriteArrivedBytes() {
         Fail("cannot write " + BundleCache::PartialPathOf(bundle_).string());
 }
 
+// Why the server's answer is not the file, judged by its status alone: whatever the body, a
+// redirect or an error status is reported as what it is.
+std::optional<std::string> BundleDownload::RefusalOf() const {
+    const long status = request_->responseCode();
+    if (status == 0 || status == 200)
+        return std::nullopt;
+    if (status >= 300 && status < 400) {
+        const auto location = request_->GetResponseHeader("Location");
+        return "the server redirected it (status " + std::to_string(status) + ") to '" +
+               LogExcerpt::Of(location.value_or("")) + "', and downloads do not follow redirects";
+    }
+    if (status >= 400) {
+        // A protocol error's text is the status line; a body beyond the limit ended the transfer first.
+        const bool statusLine = request_->result() == WebRequest::Result::ProtocolError;
+        return "the server refused it (" +
+               (statusLine ? request_->error() : "status " + std::to_string(status)) + ")";
+    }
+    return "the server answered with status " + std::to_string(status) + " instead of the file";
+}
+
 void BundleDownload::Finish() {
-    if (request_->result() != WebRequest::Result::Success) {
-        Fail(request_->result() == WebRequest::Result::ProtocolError
-                 ? "the server refused it (" + request_->error() + ")"
-                 : "the transfer broke off (" + request_->error() + ")");
+    if (const auto refusal = RefusalOf()) {
+        Fail(*refusal);
         return;
     }
+    if (request_->bodyLimitExceeded()) {
+        Fail("the server sent more than the catalogue's " + std::to_string(bundle_.size) + " bytes");
+        return;
+    }
+    if (request_->result() != WebRequest::Result::Success) {
+        Fail("the transfer broke off (" + request_->error() + ")");
+        return;
+    }
+    WriteArrivedBytes();
+    if (done_)
+        return;
     if (const auto mismatch = bundle_.MismatchOf(written_, hash_.HexDigest())) {
         Fail(*mismatch);
         return;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/content/BundleEntry.h"
@@ -16,10 +17,21 @@ namespace engine {
 // Fetches one remote bundle from the content server (setting content_server_url + "/" + file) into
 // the cache. The bytes go to the partial file as they arrive and are hashed on the way; when the
 // transfer ends with exactly the catalogue's size and hash, the partial file becomes the cached
-// bundle. A refusal, a broken or short transfer, extra bytes or a wrong hash discard the partial file
-// and end the download with a ContentError. Moved on by Tick, once per frame on the main thread.
+// bundle. A refusal or redirect, a broken, stalled or short transfer, extra bytes or a wrong hash
+// discard the partial file and end the download with a ContentError. Moved on by Tick, once per frame
+// on the main thread.
+//
+// The transfer gives up when connecting takes longer than the connect time-out, and as stalled when
+// fewer than the stall rate's bytes a second arrive for the stall time; each is a setting.
 class BundleDownload {
 public:
+    static constexpr const char* kConnectTimeoutSetting = "download_connect_timeout_ms";
+    static constexpr const char* kStallRateSetting = "download_stall_bytes_per_second";
+    static constexpr const char* kStallTimeSetting = "download_stall_seconds";
+    static constexpr int kDefaultConnectTimeoutMs = 10000;
+    static constexpr int kDefaultStallBytesPerSecond = 1024;
+    static constexpr int kDefaultStallSeconds = 30;
+
     explicit BundleDownload(BundleEntry bundle);
     ~BundleDownload();
     BundleDownload(const BundleDownload&) = delete;
@@ -35,6 +47,8 @@ public:
 
 private:
     void Start();
+    void SendRequest();
+    std::optional<std::string> RefusalOf() const;
     void WriteArrivedBytes();
     void Finish();
     void Fail(const std::string& reason);

@@ -6,6 +6,8 @@
 
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/InputFile.h"
+#include "platform/core/assets/JsonText.h"
 #include "platform/core/scene/SceneCatalog.h"
 
 namespace engine {
@@ -89,12 +91,15 @@ std::vector<Entry> ParseList(const json& document, const char* member, const std
 
 ContentCatalog ContentCatalog::Load(const std::filesystem::path& contentFolder) {
     const auto file = contentFolder / SceneCatalog::kFileName;
-    return Parse(ContentFolder::ReadFile(file), file.string());
+    return Parse(InputFile::Read(file, InputFileLimit::kData), file.string());
 }
 
 ContentCatalog ContentCatalog::Parse(std::string_view text, const std::string& source) {
-    const auto document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    const auto parsed = JsonText::TryParse(text);
+    if (!parsed.value)
+        throw AssetError(source + ": not a JSON object (" + parsed.error + ")");
+    const json& document = *parsed.value;
+    if (!document.is_object())
         throw AssetError(source + ": not a JSON object");
     ContentCatalog catalog;
     catalog.bundles_ = ParseList<BundleEntry>(document, "bundles", source, ParseBundle);

@@ -2,6 +2,7 @@
 
 #include "platform/content/BundleCache.h"
 #include "platform/content/ContentError.h"
+#include "platform/core/app/Application.h"
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
@@ -45,9 +46,10 @@ const BundleEntry& ContentSystem::BundleOf(const ContentSceneEntry& scene) {
 }
 
 std::int64_t ContentSystem::BytesToFetch(const BundleEntry& bundle) {
-    if (!bundle.remote || BundleCache::ReadVerified(bundle))
+    if (!bundle.remote)
         return 0;
-    return bundle.size;
+    OpenCache();
+    return BundleCache::ReadVerified(bundle) ? 0 : bundle.size;
 }
 
 std::shared_ptr<BundleDownload> ContentSystem::Fetch(const BundleEntry& bundle) {
@@ -61,6 +63,7 @@ std::shared_ptr<BundleDownload> ContentSystem::Fetch(const BundleEntry& bundle) 
 std::string ContentSystem::ReadBundle(const BundleEntry& bundle) {
     const std::string what = "content bundle '" + bundle.name + "'";
     if (bundle.remote) {
+        OpenCache();
         auto cached = BundleCache::ReadVerified(bundle);
         if (!cached)
             throw ContentError(what + " is not in the cache, or no longer matches the catalogue");
@@ -86,6 +89,15 @@ void ContentSystem::EnsureTicking() {
     EnsureStageHook<&ContentSystem::Tick>(FrameStage::Update);
 }
 
+void ContentSystem::OpenCache() {
+    const std::string& data = Application::persistentDataPath();
+    if (data.empty() || data == openedCacheData_)
+        return;
+    // Downloads of this run write to the cache only after it has been opened.
+    BundleCache::RemovePartialFiles();
+    openedCacheData_ = data;
+}
+
 void ContentSystem::Tick() {
     Get().TickAll();
 }
@@ -107,6 +119,7 @@ void ContentSystem::Reset() {
     jobs_.clear();
     downloads_.clear();
     catalog_.reset();
+    openedCacheData_.clear();
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ namespace engine {
 
 // The state behind Addressables: the catalogue of the content folder in use, the bundle downloads
 // running and the operations in progress, moved on in the Update stage of every frame. An engine
-// reset drops all of it (running downloads discard their partial files).
+// reset drops all of it (running downloads discard their partial files). The cache opens on first use
+// after the start or a reset, and then drops the partial files an earlier run left.
 class ContentSystem {
 public:
     static ContentSystem& Get();
@@ -45,9 +46,12 @@ private:
     void TickAll();
     void Reset();
     void EnsureTicking();
+    void OpenCache();
 
     std::optional<ContentCatalog> catalog_;
     std::filesystem::path catalogFolder_;
+    // The data folder whose cache was opened (its leftover partial files removed); empty before.
+    std::string openedCacheData_;
     std::map<std::string, std::shared_ptr<BundleDownload>, std::less<>> downloads_;
     std::vector<std::unique_ptr<ContentJob>> jobs_;
 };

@@ -11,15 +11,21 @@ public:
     bool isPressed() const { return pressed_; }
     bool wasPressedThisFrame() const { return pressed_ && !pressedAtPreviousUpdate_; }
     bool wasReleasedThisFrame() const { return !pressed_ && pressedAtPreviousUpdate_; }
+    // Whether it went down (up) at any event of the current input update, also when it came back up
+    // (down) in the same update: the older input manager's one-frame flags.
+    bool wentDownInUpdate() const { return wentDownInUpdate_; }
+    bool wentUpInUpdate() const { return wentUpInUpdate_; }
 
     // Set by the device that owns the control.
     void SetPressed(bool pressed);
     // Called by the device at the start of each input update.
-    void BeginUpdate() { pressedAtPreviousUpdate_ = pressed_; }
+    void BeginUpdate();
 
 private:
     bool pressed_ = false;
     bool pressedAtPreviousUpdate_ = false;
+    bool wentDownInUpdate_ = false;
+    bool wentUpInUpdate_ = false;
 };
 
 }  // namespace engine

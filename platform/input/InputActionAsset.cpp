@@ -1,9 +1,8 @@
 #include "platform/input/InputActionAsset.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 #include "platform/input/InputActionParser.h"
 
 namespace engine {
@@ -11,14 +10,14 @@ namespace engine {
 InputActionAsset::InputActionAsset(std::string name) : name_(std::move(name)) {}
 
 std::shared_ptr<InputActionAsset> InputActionAsset::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Debug::LogError("Input actions " + file.string() + ": cannot read the file");
+    std::string text;
+    try {
+        text = InputFile::Read(file, InputFileLimit::kData);
+    } catch (const AssetError& error) {
+        Debug::LogError("Input actions " + file.string() + ": " + error.what());
         return std::make_shared<InputActionAsset>(file.stem().string());
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text, file.string());
 }
 
 std::shared_ptr<InputActionAsset> InputActionAsset::Parse(std::string_view json, const std::string& source) {

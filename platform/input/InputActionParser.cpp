@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/JsonText.h"
 #include "platform/input/InputSystem.h"
 
 namespace engine {
@@ -49,11 +50,12 @@ const std::set<std::string, std::less<>>& PartNames(CompositeType composite) {
 std::shared_ptr<InputActionAsset> InputActionParser::ParseAsset(std::string_view text,
                                                                 std::string name) const {
     auto asset = std::make_shared<InputActionAsset>(std::move(name));
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Report("file", "not valid JSON");
+    const auto parsed = JsonText::TryParse(text);
+    if (!parsed.value) {
+        Report("file", "not valid JSON: " + parsed.error);
         return asset;
     }
+    const json& root = *parsed.value;
     if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array()) {
         Report("file", "expected an object with a \"maps\" array");
         return asset;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 #include "platform/input/InputSystem.h"
 
 namespace engine {
@@ -18,12 +19,13 @@ using TimedEvent = InputReplay::TimedEvent;
 class LineReader {
 public:
     LineReader(std::string_view line, std::string location) : location_(std::move(location)) {
-        std::istringstream words{std::string(line)};
+        // A '#' starts a comment that runs to the end of the line; no word of an event contains one.
+        std::istringstream words{std::string(line.substr(0, line.find('#')))};
         for (std::string word; words >> word;)
             words_.push_back(std::move(word));
     }
 
-    bool empty() const { return words_.empty() || words_.front().starts_with('#'); }
+    bool empty() const { return words_.empty(); }
 
     std::string Word(std::string_view what) {
         if (next_ >= words_.size())
@@ -172,12 +174,13 @@ InputReplay InputReplay::Parse(std::string_view text, const std::string& source)
 }
 
 InputReplay InputReplay::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw FormatError("cannot read the replay file " + file.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = InputFile::Read(file, InputFileLimit::kSmall);
+    } catch (const AssetError& error) {
+        throw FormatError(std::string("the replay file is unusable: ") + error.what());
+    }
+    return Parse(text, file.string());
 }
 
 void InputReplay::QueueDue(int frame, double secondsElapsed) {

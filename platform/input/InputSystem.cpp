@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/loop/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
@@ -57,6 +58,7 @@ void InputSystem::Update() {
         }
         EvaluateEnabledActions();
     }
+    Input::Update();
 }
 
 std::uint64_t InputSystem::updateCount() {
@@ -116,6 +118,7 @@ void InputSystem::Reset() {
     state.queue.clear();
     state.devices.clear();
     AddDefaultDevices(state);
+    Input::Reset();
 }
 
 void InputSystem::RegisterEnabled(InputAction& action) {

@@ -17,7 +17,8 @@ class InputAction;
 //
 // Update runs once per frame, before the frame's game code. It applies the queued events in order, and after
 // each event raises the callbacks of every enabled action that event changed, so a press and a release in
-// one frame give started and performed, then canceled.
+// one frame give started and performed, then canceled. The older input manager (Input) then takes the
+// update's outcome.
 class InputSystem {
 public:
     static void Update();

@@ -43,6 +43,21 @@ void WebRequest::SetTimeout(int seconds) {
 int WebRequest::timeout() const {
     return transfer_->timeout();
 }
+void WebRequest::SetConnectTimeout(int milliseconds) {
+    transfer_->SetConnectTimeout(milliseconds);
+}
+void WebRequest::SetStallLimit(int bytesPerSecond, int seconds) {
+    transfer_->SetStallLimit(bytesPerSecond, seconds);
+}
+void WebRequest::SetMaxBodyBytes(std::int64_t bytes) {
+    transfer_->SetMaxBodyBytes(bytes);
+}
+std::int64_t WebRequest::maxBodyBytes() const {
+    return transfer_->maxBodyBytes();
+}
+bool WebRequest::bodyLimitExceeded() const {
+    return transfer_->bodyLimitExceeded();
+}
 
 void WebRequest::SendWebRequest() {
     transfer_->Send();

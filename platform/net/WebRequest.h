@@ -17,10 +17,14 @@ class WebTransfer;
 // runs on the engine's libcurl multi handle and moves on only inside WebRequests::Poll, so nothing
 // here blocks. A status of 400 or above is a protocol error; its code, headers and body stay
 // readable. Redirects are not followed, TLS peers are verified, and only http and https are allowed.
-// Destroying or disposing a request at any time cancels its transfer.
+// Destroying or disposing a request at any time cancels its transfer. A response body may be at most
+// maxBodyBytes long: a longer one ends the transfer with a data processing error, so a peer cannot make
+// the program buffer without end.
 class WebRequest {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+    static constexpr std::int64_t kDefaultMaxBodyBytes = std::int64_t{4} << 20;
 
     explicit WebRequest(std::string url, std::string method = "GET");
     ~WebRequest();
@@ -39,6 +43,13 @@ public:
     // Whole-transfer limit in seconds; 0 means none.
     void SetTimeout(int seconds);
     int timeout() const;
+    // Limit in milliseconds for connecting to the server; 0 means libcurl's own.
+    void SetConnectTimeout(int milliseconds);
+    // Ends the transfer as stalled when it moves fewer than `bytesPerSecond` for `seconds` in a row
+    // (waiting for the response included); 0 for either means no such limit.
+    void SetStallLimit(int bytesPerSecond, int seconds);
+    void SetMaxBodyBytes(std::int64_t bytes);
+    std::int64_t maxBodyBytes() const;
 
     void SendWebRequest();
     // Stops a running transfer at once: it is done with a connection error "Request aborted".
@@ -60,6 +71,8 @@ public:
     // Fraction of the declared body received so far: 1 once done with success, 0 while the size is
     // not known.
     float downloadProgress() const;
+    // Whether the transfer ended because the body grew beyond maxBodyBytes.
+    bool bodyLimitExceeded() const;
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
 private:

@@ -112,15 +112,40 @@ void WebTransfer::SetUploadData(std::string_view bytes) {
 }
 
 void WebTransfer::SetTimeout(int seconds) {
-    if (!CanConfigure("the timeout")) {
-        return;
+    if (CanSetLimit("the timeout", seconds)) {
+        timeoutSeconds_ = seconds;
     }
-    if (seconds < 0) {
-        Debug::LogError(fmt::format("Web request to {}: timeout {} is negative; keeping {}", url_, seconds,
-                                    timeoutSeconds_));
-        return;
+}
+
+void WebTransfer::SetConnectTimeout(int milliseconds) {
+    if (CanSetLimit("the connect timeout", milliseconds)) {
+        connectTimeoutMilliseconds_ = milliseconds;
     }
-    timeoutSeconds_ = seconds;
+}
+
+void WebTransfer::SetStallLimit(int bytesPerSecond, int seconds) {
+    if (CanSetLimit("the stall rate", bytesPerSecond) && CanSetLimit("the stall time", seconds)) {
+        stallBytesPerSecond_ = bytesPerSecond;
+        stallSeconds_ = seconds;
+    }
+}
+
+void WebTransfer::SetMaxBodyBytes(std::int64_t bytes) {
+    if (CanSetLimit("the body limit", bytes)) {
+        maxBodyBytes_ = bytes;
+    }
+}
+
+bool WebTransfer::CanSetLimit(std::string_view what, std::int64_t value) const {
+    if (!CanConfigure(what)) {
+        return false;
+    }
+    if (value < 0) {
+        Debug::LogError(fmt::format("Web request to {}: {} {} is negative; keeping the one set before", url_,
+                                    what, value));
+        return false;
+    }
+    return true;
 }
 
 bool WebTransfer::CanConfigure(std::string_view what) const {
@@ -168,6 +193,9 @@ bool WebTransfer::Configure() {
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds_));
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMilliseconds_));
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(stallBytesPerSecond_));
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallSeconds_));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &WebTransfer::OnBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &WebTransfer::OnHeaderLine);
@@ -219,11 +247,22 @@ curl_slist* WebTransfer::BuildHeaderList() const {
 
 std::size_t WebTransfer::OnBody(char* bytes, std::size_t size, std::size_t count, void* self) {
     try {
-        static_cast<WebTransfer*>(self)->download_.Append(bytes, size * count);
-        return size * count;
+        auto& transfer = *static_cast<WebTransfer*>(self);
+        transfer.AppendBody(bytes, size * count);
+        // Taking fewer bytes than offered makes libcurl end the transfer with a write error.
+        return transfer.bodyLimitExceeded_ ? 0 : size * count;
     } catch (...) {
         return 0;  // libcurl ends the transfer with a write error
     }
+}
+
+void WebTransfer::AppendBody(const char* bytes, std::size_t count) {
+    const auto held = static_cast<std::int64_t>(download_.text().size());
+    if (static_cast<std::int64_t>(count) > maxBodyBytes_ - held) {
+        bodyLimitExceeded_ = true;
+        return;
+    }
+    download_.Append(bytes, count);
 }
 
 std::size_t WebTransfer::OnHeaderLine(char* bytes, std::size_t size, std::size_t count, void* self) {
@@ -252,16 +291,22 @@ void WebTransfer::ReadHeaderLine(std::string_view line) {
 void WebTransfer::Finish(CURLcode code) {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &responseCode_);
     if (code != CURLE_OK) {
-        std::string description = errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code);
         Complete(
             IsDataError(code) ? WebRequest::Result::DataProcessingError : WebRequest::Result::ConnectionError,
-            std::move(description));
+            FailureDescription(code));
     } else if (responseCode_ >= 400) {
         Complete(WebRequest::Result::ProtocolError,
                  statusLine_.empty() ? fmt::format("HTTP {}", responseCode_) : statusLine_);
     } else {
         Complete(WebRequest::Result::Success, {});
     }
+}
+
+std::string WebTransfer::FailureDescription(CURLcode code) const {
+    if (bodyLimitExceeded_) {
+        return fmt::format("The response body is larger than the limit of {} bytes", maxBodyBytes_);
+    }
+    return errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code);
 }
 
 void WebTransfer::Abort() {

@@ -28,6 +28,8 @@ public:
     const std::string& url() const { return url_; }
     const std::string& method() const { return method_; }
     int timeout() const { return timeoutSeconds_; }
+    std::int64_t maxBodyBytes() const { return maxBodyBytes_; }
+    bool bodyLimitExceeded() const { return bodyLimitExceeded_; }
     bool isDone() const { return phase_ == Phase::Done; }
     WebRequest::Result result() const { return result_; }
     long responseCode() const { return responseCode_; }
@@ -42,6 +44,9 @@ public:
     std::int64_t expectedContentLength() const;
     void SetUploadData(std::string_view bytes);
     void SetTimeout(int seconds);
+    void SetConnectTimeout(int milliseconds);
+    void SetStallLimit(int bytesPerSecond, int seconds);
+    void SetMaxBodyBytes(std::int64_t bytes);
 
     void Send();
     void Abort();
@@ -56,6 +61,9 @@ private:
     static std::size_t OnHeaderLine(char* bytes, std::size_t size, std::size_t count, void* self);
 
     bool CanConfigure(std::string_view what) const;
+    bool CanSetLimit(std::string_view what, std::int64_t value) const;
+    void AppendBody(const char* bytes, std::size_t count);
+    std::string FailureDescription(CURLcode code) const;
     bool Configure();
     void ConfigureMethod();
     curl_slist* BuildHeaderList() const;
@@ -68,6 +76,11 @@ private:
     std::vector<Header> requestHeaders_;
     std::optional<std::string> upload_;
     int timeoutSeconds_ = 0;
+    int connectTimeoutMilliseconds_ = 0;
+    int stallBytesPerSecond_ = 0;
+    int stallSeconds_ = 0;
+    std::int64_t maxBodyBytes_ = WebRequest::kDefaultMaxBodyBytes;
+    bool bodyLimitExceeded_ = false;
 
     Phase phase_ = Phase::Created;
     WebRequest::Result result_ = WebRequest::Result::InProgress;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <variant>
@@ -17,6 +18,7 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
+using Keys = std::set<std::string, std::less<>>;
 
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -28,8 +30,16 @@ struct StatementFinalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-struct Store {
+// What a store file holds: the values the program understands, and the keys of rows it does not (an
+// unknown type, an integer out of range). Those rows stay in the file as they are until the program
+// sets or deletes their key.
+struct Contents {
     Values values;
+    Keys unreadableKeys;
+};
+
+struct Store {
+    Contents contents;
     Database db;
     std::filesystem::path file;
     bool dirty = false;
@@ -142,7 +152,7 @@ std::optional<Value> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-std::optional<Failure> ReadAll(sqlite3* db, const std::filesystem::path& file, Values& values) {
+std::optional<Failure> ReadAll(sqlite3* db, const std::filesystem::path& file, Contents& contents) {
     Statement select;
     if (auto failure = Prepare(db, "SELECT key, type, value FROM prefs", select)) {
         return failure;
@@ -151,10 +161,11 @@ std::optional<Failure> ReadAll(sqlite3* db, const std::filesystem::path& file, V
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = ColumnText(select.get(), 0);
         if (auto value = ReadValue(select.get())) {
-            values.insert_or_assign(std::move(key), std::move(*value));
+            contents.values.insert_or_assign(std::move(key), std::move(*value));
         } else {
             Debug::LogWarning("Player preferences in " + file.string() + ": the value of key '" + key +
-                              "' is unreadable and was skipped");
+                              "' is unreadable and was skipped; the file keeps it as it is");
+            contents.unreadableKeys.insert(std::move(key));
         }
     }
     if (code != SQLITE_DONE) {
@@ -163,11 +174,11 @@ std::optional<Failure> ReadAll(sqlite3* db, const std::filesystem::path& file, V
     return std::nullopt;
 }
 
-std::optional<Failure> OpenAndRead(const std::filesystem::path& file, Database& db, Values& values) {
+std::optional<Failure> OpenAndRead(const std::filesystem::path& file, Database& db, Contents& contents) {
     if (auto failure = Connect(file, db)) {
         return failure;
     }
-    return ReadAll(db.get(), file, values);
+    return ReadAll(db.get(), file, contents);
 }
 
 // The first free name of the form "<file>.damaged-N", so that no earlier damaged file is ever overwritten.
@@ -225,12 +236,41 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-std::optional<Failure> WriteAll(sqlite3* db, const Values& values) {
-    if (auto failure = Execute(db, "DELETE FROM prefs")) {
+// Deletes the rows whose key the program no longer holds, leaving the unreadable ones alone.
+std::optional<Failure> DeleteDropped(sqlite3* db, const Contents& contents) {
+    Statement select;
+    if (auto failure = Prepare(db, "SELECT key FROM prefs", select)) {
         return failure;
     }
+    Keys dropped;
+    int code;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(select.get(), 0);
+        if (!contents.values.contains(key) && !contents.unreadableKeys.contains(key)) {
+            dropped.insert(std::move(key));
+        }
+    }
+    if (code != SQLITE_DONE) {
+        return FailureOf(db, code);
+    }
+    Statement erase;
+    if (auto failure = Prepare(db, "DELETE FROM prefs WHERE key = ?1", erase)) {
+        return failure;
+    }
+    for (const auto& key : dropped) {
+        BindText(erase.get(), 1, key);
+        if (sqlite3_step(erase.get()) != SQLITE_DONE) {
+            return FailureOf(db, sqlite3_errcode(db));
+        }
+        sqlite3_reset(erase.get());
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> WriteValues(sqlite3* db, const Values& values) {
     Statement insert;
-    if (auto failure = Prepare(db, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", insert)) {
+    if (auto failure =
+            Prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", insert)) {
         return failure;
     }
     for (const auto& [key, value] : values) {
@@ -254,16 +294,24 @@ std::optional<Failure> WriteAll(sqlite3* db, const Values& values) {
     return std::nullopt;
 }
 
+std::optional<Failure> WriteAll(sqlite3* db, const Contents& contents) {
+    if (auto failure = DeleteDropped(db, contents)) {
+        return failure;
+    }
+    return WriteValues(db, contents.values);
+}
+
 template <typename T>
 void Set(const std::string& key, T value) {
-    store().values.insert_or_assign(key, Value(std::move(value)));
+    store().contents.unreadableKeys.erase(key);
+    store().contents.values.insert_or_assign(key, Value(std::move(value)));
     store().dirty = true;
 }
 
 template <typename T>
 T Get(const std::string& key, const T& defaultValue) {
-    const auto found = store().values.find(key);
-    if (found == store().values.end()) {
+    const auto found = store().contents.values.find(key);
+    if (found == store().contents.values.end()) {
         return defaultValue;
     }
     const T* value = std::get_if<T>(&found->second);
@@ -292,17 +340,19 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
-    return store().values.contains(key);
+    return store().contents.values.contains(key);
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (store().values.erase(key) > 0) {
+    Contents& contents = store().contents;
+    const bool held = contents.values.erase(key) + contents.unreadableKeys.erase(key) > 0;
+    if (held) {
         store().dirty = true;
     }
 }
 
 void PlayerPrefs::DeleteAll() {
-    store().values.clear();
+    store().contents = {};
     store().dirty = true;
 }
 
@@ -318,7 +368,7 @@ void PlayerPrefs::Save() {
     sqlite3* db = current.db.get();
     std::optional<Failure> failure = Execute(db, "BEGIN IMMEDIATE");
     if (!failure) {
-        failure = WriteAll(db, current.values);
+        failure = WriteAll(db, current.contents);
     }
     if (!failure) {
         failure = Execute(db, "COMMIT");
@@ -342,10 +392,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
         LogUnusable(file, "the data folder cannot be created: " + folderError.message());
         return false;
     }
-    Values values;
-    std::optional<Failure> failure = OpenAndRead(file, current.db, values);
+    Contents contents;
+    std::optional<Failure> failure = OpenAndRead(file, current.db, contents);
     if (failure && IsDamage(*failure)) {
-        values.clear();
+        contents = {};
         failure = ReplaceDamaged(file, *failure, current.db);
     }
     if (failure) {
@@ -353,7 +403,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
         LogUnusable(file, failure->message);
         return false;
     }
-    current.values = std::move(values);
+    current.contents = std::move(contents);
     current.file = file;
     return true;
 }
@@ -361,7 +411,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
 void PlayerPrefs::Close() {
     Store& current = store();
     current.db.reset();
-    current.values.clear();
+    current.contents = {};
     current.file.clear();
     current.dirty = false;
 }

@@ -9,9 +9,11 @@ namespace engine {
 // The player's preferences: typed values kept in memory and written to a SQLite file in the data folder.
 //
 // A key holds one type at a time: setting it with another type replaces the value, and a getter of another
-// type returns its default. Nothing reaches the file until Save (or OnApplicationQuit), which writes the
-// whole store in one transaction, so a crash during a save leaves either the previous or the new state on
-// disk, never a mix. Until Open is called the values live in memory only. Main thread only.
+// type returns its default. Nothing reaches the file until Save (or OnApplicationQuit), which writes every
+// change in one transaction, so a crash during a save leaves either the previous or the new state on disk,
+// never a mix. Rows the store cannot read (an unknown type, an integer out of range) are skipped with a
+// warning and kept in the file as they are until their key is set or deleted. Until Open is called the values
+// live in memory only. Main thread only.
 class PlayerPrefs {
 public:
     static void SetString(const std::string& key, const std::string& value);

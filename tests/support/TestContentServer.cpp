@@ -14,8 +14,17 @@ void TestContentServer::Serve(const std::string& fileName, std::string bytes, Te
     http_.Reply("GET", PathOf(fileName), std::move(response));
 }
 
-void TestContentServer::Refuse(const std::string& fileName, int status) {
-    http_.Reply("GET", PathOf(fileName), {status, "refused", "text/plain"});
+void TestContentServer::Refuse(const std::string& fileName, int status, std::string body) {
+    http_.Reply("GET", PathOf(fileName), {status, std::move(body), "text/plain"});
+}
+
+void TestContentServer::Redirect(const std::string& fileName, const std::string& location) {
+    http_.Reply("GET", PathOf(fileName), {302, "", "text/plain", {{"Location", location}}});
+}
+
+void TestContentServer::Withhold(const std::string& fileName) {
+    // Far beyond any test's patience; stopping the server cuts the wait short.
+    http_.Reply("GET", PathOf(fileName), {200, "late", kBundleType, {}, std::chrono::hours(1)});
 }
 
 std::size_t TestContentServer::RequestsFor(std::string_view fileName) const {

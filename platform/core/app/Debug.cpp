@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/app/ExceptionText.h"
 #include "platform/core/object/Object.h"
 
 namespace engine {
@@ -38,16 +39,6 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 
 std::string_view NameOf(const Object* context) {
     return context != nullptr ? std::string_view(context->name()) : std::string_view();
-}
-
-std::string DescribeException(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 }  // namespace
@@ -93,13 +84,13 @@ void Debug::LogException(std::string_view message, const Object* context) {
     Write(LogLevel::Exception, message, NameOf(context));
 }
 void Debug::LogException(const std::exception& error, const Object* context) {
-    Write(LogLevel::Exception, error.what(), NameOf(context));
+    Write(LogLevel::Exception, ExceptionText::Describe(error), NameOf(context));
 }
 void Debug::LogException(std::exception_ptr error, const Object* context) {
-    Write(LogLevel::Exception, DescribeException(error), NameOf(context));
+    Write(LogLevel::Exception, ExceptionText::Describe(error), NameOf(context));
 }
 void Debug::LogException(std::exception_ptr error, std::string_view contextName) {
-    Write(LogLevel::Exception, DescribeException(error), contextName);
+    Write(LogLevel::Exception, ExceptionText::Describe(error), contextName);
 }
 
 LogCapture::LogCapture() : outer_(activeCapture) {

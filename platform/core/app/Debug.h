@@ -31,6 +31,7 @@ public:
     static void LogWarning(std::string_view message, const Object* context);
     static void LogError(std::string_view message, const Object* context);
     static void LogException(std::string_view message, const Object* context);
+    // The exception's message followed by the causes nested in it (see ExceptionText).
     static void LogException(const std::exception& error, const Object* context = nullptr);
     // Logs the exception held by `error`; anything not derived from std::exception is named as such.
     static void LogException(std::exception_ptr error, const Object* context = nullptr);

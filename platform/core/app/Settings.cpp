@@ -1,13 +1,17 @@
 #include "platform/core/app/Settings.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "platform/core/app/SettingsError.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
+#include "platform/core/assets/JsonText.h"
 
 namespace engine {
 namespace {
@@ -35,27 +39,27 @@ std::string ValueText(const nlohmann::json& value, const std::string& key, const
 
 Settings Settings::Load(const std::filesystem::path& contentFolder) {
     const std::filesystem::path file = contentFolder / kFileName;
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        if (std::filesystem::exists(file)) {
-            throw SettingsError("Settings file " + file.string() + " cannot be read");
-        }
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
         Debug::LogWarning("No settings file at " + file.string() +
                           "; settings come from the environment only");
         return Settings();
     }
-    std::ostringstream text;
-    text << input.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = InputFile::Read(file, InputFileLimit::kSmall);
+    } catch (const AssetError& refused) {
+        throw SettingsError(std::string("Settings file: ") + refused.what());
+    }
+    return Parse(text, file.string());
 }
 
 Settings Settings::Parse(std::string_view json, const std::string& source) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw SettingsError("Settings file " + source + " is not valid JSON: " + error.what());
+    auto parsed = JsonText::TryParse(json);
+    if (!parsed.value) {
+        throw SettingsError("Settings file " + source + " is not valid JSON: " + parsed.error);
     }
+    const nlohmann::json& document = *parsed.value;
     if (!document.is_object()) {
         throw SettingsError("Settings file " + source + " must hold a JSON object of settings");
     }
@@ -83,6 +87,22 @@ std::string Settings::Require(std::string_view key) const {
     }
     throw SettingsError("Missing required setting '" + std::string(key) + "': set it in " +
                         std::string(kFileName) + " or in the environment variable " + VariableName(key));
+}
+
+std::int64_t Settings::GetPositive(std::string_view key, std::int64_t fallback, std::int64_t largest) const {
+    const auto value = Get(key);
+    if (!value)
+        return fallback;
+    std::int64_t number = 0;
+    const char* end = value->data() + value->size();
+    const auto [stop, error] = std::from_chars(value->data(), end, number);
+    if (error == std::errc() && stop == end && number > 0)
+        return std::min(number, largest);
+    if (error == std::errc::result_out_of_range && stop == end && value->front() != '-')
+        return largest;
+    Debug::LogWarning("Setting '" + std::string(key) + "' must be a whole number above 0, not '" +
+                      LogExcerpt::Of(*value) + "'; using " + std::to_string(fallback));
+    return fallback;
 }
 
 std::string Settings::VariableName(std::string_view key) {

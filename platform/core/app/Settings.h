@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,8 +23,9 @@ public:
     Settings() = default;
 
     // Reads <contentFolder>/settings.json. A missing file gives settings from the environment alone (with a
-    // warning logged); a file that is not a JSON object of texts, numbers and booleans throws SettingsError
-    // naming the file.
+    // warning logged); a path that is not a regular file of at most InputFileLimit::kSmall bytes (a pipe,
+    // device or directory), or a file that is not a JSON object of texts, numbers and booleans, throws
+    // SettingsError naming the file.
     static Settings Load(const std::filesystem::path& contentFolder);
 
     // The same from JSON text; source names it in errors.
@@ -33,6 +36,12 @@ public:
     // The value of a setting the program cannot run without; throws SettingsError naming the key and its
     // environment variable when neither the file nor the environment gives one.
     std::string Require(std::string_view key) const;
+
+    // A setting that counts something (bytes, seconds, milliseconds): a whole number above 0, taken as
+    // `largest` when it is larger. Without one, `fallback`; a value that is not such a number is warned
+    // about, naming the key, and `fallback` is used.
+    std::int64_t GetPositive(std::string_view key, std::int64_t fallback,
+                             std::int64_t largest = std::numeric_limits<std::int64_t>::max()) const;
 
     // The environment variable that overrides key.
     static std::string VariableName(std::string_view key);

@@ -1,10 +1,9 @@
 #include "platform/core/assets/ContentFolder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 
 namespace engine {
 namespace {
@@ -12,6 +11,22 @@ namespace {
 std::filesystem::path& TheRoot() {
     static std::filesystem::path root = "content";
     return root;
+}
+
+// Where `path` really is: absolute, with every symbolic link of its existing part followed and no
+// trailing separator; none when that cannot be found out.
+std::optional<std::filesystem::path> RealLocation(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        return std::nullopt;
+    if (!real.has_filename() && real.has_relative_path())
+        real = real.parent_path();
+    return real;
+}
+
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
 }  // namespace
@@ -32,7 +47,12 @@ std::optional<std::filesystem::path> ContentFolder::Resolve(std::string_view rel
                                     [](const std::filesystem::path& part) { return part == ".."; });
     if (climbs)
         return std::nullopt;
-    return TheRoot() / relative;
+    std::filesystem::path file = TheRoot() / relative;
+    const auto realFile = RealLocation(file);
+    const auto realRoot = RealLocation(TheRoot());
+    if (!realFile || !realRoot || !IsWithin(*realFile, *realRoot))
+        return std::nullopt;
+    return file;
 }
 
 std::filesystem::path ContentFolder::RequireFile(std::string_view relativePath) {
@@ -43,17 +63,7 @@ std::filesystem::path ContentFolder::RequireFile(std::string_view relativePath) 
 }
 
 std::string ContentFolder::Read(std::string_view relativePath) {
-    return ReadFile(RequireFile(relativePath));
-}
-
-std::string ContentFolder::ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in)
-        throw AssetError("cannot read the file " + file.string());
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return InputFile::Read(RequireFile(relativePath), InputFileLimit::kContent);
 }
 
 }  // namespace engine

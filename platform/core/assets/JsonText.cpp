@@ -31,7 +31,8 @@ JsonText::Result JsonText::TryParse(std::string_view text) {
         return {std::nullopt, "nested deeper than " + std::to_string(kNestingLimit) + " levels"};
     try {
         return {nlohmann::json::parse(text), {}};
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Besides syntax errors: a number too large for a double (out_of_range, as for 1e400).
         return {std::nullopt, error.what()};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -56,10 +57,22 @@ struct JsonValueCodec {
 inline constexpr char kBooleanText[] = "a boolean";
 inline constexpr char kIntText[] = "a whole number in the range of int";
 inline constexpr char kNumberText[] = "a number";
+inline constexpr char kFloatText[] = "a number in the range of float";
 inline constexpr char kTextText[] = "a text";
 inline constexpr auto kIsBoolean = [](const nlohmann::json& json) { return json.is_boolean(); };
 inline constexpr auto kIsNumber = [](const nlohmann::json& json) { return json.is_number(); };
 inline constexpr auto kIsString = [](const nlohmann::json& json) { return json.is_string(); };
+// A number a float can hold: every whole number of JSON does; a larger one with a fraction or an
+// exponent (1e39) does not convert. An infinity, which only a value kept in memory can hold (a clone's
+// copy of a field), stays infinite.
+inline constexpr auto kIsFloat = [](const nlohmann::json& json) {
+    if (!json.is_number())
+        return false;
+    if (!json.is_number_float())
+        return true;
+    const double value = json.get<double>();
+    return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
+};
 inline constexpr auto kIsInt = [](const nlohmann::json& json) {
     if (!json.is_number_integer())
         return false;
@@ -79,7 +92,7 @@ struct FloatMembersCodec {
         V value = out;
         bool complete = json.is_object() && json.size() == N;
         for (const auto& [name, member] : members) {
-            complete = complete && json.contains(name) && json[name].is_number();
+            complete = complete && json.contains(name) && kIsFloat(json[name]);
             if (complete)
                 value.*member = json[name].template get<float>();
         }
@@ -134,7 +147,7 @@ struct FieldCodec<bool> : detail::JsonValueCodec<bool, detail::kIsBoolean, detai
 template <>
 struct FieldCodec<int> : detail::JsonValueCodec<int, detail::kIsInt, detail::kIntText> {};
 template <>
-struct FieldCodec<float> : detail::JsonValueCodec<float, detail::kIsNumber, detail::kNumberText> {};
+struct FieldCodec<float> : detail::JsonValueCodec<float, detail::kIsFloat, detail::kFloatText> {};
 template <>
 struct FieldCodec<double> : detail::JsonValueCodec<double, detail::kIsNumber, detail::kNumberText> {};
 template <>

@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assets/AssetError.h"
-#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/InputFile.h"
+#include "platform/core/assets/JsonText.h"
 
 namespace engine {
 namespace {
@@ -35,12 +36,15 @@ std::string SceneCatalog::SceneNameFromPath(const std::string& path) {
 
 SceneCatalog SceneCatalog::Load(const std::filesystem::path& contentFolder) {
     const auto file = contentFolder / kFileName;
-    return Parse(ContentFolder::ReadFile(file), file.string());
+    return Parse(InputFile::Read(file, InputFileLimit::kData), file.string());
 }
 
 SceneCatalog SceneCatalog::Parse(std::string_view json, const std::string& source) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    const auto parsed = JsonText::TryParse(json);
+    if (!parsed.value)
+        throw AssetError(source + ": not a JSON object (" + parsed.error + ")");
+    const nlohmann::json& document = *parsed.value;
+    if (!document.is_object())
         throw AssetError(source + ": not a JSON object");
     SceneCatalog catalog;
     const auto scenes = document.value("scenes", nlohmann::json::array());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/JsonText.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/World.h"
@@ -44,12 +45,10 @@ std::vector<GameObject*> SceneFileReader::LoadText(std::string_view text, const 
 }
 
 std::optional<nlohmann::json> SceneFileReader::Parse(std::string_view text, const std::string& source) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Debug::LogError(source + ": not valid JSON: " + error.what());
-        return std::nullopt;
-    }
+    auto parsed = JsonText::TryParse(text);
+    if (!parsed.value)
+        Debug::LogError(source + ": not valid JSON: " + parsed.error);
+    return std::move(parsed.value);
 }
 
 template <class V>

@@ -1,13 +1,13 @@
 #include "src/coding/checker/BlockValidator.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 #include "platform/regex/PatternLimitError.h"
 #include "src/coding/checker/DefaultCheckerSet.h"
 #include "src/coding/checker/rules/ArithmeticStep.h"
@@ -56,6 +56,8 @@ std::vector<std::string> FileLines(std::string content) {
         content.erase(0, Utf8ByteOrderMark.size());
     }
     std::vector<std::string> lines;
+    // Reserving once keeps a long file of short lines from moving every line it has read so far.
+    lines.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < content.size()) {
         std::size_t end = content.find_first_of("\r\n", start);
@@ -73,7 +75,8 @@ std::vector<std::string> FileLines(std::string content) {
 
 struct BlockValidator::RunState {
     const std::vector<std::string>& lines;
-    std::vector<std::string> output;
+    // The checked program as it is printed, built line by line so a line costs no entry of its own.
+    std::string output;
     std::vector<int> levels;
     std::set<int> closedLevels;
     std::optional<std::size_t> lastHeader;
@@ -97,7 +100,7 @@ ValidationResult BlockValidator::Validate(const std::vector<std::string>& lines,
                                              lines[i]);
         }
     }
-    return ValidationResult::SuccessWithOutput(TextRules::Join(run.output, LineEnd));
+    return ValidationResult::SuccessWithOutput(std::move(run.output));
 }
 
 std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::size_t index,
@@ -106,7 +109,7 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
     int lineNumber = static_cast<int>(index + 1);
     std::string_view trimmed = TextRules::Trim(rawLine);
     if (trimmed.empty()) {
-        run.output.push_back(rawLine);
+        AppendOutput(run, index, rawLine);
         return std::nullopt;
     }
     auto fail = [&](std::string message) {
@@ -147,9 +150,16 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
         return failure;
     }
     bool rewritten = processed != statement;
-    run.output.push_back(rewritten ? TextRules::Concat({LeadingIndent(rawLine), objectPrefix, processed})
-                                   : rawLine);
+    AppendOutput(run, index,
+                 rewritten ? TextRules::Concat({LeadingIndent(rawLine), objectPrefix, processed}) : rawLine);
     return std::nullopt;
+}
+
+void BlockValidator::AppendOutput(RunState& run, std::size_t index, std::string_view line) {
+    if (index > 0) {
+        run.output += LineEnd;
+    }
+    run.output += line;
 }
 
 bool BlockValidator::IndentIsWrong(RunState& run, std::size_t index, int width, bool header,
@@ -233,13 +243,17 @@ ValidationResult BlockValidator::ValidateFile(const std::filesystem::path& path,
     if (!std::filesystem::exists(path, error)) {
         return ValidationResult::Failure(std::string(lang::MissingFileMessage), 0, "");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !file) {
+    if (std::filesystem::is_regular_file(path, error) &&
+        std::filesystem::file_size(path, error) > ProgramFileLimit) {
+        return ValidationResult::Failure(std::string(lang::ProgramTooLargeMessage), 0, "");
+    }
+    std::string content;
+    try {
+        content = engine::InputFile::Read(path, ProgramFileLimit);
+    } catch (const engine::AssetError&) {
         return ValidationResult::Failure(std::string(lang::UnreadableFileMessage), 0, "");
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return Validate(FileLines(std::move(content).str()), evaluate);
+    return Validate(FileLines(std::move(content)), evaluate);
 }
 
 void BlockValidator::SetKnownObjects(const std::vector<std::string>& names) {
@@ -286,7 +300,14 @@ std::optional<std::string> BlockValidator::ClosestName(std::string_view word) co
     std::string lowerWord = TextRules::ToLower(word);
     int best = std::numeric_limits<int>::max();
     std::optional<std::string> closest;
+    const std::size_t wordLength = TextRules::CodePointCount(lowerWord);
     for (const std::string& keyword : keywords_) {
+        // The distance is at least the difference in length, so far longer words need no table.
+        const std::size_t keywordLength = TextRules::CodePointCount(keyword);
+        if (std::max(wordLength, keywordLength) - std::min(wordLength, keywordLength) >
+            MaxSuggestionDistance) {
+            continue;
+        }
         int distance = EditDistance(lowerWord, TextRules::ToLower(keyword));
         if (distance < best && distance <= MaxSuggestionDistance) {
             best = distance;

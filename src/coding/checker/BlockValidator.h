@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,12 +20,16 @@ namespace brenloch {
 // arguments. One validator can check any number of programs; a run keeps its state in locals.
 class BlockValidator {
 public:
+    // The largest program file it reads: far more than any puzzle needs, small enough to check quickly.
+    static constexpr std::uintmax_t ProgramFileLimit = std::uintmax_t{1} << 20;
+
     BlockValidator();
 
     ValidationResult Validate(const std::vector<std::string>& lines, bool evaluate) const;
     // Cuts at carriage returns and line feeds and drops empty pieces, so only non-empty lines count.
     ValidationResult ValidateText(std::string_view text, bool evaluate) const;
-    // Reads every line of a UTF-8 file (empty lines kept); a missing file fails with line 0.
+    // Reads every line of a UTF-8 file (empty lines kept); a missing file, one that is not a regular
+    // file or one above ProgramFileLimit fails with line 0.
     ValidationResult ValidateFile(const std::filesystem::path& path, bool evaluate) const;
 
     void SetKnownObjects(const std::vector<std::string>& names);
@@ -48,6 +53,7 @@ private:
     struct RunState;
 
     std::optional<ValidationResult> CheckLine(RunState& run, std::size_t index, bool evaluate) const;
+    static void AppendOutput(RunState& run, std::size_t index, std::string_view line);
     // `header`: the line matches the header test; `headerLike`: it is a header or a continuation.
     static bool IndentIsWrong(RunState& run, std::size_t index, int width, bool header, bool headerLike);
     std::optional<std::string> ObjectProblem(std::string_view object, std::string_view statement) const;

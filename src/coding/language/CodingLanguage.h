@@ -130,6 +130,8 @@ inline constexpr std::string_view TextMissingMessage = "say needs something to s
 // ---- Block validator -----------------------------------------------------------------------------
 inline constexpr std::string_view MissingFileMessage = "The program file was not found.";
 inline constexpr std::string_view UnreadableFileMessage = "The program file could not be read.";
+inline constexpr std::string_view ProgramTooLargeMessage =
+    "The program file is larger than 1 MiB: a puzzle program is far shorter.";
 inline constexpr std::string_view IndentMessage =
     "The indentation is wrong: indent the lines inside a repeat by 4 spaces and line up the others.";
 inline constexpr std::string_view UnknownStatementPrefix = UnknownNamePrefix;

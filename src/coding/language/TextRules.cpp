@@ -124,6 +124,15 @@ std::u32string TextRules::ToCodePoints(std::string_view text) {
     return codePoints;
 }
 
+std::size_t TextRules::CodePointCount(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size(); i += length, ++count) {
+        DecodeAt(text, i, length);
+    }
+    return count;
+}
+
 std::string_view TextRules::TrimEdges(std::string_view text) {
     std::size_t start = 0;
     std::size_t length = 0;

@@ -55,6 +55,8 @@ public:
     static char32_t DecodeAt(std::string_view text, std::size_t offset, std::size_t& length);
     static void AppendUtf8(std::string& out, char32_t codePoint);
     static std::u32string ToCodePoints(std::string_view text);
+    // How many code points ToCodePoints would give, without building them.
+    static std::size_t CodePointCount(std::string_view text);
 };
 
 }  // namespace brenloch

@@ -84,7 +84,8 @@ engine::Task<bool> ResourceSynchronisation::TrySend(const Request& request,
         co_return false;
     }
     if (reply->changes && !reply->changes->empty()) {
-        for (const ServerChange& change : ParseJson<std::vector<ServerChange>>(*reply->changes)) {
+        for (const ServerChange& change :
+             WebBackend::ParseReply<std::vector<ServerChange>>(*reply->changes, request.ticketPath)) {
             changes.push_back(SaveStore::ApplyServerChange(change));
         }
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/app/Application.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "platform/core/async/NextFrame.h"
 #include "platform/net/WebRequest.h"
 #include "src/foundation/backend/BackendProtocol.h"
@@ -43,10 +44,16 @@ void SetSigningHeaders(WebRequest& request, const std::string& canonical, int ti
     request.SetRequestHeader(P::kVersionHeader, engine::Application::version());
 }
 
-// What the server answered, or the transport's reason (refused, timed out, name not resolved) when no
-// response arrived.
-const std::string& FailureDetail(const WebRequest& request) {
-    return request.responseCode() == 0 ? request.error() : request.downloadHandler().text();
+// What the server answered with an error status, or else the transport's reason (refused, timed out,
+// name not resolved, reply too large).
+std::string FailureDetail(const WebRequest& request) {
+    return engine::LogExcerpt::Of(request.result() == WebRequest::Result::ProtocolError
+                                      ? request.downloadHandler().text()
+                                      : request.error());
+}
+
+void LimitReply(WebRequest& request) {
+    request.SetMaxBodyBytes(GameSettings::BackendReplyMaxBytes());
 }
 
 int TimeoutOrDefault(int timeoutSeconds) {
@@ -76,6 +83,7 @@ engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string p
     request->SetRequestHeader(P::kContentTypeHeader, P::kJsonMediaType);
     request->SetRequestHeader(P::kAcceptHeader, P::kJsonMediaType);
     request->SetTimeout(GameSettings::RequestTimeoutSeconds());
+    LimitReply(*request);
     request->SendWebRequest();
     while (!request->isDone()) {
         co_await engine::NextFrame{};
@@ -88,15 +96,16 @@ engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string p
 RequestResult WebBackend::ResultOf(const WebRequest& request, std::string_view path) {
     const std::string status = std::to_string(request.responseCode());
     const std::string& reply = request.downloadHandler().text();
-    if (request.responseCode() == 200) {
+    // A 200 whose transfer failed (cut off, or beyond the reply limit) carries no whole reply.
+    if (request.responseCode() == 200 && request.result() == WebRequest::Result::Success) {
         return RequestResult{true, reply, status};
     }
     if (request.responseCode() == 401) {
-        engine::Debug::LogError(std::string(kAuthorizationFailureText) + reply);
+        engine::Debug::LogError(std::string(kAuthorizationFailureText) + engine::LogExcerpt::Of(reply));
         return RequestResult{false, std::nullopt, status};
     }
     engine::Debug::LogError(fmt::format(fmt::runtime(kRequestFailureText), path, status, request.error()));
-    engine::Debug::LogError(std::string(kReplyPrefix) + reply);
+    engine::Debug::LogError(std::string(kReplyPrefix) + engine::LogExcerpt::Of(reply));
     return RequestResult{false, reply, status};
 }
 
@@ -109,6 +118,7 @@ engine::Task<std::optional<std::string>> WebBackend::GetText(std::string path, i
             request.SetRequestHeader(P::kAuthorizationHeader, std::string(P::kAuthorizationPrefix) + token);
         }
         request.SetTimeout(TimeoutOrDefault(timeoutSeconds));
+        LimitReply(request);
         request.SendWebRequest();
         while (!request.isDone()) {
             co_await engine::Delay(kGetPollMilliseconds);
@@ -120,9 +130,15 @@ engine::Task<std::optional<std::string>> WebBackend::GetText(std::string path, i
         }
         co_return request.downloadHandler().text();
     } catch (const std::exception& error) {
-        engine::Debug::LogError(fmt::format(fmt::runtime(kGetFailureText), path, 0, error.what()));
+        engine::Debug::LogError(
+            fmt::format(fmt::runtime(kGetFailureText), path, 0, engine::LogExcerpt::Of(error.what())));
     }
     co_return std::nullopt;
+}
+
+void WebBackend::ThrowUnreadableReply(std::string_view path, const std::exception& error) {
+    throw std::runtime_error(fmt::format(fmt::runtime(kUnreadableReplyText), GetBaseUrl() + std::string(path),
+                                         engine::LogExcerpt::Of(error.what())));
 }
 
 engine::Task<int> WebBackend::GetServerTime() {
@@ -169,7 +185,8 @@ engine::Task<std::pair<std::string, std::string>> WebBackend::SignIn(std::string
     const SignInRequest request{std::move(first), std::move(second), GetDeviceId()};
     const RequestResult result = co_await SendSigned(request, std::string(P::kSignInPath), true);
     if (result.success) {
-        SaveStore::SaveAll(ParseJson<std::optional<ProfileRecord>>(result.replyText.value_or("")));
+        SaveStore::SaveAll(
+            ParseReply<std::optional<ProfileRecord>>(result.replyText.value_or(""), P::kSignInPath));
         SaveStore::ClearGuestMode();
     }
     co_return std::pair{result.statusCode, result.replyText.value_or("")};
@@ -182,7 +199,7 @@ engine::Task<bool> WebBackend::CheckDeviceSession() {
     if (!result.success) {
         co_return false;
     }
-    const Json reply = Json::parse(result.replyText.value_or(""));
+    const Json reply = ParseReply<Json>(result.replyText.value_or(""), P::kSessionPath);
     if (!reply.is_object()) {
         throw std::invalid_argument("session reply is not a JSON object");
     }
@@ -200,7 +217,7 @@ engine::Task<bool> WebBackend::RefreshProfile() {
     }
     std::optional<ServerProfile> server;
     try {
-        server = ParseJson<std::optional<ServerProfile>>(result.replyText.value_or(""));
+        server = ParseReply<std::optional<ServerProfile>>(result.replyText.value_or(""), P::kProfilePath);
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string(kRefreshFailureText) + error.what());
         co_return false;

@@ -36,26 +36,37 @@ public:
     // a SyncReply.
     template <class Payload>
     static engine::Task<std::optional<SyncReply>> PostAndParse(std::string path, Payload payload) {
-        const RequestResult result = co_await SendSigned(std::move(payload), std::move(path), false);
+        const RequestResult result = co_await SendSigned(std::move(payload), path, false);
         if (!result.success) {
             co_return std::nullopt;
         }
-        co_return ParseJson<std::optional<SyncReply>>(result.replyText.value_or(""));
+        co_return ParseReply<std::optional<SyncReply>>(result.replyText.value_or(""), path);
     }
 
     // GETs base address + path and parses the reply; none, with an error logged, on any failure. A time-out
     // of 0 uses the configured request time-out.
     template <class Reply>
     static engine::Task<std::optional<Reply>> Get(std::string path, int timeoutSeconds) {
-        const std::optional<std::string> text = co_await GetText(std::move(path), timeoutSeconds);
+        const std::optional<std::string> text = co_await GetText(path, timeoutSeconds);
         if (!text) {
             co_return std::nullopt;
         }
         try {
-            co_return ParseJson<std::optional<Reply>>(*text);
+            co_return ParseReply<std::optional<Reply>>(*text, path);
         } catch (const std::exception& error) {
             engine::Debug::LogError(std::string(kGetParseFailureText) + error.what());
             co_return std::nullopt;
+        }
+    }
+
+    // A reply of the backend read as T; throws naming the address of `path` when it is not JSON (nested
+    // deeper than the limit included) or does not fit T.
+    template <class T>
+    static T ParseReply(std::string_view text, std::string_view path) {
+        try {
+            return ParseJson<T>(text);
+        } catch (const std::exception& error) {
+            ThrowUnreadableReply(path, error);
         }
     }
 
@@ -87,6 +98,7 @@ public:
     static constexpr std::string_view kGetFailureText = "Backend GET of {} failed with status {}: {}";
     static constexpr std::string_view kGetParseFailureText = "Backend GET reply could not be read: ";
     static constexpr std::string_view kRefreshFailureText = "Profile refresh reply could not be read: ";
+    static constexpr std::string_view kUnreadableReplyText = "The reply from {} cannot be read: {}";
 
 private:
     static bool IsGuest();
@@ -94,6 +106,7 @@ private:
     static engine::Task<RequestResult> SendBody(std::string body, std::string path, bool unsignedRequest);
     static engine::Task<std::optional<std::string>> GetText(std::string path, int timeoutSeconds);
     static RequestResult ResultOf(const engine::WebRequest& request, std::string_view path);
+    [[noreturn]] static void ThrowUnreadableReply(std::string_view path, const std::exception& error);
 };
 
 }  // namespace brenloch

@@ -1,15 +1,11 @@
 #include "src/foundation/settings/GameSettings.h"
 
-#include <optional>
+#include <limits>
 
 #include "platform/core/app/Settings.h"
 
 namespace brenloch {
 namespace {
-
-std::optional<std::string> Setting(const std::string& key) {
-    return engine::Settings::current().Get(key);
-}
 
 std::string RequiredSetting(const std::string& key) {
     return engine::Settings::current().Require(key);
@@ -42,16 +38,13 @@ std::string GameSettings::BackendUrl() {
 }
 
 int GameSettings::RequestTimeoutSeconds() {
-    const auto value = Setting(kRequestTimeoutSetting);
-    if (!value) {
-        return kDefaultRequestTimeoutSeconds;
-    }
-    try {
-        const int seconds = std::stoi(*value);
-        return seconds > 0 ? seconds : kDefaultRequestTimeoutSeconds;
-    } catch (const std::exception&) {
-        return kDefaultRequestTimeoutSeconds;
-    }
+    return static_cast<int>(engine::Settings::current().GetPositive(
+        kRequestTimeoutSetting, kDefaultRequestTimeoutSeconds, std::numeric_limits<int>::max()));
+}
+
+std::int64_t GameSettings::BackendReplyMaxBytes() {
+    return engine::Settings::current().GetPositive(kBackendReplyMaxBytesSetting,
+                                                   kDefaultBackendReplyMaxBytes);
 }
 
 }  // namespace brenloch

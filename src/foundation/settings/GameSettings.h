@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace brenloch {
 
 // The installation's settings that the save store and the web backend read: the save-store key and IV,
-// the check templates shared with the backend, the backend's base address and the request time-out.
+// the check templates shared with the backend, the backend's base address, the request time-out and
+// the largest reply the backend may send.
 class GameSettings {
 public:
     static constexpr std::size_t kCheckTemplateCount = 8;
@@ -18,6 +20,8 @@ public:
     static std::string BackendUrl();
     // Every request without a time-out of its own uses this one.
     static int RequestTimeoutSeconds();
+    // A reply body beyond this many bytes fails its request.
+    static std::int64_t BackendReplyMaxBytes();
 
     static constexpr const char* kSaveKeySetting = "save_key";
     static constexpr const char* kSaveIvSetting = "save_iv";
@@ -26,6 +30,8 @@ public:
     static constexpr const char* kBackendUrlSetting = "backend_url";
     static constexpr const char* kRequestTimeoutSetting = "request_timeout_seconds";
     static constexpr int kDefaultRequestTimeoutSeconds = 20;
+    static constexpr const char* kBackendReplyMaxBytesSetting = "backend_reply_max_bytes";
+    static constexpr std::int64_t kDefaultBackendReplyMaxBytes = std::int64_t{4} << 20;
 };
 
 }  // namespace brenloch

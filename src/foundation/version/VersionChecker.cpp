@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "src/foundation/version/VersionNumber.h"
 
 namespace brenloch {
@@ -27,7 +28,7 @@ engine::Task<std::optional<VersionRecord>> VersionChecker::CheckAsync() {
     }
     const std::optional<int> comparison = VersionNumber::TryCompare(*record->version, installedVersion);
     if (!comparison) {
-        engine::Debug::LogWarning(std::string(kUnparseablePrefix) + *record->version +
+        engine::Debug::LogWarning(std::string(kUnparseablePrefix) + engine::LogExcerpt::Of(*record->version) +
                                   std::string(kUnparseableMiddle) + installedVersion +
                                   std::string(kUnparseableClosing));
         co_return std::nullopt;

@@ -218,15 +218,82 @@ INSTANTIATE_TEST_SUITE_P(
                        [](auto& server, const auto& bytes) {
                            server.Serve(kCoastFile, bytes + std::string(5000, ' '), {.chunkBytes = 3000});
                        },
-                       "more than the catalogue's"}),
+                       "more than the catalogue's"},
+        BrokenDownload{"Redirected",
+                       [](auto& server, const auto&) { server.Redirect(kCoastFile, "/elsewhere/coast"); },
+                       "redirected it (status 302) to '/elsewhere/coast', and downloads do not follow"},
+        BrokenDownload{"ServerErrorWithALargeBody",
+                       [](auto& server, const auto& bytes) {
+                           server.Refuse(kCoastFile, 500, std::string(bytes.size() * 10, 'e'));
+                       },
+                       "the server refused it (status 500)"}),
     [](const testing::TestParamInfo<BrokenDownload>& info) { return std::string(info.param.name); });
+
+struct StalledServer {
+    const char* name;
+    std::function<void(brenloch::test::TestContentServer&, const std::string& bytes)> serve;
+};
+
+// Short limits, so that a stall ends the download within a few seconds.
+class StalledDownloadTest : public ContentFixture, public testing::WithParamInterface<StalledServer> {
+protected:
+    StalledDownloadTest() {
+        engine::Settings::SetCurrent(engine::Settings::Parse(json{{"content_server_url", server_.url()},
+                                                                  {"download_stall_bytes_per_second", 100},
+                                                                  {"download_stall_seconds", 1}}
+                                                                 .dump(),
+                                                             "test settings"));
+    }
+};
+
+TEST_P(StalledDownloadTest, FailsAsAContentErrorAndDeletesItsPartialFile) {
+    GetParam().serve(server_, coastBytes_);
+
+    const auto download = Addressables::DownloadDependenciesAsync(kCoast);
+    ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(PartialCoast()) || download.isDone(); }));
+    ASSERT_TRUE(StepUntilDone(download)) << "the stall limit did not end the download";
+
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
+    EXPECT_THAT(ContentErrorText(download), HasSubstr("the transfer broke off (Operation too slow"));
+    EXPECT_FALSE(std::filesystem::exists(PartialCoast()));
+    EXPECT_FALSE(std::filesystem::exists(CachedCoast()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Downloads, StalledDownloadTest,
+    testing::Values(StalledServer{"NeverAnswers",
+                                  [](auto& server, const auto&) { server.Withhold(kCoastFile); }},
+                    StalledServer{"SendsAByteASecond",
+                                  [](auto& server, const auto& bytes) {
+                                      server.Serve(kCoastFile, bytes, {.chunkBytes = 1, .pause = 1s});
+                                  }}),
+    [](const testing::TestParamInfo<StalledServer>& info) { return std::string(info.param.name); });
+
+TEST_F(AddressablesTest, PartialFilesOfAnEarlierRunAreRemovedWhenTheCacheOpens) {
+    const auto cache = data_.path() / engine::BundleCache::kFolderName;
+    std::filesystem::create_directories(cache);
+    const auto otherPartial = cache / (std::string("old.bundle.json") + engine::BundleCache::kPartialSuffix);
+    const auto otherBundle = cache / "old.bundle.json";
+    for (const auto& file : {PartialCoast(), otherPartial, otherBundle})
+        std::ofstream(file, std::ios::binary) << "left over";
+    engine::Engine::Get().Reset();  // as a new run
+
+    EXPECT_EQ(Addressables::GetDownloadSizeAsync(kCoast).Result(),
+              static_cast<std::int64_t>(coastBytes_.size()));
+
+    EXPECT_FALSE(std::filesystem::exists(PartialCoast()));
+    EXPECT_FALSE(std::filesystem::exists(otherPartial));
+    EXPECT_TRUE(std::filesystem::exists(otherBundle)) << "only partial files are removed";
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Info, "that an earlier run left behind"));
+}
 
 TEST_F(AddressablesTest, UnreachableServerFailsTheDownload) {
     server_.Stop();
     const auto download = Addressables::DownloadDependenciesAsync(kCoast);
     ASSERT_TRUE(StepUntilDone(download));
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
-    EXPECT_THAT(ContentErrorText(download), HasSubstr("the transfer broke off"));
+    EXPECT_THAT(ContentErrorText(download),
+                HasSubstr("the transfer broke off (Failed to connect to 127.0.0.1"));
     EXPECT_FALSE(std::filesystem::exists(PartialCoast()));
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -91,8 +92,46 @@ TEST(InputReplayParse, BadLinesNameTheFileLineAndProblem) {
     }
 }
 
-TEST(InputReplayParse, MissingFileIsAFormatError) {
-    EXPECT_THROW(InputReplay::Load("/nonexistent/level.replay"), InputReplay::FormatError);
+// The indented example under the README's "Replay files" heading, as it stands.
+std::string ReadmeReplayExample() {
+    std::ifstream readme(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "README.md");
+    std::string example;
+    bool inSection = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("#"))
+            inSection = line == "### Replay files";
+        else if (inSection && line.starts_with("    "))
+            example += line + "\n";
+    }
+    return example;
+}
+
+TEST(InputReplayParse, TheReadmeExampleWithTrailingCommentsReads) {
+    const std::string example = ReadmeReplayExample();
+    ASSERT_NE(example.find("# reaches the input update"), std::string::npos) << example;
+    const auto replay = InputReplay::Parse(example, "README.md");
+    EXPECT_EQ(replay.eventCount(), 8u);
+    ASSERT_EQ(replay.frameEvents().size(), 6u);
+    ExpectSameEvent(replay.frameEvents()[0].event, InputEvent::KeyDown(Key::Space));
+    ExpectSameEvent(replay.timeEvents()[1].event, InputEvent::MouseButtonDown(engine::MouseButton::Left));
+}
+
+TEST(InputReplayParse, AFileThatIsMissingOrNotASmallRegularFileIsAFormatError) {
+    brenloch::test::TempFolder folder;
+    const auto fifo = folder.path() / "fifo.replay";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = folder.path() / "large.replay";
+    std::ofstream(large).close();
+    std::filesystem::resize_file(large, std::uintmax_t{64} << 20);
+    const std::filesystem::path cases[] = {"/nonexistent/level.replay", folder.path(), fifo, large};
+    for (const auto& file : cases) {
+        try {
+            InputReplay::Load(file);
+            ADD_FAILURE() << file << " was read as a replay";
+        } catch (const InputReplay::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(InputReplayParse, LoadsAFile) {

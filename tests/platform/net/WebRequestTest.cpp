@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,49 @@ TEST_F(WebRequestTest, BodyCutShortOfItsDeclaredLengthIsAConnectionError) {
     EXPECT_EQ(request.expectedContentLength(), 3000);
     EXPECT_LT(request.downloadProgress(), 1.0f);
 }
+
+struct BodyLimitCase {
+    const char* name;
+    std::optional<std::int64_t> limit;  // none: the default
+    std::size_t bodyBytes;
+    bool accepted;
+};
+
+class WebRequestBodyLimitTest : public WebRequestTest, public ::testing::WithParamInterface<BodyLimitCase> {};
+
+TEST_P(WebRequestBodyLimitTest, BodyBeyondTheLimitEndsTheTransferWithoutBufferingIt) {
+    const BodyLimitCase& limitCase = GetParam();
+    TestHttpResponse reply{200, std::string(limitCase.bodyBytes, 'b'), "application/octet-stream"};
+    reply.pacing = {.chunkBytes = 16 * 1024};
+    server_.Reply("GET", "/body", reply);
+    WebRequest request(server_.Url("/body"));
+    if (limitCase.limit)
+        request.SetMaxBodyBytes(*limitCase.limit);
+    const std::int64_t limit = request.maxBodyBytes();
+
+    Run(request);
+
+    EXPECT_EQ(request.responseCode(), 200);
+    EXPECT_LE(request.downloadedBytes(), limit);
+    EXPECT_EQ(request.bodyLimitExceeded(), !limitCase.accepted);
+    if (limitCase.accepted) {
+        EXPECT_EQ(request.result(), Result::Success);
+        EXPECT_EQ(request.downloadedBytes(), static_cast<std::int64_t>(limitCase.bodyBytes));
+    } else {
+        EXPECT_EQ(request.result(), Result::DataProcessingError);
+        EXPECT_EQ(request.error(),
+                  "The response body is larger than the limit of " + std::to_string(limit) + " bytes");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, WebRequestBodyLimitTest,
+    ::testing::Values(BodyLimitCase{"ExactlyTheLimit", 40000, 40000, true},
+                      BodyLimitCase{"OneByteMore", 40000, 40001, false},
+                      BodyLimitCase{"EmptyLimitRefusesAnyBody", 0, 1, false},
+                      BodyLimitCase{"DefaultLimit", std::nullopt,
+                                    static_cast<std::size_t>(WebRequest::kDefaultMaxBodyBytes) + 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WebRequestStateTest, UnsentRequestIsInProgressAndNotDone) {
     WebRequest request("http://127.0.0.1:1/");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/core/app/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -119,6 +121,47 @@ TEST_F(PlayerPrefsTest, DeletionsReachTheFileOnSave) {
     PlayerPrefs::Save();
     Restart();
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+// Runs SQL on the store file as another program would, returning each result row as "key:type".
+std::vector<std::string> RunRaw(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const auto collect = [](void* out, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(out)->push_back(std::string(values[0]) + ":" + values[1]);
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db, sql, collect, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(PlayerPrefsTest, RowsItCannotReadSurviveSavesUntilTheProgramSetsOrDeletesThem) {
+    PlayerPrefs::SetInt("known", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    RunRaw(storeFile(),
+           "INSERT INTO prefs VALUES ('colour', 'rgba', x'ff00ff00'),"
+           " ('huge', 'int', 9000000000), ('future', 'vector', '1 2 3')");
+    LogCapture capture;
+    ASSERT_TRUE(PlayerPrefs::Open(folder_.path()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "'colour' is unreadable"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
+
+    PlayerPrefs::SetInt("known", 2);
+    PlayerPrefs::SetString("future", "now text");
+    PlayerPrefs::DeleteKey("huge");
+    PlayerPrefs::Save();
+    const char* listing = "SELECT key, type FROM prefs ORDER BY key";
+    EXPECT_EQ(RunRaw(storeFile(), listing),
+              (std::vector<std::string>{"colour:rgba", "future:string", "known:int"}));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("known"), 2);
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    EXPECT_TRUE(RunRaw(storeFile(), listing).empty());
 }
 
 TEST_F(PlayerPrefsTest, QuittingSavesTheValues) {

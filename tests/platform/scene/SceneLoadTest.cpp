@@ -101,6 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
             "field 'count': wrong value type: expected a whole number in the range of int, got string"},
         DamageCase{"out of range", Broken({{"components", WithEverything({{"count", 1e12}})}}),
                    "field 'count': wrong value type"},
+        DamageCase{"whole number beyond int",
+                   Broken({{"components", WithEverything({{"count", 10000000000}})}}),
+                   "field 'count': wrong value type"},
+        DamageCase{"layer beyond int", Broken({{"layer", 1e10}}), "field 'layer': wrong value type"},
+        DamageCase{"beyond a float", Broken({{"components", WithEverything({{"speed", 1e39}})}}),
+                   "field 'speed': wrong value type: expected a number in the range of float"},
+        DamageCase{"vector member beyond a float",
+                   Broken({{"components", WithEverything({{"v3", {{"x", -1e39}, {"y", 0}, {"z", 0}}}})}}),
+                   "field 'v3': wrong value type: expected a Vector3"},
         DamageCase{"wrong vector", Broken({{"components", WithEverything({{"v3", {{"x", 1}}}})}}),
                    "field 'v3': wrong value type: expected a Vector3"},
         DamageCase{"unknown enum name", Broken({{"components", WithEverything({{"mood", "Sleepy"}})}}),
@@ -154,7 +163,8 @@ TEST_F(SceneLoadTest, WithFieldErrorsTheOtherFieldsOfTheSameComponentStillLoad) 
 }
 
 TEST_F(SceneLoadTest, TextThatIsNotASceneDocumentLoadsNothingWithAnError) {
-    for (const char* text : {"{not json", "[1, 2]", "{\"objects\": 3}"}) {
+    for (const char* text :
+         {"{not json", "[1, 2]", "{\"objects\": 3}", R"({"objects": [{"id": 1, "layer": 1e400}]})"}) {
         EXPECT_TRUE(engine::SceneFileReader::LoadText(text, "bad.scene.json").empty()) << text;
         EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "bad.scene.json")) << text;
         world_.log().Clear();

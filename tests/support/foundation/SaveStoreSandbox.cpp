@@ -20,7 +20,8 @@ void SaveStoreSandbox::ConfigureSettings(const std::string& backendUrl) {
     nlohmann::json settings{{GameSettings::kSaveKeySetting, kKey},
                             {GameSettings::kSaveIvSetting, kIv},
                             {GameSettings::kBackendUrlSetting, backendUrl},
-                            {GameSettings::kRequestTimeoutSetting, 2}};
+                            {GameSettings::kRequestTimeoutSetting, 2},
+                            {GameSettings::kBackendReplyMaxBytesSetting, kReplyMaxBytes}};
     for (int level = 1; level <= 8; ++level) {
         settings[GameSettings::kCheckTemplateSettingPrefix + std::to_string(level)] = CheckTemplate(level);
     }

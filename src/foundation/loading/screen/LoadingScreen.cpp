@@ -13,6 +13,7 @@
 #include "platform/content/AssetReferenceField.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/app/ExceptionText.h"
 #include "platform/core/async/OperationCanceledError.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "src/foundation/loading/screen/DownloadProgressView.h"
@@ -108,7 +109,7 @@ engine::Coroutine LoadingScreen::DownloadAndLoad() {
     try {
         loop.ThrowIfFailed();
     } catch (const std::exception& failure) {
-        engine::Debug::LogError(failure.what(), this);
+        engine::Debug::LogError(engine::ExceptionText::Describe(failure), this);
         co_return;
     }
     sceneReady = true;

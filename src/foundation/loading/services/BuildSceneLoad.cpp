@@ -39,9 +39,19 @@ std::shared_ptr<engine::AsyncOperation> BuildSceneLoad::Activate() {
     return operation_;
 }
 
+std::exception_ptr BuildSceneLoad::LoadFailure() const {
+    if (operation_->isDone() && !operation_->scene().IsValid())
+        return FailureError();
+    return nullptr;
+}
+
 std::exception_ptr BuildSceneLoad::ActivationFailure() const {
     if (scene().IsValid())
         return nullptr;
+    return FailureError();
+}
+
+std::exception_ptr BuildSceneLoad::FailureError() const {
     return std::make_exception_ptr(std::runtime_error(std::string(SceneLoadingService::kLoadFailurePrefix) +
                                                       path_ +
                                                       std::string(SceneLoadingService::kFailureSuffix)));

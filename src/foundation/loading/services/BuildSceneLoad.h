@@ -26,7 +26,8 @@ public:
     std::exception_ptr Start() override;
     bool IsReady() const override;
     float Progress() const override;
-    std::exception_ptr LoadFailure() const override { return nullptr; }
+    // The activation is held back, so a load that is over already could not read its scene.
+    std::exception_ptr LoadFailure() const override;
     std::shared_ptr<engine::AsyncOperation> Activate() override;
     std::exception_ptr ActivationFailure() const override;
     std::string LoadTimingLine(long long milliseconds) const override;
@@ -36,6 +37,8 @@ public:
     engine::Scene scene() const;
 
 private:
+    std::exception_ptr FailureError() const;
+
     std::string path_;
     engine::LoadSceneMode mode_;
     std::shared_ptr<engine::SceneLoadOperation> operation_;

@@ -84,9 +84,11 @@ Routine SceneLoadLoop::Run(ISceneLoad& load) {
         Report(Loading(load.Progress()));
         co_await engine::NextFrame{};
     }
+    if (Failed(load.LoadFailure()))
+        co_return;
     if (options_.marksStages)
         engine::Debug::Log(load.LoadTimingLine(MillisecondsSince(loadStart)));
-    if (Failed(load.LoadFailure()) || options_.finish == Finish::Hold)
+    if (options_.finish == Finish::Hold)
         co_return;
 
     Report(Loading(SceneLoadingService::kLoadedProgress));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/app/ExceptionText.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/scene/SceneManager.h"
@@ -72,7 +73,7 @@ engine::Task<> SceneLoader::LoadScene(std::string sceneName) {
                                       progressSink != nullptr ? &sink : nullptr,
                                       engine::CancellationToken::None());
     } catch (const std::exception& error) {
-        failure = error.what();
+        failure = engine::ExceptionText::Describe(error);
     } catch (...) {
         failure = "unknown error";
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/assets/JsonText.h"
 #include "src/foundation/save/records/LooseBoolConverter.h"
 
 // Records serialise their members in declaration order. Each record lists its members once, in a static
@@ -211,9 +212,14 @@ std::string ToIndentedJsonText(const T& value) {
     return Json(value).dump(2);
 }
 
-// Parses text into T; throws on text that is not JSON or does not fit T.
+// Parses text into T; throws on text that is not JSON, is nested deeper than JSON from outside may be,
+// or does not fit T.
 template <class T>
 T ParseJson(std::string_view text) {
+    if (engine::JsonText::NestingDepth(text) > engine::JsonText::kNestingLimit) {
+        throw std::invalid_argument("the JSON text is nested deeper than " +
+                                    std::to_string(engine::JsonText::kNestingLimit) + " levels");
+    }
     return Json::parse(text).template get<T>();
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -157,6 +158,43 @@ TEST_F(BlockValidatorFileTest, AMissingFileFailsWithLineZero) {
     EXPECT_EQ(result.message, lang::MissingFileMessage);
     EXPECT_EQ(result.line, 0);
     EXPECT_EQ(result.lineText, "");
+}
+
+TEST_F(BlockValidatorFileTest, FilesThatAreNotSmallRegularFilesAreRefusedWithoutBlocking) {
+    const auto fifo = folder_ / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto sparse = folder_ / "sparse.txt";
+    std::ofstream(sparse).close();
+    std::filesystem::resize_file(sparse, std::uintmax_t{10} << 20);
+    const std::string overLimit(BlockValidator::ProgramFileLimit + 1, '\n');
+    const struct {
+        std::filesystem::path file;
+        std::string_view message;
+    } cases[] = {
+        {fifo, lang::UnreadableFileMessage},
+        {folder_, lang::UnreadableFileMessage},
+        {sparse, lang::ProgramTooLargeMessage},
+        {Write(overLimit), lang::ProgramTooLargeMessage},
+    };
+    for (const auto& c : cases) {
+        const ValidationResult result = BlockValidator().ValidateFile(c.file, true);
+        EXPECT_FALSE(result.ok) << c.file;
+        EXPECT_EQ(result.message, c.message) << c.file;
+        EXPECT_EQ(result.line, 0) << c.file;
+    }
+}
+
+TEST_F(BlockValidatorFileTest, ProgramsUpToTheLimitAreChecked) {
+    const std::string tail = "say done\n";
+    const std::string blankLines(BlockValidator::ProgramFileLimit - tail.size(), '\n');
+    const ValidationResult blank = BlockValidator().ValidateFile(Write(blankLines + tail), true);
+    EXPECT_TRUE(blank.ok) << blank.message;
+    EXPECT_TRUE(blank.output.ends_with("\nsay done"));
+
+    const std::string word(BlockValidator::ProgramFileLimit, 'x');
+    const ValidationResult unknown = BlockValidator().ValidateFile(Write(word), true);
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_EQ(unknown.line, 1);
 }
 
 TEST(BlockValidatorTest, ObjectsAndMembersCanBeReconfigured) {

@@ -16,13 +16,20 @@ namespace {
 using P = BackendProtocol;
 using Fake = test::FakeBackend;
 
-// Runs the task to its end and describes what came out: its value as text, or "error".
+constexpr std::string_view kError = "error";
+
+// Runs the task to its end and describes what came out: its value as text, or "error: " and the message
+// of what it threw.
 template <class T, class Describe>
 std::string Outcome(brenloch::test::EngineWorld& world, engine::Task<T> task, Describe describe) {
     EXPECT_TRUE(test::RunFramesUntil(
         world, [&] { return task.IsCompleted(); }, std::chrono::seconds(15)));
     if (task.IsFaulted()) {
-        return "error";
+        try {
+            task.Result();
+        } catch (const std::exception& error) {
+            return std::string(kError) + ": " + error.what();
+        }
     }
     return describe(task.Result());
 }
@@ -64,13 +71,27 @@ struct FailureCase {
     const char* name;
     std::function<void(Fake&)> fault;
     Operation operation;
-    std::string expected;
-    std::string_view logged;  // a fragment of an error line, or empty for none
+    std::string expected;     // "error" for any error the operation throws
+    std::string_view logged;  // a fragment of an error line or of the error thrown, or empty for none
 };
 
 void Script(Fake& fake, std::string_view path, int status, std::string body, int delayMs = 0) {
     fake.SetScript(path, {status, std::move(body), std::chrono::milliseconds(delayMs)});
 }
+
+// A reply beyond the test settings' limit of 1 MiB.
+std::string OversizedReply() {
+    return "\"" + std::string(test::SaveStoreSandbox::kReplyMaxBytes, 'x') + "\"";
+}
+
+// Valid JSON nested far beyond the parser's limit, yet within the reply limit.
+std::string DeeplyNestedReply() {
+    constexpr std::size_t kLevels = 100000;
+    return std::string(kLevels, '[') + std::string(kLevels, ']');
+}
+
+// Error lines quote at most a short excerpt of what the backend sent.
+constexpr std::size_t kLongestLogLine = 1200;
 
 // The sandbox sets a 2 s request time-out; the delays below are longer.
 const FailureCase kCases[] = {
@@ -104,6 +125,24 @@ const FailureCase kCases[] = {
      WebBackend::kRefreshFailureText},
     {"RefreshReplyIsNull", [](Fake& f) { Script(f, P::kProfilePath, 200, "null"); }, kRefresh, "false", ""},
     {"SignInReplyIsGarbage", [](Fake& f) { Script(f, P::kSignInPath, 200, "nope"); }, kSignIn, "error", ""},
+    {"GetReplyTooLarge", [](Fake& f) { Script(f, P::kVersionPath, 200, OversizedReply()); }, kVersion, "none",
+     "GET of version failed with status 200: The response body is larger than the limit of 1048576 bytes"},
+    {"PostReplyTooLarge", [](Fake& f) { Script(f, P::kProfilePath, 200, OversizedReply()); }, kSignedPost,
+     "failed 200 reply", "larger than the limit of 1048576 bytes"},
+    {"ErrorWithALargeBody", [](Fake& f) { Script(f, P::kProfilePath, 500, std::string(500000, 'e')); },
+     kSignedPost, "failed 500 reply", "(500000 bytes in all)"},
+    {"GetErrorWithALargeBody", [](Fake& f) { Script(f, P::kVersionPath, 503, std::string(500000, 'e')); },
+     kVersion, "none", "(500000 bytes in all)"},
+    {"GetReplyNestedDeeply", [](Fake& f) { Script(f, P::kVersionPath, 200, DeeplyNestedReply()); }, kVersion,
+     "none", "/api/version cannot be read: the JSON text is nested deeper than 256 levels"},
+    {"RefreshReplyNestedDeeply", [](Fake& f) { Script(f, P::kProfilePath, 200, DeeplyNestedReply()); },
+     kRefresh, "false", "/api/account/profile cannot be read: the JSON text is nested deeper"},
+    {"TicketReplyNestedDeeply", [](Fake& f) { Script(f, P::kTaskTicketPath, 200, DeeplyNestedReply()); },
+     kTicket, "error", "/api/tasks/ticket cannot be read: the JSON text is nested deeper"},
+    {"SessionReplyNestedDeeply", [](Fake& f) { Script(f, P::kSessionPath, 200, DeeplyNestedReply()); },
+     kSession, "error", "/api/account/session cannot be read: the JSON text is nested deeper"},
+    {"SignInReplyNestedDeeply", [](Fake& f) { Script(f, P::kSignInPath, 200, DeeplyNestedReply()); }, kSignIn,
+     "error", "/api/account/sign-in cannot be read: the JSON text is nested deeper"},
 };
 
 class BackendFailureTest : public ::testing::TestWithParam<FailureCase> {
@@ -124,13 +163,20 @@ TEST_P(BackendFailureTest, IsReportedAndLogged) {
     const FailureCase& failure = GetParam();
     failure.fault(backend_);
     engine::LogCapture log;
-    EXPECT_EQ(failure.operation(world_), failure.expected);
+    const std::string outcome = failure.operation(world_);
+    if (failure.expected == kError) {
+        EXPECT_TRUE(outcome.starts_with(std::string(kError) + ": ")) << outcome;
+    } else {
+        EXPECT_EQ(outcome, failure.expected);
+    }
     if (!failure.logged.empty()) {
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, failure.logged))
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, failure.logged) ||
+                    outcome.find(failure.logged) != std::string::npos)
             << "expected a line with: " << failure.logged;
     }
     for (const engine::LogEntry& entry : log.entries()) {
         EXPECT_EQ(entry.message.find(backend_.sessionToken()), std::string::npos) << entry.message;
+        EXPECT_LE(entry.message.size(), kLongestLogLine) << entry.message.substr(0, kLongestLogLine);
     }
 }
 

@@ -70,6 +70,9 @@ TEST_F(BuildSceneLoadingServiceTest, FailsForScenesOutsideTheBuildOrUnreadable) 
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
+        EXPECT_FALSE(world.log().Contains(engine::LogLevel::Info,
+                                          std::string("Build scene '") + c.path + "' loaded in"))
+            << "only a load that succeeded is reported as loaded";
         EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::BelowNormal) << c.path;
     }
 }

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Settings.h"
+#include "platform/core/assets/ContentFolder.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/loading/screen/DownloadProgressView.h"
 #include "src/foundation/loading/screen/LoadingScreen.h"
@@ -330,6 +334,37 @@ TEST_F(LoadingScreenContentTest, RemoteSceneIsDownloadedWithByteCountsThenLoaded
     EXPECT_FALSE(downloading->size.empty());
     EXPECT_EQ(shown.back().bar, 1.0f);
     EXPECT_EQ(server.RequestsFor(test::ContentSandbox::RemoteFileOf(kRemoteKey)), 1u);
+}
+
+TEST_F(LoadingScreenContentTest, AnUnreadableLocalBundleEndsWithOneErrorGivingItsCause) {
+    const auto bundle =
+        engine::ContentFolder::root() / "bundles" / test::ContentSandbox::RemoteFileOf(kLocalKey);
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+        const char* cause;
+    } cases[] = {
+        {"not JSON", [&] { std::ofstream(bundle) << "{oops"; }, "is not a JSON object"},
+        {"a directory",
+         [&] {
+             std::filesystem::remove(bundle);
+             std::filesystem::create_directory(bundle);
+         },
+         "it is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        c.apply();
+        world.log().Clear();
+        auto screen = MakeScreen(kLocalKey);
+        world.Step(10);
+        EXPECT_EQ(world.log().Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(
+            world.log().Contains(LogLevel::Error, "Loading the scene 'Scenes/Harbour' failed. Cause: "));
+        EXPECT_TRUE(world.log().Contains(LogLevel::Error, c.cause));
+        EXPECT_FALSE(screen->sceneReady);
+        engine::Object::DestroyImmediate(&screen->gameObject());
+    }
 }
 
 TEST_F(LoadingScreenContentTest, UnknownKeyEndsWithOneLoadError) {

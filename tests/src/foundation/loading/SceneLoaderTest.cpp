@@ -17,6 +17,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "tests/src/foundation/windows/WindowScene.h"
+#include "tests/support/NestedError.h"
 #include "tests/support/foundation/ContentSandbox.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -165,6 +166,19 @@ TEST_F(SceneLoaderTest, FailedLoadLogsOnceShowsTheFailureAndClosesItSixSecondsLa
     world.StepSeconds(0.4);
     EXPECT_FALSE(BannerShown(*overlay));
     EXPECT_TRUE(curtain->isOpen);
+}
+
+TEST_F(SceneLoaderTest, FailedLoadLogsTheCauseNestedInItsError) {
+    loader->LoadScene("Level3").Forget();
+    service->requests[0].completion.TrySetException(brenloch::test::NestedError(
+        "Loading the scene 'Scenes/Level3' failed.",
+        std::make_exception_ptr(std::runtime_error("content bundle 'town' cannot be read: it is a pipe"))));
+    world.Step(2);
+
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
+                                     "Loading the scene 'Scenes/Level3' failed. Cause: content bundle 'town' "
+                                     "cannot be read: it is a pipe"));
 }
 
 TEST_F(SceneLoaderTest, CancelledLoadIsAFailureToo) {

@@ -131,6 +131,9 @@ TEST_F(SceneLoadingContentTest, FailedDownloadsAndLoadsNameTheKeyAndRestoreThePr
         auto load = scenes.Load(c.key, engine::LoadSceneMode::Additive, &sink, {});
         ASSERT_TRUE(StepUntilTaskDone(load)) << c.key;
         EXPECT_EQ(FailureText(load), c.message);
+        EXPECT_FALSE(
+            world_.log().Contains(engine::LogLevel::Info, std::string("Scene '") + c.key + "' loaded in"))
+            << "only a load that succeeded is reported as loaded";
         EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::BelowNormal) << c.key;
     }
 }

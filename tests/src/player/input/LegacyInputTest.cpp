@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
@@ -47,6 +48,21 @@ TEST_F(LegacyInputTest, SupportedCodesAnswerFromTheirKeys) {
         EXPECT_FALSE(LegacyInput::GetKey(code));
     }
     EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(LegacyInputTest, AnswersFromTheSameKeyboardAsTheOlderInputManagerWhichTakesEveryKey) {
+    // A press held over frames: the shim's frame flag and the input manager's agree.
+    Frame({InputEvent::KeyDown(Key::Space), InputEvent::KeyDown(Key::Q)});
+    EXPECT_TRUE(LegacyInput::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::Space));
+    Frame({InputEvent::KeyUp(Key::Space)});
+    EXPECT_EQ(LegacyInput::GetKey(KeyCode::Space), engine::Input::GetKey(KeyCode::Space));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
+
+    // Q is outside the shim's table: it warns and answers false, the input manager answers it.
+    EXPECT_FALSE(LegacyInput::GetKey(KeyCode::Q));
+    EXPECT_TRUE(engine::Input::GetKey(KeyCode::Q));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 1u);
 }
 
 TEST_F(LegacyInputTest, UnsupportedCodeWarnsWithItsNameOnEveryCall) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The folder the content server serves. A request gets a file only when the file's real path, every
+// link followed, lies inside the folder and it is a regular file; a link out of the folder, a pipe, a
+// device or a folder is refused without being opened for reading, so neither a link nor a special
+// file can leak other files or hold a worker.
+class ServedFolder {
+public:
+    struct Answer {
+        int status;
+        std::string body;
+        // Why a request was not served, for the server's log; empty when it was.
+        std::string reason;
+    };
+
+    // Throws std::filesystem::filesystem_error when the folder does not exist.
+    explicit ServedFolder(const std::filesystem::path& root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The answer to a request for `requestPath`, the decoded path of the request ("/a/b.json").
+    Answer Lookup(std::string_view requestPath) const;
+
+private:
+    bool Contains(const std::filesystem::path& file) const;
+
+    std::filesystem::path root_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/FreshInput.h"
+
+namespace brenloch::test::camera {
+
+// A new game object at `position` carrying a T whose fields `setup` fills before the object wakes.
+template <class T>
+engine::Ref<T> MakeComponent(const std::string& name, const engine::Vector3& position,
+                             const std::function<void(T&)>& setup = {}) {
+    auto object = engine::GameObject::Create(name);
+    object->SetActive(false);
+    object->transform().SetPosition(position);
+    auto component = object->template AddComponent<T>();
+    if (setup) {
+        setup(*component);
+    }
+    object->SetActive(true);
+    return component;
+}
+
+// A game object with no components of its own, e.g. something to follow.
+inline engine::Ref<engine::GameObject> MakeObject(const std::string& name, const engine::Vector3& position) {
+    auto object = engine::GameObject::Create(name);
+    object->transform().SetPosition(position);
+    return object;
+}
+
+// A fresh world at 60 frames per second with fresh input devices, and the bundled content's input axes
+// (the names the free-fly camera reads are configured there).
+class CameraTest : public ::testing::Test {
+protected:
+    CameraTest() { ResetInputWithBundledAxes(); }
+    ~CameraTest() override { engine::ContentFolder::Use(previousContent_); }
+
+    static void ResetInputWithBundledAxes() {
+        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::InputSystem::Reset();
+    }
+
+    FreshInput freshInput;
+    EngineWorld world;
+
+private:
+    std::filesystem::path previousContent_ = engine::ContentFolder::root();
+};
+
+}  // namespace brenloch::test::camera
