@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/loop/Time.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "src/player/body/AnimationEventRelay.h"
+#include "src/player/body/AnimatorRelay.h"
+#include "src/player/body/GroundCheck.h"
+#include "src/player/body/PlayerBody.h"
+#include "src/player/framework/StateSelector.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
+
+namespace brenloch::test {
+
+// A player standing on a 20 m static ground whose top is at y = 0, stepped one fixed step per frame. The
+// player object is built inactive: a test adds its own states and settings, then calls Wake().
+class PlayerFixture : public ::testing::Test {
+protected:
+public:
+    static constexpr float kStandingHeight = 1.0f;
+
+protected:
+    PlayerFixture() {
+        auto ground = engine::GameObject::Create("Ground");
+        ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
+        ground->AddComponent<engine::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
+
+        player->SetActive(false);
+        player->transform().SetPosition({0.0f, kStandingHeight, 0.0f});
+        rigidbody = player->AddComponent<engine::Rigidbody>();
+        rigidbody->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+        player->AddComponent<engine::CapsuleCollider>();
+        groundCheck = player->AddComponent<GroundCheck>();
+        groundCheck->offset = {0.0f, -0.5f, 0.0f};
+        groundCheck->radius = 0.4f;
+        groundCheck->distance = 0.2f;
+        camera = cameraObject->AddComponent<engine::Camera>();
+    }
+
+    // Adds the selector and the body (after the states) and wakes the player.
+    void Wake() {
+        selector = player->AddComponent<StateSelector>();
+        body = player->AddComponent<PlayerBody>();
+        body->rigidbody = rigidbody;
+        body->groundCheck = groundCheck;
+        body->playerCamera = camera;
+        body->animationEventRelays = eventRelays;
+        player->SetActive(true);
+    }
+
+    EngineWorld world{engine::Time::kDefaultFixedDeltaTime};
+    SaveStoreSandbox sandbox;
+    engine::Ref<engine::GameObject> player = engine::GameObject::Create("Player");
+    engine::Ref<engine::GameObject> cameraObject = engine::GameObject::Create("Camera");
+    engine::Ref<engine::Rigidbody> rigidbody;
+    engine::Ref<GroundCheck> groundCheck;
+    engine::Ref<engine::Camera> camera;
+    // Handed to the body when it wakes.
+    std::vector<engine::Ref<AnimationEventRelay>> eventRelays;
+    engine::Ref<StateSelector> selector;
+    engine::Ref<PlayerBody> body;
+};
+
+}  // namespace brenloch::test
