@@ -17,6 +17,7 @@
 #include "src/player/body/PlayerBody.h"
 #include "src/player/framework/StateSelector.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/FreshInput.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch::test {
@@ -57,6 +58,7 @@ protected:
         player->SetActive(true);
     }
 
+    FreshInput freshInput;
     EngineWorld world{engine::Time::kDefaultFixedDeltaTime};
     SaveStoreSandbox sandbox;
     engine::Ref<engine::GameObject> player = engine::GameObject::Create("Player");
