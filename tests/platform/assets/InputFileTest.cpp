@@ -1,5 +1,3 @@
-#include "platform/core/assets/InputFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace brenloch::test {

@@ -1,6 +1,6 @@
-#include "platform/core/assets/JsonText.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/core/assets/JsonText.h"
 
 namespace brenloch::test {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 using engine::JsonText;
 
 std::string Nested(int levels) {
-    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+    return std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']');
 }
 
 TEST(JsonTextTest, ParsesTextsUpToTheNestingLimit) {
