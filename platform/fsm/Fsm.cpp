@@ -77,7 +77,8 @@ void Fsm::Update() {
         if (!action.finished_)
             action.OnUpdate();
     });
-    Settle(NextAfterPass());
+    if (chosen_ != nullptr || AllActiveFinished())
+        Settle(NextAfterPass());
 }
 
 void Fsm::Stop() {
@@ -86,7 +87,8 @@ void Fsm::Stop() {
     stopped_ = true;
     waiting_.clear();
     chosen_ = nullptr;
-    FsmState* leaving = std::exchange(active_, nullptr);
+    FsmState* leaving = active_;
+    SetActive(nullptr);
     if (leaving != nullptr) {
         phase_ = Phase::Changing;
         for (const auto& action : leaving->actions())
@@ -132,7 +134,7 @@ void Fsm::Settle(FsmState* next) {
             return;
         }
         const std::string event = std::move(waiting_.front());
-        waiting_.pop_front();
+        waiting_.erase(waiting_.begin());
         next = TargetOf(event);
     }
 }
@@ -146,7 +148,7 @@ void Fsm::ChangeTo(FsmState& next) {
     phase_ = Phase::Idle;
     if (!running())
         return;
-    active_ = &next;
+    SetActive(&next);
     ++activation_;
     for (const auto& action : next.actions())
         action->finished_ = false;
@@ -155,14 +157,30 @@ void Fsm::ChangeTo(FsmState& next) {
 
 template <class Call>
 void Fsm::RunPass(Call call) {
-    FsmState& state = *active_;
+    const FsmState* state = active_;
+    const auto* actions = activeActions_;
+    const std::size_t count = activeCount_;
     phase_ = Phase::Pass;
-    for (const auto& action : state.actions()) {
-        call(*action);
-        if (chosen_ != nullptr || active_ != &state)
+    for (std::size_t i = 0; i < count; ++i) {
+        call(*actions[i]);
+        if (chosen_ != nullptr || active_ != state)
             break;
     }
     phase_ = Phase::Idle;
+}
+
+void Fsm::SetActive(FsmState* state) {
+    active_ = state;
+    activeActions_ = state != nullptr ? state->actions().data() : nullptr;
+    activeCount_ = state != nullptr ? state->actions().size() : 0;
+}
+
+bool Fsm::AllActiveFinished() const {
+    for (std::size_t i = 0; i < activeCount_; ++i) {
+        if (!activeActions_[i]->finished())
+            return false;
+    }
+    return active_ != nullptr;
 }
 
 FsmState* Fsm::NextAfterPass() {
@@ -170,7 +188,7 @@ FsmState* Fsm::NextAfterPass() {
         return nullptr;
     if (chosen_ != nullptr)
         return std::exchange(chosen_, nullptr);
-    if (active_ != nullptr && active_->AllFinished())
+    if (AllActiveFinished())
         return TargetOf(kFinished);
     return nullptr;
 }

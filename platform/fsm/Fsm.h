@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,28 +89,34 @@ private:
     // transition.
     template <class Call>
     void RunPass(Call call);
+    void SetActive(FsmState* state);
+    bool AllActiveFinished() const;
     // The state a finished pass leads to: its chosen transition, else FINISHED's when all finished.
     FsmState* NextAfterPass();
     FsmState* TargetOf(std::string_view event) const;
     bool CountTransition();
     std::string Describe() const;
 
+    // The fields every Update reads come first, close together.
+    FsmState* active_ = nullptr;
+    // The active state's actions, kept here so an Update need not visit the state.
+    const std::unique_ptr<FsmStateAction>* activeActions_ = nullptr;
+    std::size_t activeCount_ = 0;
+    FsmState* chosen_ = nullptr;
     FsmComponent* owner_;
+    Phase phase_ = Phase::Idle;
+    bool started_ = false;
+    bool stopped_ = false;
+    unsigned activation_ = 0;
+
+    std::vector<std::string> waiting_;
+    int transitionsThisFrame_ = 0;
+    int countedFrame_ = -1;
     std::string name_;
     FsmVariables variables_;
     std::vector<std::string> events_;
     std::vector<std::unique_ptr<FsmState>> states_;
     std::string startState_;
-
-    FsmState* active_ = nullptr;
-    FsmState* chosen_ = nullptr;
-    std::deque<std::string> waiting_;
-    Phase phase_ = Phase::Idle;
-    bool started_ = false;
-    bool stopped_ = false;
-    unsigned activation_ = 0;
-    int transitionsThisFrame_ = 0;
-    int countedFrame_ = -1;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/fsm/FsmState.h"
 
-#include <algorithm>
-
 #include "platform/fsm/Fsm.h"
 
 namespace engine {
@@ -26,11 +24,6 @@ const std::string* FsmState::TargetOn(std::string_view event) const {
             return &transition.to;
     }
     return nullptr;
-}
-
-bool FsmState::AllFinished() const {
-    return std::all_of(actions_.begin(), actions_.end(),
-                       [](const auto& action) { return action->finished(); });
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace engine {
 
 class Fsm;
 
-// A state: its actions, run in order, and its transitions.
+// A state: its actions, run in order, and its transitions. Actions are added while the machine is
+// built, before it starts.
 class FsmState {
 public:
     FsmState(Fsm& fsm, std::string name) : fsm_(fsm), name_(std::move(name)) {}
@@ -38,8 +39,6 @@ public:
     const std::vector<FsmTransition>& transitions() const { return transitions_; }
     // The target state's name on `event`; nullptr when the state has no transition for it.
     const std::string* TargetOn(std::string_view event) const;
-
-    bool AllFinished() const;
 
 private:
     Fsm& fsm_;
