@@ -2,7 +2,7 @@
 
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/InputFile.h"
-#include "platform/core/assets/JsonText.h"
+#include "platform/core/assets/JsonFile.h"
 #include "platform/text/Utf8.h"
 
 namespace engine {
@@ -30,12 +30,7 @@ float FontAsset::Advance(char32_t character) const {
 }
 
 std::shared_ptr<FontAsset> FontAsset::Load(const std::filesystem::path& file) {
-    const std::string text = InputFile::Read(file, InputFileLimit::kData);
-    try {
-        return FromJson(JsonText::Parse(text, file.string()), file.string());
-    } catch (const JsonTextError& error) {
-        throw AssetError(error.what());
-    }
+    return FromJson(JsonFile::Read(file, InputFileLimit::kData), file.string());
 }
 
 std::shared_ptr<FontAsset> FontAsset::FromJson(const nlohmann::json& json, const std::string& source) {
