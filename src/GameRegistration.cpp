@@ -1,3 +1,4 @@
+#include "src/coding/CodingTypes.h"
 #include "src/foundation/FoundationTypes.h"
 #include "src/player/PlayerTypes.h"
 #include "src/ui/GameUiTypes.h"
@@ -7,6 +8,7 @@
 // subsystem registers its own components beside them.
 extern "C" void BrenlochRegisterTypes() {
     brenloch::RegisterFoundationTypes();
+    brenloch::RegisterCodingTypes();
     brenloch::RegisterPlayerTypes();
     brenloch::RegisterGameUiTypes();
 }
