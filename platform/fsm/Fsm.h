@@ -32,7 +32,7 @@ class GameObject;
 class Fsm {
 public:
     static constexpr const char* kFinished = "FINISHED";
-    static constexpr int kMaxTransitionsPerFrame = 100;
+    static constexpr int kMaxTransitionsPerFrame = 1000;
 
     explicit Fsm(FsmComponent* owner = nullptr);
     ~Fsm();

@@ -173,7 +173,7 @@ const RuntimeCase kCases[] = {
      },
      "",
      {},
-     "state machine 'Main' on 'Machine': more than 100 transitions in one frame; stopped in state 'Loop'"},
+     "state machine 'Main' on 'Machine': more than 1000 transitions in one frame; stopped in state 'Loop'"},
     {"ADisabledComponentGetsNoUpdatesOrEvents",
      [](Fsm& fsm) {
          Probe(fsm.AddState("A"), "a");
