@@ -59,14 +59,17 @@ inline constexpr std::string_view ValidatorHeaderPattern = R"(^repeat\b)";
 inline constexpr std::string_view HeaderCountPattern = HeaderPattern;
 // A count of zero or below opens a block that never runs.
 inline constexpr std::string_view BadCountPattern = R"(^repeat\s+(?:[-+]?0+|-[0-9]+)\s)";
-// Only numbers, signs and brackets, with at least one bracket or operator (a leading minus alone is a
-// negative number, not a calculation).
-inline constexpr std::string_view ArithmeticPattern = R"(^(?=.*(?:[+*/()]|[0-9.)]\s*-))[-+*/().0-9\s]+$)";
+// Everything the evaluator pattern accepts except a lone number with an optional leading minus, which
+// is written back as typed: the rest is computed (and reports its error when it has no answer).
+inline constexpr std::string_view ArithmeticPattern =
+    R"(^(?!\s*-?(?:[0-9]+\.?[0-9]*|\.[0-9]+)\s*$)(?=.*[0-9])[-+*/().0-9\s]+$)";
 inline constexpr std::string_view EvaluatorPattern = R"(^(?=.*[0-9])[-+*/().0-9\s]+$)";
 inline constexpr std::string_view NamePattern = R"(^[A-Za-z_][A-Za-z0-9_]*$)";
 inline constexpr std::string_view ExprCheckPattern = EvaluatorPattern;
-// A sign at the start or end, an empty pair of brackets, or two signs in a row (a minus may follow).
-inline constexpr std::string_view ExprExcludePattern = R"(^[+*/]|[-+*/(]$|\(\s*\)|[-+*/]\s*[+*/])";
+// A sign at the start or end, an empty pair of brackets, two signs in a row (a minus may follow), or
+// two numbers with only white space between them (spaces are removed before computing).
+inline constexpr std::string_view ExprExcludePattern =
+    R"(^[+*/]|[-+*/(]$|\(\s*\)|[-+*/]\s*[+*/]|[0-9.]\s+[0-9.])";
 // Division by a written zero (spaces already removed).
 inline constexpr std::string_view ComputeGuardPattern = R"(/\(*-?(?:0+\.?0*|\.0+)(?![0-9.]))";
 inline constexpr std::string_view ExprMisusePattern = R"(^compute[A-Za-z_])";
@@ -83,7 +86,7 @@ inline constexpr std::string_view ArithmeticOffMessage =
 // The code checker uses it for a division by zero, the block validator for any calculation without
 // an answer.
 inline constexpr std::string_view DivisionMessage =
-    "This calculation has no answer. Is something divided by zero?";
+    "This calculation has no answer: check for a division by zero and for a missing number or bracket.";
 inline constexpr std::string_view PatternLimitMessage = "This line is too complicated to check.";
 
 // ---- Code checker --------------------------------------------------------------------------------

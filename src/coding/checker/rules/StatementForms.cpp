@@ -104,6 +104,11 @@ std::optional<StatementForms::ObjectCall> StatementForms::SplitObjectCall(std::s
     if (!TextRules::Contains(statement, lang::MemberSeparator) || separator == std::string_view::npos) {
         return std::nullopt;
     }
+    // A point before a digit is a decimal point (compute .5*2), not a call.
+    if (separator + 1 < statement.size() && statement[separator + 1] >= '0' &&
+        statement[separator + 1] <= '9') {
+        return std::nullopt;
+    }
     std::string_view object = TextRules::Trim(statement.substr(0, separator));
     if (!IsBareName(object)) {
         return std::nullopt;

@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fails("compute", lang::ExprHandlerMissingMessage, 1, "compute"),
         Fails("compute x", lang::ExprHandlerNameMessage, 1, "compute x"),
         Fails("compute 2+", NotExpression("2+"), 1, "compute 2+"),
-        Fails("computer 5", Unknown("computer"), 1, "computer 5"),
+        Fails("compute 1 2 3", NotExpression("1 2 3"), 1, "compute 1 2 3"),
+        Fails("compute 1.2.3", lang::DivisionMessage, 1, "compute 1.2.3"),
+        Fails("compute --5", lang::DivisionMessage, 1, "compute --5"),
+        Fails("compute (1+2", lang::DivisionMessage, 1, "compute (1+2"), Passes("compute - 3", "compute -3"),
+        Passes("compute .5*2", "compute 1"), Fails("computer 5", Unknown("computer"), 1, "computer 5"),
         // Values
         Same("set TRUE"), Same("set 5"), Fails("set", lang::ValueHandlerMissingMessage, 1, "set"),
         Fails("set x", lang::ValueHandlerNameMessage, 1, "set x"),
