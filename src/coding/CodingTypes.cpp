@@ -5,6 +5,8 @@
 #include "src/coding/actions/CoroutineHost.h"
 #include "src/coding/actions/commands/CodeCommandAction.h"
 #include "src/coding/actions/commands/CodeStepAction.h"
+#include "src/coding/actions/typing/TypeLineAction.h"
+#include "src/coding/actions/typing/TypeTextAction.h"
 
 namespace brenloch {
 
@@ -12,6 +14,8 @@ void RegisterCodingTypes() {
     engine::RegisterType<CoroutineHost>("CoroutineHost");
     engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
     engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
+    engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
+    engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
 }
 
 }  // namespace brenloch
