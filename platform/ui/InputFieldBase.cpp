@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -63,8 +64,12 @@ void InputFieldBase::Store(std::string text, bool notify) {
     anchor_ = Clamp(anchor_);
     focus_ = Clamp(focus_);
     ShowText(text_);
-    if (notify)
+    if (notify) {
+        // Code sets this text, even when it does so inside a handler of the player's edit.
+        const bool outer = std::exchange(editedByInput_, false);
         onValueChanged_.Invoke(text_);
+        editedByInput_ = outer;
+    }
 }
 
 void InputFieldBase::SetCaretPosition(int position) {

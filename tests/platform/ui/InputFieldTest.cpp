@@ -10,6 +10,7 @@
 #include "platform/ui/TMP_InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiScene.h"
+#include "tests/support/KeyboardTyping.h"
 
 using engine::InputEvent;
 using engine::InputFieldLineType;
@@ -40,15 +41,7 @@ protected:
     }
 
     // One frame in which these keys are pressed (and released), or this text is typed.
-    void Type(std::initializer_list<InputEvent> events) {
-        for (const InputEvent& event : events)
-            engine::InputSystem::QueueEvent(event);
-        world.Step();
-        for (const InputEvent& event : events) {
-            if (event.type == engine::InputEventType::KeyDown)
-                engine::InputSystem::QueueEvent(InputEvent::KeyUp(event.key));
-        }
-    }
+    void Type(std::initializer_list<InputEvent> events) { brenloch::test::TypeInFrame(world, events); }
     void Press(Key key) { Type({InputEvent::KeyDown(key)}); }
 
     engine::Ref<engine::TMP_InputField> field;
@@ -153,15 +146,8 @@ class InputFieldEditingTest : public InputFieldTest, public testing::WithParamIn
 TEST_P(InputFieldEditingTest, KeysEditTheTextFrameByFrame) {
     field->SetLineType(GetParam().lineType);
     field->ActivateInputField();
-    for (const auto& frame : GetParam().frames) {
-        for (const InputEvent& event : frame)
-            engine::InputSystem::QueueEvent(event);
-        world.Step();
-        for (const InputEvent& event : frame) {
-            if (event.type == engine::InputEventType::KeyDown)
-                engine::InputSystem::QueueEvent(InputEvent::KeyUp(event.key));
-        }
-    }
+    for (const auto& frame : GetParam().frames)
+        brenloch::test::TypeInFrame(world, frame);
     EXPECT_EQ(field->text(), GetParam().text);
     EXPECT_EQ(field->caretPosition(), GetParam().caret);
 }
