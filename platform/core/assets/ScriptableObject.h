@@ -22,8 +22,8 @@ namespace engine {
 //
 // and fields that hold assets name them by path, so assets refer to one another. A type is registered
 // once with RegisterScriptableObject<T>("Name"), which also lets std::shared_ptr<T> fields (of a scene
-// or of other data assets) load it; an abstract base registered the same way loads any registered type
-// derived from it.
+// or of other data assets) load it; a base that cannot be made on its own, registered the same way,
+// loads any registered type derived from it.
 class ScriptableObject : public Asset {
 public:
     ~ScriptableObject() override = default;
@@ -57,7 +57,7 @@ template <class T>
 void ScriptableObject::Register(std::string name) {
     static_assert(std::is_base_of_v<ScriptableObject, T>, "data assets derive from ScriptableObject");
     RegisterType<T>(name);
-    if constexpr (!std::is_abstract_v<T>) {
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         AddFactory({std::move(name), &TypeRegistry::Of<T>(), [] { return std::make_shared<T>(); },
                     [](ScriptableObject& asset) -> void* { return static_cast<T*>(&asset); }});
     }
