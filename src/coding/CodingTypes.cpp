@@ -19,6 +19,7 @@
 #include "src/coding/checker/validators/ValueLineValidator.h"
 #include "src/coding/editor/AutoIndent.h"
 #include "src/coding/editor/CodeEditor.h"
+#include "src/coding/editor/CurrentLineHighlight.h"
 
 namespace brenloch {
 
@@ -44,6 +45,7 @@ void RegisterCodingTypes() {
     engine::RegisterType<CoroutineHost>("CoroutineHost");
     engine::RegisterType<CodeEditor>("CodeEditor");
     engine::RegisterType<AutoIndent>("AutoIndent");
+    engine::RegisterType<CurrentLineHighlight>("CurrentLineHighlight");
     engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
     engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
     engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
