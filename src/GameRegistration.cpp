@@ -1,4 +1,5 @@
 #include "src/camera/CameraTypes.h"
+#include "src/coding/CodingTypes.h"
 #include "src/foundation/FoundationTypes.h"
 #include "src/player/PlayerTypes.h"
 #include "src/ui/GameUiTypes.h"
@@ -8,6 +9,7 @@
 // subsystem registers its own components beside them.
 extern "C" void BrenlochRegisterTypes() {
     brenloch::RegisterFoundationTypes();
+    brenloch::RegisterCodingTypes();
     brenloch::RegisterPlayerTypes();
     brenloch::RegisterGameUiTypes();
     brenloch::RegisterCameraTypes();
