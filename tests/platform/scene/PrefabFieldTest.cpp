@@ -111,6 +111,17 @@ TEST_F(PrefabFieldTest, AnInstanceIsALiveObjectOfTheActiveScene) {
     EXPECT_FALSE(crate->activeInHierarchy()) << "the prefab object stays dormant";
 }
 
+TEST_F(PrefabFieldTest, ACopyOfAHolderNamesTheSamePrefabObject) {
+    engine::SceneManager::LoadScene("Level");
+    const Ref<GameObject> crate = TargetOf("First");
+
+    const Ref<GameObject> copy = Object::Instantiate(*GameObject::Find("First"));
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Everything>()->target, crate);
+    EXPECT_TRUE(world_.log().entries().empty());
+}
+
 TEST_F(PrefabFieldTest, AnEngineResetDropsThePrefabObject) {
     const json scene = {{"objects", {Holder(1, "First", {{"path", kPrefabPath}})}}};
     Load(scene);
