@@ -4,12 +4,10 @@
 // within 1.5x).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
@@ -55,31 +53,10 @@ void PlainVirtualCalls(benchmark::State& state) {
 BENCHMARK(EngineFrameWithUpdates);
 BENCHMARK(PlainVirtualCalls);
 
-// Prints as usual and keeps the time per iteration of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    double ratio() const { return nanoseconds_.at(kEngineName) / nanoseconds_.at(kBaselineName); }
-    bool complete() const { return nanoseconds_.count(kEngineName) && nanoseconds_.count(kBaselineName); }
-
-private:
-    std::map<std::string, double> nanoseconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.complete()) {
-        std::printf("Update dispatch to %d behaviours: %.2fx a plain loop of virtual calls (target 1.5x)\n",
-                    kBehaviours, reporter.ratio());
-    }
-    benchmark::Shutdown();
-    return 0;
+    return brenloch::bench::RunAndPrintRatio(
+        argc, argv, kEngineName, kBaselineName,
+        "Update dispatch to 10000 behaviours: %.2fx a plain loop of virtual calls (target 1.5x)\n");
 }

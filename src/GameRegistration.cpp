@@ -1,5 +1,7 @@
 #include "src/camera/CameraTypes.h"
+#include "src/coding/CodingTypes.h"
 #include "src/foundation/FoundationTypes.h"
+#include "src/gameplay/GameplayTypes.h"
 #include "src/player/PlayerTypes.h"
 #include "src/ui/GameUiTypes.h"
 
@@ -8,7 +10,9 @@
 // subsystem registers its own components beside them.
 extern "C" void BrenlochRegisterTypes() {
     brenloch::RegisterFoundationTypes();
+    brenloch::RegisterCodingTypes();
     brenloch::RegisterPlayerTypes();
+    brenloch::RegisterGameplayTypes();
     brenloch::RegisterGameUiTypes();
     brenloch::RegisterCameraTypes();
 }

@@ -61,4 +61,10 @@ InputEvent InputEvent::Touch(int touchId, TouchPhase phase, Vector2 position) {
     return event;
 }
 
+InputEvent InputEvent::Text(std::string text) {
+    InputEvent event = Make(InputEventType::Text);
+    event.text = std::move(text);
+    return event;
+}
+
 }  // namespace engine

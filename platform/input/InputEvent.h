@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/math/Vector2.h"
 #include "platform/input/Key.h"
 #include "platform/input/MouseButton.h"
@@ -7,7 +9,16 @@
 
 namespace engine {
 
-enum class InputEventType { KeyDown, KeyUp, MouseButtonDown, MouseButtonUp, MouseMove, MouseScroll, Touch };
+enum class InputEventType {
+    KeyDown,
+    KeyUp,
+    MouseButtonDown,
+    MouseButtonUp,
+    MouseMove,
+    MouseScroll,
+    Touch,
+    Text
+};
 
 // One device event for the next input update: plain data, so tests and replay files can build it from a
 // key name, a button, a pointer position or a touch.
@@ -19,6 +30,8 @@ struct InputEvent {
     Vector2 position;
     int touchId = 0;
     TouchPhase touchPhase = TouchPhase::None;
+    // For Text: the characters typed (UTF-8), as a keyboard's text input delivers them.
+    std::string text;
 
     static InputEvent KeyDown(Key key);
     static InputEvent KeyUp(Key key);
@@ -27,6 +40,7 @@ struct InputEvent {
     static InputEvent MouseMove(Vector2 position);
     static InputEvent MouseScroll(Vector2 scroll);
     static InputEvent Touch(int touchId, TouchPhase phase, Vector2 position);
+    static InputEvent Text(std::string text);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/assets/AssetError.h"
@@ -48,6 +49,13 @@ public:
         const float x = ReadNumber<float>("a number (x)");
         const float y = ReadNumber<float>("a number (y)");
         return {x, y};
+    }
+
+    // The words not read yet; none remain afterwards.
+    std::vector<std::string> Rest() {
+        std::vector<std::string> rest(words_.begin() + static_cast<std::ptrdiff_t>(next_), words_.end());
+        next_ = words_.size();
+        return rest;
     }
 
     void ExpectEnd() {
@@ -117,15 +125,55 @@ InputEvent ReadTouchEvent(LineReader& line) {
     return InputEvent::Touch(id, *phase, line.ReadPosition());
 }
 
+std::optional<char> Unescaped(char escape) {
+    switch (escape) {
+        case 's':
+            return ' ';
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case '\\':
+            return '\\';
+        default:
+            return std::nullopt;
+    }
+}
+
+// The words after "text", joined by single spaces, with the escapes \s (space), \n (line feed),
+// \t (tab) and \\ (backslash).
+InputEvent ReadTextEvent(LineReader& line) {
+    std::string text;
+    for (const std::string& word : line.Rest()) {
+        if (!text.empty())
+            text += ' ';
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (word[i] != '\\') {
+                text += word[i];
+                continue;
+            }
+            const auto unescaped = Unescaped(i + 1 < word.size() ? word[++i] : '\0');
+            if (!unescaped)
+                line.Fail("unknown escape in text '" + word + "' (\\s, \\n, \\t, \\\\)");
+            text += *unescaped;
+        }
+    }
+    if (text.empty())
+        line.Fail("expected the typed text after 'text'");
+    return InputEvent::Text(std::move(text));
+}
+
 InputEvent ReadDeviceEvent(LineReader& line) {
-    const std::string device = line.Word("a device (key, mouse, touch)");
+    const std::string device = line.Word("a device (key, mouse, touch, text)");
     if (device == "key")
         return ReadKeyEvent(line);
     if (device == "mouse")
         return ReadMouseEvent(line);
     if (device == "touch")
         return ReadTouchEvent(line);
-    line.Fail("unknown device '" + device + "' (key, mouse, touch)");
+    if (device == "text")
+        return ReadTextEvent(line);
+    line.Fail("unknown device '" + device + "' (key, mouse, touch, text)");
 }
 
 TimedEvent ReadTimedEvent(LineReader& line) {

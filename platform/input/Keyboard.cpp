@@ -25,17 +25,31 @@ void Keyboard::BeginUpdate() {
         key.BeginUpdate();
     }
     anyKey_.BeginUpdate();
+    typed_.clear();
 }
 
 void Keyboard::Apply(const InputEvent& event) {
+    if (event.type == InputEventType::Text) {
+        typed_.push_back(event);
+        return;
+    }
     if (event.key == Key::None) {
         return;
     }
     if (event.type == InputEventType::KeyDown) {
+        typed_.push_back(event);
         SetKey(event.key, true);
     } else if (event.type == InputEventType::KeyUp) {
         SetKey(event.key, false);
     }
+}
+
+bool Keyboard::ctrlPressed() const {
+    return (*this)[Key::LeftCtrl].isPressed() || (*this)[Key::RightCtrl].isPressed();
+}
+
+bool Keyboard::shiftPressed() const {
+    return (*this)[Key::LeftShift].isPressed() || (*this)[Key::RightShift].isPressed();
 }
 
 void Keyboard::SetKey(Key key, bool pressed) {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/input/ButtonControl.h"
 #include "platform/input/InputDevice.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/Key.h"
 
 namespace engine {
 
-// A keyboard: one button control per key, and anyKey, pressed while any key is.
+// A keyboard: one button control per key, and anyKey, pressed while any key is. It also keeps what was
+// typed this frame, in order: the key presses and the text input (for text fields).
 class Keyboard : public InputDevice {
 public:
     // The keyboard added most recently to the input system; null when there is none.
@@ -23,12 +26,18 @@ public:
     void BeginUpdate() override;
     void Apply(const InputEvent& event) override;
 
+    // The KeyDown and Text events of this frame's input update, in the order they came.
+    const std::vector<InputEvent>& typedThisFrame() const { return typed_; }
+    bool ctrlPressed() const;
+    bool shiftPressed() const;
+
 private:
     void SetKey(Key key, bool pressed);
 
     std::array<ButtonControl, KeyCount> keys_;
     ButtonControl anyKey_;
     int pressedCount_ = 0;
+    std::vector<InputEvent> typed_;
 };
 
 }  // namespace engine

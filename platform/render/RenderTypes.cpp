@@ -1,12 +1,16 @@
 // Gives the render components the names scenes use for them, when the platform library is loaded.
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/OrbitAxes.h"
+#include "platform/render/VirtualCamera.h"
 
 namespace engine {
 namespace {
 
 const bool registered = [] {
     RegisterType<Camera>("Camera");
+    RegisterType<VirtualCamera>("VirtualCamera");
+    RegisterType<OrbitAxes>("OrbitAxes");
     return true;
 }();
 

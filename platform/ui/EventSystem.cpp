@@ -12,6 +12,7 @@
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDeselectHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/IInitializePotentialDragHandler.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/ISelectHandler.h"
+#include "platform/ui/IUpdateSelectedHandler.h"
 #include "platform/ui/UiUpdate.h"
 
 namespace engine {
@@ -122,6 +125,20 @@ void EventSystem::Process() {
         ProcessPointer(PointerEventData::kMousePointerId, mouse->position().ReadValue(),
                        mouse->leftButton().isPressed(), true);
     }
+    BaseEventData data;
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected_.get(), data,
+                                                   &IUpdateSelectedHandler::OnUpdateSelected);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    if (selecting_ || selected == selected_.get())
+        return;
+    selecting_ = true;
+    BaseEventData data;
+    ExecuteEvents::Execute<IDeselectHandler>(selected_.get(), data, &IDeselectHandler::OnDeselect);
+    selected_ = Ref<GameObject>(selected);
+    ExecuteEvents::Execute<ISelectHandler>(selected, data, &ISelectHandler::OnSelect);
+    selecting_ = false;
 }
 
 void EventSystem::EngineEnabled() {
@@ -179,6 +196,7 @@ void EventSystem::Press(PointerEventData& data, GameObject* target) {
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
 
+    SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(target));
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         target, data, &IPointerDownHandler::OnPointerDown);
     if (pressed == nullptr)

@@ -37,7 +37,14 @@ public:
     // Whether that pointer (a touch id, or PointerEventData::kMousePointerId) is over a UI object.
     bool IsPointerOverGameObject(int pointerId) const;
 
-    // One pointer update (the UI update runs it every frame).
+    // The selected object (a focused input field, say); nullptr when none. Selecting another object
+    // sends OnDeselect to the old one's handlers and OnSelect to the new one's; a press selects the
+    // first object up from the pressed one that handles selection, or clears the selection.
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* selected);
+
+    // One pointer update, then OnUpdateSelected to the selected object (the UI update runs it every
+    // frame).
     void Process();
 
 protected:
@@ -61,6 +68,8 @@ private:
     int pixelDragThreshold_ = 10;
     std::map<int, PointerState> pointers_;
     int lastPointerId_ = PointerEventData::kMousePointerId;
+    Ref<GameObject> selected_;
+    bool selecting_ = false;
 };
 
 }  // namespace engine

@@ -19,8 +19,8 @@ public:
     using Method = void (Handler::*)(PointerEventData&);
 
     // Sends the event to every handler on the target; true when there was one.
-    template <class Handler>
-    static bool Execute(GameObject* target, PointerEventData& eventData, Method<Handler> method) {
+    template <class Handler, class Data>
+    static bool Execute(GameObject* target, Data& eventData, void (Handler::*method)(Data&)) {
         if (target == nullptr || !target->alive())
             return false;
         const std::vector<std::shared_ptr<Component>> components = target->components();

@@ -2,6 +2,7 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ bool IsLeft(const PointerEventData& eventData) {
 }
 
 }  // namespace
+
+void Selectable::Select() {
+    if (EventSystem* events = EventSystem::current())
+        events->SetSelectedGameObject(&gameObject());
+}
 
 bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::GroupsAllow(transform(), &CanvasGroup::interactable, false);

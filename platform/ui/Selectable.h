@@ -29,6 +29,9 @@ public:
     const Ref<Graphic>& targetGraphic() const { return targetGraphic_; }
     void SetTargetGraphic(Ref<Graphic> graphic) { targetGraphic_ = std::move(graphic); }
 
+    // Makes this the event system's selected object.
+    void Select();
+
     // Hovered and held down by the left button while interactable.
     bool IsPressed() const;
     bool IsHighlighted() const;

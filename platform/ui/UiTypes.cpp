@@ -9,8 +9,10 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TMP_InputField.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ const bool registered = [] {
     RegisterType<Text>("Text");
     RegisterType<Button>("Button");
     RegisterType<Slider>("Slider");
+    RegisterType<TMP_InputField>("TMP_InputField");
+    RegisterType<InputField>("InputField");
     RegisterType<EventSystem>("EventSystem");
     RegisterType<GraphicRaycaster>("GraphicRaycaster");
     RegisterType<EventTrigger>("EventTrigger");

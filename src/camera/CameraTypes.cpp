@@ -5,6 +5,8 @@
 #include "src/camera/follow/FreeFlyCamera.h"
 #include "src/camera/follow/LookActionPair.h"
 #include "src/camera/follow/ViewPivotCamera.h"
+#include "src/camera/rig/CameraLookInput.h"
+#include "src/camera/rig/CameraRig.h"
 
 namespace brenloch {
 
@@ -13,6 +15,8 @@ void RegisterCameraTypes() {
     engine::RegisterType<FreeFlyCamera>("FreeFlyCamera");
     engine::RegisterType<ViewPivotCamera>("ViewPivotCamera");
     engine::RegisterType<LookActionPair>("LookActionPair");
+    engine::RegisterType<CameraLookInput>("CameraLookInput");
+    engine::RegisterType<CameraRig>("CameraRig");
 }
 
 }  // namespace brenloch

@@ -5,7 +5,9 @@
 
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/TextAsset.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/scene/Prefab.h"
+#include "platform/core/scene/PrefabObjects.h"
 
 namespace engine {
 namespace {
@@ -22,12 +24,15 @@ AssetError NoLoader(const std::string& typeName) {
     return AssetError("no loader is registered for assets of type '" + typeName + "'");
 }
 
-// Starts with the loaders of the asset types the core itself defines.
+// Starts with the loaders of the asset types the core itself defines, and of game objects from prefabs.
 Registry& TheRegistry() {
     static Registry registry = [] {
         Registry built;
         built.loaders[typeid(TextAsset)] = TextAsset::Load;
         built.loaders[typeid(Prefab)] = Prefab::Load;
+        built.objectLoaders[typeid(GameObject)] = [](const AssetAddress& address) {
+            return Ref<Object>(PrefabObjects::Load(address));
+        };
         return built;
     }();
     return registry;

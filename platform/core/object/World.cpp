@@ -26,7 +26,8 @@ void World::Adopt(std::shared_ptr<Object> object) {
 std::vector<GameObject*> World::GameObjects() const {
     std::vector<GameObject*> found;
     for (const auto& [id, object] : objects_) {
-        if (auto* gameObject = dynamic_cast<GameObject*>(object.get()))
+        auto* gameObject = dynamic_cast<GameObject*>(object.get());
+        if (gameObject != nullptr && gameObject->sceneHandle() != kPrefabScene)
             found.push_back(gameObject);
     }
     return found;
@@ -44,8 +45,10 @@ std::size_t World::objectCount() const {
 std::vector<GameObject*> World::RootGameObjects() const {
     std::vector<GameObject*> found;
     found.reserve(roots_.size());
-    for (Transform* root : roots_)
-        found.push_back(&root->gameObject());
+    for (Transform* root : roots_) {
+        if (root->gameObject().sceneHandle() != kPrefabScene)
+            found.push_back(&root->gameObject());
+    }
     return found;
 }
 

@@ -21,6 +21,9 @@ class World {
 public:
     // The scene handle of game objects kept across scene loads.
     static constexpr int kDontDestroyOnLoadScene = -1;
+    // The scene handle of the dormant prefab objects that fields hold: outside every scene, so no scene
+    // query finds them and no scene unload destroys them.
+    static constexpr int kPrefabScene = -2;
 
     World();
     ~World();
@@ -31,11 +34,12 @@ public:
 
     // Takes a new object into the world, which holds it until its engine life ends.
     void Adopt(std::shared_ptr<Object> object);
-    // Every live game object, in creation order.
+    // Every live game object of a scene (not the dormant prefab objects), in creation order.
     std::vector<GameObject*> GameObjects() const;
     // Objects whose engine life has not ended: game objects, their components and assets alike.
     std::size_t objectCount() const;
     const std::vector<Transform*>& roots() const { return roots_; }
+    // The roots of the scenes' hierarchies (not the dormant prefab objects).
     std::vector<GameObject*> RootGameObjects() const;
 
     // The scene new root game objects join. A scene manager sets it; scene 0 until then.

@@ -197,7 +197,8 @@ std::vector<GameObject*> SceneFileReader::WakeRoots() {
     }
     for (GameObject* root : roots) {
         PlaceRoot(*root);
-        root->Wake();
+        if (target_.wake)
+            root->Wake();
     }
     return roots;
 }

@@ -46,6 +46,8 @@ public:
         const std::vector<Ref<Object>>* externals = nullptr;
         // A name for the first root instead of the document's.
         std::optional<std::string> rootName;
+        // Whether the loaded roots wake; dormant ones send no messages (the prefab objects of fields).
+        bool wake = true;
     };
 
     // Returns the root game objects created, in document order; none (with an error logged) when the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/foundation/resources/ExchangeRate.h"
+#include "src/foundation/resources/ResourceKinds.h"
 
 namespace brenloch {
 
@@ -14,8 +15,8 @@ namespace brenloch {
 // table converts 100 of the second currency into 1 of the main currency.
 class ExchangeTable {
 public:
-    static constexpr std::string_view kMainCurrencyId = "coins";
-    static constexpr std::string_view kSecondCurrencyId = "gems";
+    static constexpr std::string_view kMainCurrencyId = ResourceKinds::kMainCurrencyId;
+    static constexpr std::string_view kSecondCurrencyId = ResourceKinds::kSecondCurrencyId;
 
     // Leftover and result of an exchange.
     using Outcome = std::pair<ResourceAmount, ResourceAmount>;

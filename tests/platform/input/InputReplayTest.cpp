@@ -31,6 +31,7 @@ void ExpectSameEvent(const InputEvent& actual, const InputEvent& expected) {
     EXPECT_FLOAT_EQ(actual.position.y, expected.position.y);
     EXPECT_EQ(actual.touchId, expected.touchId);
     EXPECT_EQ(actual.touchPhase, expected.touchPhase);
+    EXPECT_EQ(actual.text, expected.text);
 }
 
 TEST(InputReplayParse, EveryKindOfEvent) {
@@ -43,6 +44,8 @@ TEST(InputReplayParse, EveryKindOfEvent) {
         {"frame 5 mouse scroll 0 -120", InputEvent::MouseScroll({0, -120})},
         {"frame 6 touch 3 began 10 20", InputEvent::Touch(3, engine::TouchPhase::Began, {10, 20})},
         {"  frame 7   touch 3 ended 11 21  ", InputEvent::Touch(3, engine::TouchPhase::Ended, {11, 21})},
+        {"frame 8 text say  hi", InputEvent::Text("say hi")},
+        {"frame 8 text \\s\\sif\\sx:\\n\\tgo \\\\", InputEvent::Text("  if x:\n\tgo \\")},
     };
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(line);
@@ -78,6 +81,8 @@ TEST(InputReplayParse, BadLinesNameTheFileLineAndProblem) {
         {"frame 1 mouse move 3", "expected a number (y)"},
         {"frame 1 touch 1 tap 0 0", "unknown touch phase 'tap'"},
         {"frame 1 key down a extra", "unexpected 'extra'"},
+        {"frame 1 text", "expected the typed text after 'text'"},
+        {"frame 1 text a\\qb", "unknown escape in text 'a\\qb'"},
     };
     for (const auto& [line, problem] : cases) {
         SCOPED_TRACE(line);

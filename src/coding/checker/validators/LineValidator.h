@@ -2,13 +2,15 @@
 
 #include <string_view>
 
+#include "platform/core/assets/ScriptableObject.h"
 #include "src/coding/checker/rules/StatementJudge.h"
 
 namespace brenloch {
 
 // Knows one statement of the language: whether a statement is its kind, and whether its form is right.
-// Validators keep no state; the code checker holds them in its configured lists.
-class LineValidator : public StatementJudge {
+// Validators keep no state; the code checker holds them in its configured lists. They are data assets,
+// so a puzzle scene's checker names them by path ({"type": "ArgLineValidator"} in the content folder).
+class LineValidator : public StatementJudge, public engine::ScriptableObject {
 public:
     using StatementJudge::StatementJudge;
 

@@ -4,12 +4,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
+#include "platform/input/ControlPath.h"
+#include "platform/input/InputAction.h"
+#include "platform/input/InputActionProperty.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
@@ -29,6 +34,18 @@ engine::Ref<T> MakeComponent(const std::string& name, const engine::Vector3& pos
     }
     object->SetActive(true);
     return component;
+}
+
+// A float action from two keys: `positive` gives 1, `negative` -1, released 0.
+inline engine::InputActionProperty KeyAxisAction(const char* name, const char* negative,
+                                                 const char* positive) {
+    const auto part = [](const char* partName, const char* path) {
+        return engine::InputBinding::Part{partName, *engine::ControlPath::Parse(path)};
+    };
+    return engine::InputActionProperty(std::make_shared<engine::InputAction>(
+        name, engine::InputActionType::Value,
+        std::vector<engine::InputBinding>{engine::InputBinding::Composite(
+            engine::CompositeType::Axis1D, {part("negative", negative), part("positive", positive)})}));
 }
 
 // A game object with no components of its own, e.g. something to follow.

@@ -18,23 +18,13 @@ namespace {
 using brenloch::LookActionPair;
 using brenloch::ViewPivotCamera;
 using brenloch::test::camera::CameraTest;
+using brenloch::test::camera::KeyAxisAction;
 using brenloch::test::camera::MakeComponent;
 using brenloch::test::camera::MakeObject;
 using engine::InputEvent;
 using engine::Key;
 using engine::Quaternion;
 using engine::Vector3;
-
-// A float action from two keys: `positive` gives 1, `negative` -1.
-engine::InputActionProperty KeyAxisAction(const char* name, const char* negative, const char* positive) {
-    const auto part = [](const char* partName, const char* path) {
-        return engine::InputBinding::Part{partName, *engine::ControlPath::Parse(path)};
-    };
-    return engine::InputActionProperty(std::make_shared<engine::InputAction>(
-        name, engine::InputActionType::Value,
-        std::vector<engine::InputBinding>{engine::InputBinding::Composite(
-            engine::CompositeType::Axis1D, {part("negative", negative), part("positive", positive)})}));
-}
 
 float AngleBetween(const Quaternion& a, const Quaternion& b) {
     return Quaternion::Angle(a, b);

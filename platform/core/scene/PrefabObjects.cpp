@@ -1,0 +1,20 @@
+#include "platform/core/scene/PrefabObjects.h"
+
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/World.h"
+#include "platform/core/scene/Prefab.h"
+#include "platform/core/scene/SceneFileReader.h"
+
+namespace engine {
+
+Ref<GameObject> PrefabObjects::Load(const AssetAddress& address) {
+    const std::shared_ptr<Prefab> prefab = Prefab::Load(address);
+    const auto roots = SceneFileReader::Load(prefab->document(), prefab->source(),
+                                             {.sceneHandle = World::kPrefabScene, .wake = false});
+    if (roots.empty())
+        throw AssetError("'" + prefab->source() + "' holds no game object");
+    return Ref<GameObject>(roots.front());
+}
+
+}  // namespace engine

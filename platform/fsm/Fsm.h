@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object/Ref.h"
+#include "platform/fsm/FsmEvent.h"
+#include "platform/fsm/FsmOwnerDefault.h"
+#include "platform/fsm/FsmState.h"
+#include "platform/fsm/FsmVariables.h"
+
+namespace engine {
+
+class FsmComponent;
+class GameObject;
+
+// A finite-state machine: a name, variables, events, states and the state it starts in. It lives in
+// an FsmComponent (its Owner) and runs from the component's Start and Update:
+// - the start state is entered at Start; entering clears the actions' finished flags and calls OnEnter
+//   on each in order, Update calls OnUpdate on each unfinished one; in either pass, an event that makes
+//   a transition during a call ends the pass after that call, and a pass that leaves every action
+//   finished delivers FINISHED;
+// - leaving a state calls OnExit on all its actions; a transition to the same state enters it again;
+// - events go to the active state and are ignored when it has no transition for them. An event from
+//   outside the machine's own work (another machine, a UI callback, a routine) is handled at once;
+//   events raised while the machine changes state (in an OnExit, or after a pass already chose its
+//   transition) wait in order until the change is done;
+// - more than kMaxTransitionsPerFrame transitions in one frame stop the machine with an error naming
+//   it and its state, so a FINISHED loop cannot hang the game.
+class Fsm {
+public:
+    static constexpr const char* kFinished = "FINISHED";
+    static constexpr int kMaxTransitionsPerFrame = 1000;
+
+    explicit Fsm(FsmComponent* owner = nullptr);
+    ~Fsm();
+    Fsm(const Fsm&) = delete;
+    Fsm& operator=(const Fsm&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    FsmVariables& variables() { return variables_; }
+    const FsmVariables& variables() const { return variables_; }
+
+    // The machine's events, FINISHED first.
+    const std::vector<std::string>& events() const { return events_; }
+    void AddEvent(std::string_view name);
+
+    FsmState& AddState(std::string name);
+    FsmState* FindState(std::string_view name) const;
+    const std::vector<std::unique_ptr<FsmState>>& states() const { return states_; }
+    const std::string& startState() const { return startState_; }
+    void SetStartState(std::string name) { startState_ = std::move(name); }
+    // Empties the machine (its data, not its owner); only before it starts.
+    void Clear();
+
+    FsmComponent* owner() const { return owner_; }
+    // The owner's game object; nullptr without an owner.
+    GameObject* gameObject() const;
+    // The owner target: the machine's own game object, or the value of the setting's variable.
+    Ref<GameObject> GetOwnerDefaultTarget(const FsmOwnerDefault& target) const;
+
+    FsmState* activeState() const { return active_; }
+    // The active state's name; empty when no state is active.
+    const std::string& activeStateName() const;
+    // Running: started, not stopped, and its component enabled and active.
+    bool running() const;
+    bool stopped() const { return stopped_; }
+    unsigned activationNumber() const { return activation_; }
+
+    void Start();
+    void Update();
+    // Leaves the active state (its OnExit) and stops for good.
+    void Stop();
+
+    void Event(const FsmEvent& event);
+    void Event(std::string_view name);
+
+private:
+    enum class Phase { Idle, Pass, Changing };
+
+    // Enters `next` and follows the transitions that result, then the waiting events, until the
+    // machine is idle.
+    void Settle(FsmState* next);
+    void ChangeTo(FsmState& next);
+    // Runs OnEnter or OnUpdate over the active state's actions, ending after a call that chose a
+    // transition.
+    template <class Call>
+    void RunPass(Call call);
+    void SetActive(FsmState* state);
+    bool AllActiveFinished() const;
+    // The state a finished pass leads to: its chosen transition, else FINISHED's when all finished.
+    FsmState* NextAfterPass();
+    FsmState* TargetOf(std::string_view event) const;
+    bool CountTransition();
+    std::string Describe() const;
+
+    // The fields every Update reads come first, close together.
+    FsmState* active_ = nullptr;
+    // The active state's actions, kept here so an Update need not visit the state.
+    const std::unique_ptr<FsmStateAction>* activeActions_ = nullptr;
+    std::size_t activeCount_ = 0;
+    FsmState* chosen_ = nullptr;
+    FsmComponent* owner_;
+    Phase phase_ = Phase::Idle;
+    bool started_ = false;
+    bool stopped_ = false;
+    unsigned activation_ = 0;
+
+    std::vector<std::string> waiting_;
+    int transitionsThisFrame_ = 0;
+    int countedFrame_ = -1;
+    std::string name_;
+    FsmVariables variables_;
+    std::vector<std::string> events_;
+    std::vector<std::unique_ptr<FsmState>> states_;
+    std::string startState_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/fsm/FsmVariables.h"
+
+namespace engine {
+
+FsmVariable& FsmVariables::Add(std::string name, FsmKind kind) {
+    if (auto existing = Find(name))
+        return *existing;
+    auto& added = *variables_.emplace_back(Detached(name, kind));
+    if (kind == FsmKind::Array)
+        added.elementKind = FsmKind::String;
+    return added;
+}
+
+FsmVariable& FsmVariables::AddArray(std::string name, FsmKind elementKind) {
+    FsmVariable& array = Add(std::move(name), FsmKind::Array);
+    array.elementKind = elementKind;
+    return array;
+}
+
+FsmVariable& FsmVariables::AddObject(std::string name, std::string objectType) {
+    FsmVariable& object = Add(std::move(name), FsmKind::Object);
+    object.objectType = std::move(objectType);
+    return object;
+}
+
+std::shared_ptr<FsmVariable> FsmVariables::Find(std::string_view name) const {
+    for (const auto& variable : variables_) {
+        if (variable->name == name)
+            return variable;
+    }
+    return nullptr;
+}
+
+std::optional<FsmArray> FsmVariables::FindArray(std::string_view name) const {
+    auto variable = Find(name);
+    if (variable == nullptr || variable->kind != FsmKind::Array)
+        return std::nullopt;
+    return FsmArray::Bound(std::move(variable));
+}
+
+FsmArray FsmVariables::GetArray(std::string_view name) const {
+    if (auto found = FindArray(name))
+        return *found;
+    return FsmArray::Bound(Detached(name, FsmKind::Array));
+}
+
+std::shared_ptr<FsmVariable> FsmVariables::Detached(std::string_view name, FsmKind kind) {
+    auto variable = std::make_shared<FsmVariable>();
+    variable->name = std::string(name);
+    variable->kind = kind;
+    variable->value = DefaultValueOf(kind);
+    return variable;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/text/FontAsset.h"
+
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
+#include "platform/core/assets/JsonFile.h"
+#include "platform/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+float Metric(const nlohmann::json& json, const char* key, float fallback, const std::string& source) {
+    const auto found = json.find(key);
+    if (found == json.end())
+        return fallback;
+    if (!found->is_number())
+        throw AssetError(source + ": font metric '" + key + "' is not a number");
+    return found->get<float>();
+}
+
+}  // namespace
+
+const std::shared_ptr<FontAsset>& FontAsset::Default() {
+    static const auto font = std::make_shared<FontAsset>();
+    return font;
+}
+
+float FontAsset::Advance(char32_t character) const {
+    const auto found = advances.find(character);
+    return found != advances.end() ? found->second : defaultAdvance;
+}
+
+std::shared_ptr<FontAsset> FontAsset::Load(const std::filesystem::path& file) {
+    return FromJson(JsonFile::Read(file, InputFileLimit::kData), file.string());
+}
+
+std::shared_ptr<FontAsset> FontAsset::FromJson(const nlohmann::json& json, const std::string& source) {
+    if (!json.is_object())
+        throw AssetError(source + ": a font is a JSON object of metrics");
+    auto font = std::make_shared<FontAsset>();
+    font->unitsPerEm = Metric(json, "unitsPerEm", font->unitsPerEm, source);
+    font->ascender = Metric(json, "ascender", font->ascender, source);
+    font->descender = Metric(json, "descender", font->descender, source);
+    font->lineHeight = Metric(json, "lineHeight", font->lineHeight, source);
+    font->defaultAdvance = Metric(json, "defaultAdvance", font->defaultAdvance, source);
+    if (!(font->unitsPerEm > 0.0f) || !(font->lineHeight > 0.0f) || font->ascender < font->descender ||
+        font->defaultAdvance < 0.0f)
+        throw AssetError(source +
+                         ": font metrics need unitsPerEm and lineHeight above 0, ascender at or above "
+                         "descender and no negative advance");
+    const nlohmann::json advances = json.value("advances", nlohmann::json::object());
+    if (!advances.is_object())
+        throw AssetError(source + ": 'advances' is an object of characters and their advances");
+    for (const auto& [character, advance] : advances.items()) {
+        const std::u32string decoded = Utf8::Decode(character);
+        if (decoded.size() != 1 || !advance.is_number() || advance.get<float>() < 0.0f)
+            throw AssetError(source + ": the advance of '" + character +
+                             "' is not one character and a number");
+        font->advances[decoded[0]] = advance.get<float>();
+    }
+    return font;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// Gives the text components the names scenes and prefabs use for them and registers the loader of font
+// assets (JSON files of the content folder, by path), when the platform library is loaded.
+#include "platform/core/assets/AssetRegistry.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/TextAsset.h"
+#include "platform/core/reflect/TypeRegistry.h"
+#include "platform/text/FontAsset.h"
+#include "platform/text/TextMeshProUGUI.h"
+
+namespace engine {
+namespace {
+
+const bool registered = [] {
+    RegisterType<TMP_Text>("TMP_Text");
+    RegisterType<TextMeshProUGUI>("TextMeshProUGUI");
+    RegisterType<FontAsset>("FontAsset");
+    AssetRegistry::Register<FontAsset>([](const AssetAddress& address) {
+        return FontAsset::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine

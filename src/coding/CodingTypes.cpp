@@ -1,0 +1,55 @@
+#include "src/coding/CodingTypes.h"
+
+#include "platform/core/assets/ScriptableObject.h"
+#include "platform/core/reflect/TypeRegistry.h"
+#include "platform/fsm/FsmActionRegistry.h"
+#include "src/coding/actions/CoroutineHost.h"
+#include "src/coding/actions/commands/CodeCommandAction.h"
+#include "src/coding/actions/commands/CodeStepAction.h"
+#include "src/coding/actions/editor/RunCodeCheckAction.h"
+#include "src/coding/actions/typing/TypeLineAction.h"
+#include "src/coding/actions/typing/TypeTextAction.h"
+#include "src/coding/checker/scene/CodeCheckerComponent.h"
+#include "src/coding/checker/validators/ArgLineValidator.h"
+#include "src/coding/checker/validators/BlockLineValidator.h"
+#include "src/coding/checker/validators/CallLineValidator.h"
+#include "src/coding/checker/validators/CountLineValidator.h"
+#include "src/coding/checker/validators/ExprLineValidator.h"
+#include "src/coding/checker/validators/TextLineValidator.h"
+#include "src/coding/checker/validators/ValueLineValidator.h"
+#include "src/coding/editor/AutoIndent.h"
+#include "src/coding/editor/CodeEditor.h"
+#include "src/coding/editor/CurrentLineHighlight.h"
+
+namespace brenloch {
+
+namespace {
+
+void RegisterLineValidators() {
+    engine::RegisterScriptableObject<LineValidator>("LineValidator");
+    engine::RegisterScriptableObject<ArgLineValidator>("ArgLineValidator");
+    engine::RegisterScriptableObject<BlockLineValidator>("BlockLineValidator");
+    engine::RegisterScriptableObject<CallLineValidator>("CallLineValidator");
+    engine::RegisterScriptableObject<CountLineValidator>("CountLineValidator");
+    engine::RegisterScriptableObject<ExprLineValidator>("ExprLineValidator");
+    engine::RegisterScriptableObject<TextLineValidator>("TextLineValidator");
+    engine::RegisterScriptableObject<ValueLineValidator>("ValueLineValidator");
+}
+
+}  // namespace
+
+void RegisterCodingTypes() {
+    RegisterLineValidators();
+    engine::RegisterType<CodeCheckerComponent>("CodeChecker");
+    engine::RegisterFsmAction<RunCodeCheckAction>("RunCodeCheckAction");
+    engine::RegisterType<CoroutineHost>("CoroutineHost");
+    engine::RegisterType<CodeEditor>("CodeEditor");
+    engine::RegisterType<AutoIndent>("AutoIndent");
+    engine::RegisterType<CurrentLineHighlight>("CurrentLineHighlight");
+    engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
+    engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
+    engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
+    engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
+}
+
+}  // namespace brenloch

@@ -1,0 +1,31 @@
+#include "src/coding/actions/typing/TypeLineAction.h"
+
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/fsm/FsmFieldCodecs.h"
+
+namespace brenloch {
+
+void TypeLineAction::Reflect(engine::TypeBuilder<TypeLineAction>& type) {
+    type.Inherits<TypingAction>()
+        .Field("noBreakAfter", &TypeLineAction::noBreakAfter)
+        .Field("breakAfter", &TypeLineAction::breakAfter);
+}
+ENGINE_REFLECTION(TypeLineAction);
+
+void TypeLineAction::Reset() {
+    TypingAction::Reset();
+    noBreakAfter.clear();
+    breakAfter.clear();
+}
+
+bool TypeLineAction::BreaksAfter(const std::string& lastTyped) const {
+    return Lists(breakAfter, lastTyped) || !Lists(noBreakAfter, lastTyped);
+}
+
+std::string& TypeLineAction::LastTyped() const {
+    static std::string last;
+    static std::string& kept = ClearedOnReset(last);
+    return kept;
+}
+
+}  // namespace brenloch

@@ -1,0 +1,28 @@
+#include "src/coding/actions/typing/TypeTextAction.h"
+
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/fsm/FsmFieldCodecs.h"
+
+namespace brenloch {
+
+void TypeTextAction::Reflect(engine::TypeBuilder<TypeTextAction>& type) {
+    type.Inherits<TypingAction>().Field("noBreakAfter", &TypeTextAction::noBreakAfter);
+}
+ENGINE_REFLECTION(TypeTextAction);
+
+void TypeTextAction::Reset() {
+    TypingAction::Reset();
+    noBreakAfter.clear();
+}
+
+bool TypeTextAction::BreaksAfter(const std::string& lastTyped) const {
+    return !Lists(noBreakAfter, lastTyped);
+}
+
+std::string& TypeTextAction::LastTyped() const {
+    static std::string last;
+    static std::string& kept = ClearedOnReset(last);
+    return kept;
+}
+
+}  // namespace brenloch

@@ -1,0 +1,68 @@
+#include "src/coding/editor/CurrentLineHighlight.h"
+
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/text/TMP_Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TMP_InputField.h"
+
+namespace brenloch {
+
+void CurrentLineHighlight::Reflect(engine::TypeBuilder<CurrentLineHighlight>& type) {
+    type.Field("inputField", &CurrentLineHighlight::inputField)
+        .Field("color", &CurrentLineHighlight::color)
+        .Field("offsetX", &CurrentLineHighlight::offsetX)
+        .Field("offsetY", &CurrentLineHighlight::offsetY)
+        .Field("bar", &CurrentLineHighlight::bar);
+}
+ENGINE_REFLECTION(CurrentLineHighlight);
+
+void CurrentLineHighlight::Start() {
+    if (inputField != nullptr)
+        textComponent_ = inputField->textComponent();
+}
+
+void CurrentLineHighlight::Update() {
+    if (inputField == nullptr || textComponent_ == nullptr)
+        return;
+    if (bar == nullptr)
+        CreateBar();
+    const int caret = inputField->caretPosition();
+    if (caret == lastCaret_ && lastText_ == inputField->text())
+        return;
+    lastCaret_ = caret;
+    lastText_ = inputField->text();
+    PlaceBar(caret);
+}
+
+void CurrentLineHighlight::CreateBar() {
+    auto object = engine::GameObject::Create(kBarObjectName);
+    engine::RectTransform& area = engine::RectTransform::Require(*object);
+    area.SetParent(textComponent_->transform().parent(), false);
+    auto image = object->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    area.SetAnchorMin({0.0f, 1.0f});
+    area.SetAnchorMax({1.0f, 1.0f});
+    area.SetPivot({0.5f, 1.0f});
+    area.SetAsFirstSibling();
+    bar = engine::Ref<engine::RectTransform>(&area);
+}
+
+void CurrentLineHighlight::PlaceBar(int caret) {
+    const engine::TMP_TextInfo& info = textComponent_->textInfo();
+    if (info.lineCount == 0 || bar == nullptr)
+        return;
+    const engine::TMP_LineInfo* line = &info.lineInfo[0];
+    for (const engine::TMP_LineInfo& candidate : info.lineInfo) {
+        if (candidate.lastCharacterIndex >= caret) {
+            line = &candidate;
+            break;
+        }
+    }
+    bar->SetSizeDelta({0.0f, line->ascender - line->descender});
+    bar->SetAnchoredPosition({offsetX, line->ascender + offsetY});
+}
+
+}  // namespace brenloch

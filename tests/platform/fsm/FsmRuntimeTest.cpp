@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/object/GameObject.h"
+#include "platform/fsm/FsmComponent.h"
+#include "tests/platform/fsm/FsmProbe.h"
+#include "tests/support/EngineWorld.h"
+
+using engine::Fsm;
+using engine::FsmComponent;
+using engine::FsmKind;
+using engine::FsmState;
+using testing::ElementsAreArray;
+
+namespace brenloch::test::fsm_test {
+namespace {
+
+FsmProbe& Probe(FsmState& state, const std::string& label) {
+    FsmProbe& probe = state.AddAction<FsmProbe>();
+    probe.label = label;
+    return probe;
+}
+
+// A machine on its own object; frame 1 runs its Start and first Update.
+struct Machine {
+    Machine() {
+        FsmProbe::journal.clear();
+        object = engine::GameObject::Create("Machine");
+        component = object->AddComponent<FsmComponent>();
+        fsm().SetName("Main");
+    }
+    ~Machine() { FsmProbe::kept = {}; }
+    Fsm& fsm() { return component->fsm(); }
+
+    EngineWorld world;
+    engine::Ref<engine::GameObject> object;
+    engine::Ref<FsmComponent> component;
+};
+
+struct RuntimeCase {
+    const char* name;
+    std::function<void(Fsm&)> build;
+    std::function<void(Machine&)> drive;
+    const char* activeState;
+    std::vector<std::string> journal;
+    const char* error = nullptr;
+};
+
+void PrintTo(const RuntimeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void StartFrame(Machine& machine) {
+    machine.world.Step();
+}
+
+const RuntimeCase kCases[] = {
+    {"FinishedIsDeliveredInTheEntryFrame",
+     [](Fsm& fsm) {
+         Probe(fsm.AddState("A"), "a").finishOnEnter = true;
+         fsm.FindState("A")->AddTransition(Fsm::kFinished, "B");
+         Probe(fsm.AddState("B"), "b");
+         fsm.SetStartState("A");
+     },
+     StartFrame,
+     "B",
+     {"a enter", "a exit", "b enter", "b update"}},
+    {"AnEventInOnEnterSkipsTheLaterOnEnters",
+     [](Fsm& fsm) {
+         FsmState& a = fsm.AddState("A");
+         Probe(a, "first").sendOnEnter.name = "go";
+         Probe(a, "second");
+         a.AddTransition("go", "B");
+         Probe(fsm.AddState("B"), "b");
+         fsm.SetStartState("A");
+     },
+     StartFrame,
+     "B",
+     {"first enter", "first exit", "second exit", "b enter", "b update"}},
+    {"AnEventWithoutATransitionIsIgnored",
+     [](Fsm& fsm) {
+         Probe(fsm.AddState("A"), "a").sendOnEnter.name = "nowhere";
+         fsm.SetStartState("A");
+     },
+     StartFrame,
+     "A",
+     {"a enter", "a update"}},
+    {"TwoOutsideVariableAndEventPairsGiveTwoValues",
+     [](Fsm& fsm) {
+         fsm.variables().Add("number", FsmKind::Int);
+         fsm.AddState("Idle").AddTransition("run", "Read");
+         FsmProbe& read = Probe(fsm.AddState("Read"), "read");
+         read.reads = fsm.variables().GetFsmInt("number");
+         read.finishOnEnter = true;
+         fsm.FindState("Read")->AddTransition(Fsm::kFinished, "Idle");
+         fsm.SetStartState("Idle");
+     },
+     [](Machine& machine) {
+         machine.world.Step();
+         for (int value : {1, 2}) {
+             machine.fsm().variables().GetFsmInt("number").SetValue(value);
+             machine.component->SendEvent("run");
+         }
+     },
+     "Idle",
+     {"read enter", "read reads 1", "read exit", "read enter", "read reads 2", "read exit"}},
+    {"AnEventFromOnExitWaitsForTheTransition",
+     [](Fsm& fsm) {
+         FsmState& a = fsm.AddState("A");
+         Probe(a, "a").sendOnExit.name = "later";
+         a.AddTransition("go", "B");
+         fsm.AddState("B").AddTransition("later", "C");
+         Probe(*fsm.FindState("B"), "b");
+         Probe(fsm.AddState("C"), "c");
+         fsm.SetStartState("A");
+     },
+     [](Machine& machine) {
+         machine.world.Step();
+         FsmProbe::journal.clear();
+         machine.component->SendEvent("go");
+     },
+     "C",
+     {"a exit", "b enter", "b exit", "c enter"}},
+    {"AStaleFinishIsIgnored",
+     [](Fsm& fsm) {
+         FsmState& a = fsm.AddState("A");
+         Probe(a, "a");
+         a.AddTransition("again", "A").AddTransition(Fsm::kFinished, "Done");
+         fsm.AddState("Done");
+         fsm.SetStartState("A");
+     },
+     [](Machine& machine) {
+         machine.world.Step();
+         const engine::FsmActivation first = FsmProbe::kept;
+         machine.component->SendEvent("again");
+         first.Finish();
+         machine.world.Step();
+         FsmProbe::journal.clear();
+     },
+     "A",
+     {}},
+    {"AFinishFromTheCurrentActivationCounts",
+     [](Fsm& fsm) {
+         FsmState& a = fsm.AddState("A");
+         Probe(a, "a");
+         a.AddTransition(Fsm::kFinished, "Done");
+         fsm.AddState("Done");
+         fsm.SetStartState("A");
+     },
+     [](Machine& machine) {
+         machine.world.Step();
+         FsmProbe::kept.Finish();
+         machine.world.Step();
+     },
+     "Done",
+     {"a enter", "a update", "a exit"}},
+    {"AFinishedSelfLoopStopsAtTheCap",
+     [](Fsm& fsm) {
+         Probe(fsm.AddState("Loop"), "loop").finishOnEnter = true;
+         fsm.FindState("Loop")->AddTransition(Fsm::kFinished, "Loop");
+         fsm.SetStartState("Loop");
+     },
+     [](Machine& machine) {
+         machine.world.Step(3);
+         const auto enters = std::count(FsmProbe::journal.begin(), FsmProbe::journal.end(), "loop enter");
+         EXPECT_EQ(enters, Fsm::kMaxTransitionsPerFrame);
+         EXPECT_TRUE(machine.fsm().stopped());
+         FsmProbe::journal.clear();
+     },
+     "",
+     {},
+     "state machine 'Main' on 'Machine': more than 1000 transitions in one frame; stopped in state 'Loop'"},
+    {"ADisabledComponentGetsNoUpdatesOrEvents",
+     [](Fsm& fsm) {
+         Probe(fsm.AddState("A"), "a");
+         fsm.FindState("A")->AddTransition("go", "B");
+         fsm.AddState("B");
+         fsm.SetStartState("A");
+     },
+     [](Machine& machine) {
+         machine.world.Step();
+         machine.component->SetEnabled(false);
+         machine.component->SendEvent("go");
+         machine.world.Step();
+     },
+     "A",
+     {"a enter", "a update"}},
+    {"DestroyingTheComponentLeavesTheActiveState",
+     [](Fsm& fsm) {
+         Probe(fsm.AddState("A"), "a");
+         fsm.SetStartState("A");
+     },
+     [](Machine& machine) {
+         machine.world.Step();
+         const engine::FsmActivation kept = FsmProbe::kept;
+         engine::Object::DestroyImmediate(machine.component.get());
+         EXPECT_FALSE(kept.current());
+         kept.Finish();
+         EXPECT_TRUE(kept.fsm()->stopped()) << "the storage outlives the component";
+     },
+     "",
+     {"a enter", "a update", "a exit"}},
+    {"ANamedStartStateThatIsMissingIsLogged",
+     [](Fsm& fsm) {
+         fsm.AddState("A");
+         fsm.SetStartState("Nowhere");
+     },
+     StartFrame,
+     "",
+     {},
+     "state machine 'Main' on 'Machine': no state 'Nowhere' to start in"},
+};
+
+class FsmRuntimeTest : public testing::TestWithParam<RuntimeCase> {};
+
+TEST_P(FsmRuntimeTest, FollowsTheRules) {
+    const RuntimeCase& row = GetParam();
+    FsmProbe::Register();
+    Machine machine;
+    row.build(machine.fsm());
+    row.drive(machine);
+    if (machine.component != nullptr) {
+        EXPECT_EQ(machine.fsm().activeStateName(), row.activeState);
+    }
+    EXPECT_THAT(FsmProbe::journal, ElementsAreArray(row.journal));
+    if (row.error != nullptr)
+        EXPECT_TRUE(machine.world.log().Contains(engine::LogLevel::Error, row.error));
+    else
+        EXPECT_EQ(machine.world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, FsmRuntimeTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brenloch::test::fsm_test

@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/input/InputSystem.h"
+#include "platform/text/TextMeshProUGUI.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/ui/UiScene.h"
+#include "tests/support/KeyboardTyping.h"
+
+using engine::InputEvent;
+using engine::InputFieldLineType;
+using engine::Key;
+using testing::ElementsAre;
+
+namespace {
+
+// A code field on a canvas (centred at 500, 500, 400 x 200) with its label, an event system, and a
+// journal of the field's events: "changed <text> @<caret>", "submit <text>", "end <text>".
+class InputFieldTest : public UiScene {
+protected:
+    void SetUp() override {
+        UiScene::SetUp();
+        MakeEventSystem();
+        auto canvas = MakeCanvas("Canvas");
+        auto fieldObject = MakeImage("Field", *canvas, {500, 500}, {400, 200});
+        field = fieldObject->AddComponent<engine::TMP_InputField>();
+        auto labelObject = MakeElement("Label", *fieldObject, {200, 100}, {400, 200});
+        label = labelObject->AddComponent<engine::TextMeshProUGUI>();
+        field->SetTextComponent(label);
+        field->onValueChanged().AddListener([this](const std::string& text) {
+            journal.push_back("changed " + text + " @" + std::to_string(field->caretPosition()));
+        });
+        field->onSubmit().AddListener(
+            [this](const std::string& text) { journal.push_back("submit " + text); });
+        field->onEndEdit().AddListener([this](const std::string& text) { journal.push_back("end " + text); });
+    }
+
+    // One frame in which these keys are pressed (and released), or this text is typed.
+    void Type(std::initializer_list<InputEvent> events) { brenloch::test::TypeInFrame(world, events); }
+    void Press(Key key) { Type({InputEvent::KeyDown(key)}); }
+
+    engine::Ref<engine::TMP_InputField> field;
+    engine::Ref<engine::TextMeshProUGUI> label;
+    std::vector<std::string> journal;
+};
+
+TEST_F(InputFieldTest, TheSetterRaisesOnceWhenTheTextDiffersAndTheSilentSetterNever) {
+    field->SetText("say hi");
+    field->SetText("say hi");
+    field->SetTextWithoutNotify("quiet");
+
+    EXPECT_THAT(journal, ElementsAre("changed say hi @0"));
+    EXPECT_EQ(field->text(), "quiet");
+    EXPECT_EQ(label->text(), "quiet");
+}
+
+TEST_F(InputFieldTest, TheLabelIsUpdatedBeforeOnValueChangedAndThenLeftAlone) {
+    std::string labelSeen;
+    field->onValueChanged().AddListener([&](const std::string&) { labelSeen = label->text(); });
+    label->SetRichText(true);
+
+    field->SetText("a<b>");
+    EXPECT_EQ(labelSeen, "a<b>");
+    EXPECT_FALSE(label->richText()) << "the field shows its text as typed";
+
+    label->SetText("<color=#FF0000>a</color>");
+    field->SetCaretPosition(1);
+    EXPECT_EQ(label->text(), "<color=#FF0000>a</color>") << "a caret move leaves the label alone";
+    field->ForceLabelUpdate();
+    EXPECT_EQ(label->text(), "a<b>");
+}
+
+TEST_F(InputFieldTest, PositionsAreClampedToTheTextInCodePoints) {
+    field->SetText("\xC3\xA9t\xC3\xA9");
+    struct Row {
+        int set;
+        int caret;
+    };
+    for (const Row row : {Row{-4, 0}, Row{2, 2}, Row{3, 3}, Row{99, 3}}) {
+        field->SetCaretPosition(row.set);
+        EXPECT_EQ(field->caretPosition(), row.caret) << row.set;
+        EXPECT_EQ(field->selectionAnchorPosition(), row.caret) << row.set;
+    }
+    field->SetSelectionAnchorPosition(-1);
+    field->SetSelectionFocusPosition(10);
+    EXPECT_EQ(field->selectionAnchorPosition(), 0);
+    EXPECT_EQ(field->selectionFocusPosition(), 3);
+    field->SetText("x");
+    EXPECT_EQ(field->selectionFocusPosition(), 1) << "a shorter text pulls the positions in";
+}
+
+TEST_F(InputFieldTest, ActivatingFocusesWithoutSelectingAndSelectingAnotherObjectEndsTheEdit) {
+    field->SetText("abc");
+    field->SetCaretPosition(1);
+
+    field->Select();
+    field->ActivateInputField();
+
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), &field->gameObject());
+    EXPECT_EQ(field->selectionAnchorPosition(), field->selectionFocusPosition()) << "nothing selected";
+    engine::EventSystem::current()->SetSelectedGameObject(nullptr);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_THAT(journal, ElementsAre("changed abc @0", "end abc"));
+}
+
+TEST_F(InputFieldTest, AClickFocusesTheFieldAndAClickElsewhereUnfocusesIt) {
+    ClickAt({500, 500});
+    EXPECT_TRUE(field->isFocused());
+
+    ClickAt({1500, 900});
+
+    EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputFieldTest, TextInputGoesOnlyToTheFocusedField) {
+    Type({InputEvent::Text("lost")});
+    EXPECT_EQ(field->text(), "");
+
+    field->ActivateInputField();
+    Type({InputEvent::Text("ab")});
+
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_THAT(journal, ElementsAre("changed a @1", "changed ab @2")) << "the caret moves first";
+}
+
+struct Editing {
+    const char* name;
+    InputFieldLineType lineType;
+    std::vector<std::vector<InputEvent>> frames;
+    const char* text;
+    int caret;
+};
+
+void PrintTo(const Editing& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class InputFieldEditingTest : public InputFieldTest, public testing::WithParamInterface<Editing> {};
+
+TEST_P(InputFieldEditingTest, KeysEditTheTextFrameByFrame) {
+    field->SetLineType(GetParam().lineType);
+    field->ActivateInputField();
+    for (const auto& frame : GetParam().frames)
+        brenloch::test::TypeInFrame(world, frame);
+    EXPECT_EQ(field->text(), GetParam().text);
+    EXPECT_EQ(field->caretPosition(), GetParam().caret);
+}
+
+InputEvent Down(Key key) {
+    return InputEvent::KeyDown(key);
+}
+InputEvent Typed(const char* text) {
+    return InputEvent::Text(text);
+}
+
+const Editing kEditing[] = {
+    {"BackspaceRemovesTheCharacterBefore",
+     InputFieldLineType::SingleLine,
+     {{Typed("abc")}, {Down(Key::LeftArrow)}, {Down(Key::Backspace)}},
+     "ac",
+     1},
+    {"DeleteRemovesTheCharacterAfter",
+     InputFieldLineType::SingleLine,
+     {{Typed("abc")}, {Down(Key::Home)}, {Down(Key::Delete)}},
+     "bc",
+     0},
+    {"BackspaceAtTheStartDoesNothing",
+     InputFieldLineType::SingleLine,
+     {{Typed("a")}, {Down(Key::Home)}, {Down(Key::Backspace)}},
+     "a",
+     0},
+    {"TypingReplacesTheSelection",
+     InputFieldLineType::SingleLine,
+     {{Typed("abcd")}, {Down(Key::LeftShift), Down(Key::LeftArrow), Down(Key::LeftArrow)}, {Typed("X")}},
+     "abX",
+     3},
+    {"ArrowsStopAtTheEnds",
+     InputFieldLineType::SingleLine,
+     {{Typed("ab")}, {Down(Key::RightArrow)}, {Down(Key::RightArrow)}},
+     "ab",
+     2},
+    {"EnterInsertsALineFeedInAMultiLineField",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("a")}, {Down(Key::Enter)}, {Typed("b")}},
+     "a\nb",
+     3},
+    {"HomeAndEndKeepToTheLine",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("ab\ncd")}, {Down(Key::Home)}, {Typed(">")}, {Down(Key::End)}},
+     "ab\n>cd",
+     6},
+    {"UpKeepsTheColumn",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("abc\nd")}, {Down(Key::UpArrow)}, {Typed("!")}},
+     "a!bc\nd",
+     2},
+    {"DownGoesToTheShorterLinesEnd",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("abc\nd")}, {Down(Key::UpArrow)}, {Down(Key::End)}, {Down(Key::DownArrow)}, {Typed("!")}},
+     "abc\nd!",
+     6},
+    {"TextInputKeepsLineFeedsAndTabs",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("a\n\tb")}},
+     "a\n\tb",
+     4},
+    {"ControlCharactersAreNotTyped", InputFieldLineType::SingleLine, {{Typed("a\x01\rb")}}, "ab", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, InputFieldEditingTest, testing::ValuesIn(kEditing),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputFieldTest, EnterSubmitsASingleLineAndCtrlEnterAMultiLineField) {
+    field->ActivateInputField();
+    Type({InputEvent::Text("go")});
+    Press(Key::Enter);
+    EXPECT_THAT(journal, ElementsAre("changed g @1", "changed go @2", "end go", "submit go"));
+    EXPECT_FALSE(field->isFocused());
+
+    journal.clear();
+    field->SetLineType(InputFieldLineType::MultiLineNewline);
+    field->ActivateInputField();
+    Type({InputEvent::KeyDown(Key::LeftCtrl), InputEvent::KeyDown(Key::Enter)});
+    EXPECT_THAT(journal, ElementsAre("end go", "submit go"));
+}
+
+TEST_F(InputFieldTest, HandlersTellThePlayersEditsFromCode) {
+    std::vector<bool> byInput;
+    field->onValueChanged().AddListener(
+        [&](const std::string&) { byInput.push_back(field->isEditedByInput()); });
+    field->ActivateInputField();
+
+    Type({InputEvent::Text("a")});
+    field->SetText("code");
+
+    EXPECT_THAT(byInput, ElementsAre(true, false));
+}
+
+TEST_F(InputFieldTest, ATextSetInsideOnValueChangedRaisesItsChangeAtOnce) {
+    field->onValueChanged().AddListener([this](const std::string& text) {
+        if (text == "a")
+            field->SetText("a!");
+    });
+
+    field->SetText("a");
+
+    EXPECT_THAT(journal, ElementsAre("changed a @0", "changed a! @0"));
+}
+
+TEST_F(InputFieldTest, TheLegacyFieldEditsOnTheSameCore) {
+    auto legacyObject = MakeImage("Legacy", *engine::GameObject::Find("Canvas"), {1200, 500}, {200, 50});
+    auto legacy = legacyObject->AddComponent<engine::InputField>();
+    auto legacyLabel =
+        MakeElement("LegacyLabel", *legacyObject, {100, 25}, {200, 50})->AddComponent<engine::Text>();
+    legacy->SetTextComponent(legacyLabel);
+
+    legacy->ActivateInputField();
+    Type({InputEvent::Text("xy")});
+    legacy->MoveTextEnd(false);
+
+    EXPECT_EQ(legacy->text(), "xy");
+    EXPECT_EQ(legacyLabel->text(), "xy");
+    EXPECT_EQ(legacy->caretPosition(), 2);
+    EXPECT_FALSE(field->isFocused());
+}
+
+}  // namespace
