@@ -17,10 +17,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
+#include "src/camera/rig/CameraRig.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
+#include "src/gameplay/health/Health.h"
+#include "src/gameplay/variants/VariantSelector.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/GroundCheck.h"
@@ -59,6 +62,8 @@ void PlayerBody::Awake() {
     selector_ = GetComponent<StateSelector>();
     savedInterpolation_ = rigidbody->interpolation();
     rigidbody->SetInterpolation(engine::RigidbodyInterpolation::None);
+    subscribedHealth_ = health;
+    diedHandler_ = health->Died.Add(*this, &PlayerBody::OnDied);
     BuildStateTable();
     SubscribeToRelays();
 }
@@ -116,6 +121,9 @@ void PlayerBody::OnDestroy() {
         }
     }
     relaySubscriptions_.clear();
+    if (subscribedHealth_ != nullptr) {
+        subscribedHealth_->Died.Remove(diedHandler_);
+    }
     if (uiMode_ != nullptr) {
         uiMode_->UiModeEntered().Remove(uiModeHandler_);
         uiMode_->PlayModeEntered().Remove(playModeHandler_);
@@ -206,6 +214,14 @@ void PlayerBody::SuppressInterpolation() {
     }
 }
 
+bool PlayerBody::IsDead() const {
+    return health->isDead();
+}
+
+void PlayerBody::OnDied(Health&) {
+    ScheduleReload();
+}
+
 void PlayerBody::OnPrimaryFootstep() {}
 
 void PlayerBody::OnSecondaryFootstep() {
@@ -225,6 +241,7 @@ void PlayerBody::Reflect(engine::TypeBuilder<PlayerBody>& type) {
         .Field("visualObject", &PlayerBody::visualObject)
         .Field("hudObject", &PlayerBody::hudObject)
         .Field("movementBehaviour", &PlayerBody::movementBehaviour)
+        .Field("cameraRig", &PlayerBody::cameraRig)
         .Field("rigidbody", &PlayerBody::rigidbody)
         .Field("animators", &PlayerBody::animators)
         .Field("groundCheck", &PlayerBody::groundCheck)
@@ -234,6 +251,8 @@ void PlayerBody::Reflect(engine::TypeBuilder<PlayerBody>& type) {
         .Field("playerCollider", &PlayerBody::playerCollider)
         .Field("waterGuard", &PlayerBody::waterGuard)
         .Field("animationEventRelays", &PlayerBody::animationEventRelays)
+        .Field("health", &PlayerBody::health)
+        .Field("variantSelector", &PlayerBody::variantSelector)
         .Method("MakeKinematic", &PlayerBody::MakeKinematic)
         .Method("MakeDynamic", &PlayerBody::MakeDynamic)
         .Method("OpenMenuWindow", &PlayerBody::OpenMenuWindow)

@@ -28,13 +28,16 @@ namespace brenloch {
 
 class AnimationEventRelay;
 class AnimatorRelay;
+class CameraRig;
 class GroundCheck;
+class Health;
 class InputReader;
 class MovementMotor;
 class PlayerTriggerRelay;
 class SelectableState;
 class StateSelector;
 class UiModeController;
+class VariantSelector;
 
 // The player character's hub on its root object: the rest of the game reaches the player's parts
 // through it. It keeps the player's states by id, places the player at the start of a scene, keeps
@@ -81,6 +84,9 @@ public:
     void RestoreInterpolation();
     void SuppressInterpolation();
 
+    // The health's dead flag.
+    bool IsDead() const;
+    void OnDied(Health& health);
     void OnPrimaryFootstep();
     void OnSecondaryFootstep();
     // Reloads the scene through the scene loader kReloadDelaySeconds of real time from now.
@@ -114,6 +120,7 @@ public:
     engine::Ref<engine::Component> hudObject;
     // Switches the player's own movement on and off.
     engine::Ref<engine::Behaviour> movementBehaviour;
+    engine::Ref<CameraRig> cameraRig;
     engine::Ref<engine::Rigidbody> rigidbody;
     std::vector<engine::Ref<engine::Animator>> animators;
     engine::Ref<GroundCheck> groundCheck;
@@ -123,6 +130,8 @@ public:
     engine::Ref<engine::Collider> playerCollider;
     engine::Ref<engine::GameObject> waterGuard;
     std::vector<engine::Ref<AnimationEventRelay>> animationEventRelays;
+    engine::Ref<Health> health;
+    engine::Ref<VariantSelector> variantSelector;
 
 private:
     void BuildStateTable();
@@ -151,6 +160,8 @@ private:
         engine::MulticastEvent<>::HandlerId secondary = 0;
     };
     std::vector<RelaySubscription> relaySubscriptions_;
+    engine::Ref<Health> subscribedHealth_;
+    engine::MulticastEvent<Health&>::HandlerId diedHandler_ = 0;
     engine::Ref<UiModeController> uiMode_;
     engine::MulticastEvent<>::HandlerId uiModeHandler_ = 0;
     engine::MulticastEvent<>::HandlerId playModeHandler_ = 0;

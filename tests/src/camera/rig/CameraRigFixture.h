@@ -11,8 +11,11 @@
 #include "platform/input/InputActionReference.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
+#include "src/gameplay/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/input/InputReader.h"
 #include "tests/src/camera/follow/CameraWorld.h"
@@ -88,6 +91,11 @@ protected:
         reader->swingAction = action("Player/Swing");
         auto body = object->AddComponent<PlayerBody>();
         body->inputReader = reader;
+        // The parts the body itself needs; the body stays where the test puts it.
+        body->rigidbody = object->AddComponent<engine::Rigidbody>();
+        body->rigidbody->SetIsKinematic(true);
+        body->health = object->AddComponent<Health>();
+        body->playerCamera = engine::GameObject::Create("Player camera")->AddComponent<engine::Camera>();
         object->SetActive(true);
         return body;
     }

@@ -11,6 +11,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "src/gameplay/health/Health.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/GroundCheck.h"
@@ -44,6 +45,7 @@ protected:
         groundCheck->offset = {0.0f, -0.5f, 0.0f};
         groundCheck->radius = 0.4f;
         groundCheck->distance = 0.2f;
+        health = player->AddComponent<Health>();
         camera = cameraObject->AddComponent<engine::Camera>();
     }
 
@@ -54,6 +56,7 @@ protected:
         body->rigidbody = rigidbody;
         body->groundCheck = groundCheck;
         body->playerCamera = camera;
+        body->health = health;
         body->animationEventRelays = eventRelays;
         player->SetActive(true);
     }
@@ -65,6 +68,7 @@ protected:
     engine::Ref<engine::GameObject> cameraObject = engine::GameObject::Create("Camera");
     engine::Ref<engine::Rigidbody> rigidbody;
     engine::Ref<GroundCheck> groundCheck;
+    engine::Ref<Health> health;
     engine::Ref<engine::Camera> camera;
     // Handed to the body when it wakes.
     std::vector<engine::Ref<AnimationEventRelay>> eventRelays;
