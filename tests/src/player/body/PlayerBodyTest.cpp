@@ -6,7 +6,9 @@
 #include "platform/core/object/DuplicateKeyError.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/physics/RigidbodyInterpolation.h"
+#include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/windows/WindowManager.h"
 #include "src/player/body/ActingStates.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "tests/src/player/body/PlayerFixture.h"
@@ -215,6 +217,24 @@ TEST_F(PlayerBodyTest, FootstepsOfEveryRelayReachTheBodyUntilItIsDestroyed) {
     engine::Object::DestroyImmediate(body.get());
     EXPECT_EQ(relay->event(AnimationEventRelay::kPrimaryFootstepEvent).handlerCount(), 0u);
     EXPECT_EQ(relay->event(AnimationEventRelay::kSecondaryFootstepEvent).handlerCount(), 0u);
+}
+
+// The scene loader's transition screen opens the curtain window, which this scene lacks: the error
+// naming it shows when the reload began.
+TEST_F(PlayerBodyTest, DeathReloadsTheSceneFiveSecondsLaterInRealTime) {
+    engine::GameObject::Create("Loader")->AddComponent<SceneLoader>();
+    engine::GameObject::Create("Windows")->AddComponent<WindowManager>();
+    Wake();
+    world.Step();
+    engine::Time::SetTimeScale(0.0f);
+    health->Die();
+    const auto curtainMissing = [this] {
+        return world.log().Contains(engine::LogLevel::Error, std::string(WindowManager::kCurtainWindowName));
+    };
+    world.StepSeconds(4.9);
+    EXPECT_FALSE(curtainMissing());
+    world.StepSeconds(0.2);
+    EXPECT_TRUE(curtainMissing());
 }
 
 }  // namespace
