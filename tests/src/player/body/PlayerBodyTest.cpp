@@ -8,6 +8,7 @@
 #include "platform/physics/RigidbodyInterpolation.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/player/body/ActingStates.h"
 #include "src/player/body/AnimationEventRelay.h"
@@ -184,6 +185,21 @@ TEST_F(PlayerBodyTest, TheKinematicSwitchKeepsTheHoldFlagWithTheBody) {
     body->MakeDynamic();
     EXPECT_FALSE(rigidbody->isKinematic());
     EXPECT_FALSE(body->kinematicHold());
+}
+
+TEST_F(PlayerBodyTest, TheUserInterfaceHoldsTheBodyKinematicUntilPlayResumes) {
+    auto modes = engine::GameObject::Create("Modes")->AddComponent<UiModeController>();
+    Wake();
+    world.Step();
+    modes->EnterUiMode();
+    EXPECT_TRUE(rigidbody->isKinematic());
+    EXPECT_TRUE(body->kinematicHold());
+    modes->ExitUiMode();
+    EXPECT_FALSE(rigidbody->isKinematic());
+    EXPECT_FALSE(body->kinematicHold());
+    engine::Object::DestroyImmediate(body.get());
+    modes->EnterUiMode();
+    EXPECT_FALSE(rigidbody->isKinematic()) << "a destroyed body no longer listens";
 }
 
 TEST_F(PlayerBodyTest, StatesAreFoundById) {
