@@ -1,5 +1,6 @@
 #include "src/camera/CameraTypes.h"
 #include "src/foundation/FoundationTypes.h"
+#include "src/gameplay/GameplayTypes.h"
 #include "src/player/PlayerTypes.h"
 #include "src/ui/GameUiTypes.h"
 
@@ -9,6 +10,7 @@
 extern "C" void BrenlochRegisterTypes() {
     brenloch::RegisterFoundationTypes();
     brenloch::RegisterPlayerTypes();
+    brenloch::RegisterGameplayTypes();
     brenloch::RegisterGameUiTypes();
     brenloch::RegisterCameraTypes();
 }

@@ -5,6 +5,12 @@
 #include "src/player/framework/StateAction.h"
 #include "src/player/framework/StateSelector.h"
 #include "src/player/input/InputReader.h"
+#include "src/player/joystick/DynamicJoystick.h"
+#include "src/player/joystick/FixedJoystick.h"
+#include "src/player/joystick/FloatingJoystick.h"
+#include "src/player/joystick/HoldButton.h"
+#include "src/player/joystick/JoystickSettingsExample.h"
+#include "src/player/joystick/SwitchableJoystick.h"
 
 namespace brenloch {
 
@@ -13,6 +19,12 @@ void RegisterPlayerTypes() {
     engine::RegisterType<SelectableState>("SelectableState");
     engine::RegisterType<StateAction>("StateAction");
     engine::RegisterType<InputReader>("InputReader");
+    engine::RegisterType<FixedJoystick>("FixedJoystick");
+    engine::RegisterType<FloatingJoystick>("FloatingJoystick");
+    engine::RegisterType<DynamicJoystick>("DynamicJoystick");
+    engine::RegisterType<SwitchableJoystick>("SwitchableJoystick");
+    engine::RegisterType<HoldButton>("HoldButton");
+    engine::RegisterType<JoystickSettingsExample>("JoystickSettingsExample");
 }
 
 }  // namespace brenloch
