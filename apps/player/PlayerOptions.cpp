@@ -43,6 +43,8 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
             options.seconds = PositiveNumber<double>(argument, ValueOf(arguments, i));
         } else if (argument == "--replay") {
             options.replay = ValueOf(arguments, i);
+        } else if (argument == "--export-state") {
+            options.exportState = ValueOf(arguments, i);
         } else if (argument == "--real-time") {
             options.realTime = true;
         } else {
@@ -58,7 +60,7 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
 
 const char* PlayerOptions::Usage() {
     return R"(Usage: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
-              [--real-time] [--help]
+              [--real-time] [--export-state FILE] [--help]
 
 Runs the game headless: reads the installation settings of the content folder, loads the game
 library (libBrenloch.so beside the player), loads the first scene and runs the frame loop.
@@ -79,10 +81,15 @@ Options:
                   (format in README.md); a bad file stops the player before any frame
   --real-time     run on the real clock at the target frame rate even with --frames or
                   --seconds (default with a limit: a virtual clock, 60 frames per second)
+  --export-state FILE
+                  at the end of the run (also after SIGINT or SIGTERM), write the active
+                  scene's objects as JSON: path, active flag, world pose, body velocities and
+                  kinematic flag, and per collider the physics messages its object was sent;
+                  a file that cannot be written makes the exit status 1
   --help          show this text
 
 Settings of content/settings.json can be overridden by environment variables BRENLOCH_<KEY>
-(for example BRENLOCH_FIRST_SCENE). Exit status: 0 on success, 1 when the game cannot start,
-2 for bad arguments.
+(for example BRENLOCH_FIRST_SCENE). Exit status: 0 on success, 1 when the game cannot start or
+the state export cannot be written, 2 for bad arguments.
 )";
 }

@@ -7,13 +7,14 @@
 #include <vector>
 
 // The player's command line: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
-// [--real-time] [--help]
+// [--real-time] [--export-state FILE] [--help]
 struct PlayerOptions {
     std::filesystem::path content;
     std::optional<std::filesystem::path> data;
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> exportState;
     bool realTime = false;
     bool help = false;
 

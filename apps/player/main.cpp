@@ -14,6 +14,7 @@
 #include "apps/player/PlayerOptions.h"
 #include "apps/player/QuitSignals.h"
 #include "apps/player/RunStatus.h"
+#include "apps/player/StateExport.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/ExceptionText.h"
 #include "platform/core/app/Settings.h"
@@ -23,6 +24,7 @@
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/input/InputReplay.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -30,6 +32,7 @@ namespace {
 constexpr int kCannotStart = 1;
 constexpr int kDefaultFramesPerSecond = 60;
 constexpr int kBadArguments = 2;
+constexpr int kCannotExport = 1;
 constexpr std::chrono::seconds kStatusInterval{5};
 
 // A reason the game cannot start, shown on standard error.
@@ -61,6 +64,7 @@ void UseContent(const std::filesystem::path& content) {
         throw StartError("the content folder " + content.string() + " does not exist");
     engine::Settings::SetCurrent(engine::Settings::Load(content));
     engine::ContentFolder::Use(content);
+    engine::LayerTable::SetCurrent(engine::LayerTable::LoadFromContent(content));
     engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content));
 }
 
@@ -145,6 +149,19 @@ void RunFrames(const PlayerOptions& options, engine::Engine& engine,
         std::fprintf(stderr, "player: SIG%s received, quitting\n", sigabbrev_np(signal));
 }
 
+// The world as the frames left it, before the quit messages change it.
+bool ExportState(const PlayerOptions& options) {
+    if (!options.exportState)
+        return true;
+    try {
+        StateExport::Write(*options.exportState);
+        return true;
+    } catch (const StateExport::WriteError& error) {
+        std::fprintf(stderr, "player: %s\n", error.what());
+        return false;
+    }
+}
+
 int Run(const PlayerOptions& options) {
     // First of all, so a signal during the start still ends the run through the quit path.
     QuitSignals::Install();
@@ -159,9 +176,10 @@ int Run(const PlayerOptions& options) {
     RunFrames(options, engine, replay);
     if (replay)
         ReportReplay(*replay);
+    const bool exported = ExportState(options);
     engine.SendApplicationQuit();
     engine::PlayerPrefs::OnApplicationQuit();
-    return engine::Application::exitCode();
+    return exported ? engine::Application::exitCode() : kCannotExport;
 }
 
 }  // namespace

@@ -36,4 +36,8 @@ Vector3 Bounds::ClosestPoint(const Vector3& point) const {
     return Vector3::Min(Vector3::Max(point, min()), max());
 }
 
+float Bounds::SqrDistance(const Vector3& point) const {
+    return (ClosestPoint(point) - point).sqrMagnitude();
+}
+
 }  // namespace engine

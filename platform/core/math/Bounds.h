@@ -28,6 +28,8 @@ struct Bounds {
     void Expand(float amount) { extents += Vector3::one() * (amount * 0.5f); }
     bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(const Vector3& point) const;
+    // The squared distance from the point to the box; 0 inside.
+    float SqrDistance(const Vector3& point) const;
 };
 
 }  // namespace engine

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+class Collider;
+struct Collision;
+
 // Base of the game's components. The engine sends, per behaviour:
 // - Awake once, when its game object is first active in the hierarchy (even if it is disabled);
 // - OnEnable each time it starts running, OnDisable each time it stops;
@@ -21,7 +24,8 @@ namespace engine {
 //   override one of them is never put on that message's dispatch list and costs nothing per frame;
 // - OnDestroy once at the end of its engine life, if it was awoken.
 // Between behaviours, each per-frame message goes in the order the behaviours started running
-// (most recently enabled last).
+// (most recently enabled last). The physics messages (OnTriggerEnter, OnTriggerExit, OnCollisionEnter)
+// go after each fixed step to every behaviour of the objects involved, running or not.
 class MonoBehaviour : public Behaviour {
 public:
     ~MonoBehaviour() override;
@@ -36,6 +40,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
 
     // Runs the coroutine until its first wait, then from the frame loop. It stops when the game object
     // is deactivated or destroyed (not when only this behaviour is disabled).

@@ -24,11 +24,15 @@ void Transform::Unlink() {
     auto& list = siblings();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    ++changeCount_;
+    ++hierarchyChangeCount_;
 }
 
 void Transform::Link(Transform* parent) {
     parent_ = parent;
     siblings().push_back(this);
+    ++changeCount_;
+    ++hierarchyChangeCount_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -127,6 +131,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    ++changeCount_;
 }
 
 Quaternion Transform::rotation() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,13 +40,22 @@ public:
 
     // Local values
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        ++changeCount_;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation.normalized();
+        ++changeCount_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& angles) { SetLocalRotation(Quaternion::Euler(angles)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        ++changeCount_;
+    }
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     // World values
@@ -90,6 +100,11 @@ public:
         LookAt(target.position(), worldUp);
     }
 
+    // Grow with every change of any transform's local values or place in the hierarchy, so that what
+    // caches world poses (physics) knows when to look again without comparing every transform.
+    static std::uint64_t changeCount() { return changeCount_; }
+    static std::uint64_t hierarchyChangeCount() { return hierarchyChangeCount_; }
+
 protected:
     // Sent after the transform moved to another parent.
     virtual void ParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
@@ -107,6 +122,9 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+
+    static inline std::uint64_t changeCount_ = 0;
+    static inline std::uint64_t hierarchyChangeCount_ = 0;
 };
 
 }  // namespace engine

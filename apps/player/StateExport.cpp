@@ -1,0 +1,92 @@
+#include "apps/player/StateExport.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+// The float's shortest decimal form read back as a double, which the JSON writer prints just as short.
+double RoundTrip(float value) {
+    return std::stod(fmt::format("{}", value));
+}
+
+nlohmann::json Numbers(std::initializer_list<float> values) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const float value : values)
+        list.push_back(RoundTrip(value));
+    return list;
+}
+
+nlohmann::json VectorJson(const engine::Vector3& v) {
+    return Numbers({v.x, v.y, v.z});
+}
+
+nlohmann::json BodyJson(const engine::Rigidbody& body) {
+    return {{"velocity", VectorJson(body.linearVelocity())},
+            {"angularVelocity", VectorJson(body.angularVelocity())},
+            {"isKinematic", body.isKinematic()}};
+}
+
+nlohmann::json CollidersJson(const engine::GameObject& object) {
+    const engine::PhysicsMessageCounts counts = engine::PhysicsWorld::Get().contacts().countsFor(object);
+    nlohmann::json colliders = nlohmann::json::array();
+    for (const auto& collider : object.GetComponents<engine::Collider>()) {
+        colliders.push_back({{"type", collider->type().name()},
+                             {"isTrigger", collider->isTrigger()},
+                             {"triggerEnter", counts.triggerEnter},
+                             {"triggerExit", counts.triggerExit},
+                             {"collisionEnter", counts.collisionEnter}});
+    }
+    return colliders;
+}
+
+void AddObject(const engine::GameObject& object, const std::string& parentPath, nlohmann::json& objects) {
+    const std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
+    const engine::Transform& transform = object.transform();
+    const engine::Quaternion rotation = transform.rotation();
+    nlohmann::json entry = {{"path", path},
+                            {"active", object.activeInHierarchy()},
+                            {"position", VectorJson(transform.position())},
+                            {"rotation", Numbers({rotation.x, rotation.y, rotation.z, rotation.w})}};
+    if (const auto body = object.GetComponent<engine::Rigidbody>())
+        entry["body"] = BodyJson(*body);
+    if (nlohmann::json colliders = CollidersJson(object); !colliders.empty())
+        entry["colliders"] = std::move(colliders);
+    objects.push_back(std::move(entry));
+    for (int i = 0; i < transform.childCount(); ++i)
+        AddObject(transform.GetChild(i).gameObject(), path, objects);
+}
+
+}  // namespace
+
+std::string StateExport::Text() {
+    const engine::Scene scene = engine::SceneManager::GetActiveScene();
+    nlohmann::json objects = nlohmann::json::array();
+    for (const auto& root : scene.GetRootGameObjects())
+        AddObject(*root, "", objects);
+    const nlohmann::json document = {{"scene", scene.name()}, {"objects", std::move(objects)}};
+    return document.dump(2) + "\n";
+}
+
+void StateExport::Write(const std::filesystem::path& file) {
+    const std::string text = Text();
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out)
+        out << text;
+    out.close();
+    if (!out)
+        throw WriteError("cannot write the state export " + file.string() + ": " + std::strerror(errno));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Ray.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/core/object/Ref.h"
+#include "platform/physics/QueryTriggerInteraction.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+
+// The physics settings and the queries of the scene's colliders. Every query takes a layer mask (tested
+// against the collider's object's layer at query time) and a trigger interaction. A ray or a sweep never
+// reports a collider it starts inside; overlaps list colliders in creation order.
+class Physics {
+public:
+    static constexpr int kIgnoreRaycastLayer = 1 << 2;
+    static constexpr int kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
+    static constexpr int kAllLayers = ~0;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    // Default (0, -9.81, 0).
+    static Vector3 gravity();
+    static void SetGravity(const Vector3& gravity);
+    // Whether queries with QueryTriggerInteraction::UseGlobal report triggers; default true.
+    static bool queriesHitTriggers();
+    static void SetQueriesHitTriggers(bool hit);
+    // Brings the simulation up to every transform write at once (queries and steps do it themselves).
+    static void SyncTransforms();
+
+    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+                        int layerMask = kDefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                        float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                        int layerMask = kDefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // A ball of `radius` swept from `origin` along `direction`.
+    static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The segment from `start` to `end`.
+    static bool Linecast(const Vector3& start, const Vector3& end, int layerMask = kDefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
+                         int layerMask = kDefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    static std::vector<Ref<Collider>> OverlapSphere(
+        const Vector3& position, float radius, int layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Fills `results` from the front and returns how many it holds; colliders beyond its size are dropped.
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Ref<Collider>> results,
+                                     int layerMask = kAllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static int OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                                  std::span<Ref<Collider>> results,
+                                  const Quaternion& orientation = Quaternion::identity(),
+                                  int layerMask = kAllLayers,
+                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+};
+
+}  // namespace engine
