@@ -9,6 +9,7 @@
 #include "src/player/joystick/FixedJoystick.h"
 #include "src/player/joystick/FloatingJoystick.h"
 #include "src/player/joystick/HoldButton.h"
+#include "src/player/joystick/JoystickBallExample.h"
 #include "src/player/joystick/JoystickSettingsExample.h"
 #include "src/player/joystick/SwitchableJoystick.h"
 
@@ -24,6 +25,7 @@ void RegisterPlayerTypes() {
     engine::RegisterType<DynamicJoystick>("DynamicJoystick");
     engine::RegisterType<SwitchableJoystick>("SwitchableJoystick");
     engine::RegisterType<HoldButton>("HoldButton");
+    engine::RegisterType<JoystickBallExample>("JoystickBallExample");
     engine::RegisterType<JoystickSettingsExample>("JoystickSettingsExample");
 }
 
