@@ -6,6 +6,13 @@
 #include "src/player/framework/StateAction.h"
 #include "src/player/framework/StateSelector.h"
 #include "src/player/input/InputReader.h"
+#include "src/player/joystick/DynamicJoystick.h"
+#include "src/player/joystick/FixedJoystick.h"
+#include "src/player/joystick/FloatingJoystick.h"
+#include "src/player/joystick/HoldButton.h"
+#include "src/player/joystick/JoystickBallExample.h"
+#include "src/player/joystick/JoystickSettingsExample.h"
+#include "src/player/joystick/SwitchableJoystick.h"
 
 namespace brenloch {
 
@@ -15,6 +22,13 @@ void RegisterPlayerTypes() {
     engine::RegisterType<StateAction>("StateAction");
     engine::RegisterType<InputReader>("InputReader");
     engine::RegisterType<PlayerBody>("PlayerBody");
+    engine::RegisterType<FixedJoystick>("FixedJoystick");
+    engine::RegisterType<FloatingJoystick>("FloatingJoystick");
+    engine::RegisterType<DynamicJoystick>("DynamicJoystick");
+    engine::RegisterType<SwitchableJoystick>("SwitchableJoystick");
+    engine::RegisterType<HoldButton>("HoldButton");
+    engine::RegisterType<JoystickBallExample>("JoystickBallExample");
+    engine::RegisterType<JoystickSettingsExample>("JoystickSettingsExample");
 }
 
 }  // namespace brenloch
