@@ -18,8 +18,13 @@
 #include "src/coding/checker/validators/TextLineValidator.h"
 #include "src/coding/checker/validators/ValueLineValidator.h"
 #include "src/coding/editor/AutoIndent.h"
+#include "src/coding/editor/CodeBlockParser.h"
 #include "src/coding/editor/CodeEditor.h"
+#include "src/coding/editor/CodeEditorAccess.h"
 #include "src/coding/editor/CurrentLineHighlight.h"
+#include "src/coding/editor/HeightFollower.h"
+#include "src/coding/editor/LineNumberMarkers.h"
+#include "src/coding/editor/MarkupRewriter.h"
 
 namespace brenloch {
 
@@ -46,6 +51,11 @@ void RegisterCodingTypes() {
     engine::RegisterType<CodeEditor>("CodeEditor");
     engine::RegisterType<AutoIndent>("AutoIndent");
     engine::RegisterType<CurrentLineHighlight>("CurrentLineHighlight");
+    engine::RegisterType<CodeEditorAccess>("CodeEditorAccess");
+    engine::RegisterType<CodeBlockParser>("CodeBlockParser");
+    engine::RegisterType<LineNumberMarkers>("LineNumberMarkers");
+    engine::RegisterType<HeightFollower>("HeightFollower");
+    engine::RegisterType<MarkupRewriter>("MarkupRewriter");
     engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
     engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
     engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");

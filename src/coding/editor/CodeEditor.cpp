@@ -59,14 +59,18 @@ void CodeEditor::Refresh() {
         overlayText->SetText(highlighter_->Highlight(text));
     if (lineNumbersText == nullptr)
         return;
-    std::string numbers;
-    for (int line = 1; line <= CountLines(text); ++line)
-        numbers += std::to_string(line) + std::string(editor::LineBreak);
-    lineNumbersText->SetText(numbers);
+    lineNumbersText->SetText(LineNumbers(text));
 }
 
 int CodeEditor::CountLines(const std::string& text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::string CodeEditor::LineNumbers(const std::string& text) {
+    std::string numbers;
+    for (int line = 1; line <= CountLines(text); ++line)
+        numbers += std::to_string(line) + std::string(editor::LineBreak);
+    return numbers;
 }
 
 int CodeEditor::LineCount() const {

@@ -35,6 +35,8 @@ public:
 
     void Refresh();
     static int CountLines(const std::string& text);
+    // The gutter for the text: the numbers 1 to CountLines, each followed by a line break.
+    static std::string LineNumbers(const std::string& text);
     int LineCount() const;
     // The line at `index`; empty outside the lines.
     std::string GetLine(int index) const;
