@@ -12,17 +12,6 @@
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {
-namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::string_view line : TextRules::Split(text, '\n'))
-        lines.emplace_back(line);
-    return lines;
-}
-
-}  // namespace
-
 void CodeEditor::Reflect(engine::TypeBuilder<CodeEditor>& type) {
     type.Field("inputField", &CodeEditor::inputField)
         .Field("overlayText", &CodeEditor::overlayText)
@@ -78,10 +67,20 @@ int CodeEditor::LineCount() const {
 }
 
 std::string CodeEditor::GetLine(int index) const {
-    if (inputField == nullptr || index < 0)
-        return {};
-    const std::vector<std::string> lines = Lines(inputField->text());
-    return index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)] : std::string();
+    return inputField != nullptr ? LineOf(inputField->text(), index) : std::string();
+}
+
+std::vector<std::string> CodeEditor::Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::string_view line : TextRules::Split(text, '\n'))
+        lines.emplace_back(line);
+    return lines;
+}
+
+std::string CodeEditor::LineOf(const std::string& text, int index) {
+    const std::vector<std::string> lines = Lines(text);
+    return index >= 0 && index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
+                                                                : std::string();
 }
 
 int CodeEditor::CurrentLineIndex() const {

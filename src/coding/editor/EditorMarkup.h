@@ -36,4 +36,22 @@ inline constexpr std::string_view MarkupStripPattern = R"(<[^<>]*>)";
 inline constexpr std::string_view MarkupWordPattern = R"(\b(compute|jump)\b)";
 inline constexpr std::string_view MarkupWordReplacement = "<color=#C586C0>$1</color>";
 
+// The block snippet: a command ending in the trigger asks for it; the header without the markers,
+// then three body lines indented one step deeper than the last line, the caret behind the last.
+inline constexpr std::string_view SnippetTrigger = "{";
+inline constexpr std::string_view SnippetMarker = "{";
+inline constexpr std::string_view SnippetBreak1 = "\n";
+inline constexpr std::string_view SnippetBreak2 = "say begin\n";
+inline constexpr std::string_view SnippetBreak3 = "step 1\n";
+inline constexpr std::string_view SnippetEnd = "say ";
+inline constexpr std::string_view CaretMarker = SnippetEnd;
+
+inline constexpr std::string_view HighlightBarName = "Line Highlight Bar";
+// Numbers in the program, shown coloured by the match highlighter.
+inline constexpr std::string_view HighlightPattern = R"(\b[0-9]+(?:\.[0-9]+)?\b)";
+inline constexpr std::string_view MatchOpen = "<color=#B5CEA8>";
+inline constexpr std::string_view MatchClose = CheckReportClose;
+// What the digit filter shows in place of a character that is no digit, line break or space.
+inline constexpr std::string_view FilterReplacement = "_";
+
 }  // namespace brenloch::editor
