@@ -120,4 +120,31 @@ std::vector<std::string> Regex::Matches(std::string_view subject) const {
     return matches;
 }
 
+std::string Regex::Replace(std::string_view subject, std::string_view replacement) const {
+    const char* text = subject.empty() ? "" : subject.data();
+    const char* with = replacement.empty() ? "" : replacement.data();
+    std::string out(subject.size() + replacement.size() + 1, '\0');
+    for (;;) {
+        PCRE2_SIZE length = out.size();
+        const int rc =
+            pcre2_substitute(code_, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), 0,
+                             PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, ThreadMatchData(),
+                             limits_, reinterpret_cast<PCRE2_SPTR>(with), replacement.size(),
+                             reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
+        if (rc == PCRE2_ERROR_NOMEMORY) {
+            // The length now holds the size the result needs.
+            out.resize(length);
+            continue;
+        }
+        if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT) {
+            throw PatternLimitError(ErrorText(rc));
+        }
+        if (rc < 0) {
+            throw std::invalid_argument("replacement " + std::string(replacement) + ": " + ErrorText(rc));
+        }
+        out.resize(length);
+        return out;
+    }
+}
+
 }  // namespace engine

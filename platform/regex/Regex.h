@@ -26,6 +26,9 @@ public:
     std::optional<std::string> Capture(std::string_view subject, int group) const;
     // The texts of all matches, left to right, each search starting where the previous match ended.
     std::vector<std::string> Matches(std::string_view subject) const;
+    // The subject with every match replaced by `replacement`, in which $0 stands for the match and
+    // $1 to $9 (or ${n}) for its groups.
+    std::string Replace(std::string_view subject, std::string_view replacement) const;
 
     static constexpr unsigned MatchLimit = 200000;
     static constexpr unsigned DepthLimit = 2000;

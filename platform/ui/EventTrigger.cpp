@@ -1,6 +1,18 @@
 #include "platform/ui/EventTrigger.h"
 
+#include "platform/core/reflect/TypeBuilder.h"
+
 namespace engine {
+
+void EventTrigger::Entry::Reflect(TypeBuilder<Entry>& type) {
+    type.Field("eventID", &Entry::eventID).Field("callback", &Entry::callback);
+}
+ENGINE_REFLECTION(EventTrigger::Entry);
+
+void EventTrigger::Reflect(TypeBuilder<EventTrigger>& type) {
+    type.Field("triggers", &EventTrigger::triggers_);
+}
+ENGINE_REFLECTION(EventTrigger);
 
 void EventTrigger::OnPointerEnter(PointerEventData& eventData) {
     Raise(EventTriggerType::PointerEnter, eventData);

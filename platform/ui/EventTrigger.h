@@ -5,6 +5,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/ListenerEvent.h"
+#include "platform/core/reflect/Reflected.h"
 #include "platform/ui/BaseEventData.h"
 #include "platform/ui/EventTriggerType.h"
 #include "platform/ui/IBeginDragHandler.h"
@@ -20,7 +21,8 @@
 namespace engine {
 
 // Receives every pointer message of its object and raises the callbacks of the entries listening to
-// that kind of event, in entry order.
+// that kind of event, in entry order. Scenes list the entries under "triggers", each with its event's
+// name ("eventID": "PointerDown") and its callback's listeners.
 class EventTrigger : public MonoBehaviour,
                      public IPointerEnterHandler,
                      public IPointerExitHandler,
@@ -32,7 +34,11 @@ class EventTrigger : public MonoBehaviour,
                      public IDragHandler,
                      public IEndDragHandler {
 public:
+    ENGINE_REFLECTED(EventTrigger);
+
     struct Entry {
+        ENGINE_REFLECTED(Entry);
+
         EventTriggerType eventID = EventTriggerType::PointerClick;
         ListenerEvent<BaseEventData&> callback;
     };

@@ -6,7 +6,15 @@
 #include "src/coding/actions/CoroutineHost.h"
 #include "src/coding/actions/commands/CodeCommandAction.h"
 #include "src/coding/actions/commands/CodeStepAction.h"
+#include "src/coding/actions/editor/GetInputLineAction.h"
+#include "src/coding/actions/editor/GetInputTextAction.h"
+#include "src/coding/actions/editor/HighlightMatchesAction.h"
+#include "src/coding/actions/editor/InsertBlockSnippetAction.h"
+#include "src/coding/actions/editor/LineHighlightBarAction.h"
+#include "src/coding/actions/editor/LineNumbersAction.h"
+#include "src/coding/actions/editor/ReadCodeLineAction.h"
 #include "src/coding/actions/editor/RunCodeCheckAction.h"
+#include "src/coding/actions/editor/SplitInputLinesAction.h"
 #include "src/coding/actions/typing/TypeLineAction.h"
 #include "src/coding/actions/typing/TypeTextAction.h"
 #include "src/coding/checker/scene/CodeCheckerComponent.h"
@@ -18,8 +26,14 @@
 #include "src/coding/checker/validators/TextLineValidator.h"
 #include "src/coding/checker/validators/ValueLineValidator.h"
 #include "src/coding/editor/AutoIndent.h"
+#include "src/coding/editor/CodeBlockParser.h"
 #include "src/coding/editor/CodeEditor.h"
+#include "src/coding/editor/CodeEditorAccess.h"
 #include "src/coding/editor/CurrentLineHighlight.h"
+#include "src/coding/editor/DigitInputFilter.h"
+#include "src/coding/editor/HeightFollower.h"
+#include "src/coding/editor/LineNumberMarkers.h"
+#include "src/coding/editor/MarkupRewriter.h"
 
 namespace brenloch {
 
@@ -36,16 +50,38 @@ void RegisterLineValidators() {
     engine::RegisterScriptableObject<ValueLineValidator>("ValueLineValidator");
 }
 
+void RegisterEditorComponents() {
+    engine::RegisterType<CodeEditor>("CodeEditor");
+    engine::RegisterType<AutoIndent>("AutoIndent");
+    engine::RegisterType<CurrentLineHighlight>("CurrentLineHighlight");
+    engine::RegisterType<CodeEditorAccess>("CodeEditorAccess");
+    engine::RegisterType<CodeBlockParser>("CodeBlockParser");
+    engine::RegisterType<LineNumberMarkers>("LineNumberMarkers");
+    engine::RegisterType<HeightFollower>("HeightFollower");
+    engine::RegisterType<MarkupRewriter>("MarkupRewriter");
+    engine::RegisterType<DigitInputFilter>("DigitInputFilter");
+}
+
+void RegisterEditorActions() {
+    engine::RegisterFsmAction<RunCodeCheckAction>("RunCodeCheckAction");
+    engine::RegisterFsmAction<GetInputLineAction>("GetInputLineAction");
+    engine::RegisterFsmAction<GetInputTextAction>("GetInputTextAction");
+    engine::RegisterFsmAction<HighlightMatchesAction>("HighlightMatchesAction");
+    engine::RegisterFsmAction<InsertBlockSnippetAction>("InsertBlockSnippetAction");
+    engine::RegisterFsmAction<LineHighlightBarAction>("LineHighlightBarAction");
+    engine::RegisterFsmAction<LineNumbersAction>("LineNumbersAction");
+    engine::RegisterFsmAction<ReadCodeLineAction>("ReadCodeLineAction");
+    engine::RegisterFsmAction<SplitInputLinesAction>("SplitInputLinesAction");
+}
+
 }  // namespace
 
 void RegisterCodingTypes() {
     RegisterLineValidators();
+    RegisterEditorComponents();
+    RegisterEditorActions();
     engine::RegisterType<CodeCheckerComponent>("CodeChecker");
-    engine::RegisterFsmAction<RunCodeCheckAction>("RunCodeCheckAction");
     engine::RegisterType<CoroutineHost>("CoroutineHost");
-    engine::RegisterType<CodeEditor>("CodeEditor");
-    engine::RegisterType<AutoIndent>("AutoIndent");
-    engine::RegisterType<CurrentLineHighlight>("CurrentLineHighlight");
     engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
     engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
     engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");

@@ -2,13 +2,17 @@
 
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/gameplay/health/Health.h"
+#include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<VariantSelector>("VariantSelector");
+    engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
 }
 
 }  // namespace brenloch

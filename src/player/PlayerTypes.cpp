@@ -13,6 +13,13 @@
 #include "src/player/motor/MovementMotor.h"
 #include "src/player/states/ForwardMoveState.h"
 #include "src/player/states/JumpState.h"
+#include "src/player/joystick/DynamicJoystick.h"
+#include "src/player/joystick/FixedJoystick.h"
+#include "src/player/joystick/FloatingJoystick.h"
+#include "src/player/joystick/HoldButton.h"
+#include "src/player/joystick/JoystickBallExample.h"
+#include "src/player/joystick/JoystickSettingsExample.h"
+#include "src/player/joystick/SwitchableJoystick.h"
 
 namespace brenloch {
 
@@ -29,6 +36,13 @@ void RegisterPlayerTypes() {
     engine::RegisterType<MovementMotor>("MovementMotor");
     engine::RegisterType<JumpState>("JumpState");
     engine::RegisterType<ForwardMoveState>("ForwardMoveState");
+    engine::RegisterType<FixedJoystick>("FixedJoystick");
+    engine::RegisterType<FloatingJoystick>("FloatingJoystick");
+    engine::RegisterType<DynamicJoystick>("DynamicJoystick");
+    engine::RegisterType<SwitchableJoystick>("SwitchableJoystick");
+    engine::RegisterType<HoldButton>("HoldButton");
+    engine::RegisterType<JoystickBallExample>("JoystickBallExample");
+    engine::RegisterType<JoystickSettingsExample>("JoystickSettingsExample");
 }
 
 }  // namespace brenloch

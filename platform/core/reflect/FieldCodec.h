@@ -326,6 +326,29 @@ requires std::is_class_v<R> &&(!std::is_base_of_v<Object, R>)&&detail::Reflected
     }
 };
 
+// Shared plain records, which code may keep hold of while the owner goes on holding them too (an event
+// trigger's entries): null is an empty pointer, an object a new record read like a plain one.
+template <class R>
+requires std::is_class_v<R> &&(!std::is_base_of_v<Object, R>)&&(
+    !std::is_base_of_v<Asset, R>)&&detail::Reflected<R> struct FieldCodec<std::shared_ptr<R>> {
+    static bool Read(const nlohmann::json& json, std::shared_ptr<R>& out, FieldReader& reader) {
+        if (json.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        R value{};
+        if (!FieldCodec<R>::Read(json, value, reader))
+            return false;
+        out = std::make_shared<R>(std::move(value));
+        return true;
+    }
+    static nlohmann::json Write(const std::shared_ptr<R>& value, FieldWriter& writer) {
+        if (value == nullptr)
+            return nullptr;
+        return FieldCodec<R>::Write(*value, writer);
+    }
+};
+
 // Listener events: a list of persistent listeners {"target": reference, "method": name, "argument":
 // {"bool" | "int" | "float" | "string" | "ref": value}}. A listener whose target is missing or has no
 // such method callable by name is logged and left out.

@@ -12,17 +12,6 @@
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {
-namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::string_view line : TextRules::Split(text, '\n'))
-        lines.emplace_back(line);
-    return lines;
-}
-
-}  // namespace
-
 void CodeEditor::Reflect(engine::TypeBuilder<CodeEditor>& type) {
     type.Field("inputField", &CodeEditor::inputField)
         .Field("overlayText", &CodeEditor::overlayText)
@@ -59,14 +48,18 @@ void CodeEditor::Refresh() {
         overlayText->SetText(highlighter_->Highlight(text));
     if (lineNumbersText == nullptr)
         return;
-    std::string numbers;
-    for (int line = 1; line <= CountLines(text); ++line)
-        numbers += std::to_string(line) + std::string(editor::LineBreak);
-    lineNumbersText->SetText(numbers);
+    lineNumbersText->SetText(LineNumbers(text));
 }
 
 int CodeEditor::CountLines(const std::string& text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::string CodeEditor::LineNumbers(const std::string& text) {
+    std::string numbers;
+    for (int line = 1; line <= CountLines(text); ++line)
+        numbers += std::to_string(line) + std::string(editor::LineBreak);
+    return numbers;
 }
 
 int CodeEditor::LineCount() const {
@@ -74,10 +67,20 @@ int CodeEditor::LineCount() const {
 }
 
 std::string CodeEditor::GetLine(int index) const {
-    if (inputField == nullptr || index < 0)
-        return {};
-    const std::vector<std::string> lines = Lines(inputField->text());
-    return index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)] : std::string();
+    return inputField != nullptr ? LineOf(inputField->text(), index) : std::string();
+}
+
+std::vector<std::string> CodeEditor::Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::string_view line : TextRules::Split(text, '\n'))
+        lines.emplace_back(line);
+    return lines;
+}
+
+std::string CodeEditor::LineOf(const std::string& text, int index) {
+    const std::vector<std::string> lines = Lines(text);
+    return index >= 0 && index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
+                                                                : std::string();
 }
 
 int CodeEditor::CurrentLineIndex() const {

@@ -35,6 +35,12 @@ public:
 
     void Refresh();
     static int CountLines(const std::string& text);
+    // The text cut at every line feed, empty pieces kept.
+    static std::vector<std::string> Lines(const std::string& text);
+    // The piece of the text at `index`; empty outside the lines.
+    static std::string LineOf(const std::string& text, int index);
+    // The gutter for the text: the numbers 1 to CountLines, each followed by a line break.
+    static std::string LineNumbers(const std::string& text);
     int LineCount() const;
     // The line at `index`; empty outside the lines.
     std::string GetLine(int index) const;

@@ -1,11 +1,10 @@
 #include "src/coding/editor/CurrentLineHighlight.h"
 
-#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TMP_InputField.h"
+#include "src/coding/editor/LineBar.h"
 
 namespace brenloch {
 
@@ -37,17 +36,7 @@ void CurrentLineHighlight::Update() {
 }
 
 void CurrentLineHighlight::CreateBar() {
-    auto object = engine::GameObject::Create(kBarObjectName);
-    engine::RectTransform& area = engine::RectTransform::Require(*object);
-    area.SetParent(textComponent_->transform().parent(), false);
-    auto image = object->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    area.SetAnchorMin({0.0f, 1.0f});
-    area.SetAnchorMax({1.0f, 1.0f});
-    area.SetPivot({0.5f, 1.0f});
-    area.SetAsFirstSibling();
-    bar = engine::Ref<engine::RectTransform>(&area);
+    bar = LineBar::Create(kBarObjectName, *textComponent_, color);
 }
 
 void CurrentLineHighlight::PlaceBar(int caret) {
@@ -61,8 +50,7 @@ void CurrentLineHighlight::PlaceBar(int caret) {
             break;
         }
     }
-    bar->SetSizeDelta({0.0f, line->ascender - line->descender});
-    bar->SetAnchoredPosition({offsetX, line->ascender + offsetY});
+    LineBar::Place(*bar, *line, {offsetX, offsetY});
 }
 
 }  // namespace brenloch

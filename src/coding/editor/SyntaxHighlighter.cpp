@@ -1,15 +1,10 @@
 #include "src/coding/editor/SyntaxHighlighter.h"
 
 #include "src/coding/editor/EditorMarkup.h"
+#include "src/coding/language/TextRules.h"
 
 namespace brenloch {
 namespace {
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 bool StartsWord(char c) {
     return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -24,8 +19,9 @@ SyntaxHighlighter::SyntaxHighlighter(const std::vector<std::string>& keywords)
     : keywords_(keywords.begin(), keywords.end()) {}
 
 std::string SyntaxHighlighter::Highlight(std::string_view text) const {
-    std::string escaped = ReplaceAll(std::string(text), editor::EscapeSourceA, editor::EscapeTargetA);
-    escaped = ReplaceAll(std::move(escaped), editor::EscapeSourceB, editor::EscapeTargetB);
+    std::string escaped =
+        TextRules::ReplaceAll(std::string(text), editor::EscapeSourceA, editor::EscapeTargetA);
+    escaped = TextRules::ReplaceAll(std::move(escaped), editor::EscapeSourceB, editor::EscapeTargetB);
     std::string built;
     for (std::size_t at = 0; at < escaped.size();) {
         if (!StartsWord(escaped[at])) {

@@ -299,4 +299,10 @@ std::string TextRules::Join(const std::vector<std::string>& pieces, std::string_
     return joined;
 }
 
+std::string TextRules::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 }  // namespace brenloch

@@ -49,6 +49,8 @@ public:
     static std::string FormatWith(std::string_view format, std::string_view value);
     static std::string Concat(std::initializer_list<std::string_view> pieces);
     static std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+    // Every occurrence of `from`, left to right, replaced by `to` (exact, case-sensitive).
+    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
     static std::string_view TrimEdges(std::string_view text);
     // Decodes the UTF-8 character at `offset`; an invalid byte decodes as U+FFFD of length 1.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/math/Vector2.h"
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IInitializePotentialDragHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+
+namespace brenloch {
+
+// A HUD area that measures the drag of the pointer pressed on it, in screen pixels. The drag starts at
+// the press; every frame (in LateUpdate) delta becomes the movement since the previous frame and total
+// the movement since the press. The release makes one last such update into total and ends the drag, so
+// delta reads zero in the release frame and in every frame without a drag. The pointer's positions come
+// from the event system's drag messages, every movement of them (no drag threshold).
+class DragDeltaTracker : public engine::MonoBehaviour,
+                         public engine::IPointerDownHandler,
+                         public engine::IInitializePotentialDragHandler,
+                         public engine::IDragHandler,
+                         public engine::IPointerUpHandler {
+public:
+    ENGINE_REFLECTED(DragDeltaTracker);
+
+    void LateUpdate() override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    engine::Vector2 delta() const { return delta_; }
+    engine::Vector2 total() const { return total_; }
+    bool isDragging() const { return dragging_; }
+
+    // A scale for code that turns the drag into motion; the tracker itself reports plain pixels.
+    float sensitivity = 5.0f;
+
+private:
+    bool IsDragPointer(const engine::PointerEventData& eventData) const;
+    void Measure();
+
+    bool dragging_ = false;
+    int pointerId_ = 0;
+    engine::Vector2 position_;
+    engine::Vector2 start_;
+    engine::Vector2 last_;
+    engine::Vector2 delta_;
+    engine::Vector2 total_;
+};
+
+}  // namespace brenloch
