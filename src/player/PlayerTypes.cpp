@@ -10,9 +10,6 @@
 #include "src/player/framework/StateAction.h"
 #include "src/player/framework/StateSelector.h"
 #include "src/player/input/InputReader.h"
-#include "src/player/motor/MovementMotor.h"
-#include "src/player/states/ForwardMoveState.h"
-#include "src/player/states/JumpState.h"
 #include "src/player/joystick/DynamicJoystick.h"
 #include "src/player/joystick/FixedJoystick.h"
 #include "src/player/joystick/FloatingJoystick.h"
@@ -20,6 +17,9 @@
 #include "src/player/joystick/JoystickBallExample.h"
 #include "src/player/joystick/JoystickSettingsExample.h"
 #include "src/player/joystick/SwitchableJoystick.h"
+#include "src/player/motor/MovementMotor.h"
+#include "src/player/states/ForwardMoveState.h"
+#include "src/player/states/JumpState.h"
 
 namespace brenloch {
 

@@ -4,6 +4,10 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace brenloch {
 
 class PlayerBody;
@@ -13,6 +17,8 @@ class PlayerBody;
 class PlayerTriggerRelay : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(PlayerTriggerRelay);
+
+    void OnTriggerEnter(engine::Collider& other) override;
 
     void TrackWater() { trackWater = true; }
     float waterHeight() const { return waterHeight_; }
