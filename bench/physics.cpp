@@ -18,10 +18,10 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/SphereCollider.h"
+#include "platform/physics/world/PhysicsWorld.h"
 
 namespace {
 

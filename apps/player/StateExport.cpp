@@ -12,9 +12,9 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/world/PhysicsWorld.h"
 
 namespace {
 

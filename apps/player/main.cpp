@@ -23,8 +23,8 @@
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/input/InputReplay.h"
-#include "platform/physics/LayerTable.h"
+#include "platform/input/events/InputReplay.h"
+#include "platform/physics/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {

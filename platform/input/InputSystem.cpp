@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/loop/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/Keyboard.h"
-#include "platform/input/Mouse.h"
-#include "platform/input/Touchscreen.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/devices/Mouse.h"
+#include "platform/input/devices/Touchscreen.h"
+#include "platform/input/legacy/Input.h"
 
 namespace engine {
 

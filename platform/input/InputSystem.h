@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/InputDevice.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input/devices/InputDevice.h"
+#include "platform/input/events/InputEvent.h"
 
 namespace engine {
 

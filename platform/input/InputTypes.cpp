@@ -3,7 +3,7 @@
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/TextAsset.h"
-#include "platform/input/InputActionAsset.h"
+#include "platform/input/actions/InputActionAsset.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/BulletConversions.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/QueryFilter.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/queries/QueryFilter.h"
+#include "platform/physics/world/BulletConversions.h"
+#include "platform/physics/world/PhysicsWorld.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/core/math/Ray.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/Ref.h"
-#include "platform/physics/QueryTriggerInteraction.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/queries/QueryTriggerInteraction.h"
+#include "platform/physics/queries/RaycastHit.h"
 
 namespace engine {
 

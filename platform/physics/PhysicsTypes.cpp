@@ -1,11 +1,11 @@
 // Gives the physics components the names scenes use for them, when the platform library is loaded.
 #include "platform/core/reflect/TypeRegistry.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/ConfigurableJoint.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/CapsuleCollider.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/colliders/SphereCollider.h"
+#include "platform/physics/joints/ConfigurableJoint.h"
 
 namespace engine {
 namespace {

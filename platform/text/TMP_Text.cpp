@@ -5,7 +5,7 @@
 #include "platform/text/RichTextParser.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/RectTransform.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "platform/core/math/Rect.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/text/TMP_TextInfo.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/canvas/Graphic.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/tween/UiTweens.h"
 
 #include "platform/tween/TargetTween.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/Graphic.h"
+#include "platform/ui/canvas/Image.h"
 
 namespace engine {
 

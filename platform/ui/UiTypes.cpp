@@ -1,19 +1,19 @@
 // Gives the canvas UI's components the names scenes and prefabs use for them, when the platform library
 // is loaded.
 #include "platform/core/reflect/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/EventTrigger.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/TMP_InputField.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/canvas/GraphicRaycaster.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/TMP_InputField.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/EventTrigger.h"
 
 namespace engine {
 namespace {

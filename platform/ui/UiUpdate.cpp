@@ -1,10 +1,10 @@
 #include "platform/ui/UiUpdate.h"
 
 #include "platform/core/loop/StageHook.h"
-#include "platform/ui/ActiveList.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/events/ActiveList.h"
+#include "platform/ui/events/EventSystem.h"
 
 namespace engine {
 

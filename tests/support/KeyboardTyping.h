@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/input/InputEvent.h"
+#include "platform/input/events/InputEvent.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch::test {

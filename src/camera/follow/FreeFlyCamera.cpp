@@ -4,7 +4,7 @@
 #include "platform/core/math/Mathf.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/input/Input.h"
+#include "platform/input/legacy/Input.h"
 
 namespace brenloch {
 

@@ -1,8 +1,8 @@
 #include "src/camera/follow/LookActionPair.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/actions/InputActionPropertyField.h"
 
 namespace brenloch {
 

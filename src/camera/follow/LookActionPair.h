@@ -2,7 +2,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/input/InputActionProperty.h"
+#include "platform/input/actions/InputActionProperty.h"
 
 namespace brenloch {
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/InputActionCallbackContext.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/actions/InputActionCallbackContext.h"
+#include "platform/input/actions/InputActionPropertyField.h"
 
 namespace brenloch {
 

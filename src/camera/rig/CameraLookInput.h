@@ -4,8 +4,8 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/input/InputActionEvent.h"
-#include "platform/input/InputActionProperty.h"
+#include "platform/input/actions/InputActionEvent.h"
+#include "platform/input/actions/InputActionProperty.h"
 
 namespace engine {
 class InputActionCallbackContext;

@@ -3,7 +3,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/CodeEditor.h"
 
 namespace brenloch {

@@ -6,7 +6,7 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/regex/Regex.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/CodeEditor.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "src/coding/language/TextRules.h"

@@ -6,7 +6,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/text/TMP_Text.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/TextRules.h"

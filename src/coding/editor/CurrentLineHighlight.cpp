@@ -2,8 +2,8 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/LineBar.h"
 
 namespace brenloch {

@@ -1,7 +1,7 @@
 #include "src/coding/editor/HeightFollower.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/RectTransform.h"
 
 namespace brenloch {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/RectTransform.h"
 
 namespace brenloch {
 

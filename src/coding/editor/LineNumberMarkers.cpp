@@ -2,7 +2,7 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/CodeEditor.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "src/coding/language/CodingLanguage.h"

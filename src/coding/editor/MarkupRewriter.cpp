@@ -3,7 +3,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/regex/Regex.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/EditorMarkup.h"
 
 namespace brenloch {

@@ -4,7 +4,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/actions/InputActionPropertyField.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/windows/UiWindow.h"
 

@@ -8,9 +8,9 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/input/InputActionCallbackContext.h"
-#include "platform/input/InputActionEvent.h"
-#include "platform/input/InputActionProperty.h"
+#include "platform/input/actions/InputActionCallbackContext.h"
+#include "platform/input/actions/InputActionEvent.h"
+#include "platform/input/actions/InputActionProperty.h"
 
 namespace brenloch {
 

@@ -12,8 +12,8 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "src/foundation/resources/RegenerationStamp.h"
 #include "src/foundation/save/SaveStore.h"
 

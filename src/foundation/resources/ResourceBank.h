@@ -9,7 +9,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "src/foundation/resources/ExchangeTable.h"
 #include "src/foundation/resources/ResourceEntry.h"
 

@@ -7,7 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Text.h"
 #include "src/foundation/save/records/ResourceRecord.h"
 #include "src/foundation/windows/RewardFlyEffect.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Text.h"
 #include "src/foundation/windows/UiWindow.h"
 
 namespace brenloch {

@@ -2,7 +2,7 @@
 
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/Ref.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/canvas/Image.h"
 
 namespace brenloch {
 

@@ -6,8 +6,8 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/Slider.h"
 
 namespace brenloch {
 

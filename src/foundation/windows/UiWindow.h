@@ -9,8 +9,8 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/controls/Button.h"
 
 namespace brenloch {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/actions/InputActionPropertyField.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/ui/hud/HealthBar.h"
 

@@ -9,9 +9,9 @@
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/core/reflect/TypeRegistry.h"
-#include "platform/input/InputActionEvent.h"
-#include "platform/input/InputActionProperty.h"
-#include "platform/ui/Canvas.h"
+#include "platform/input/actions/InputActionEvent.h"
+#include "platform/input/actions/InputActionProperty.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "src/foundation/windows/HoldProgressWidget.h"
 #include "src/foundation/windows/UiWindow.h"
 

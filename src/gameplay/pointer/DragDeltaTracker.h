@@ -3,10 +3,10 @@
 #include "platform/core/math/Vector2.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/IDragHandler.h"
-#include "platform/ui/IInitializePotentialDragHandler.h"
-#include "platform/ui/IPointerDownHandler.h"
-#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/events/IDragHandler.h"
+#include "platform/ui/events/IInitializePotentialDragHandler.h"
+#include "platform/ui/events/IPointerDownHandler.h"
+#include "platform/ui/events/IPointerUpHandler.h"
 
 namespace brenloch {
 

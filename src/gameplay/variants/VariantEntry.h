@@ -5,7 +5,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/canvas/Sprite.h"
 #include "src/foundation/resources/ResourceKinds.h"
 
 namespace brenloch {

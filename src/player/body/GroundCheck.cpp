@@ -3,8 +3,8 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/physics/LayerMaskCodec.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/layers/LayerMaskCodec.h"
 
 namespace brenloch {
 

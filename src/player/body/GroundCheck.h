@@ -3,8 +3,8 @@
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/QueryTriggerInteraction.h"
+#include "platform/physics/layers/LayerMask.h"
+#include "platform/physics/queries/QueryTriggerInteraction.h"
 
 namespace brenloch {
 

@@ -11,7 +11,7 @@
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/physics/RigidbodyInterpolation.h"
+#include "platform/physics/bodies/RigidbodyInterpolation.h"
 #include "src/player/body/ActingStates.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/colliders/Collider.h"
 #include "src/gameplay/markers/ITouchReceiver.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/player/body/PlayerBody.h"

@@ -6,7 +6,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/input/InputActionPropertyField.h"
+#include "platform/input/actions/InputActionPropertyField.h"
 
 namespace brenloch {
 

@@ -6,8 +6,8 @@
 #include "platform/core/math/Vector2.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/InputActionProperty.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/actions/InputActionProperty.h"
 
 namespace brenloch {
 

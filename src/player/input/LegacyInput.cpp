@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/core/app/Debug.h"
-#include "platform/input/Mouse.h"
+#include "platform/input/devices/Mouse.h"
 
 namespace brenloch {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/math/Vector2.h"
-#include "platform/input/ButtonControl.h"
-#include "platform/input/KeyCode.h"
-#include "platform/input/Keyboard.h"
+#include "platform/input/devices/ButtonControl.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/legacy/KeyCode.h"
 
 namespace brenloch {
 

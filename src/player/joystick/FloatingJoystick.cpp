@@ -1,6 +1,6 @@
 #include "src/player/joystick/FloatingJoystick.h"
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/RectTransform.h"
 
 namespace brenloch {
 

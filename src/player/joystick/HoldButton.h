@@ -6,7 +6,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/events/EventTrigger.h"
 
 namespace brenloch {
 

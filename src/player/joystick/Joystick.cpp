@@ -4,9 +4,9 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/RectTransformUtility.h"
 
 namespace brenloch {
 

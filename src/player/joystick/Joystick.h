@@ -4,9 +4,9 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/IDragHandler.h"
-#include "platform/ui/IPointerDownHandler.h"
-#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/events/IDragHandler.h"
+#include "platform/ui/events/IPointerDownHandler.h"
+#include "platform/ui/events/IPointerUpHandler.h"
 #include "src/player/joystick/AxisOptions.h"
 
 namespace engine {

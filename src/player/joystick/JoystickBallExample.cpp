@@ -2,7 +2,7 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "src/player/joystick/Joystick.h"
 
 namespace brenloch {

@@ -5,9 +5,9 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/Sprite.h"
+#include "platform/ui/canvas/Text.h"
 #include "src/player/joystick/SwitchableJoystick.h"
 
 namespace brenloch {

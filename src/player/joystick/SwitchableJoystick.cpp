@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/RectTransform.h"
 
 namespace brenloch {
 

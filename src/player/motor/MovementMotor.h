@@ -7,7 +7,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/physics/LayerMask.h"
+#include "platform/physics/layers/LayerMask.h"
 
 namespace engine {
 class Camera;

@@ -2,8 +2,8 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/input/KeyCode.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/input/legacy/KeyCode.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "src/player/body/GroundCheck.h"
 #include "src/player/input/LegacyInput.h"
 

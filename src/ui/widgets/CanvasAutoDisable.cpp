@@ -1,7 +1,7 @@
 #include "src/ui/widgets/CanvasAutoDisable.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/canvas/GraphicRaycaster.h"
 
 namespace brenloch {
 

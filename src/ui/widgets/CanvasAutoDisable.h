@@ -3,8 +3,8 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 
 namespace brenloch {
 

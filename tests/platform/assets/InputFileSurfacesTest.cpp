@@ -29,7 +29,7 @@
 #include "platform/core/scene/Prefab.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/input/InputActionAsset.h"
+#include "platform/input/actions/InputActionAsset.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 

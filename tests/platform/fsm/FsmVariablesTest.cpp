@@ -2,8 +2,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/fsm/FsmVariables.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/controls/Button.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::FsmKind;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/Keyboard.h"
-#include "platform/input/Mouse.h"
-#include "platform/input/Touchscreen.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/devices/Mouse.h"
+#include "platform/input/devices/Touchscreen.h"
 #include "tests/platform/input/InputTestFixture.h"
 
 using namespace engine;

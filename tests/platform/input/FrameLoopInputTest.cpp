@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/Keyboard.h"
+#include "platform/input/devices/Keyboard.h"
 #include "tests/platform/input/InputTestFixture.h"
 #include "tests/support/EngineWorld.h"
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/app/Debug.h"
-#include "platform/input/InputActionAsset.h"
-#include "platform/input/InputActionProperty.h"
+#include "platform/input/actions/InputActionAsset.h"
+#include "platform/input/actions/InputActionProperty.h"
 #include "tests/platform/input/InputTestFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/core/app/Debug.h"
-#include "platform/input/Keyboard.h"
-#include "platform/input/Mouse.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/devices/Mouse.h"
 #include "tests/platform/input/InputTestFixture.h"
 
 using namespace engine;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/ControlPath.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/devices/ControlPath.h"
+#include "platform/input/events/InputReplay.h"
+#include "platform/input/legacy/Input.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 #include "tests/support/TempFolder.h"

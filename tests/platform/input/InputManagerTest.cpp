@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/core/app/Debug.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyForKeyCode.h"
-#include "platform/input/Keyboard.h"
-#include "platform/input/Mouse.h"
-#include "platform/input/Touchscreen.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/devices/Mouse.h"
+#include "platform/input/devices/Touchscreen.h"
+#include "platform/input/legacy/Input.h"
+#include "platform/input/legacy/KeyForKeyCode.h"
 #include "tests/platform/input/InputTestFixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "platform/input/InputReplay.h"
-#include "platform/input/Keyboard.h"
-#include "platform/input/Mouse.h"
-#include "platform/input/Touchscreen.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/devices/Mouse.h"
+#include "platform/input/devices/Touchscreen.h"
+#include "platform/input/events/InputReplay.h"
 #include "tests/platform/input/InputTestFixture.h"
 #include "tests/support/TempFolder.h"
 

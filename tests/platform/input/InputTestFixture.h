@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/actions/InputAction.h"
 
 // Fresh devices and no enabled actions for every test.
 class InputTest : public ::testing::Test {

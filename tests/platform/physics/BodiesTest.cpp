@@ -6,7 +6,7 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/queries/RaycastHit.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 using brenloch::test::PhysicsScene;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/queries/RaycastHit.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 using brenloch::test::PhysicsScene;

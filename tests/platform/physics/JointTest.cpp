@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/joints/ConfigurableJoint.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 using brenloch::test::PhysicsScene;

@@ -9,9 +9,9 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/LayerMaskCodec.h"
-#include "platform/physics/LayerTable.h"
+#include "platform/physics/layers/LayerMask.h"
+#include "platform/physics/layers/LayerMaskCodec.h"
+#include "platform/physics/layers/LayerTable.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 

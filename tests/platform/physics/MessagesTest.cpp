@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/messages/Collision.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 using brenloch::test::PhysicsScene;

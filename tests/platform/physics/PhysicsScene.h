@@ -6,10 +6,10 @@
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/CapsuleCollider.h"
+#include "platform/physics/colliders/SphereCollider.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch::test {

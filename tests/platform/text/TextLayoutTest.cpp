@@ -8,7 +8,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/text/FontAsset.h"
 #include "platform/text/TextMeshProUGUI.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::TextMeshProUGUI;

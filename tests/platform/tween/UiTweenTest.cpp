@@ -5,9 +5,9 @@
 #include "platform/core/object/Object.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/Text.h"
 #include "tests/support/EngineWorld.h"
 
 using namespace engine;

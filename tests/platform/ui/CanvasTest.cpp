@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "tests/platform/ui/UiScene.h"
 
 using engine::Canvas;

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventTrigger.h"
-#include "platform/ui/IBeginDragHandler.h"
-#include "platform/ui/IDragHandler.h"
-#include "platform/ui/IEndDragHandler.h"
-#include "platform/ui/IInitializePotentialDragHandler.h"
-#include "platform/ui/IPointerClickHandler.h"
-#include "platform/ui/IPointerDownHandler.h"
-#include "platform/ui/IPointerEnterHandler.h"
-#include "platform/ui/IPointerExitHandler.h"
-#include "platform/ui/IPointerUpHandler.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/events/EventTrigger.h"
+#include "platform/ui/events/IBeginDragHandler.h"
+#include "platform/ui/events/IDragHandler.h"
+#include "platform/ui/events/IEndDragHandler.h"
+#include "platform/ui/events/IInitializePotentialDragHandler.h"
+#include "platform/ui/events/IPointerClickHandler.h"
+#include "platform/ui/events/IPointerDownHandler.h"
+#include "platform/ui/events/IPointerEnterHandler.h"
+#include "platform/ui/events/IPointerExitHandler.h"
+#include "platform/ui/events/IPointerUpHandler.h"
 #include "tests/platform/ui/UiScene.h"
 
 using engine::CanvasGroup;

@@ -6,7 +6,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/events/EventTrigger.h"
 #include "tests/platform/ui/UiScene.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/text/TextMeshProUGUI.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/TMP_InputField.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "tests/platform/ui/UiScene.h"
 #include "tests/support/KeyboardTyping.h"
 

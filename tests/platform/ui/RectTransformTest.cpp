@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/RectTransformUtility.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::GameObject;

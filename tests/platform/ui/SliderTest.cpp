@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/controls/Slider.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "platform/core/app/Screen.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/GraphicRaycaster.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/events/EventSystem.h"
 #include "tests/support/EngineWorld.h"
 
 // A fresh world on a 1920 x 1080 screen with fresh input devices, and helpers to build screen-space UI:

@@ -7,7 +7,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmComponent.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/TextRules.h"
 

@@ -5,7 +5,7 @@
 #include "platform/fsm/FsmFieldCodecs.h"
 #include "platform/regex/Regex.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "src/coding/language/TextRules.h"
 

@@ -4,7 +4,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "src/coding/language/TextRules.h"
 

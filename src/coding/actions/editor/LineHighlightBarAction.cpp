@@ -6,8 +6,8 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "src/coding/editor/LineBar.h"
 

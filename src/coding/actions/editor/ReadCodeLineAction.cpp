@@ -2,7 +2,7 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/CodeEditor.h"
 #include "src/coding/editor/CodeEditorAccess.h"
 

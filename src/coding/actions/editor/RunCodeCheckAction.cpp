@@ -4,7 +4,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/checker/scene/CodeCheckerComponent.h"
 #include "src/coding/editor/EditorMarkup.h"
 

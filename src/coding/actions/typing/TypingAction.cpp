@@ -9,7 +9,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 
 namespace brenloch {
 

@@ -8,8 +8,8 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/Slider.h"
 #include "src/foundation/loading/progress/LoadPhase.h"
 #include "src/foundation/loading/progress/LoadProgress.h"
 

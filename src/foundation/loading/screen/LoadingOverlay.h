@@ -5,7 +5,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "src/foundation/loading/progress/ProgressSink.h"
 #include "src/foundation/loading/screen/DownloadProgressView.h"
 

@@ -1,7 +1,7 @@
 #include "src/foundation/loading/screen/RevealPanel.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 
 namespace brenloch {
 

@@ -7,7 +7,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Text.h"
 
 namespace brenloch {
 

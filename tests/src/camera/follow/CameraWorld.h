@@ -12,10 +12,10 @@
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/input/ControlPath.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/InputActionProperty.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/actions/InputActionProperty.h"
+#include "platform/input/devices/ControlPath.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 

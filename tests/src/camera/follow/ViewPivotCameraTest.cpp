@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/core/math/Quaternion.h"
-#include "platform/input/ControlPath.h"
-#include "platform/input/InputAction.h"
-#include "platform/input/InputActionProperty.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/actions/InputActionProperty.h"
+#include "platform/input/devices/ControlPath.h"
 #include "platform/tween/TweenManager.h"
 #include "src/camera/follow/LookActionPair.h"
 #include "src/camera/follow/ViewPivotCamera.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/events/InputEvent.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "tests/src/camera/follow/CameraWorld.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/input/InputActionAsset.h"
-#include "platform/input/InputActionReference.h"
-#include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/input/actions/InputActionAsset.h"
+#include "platform/input/actions/InputActionReference.h"
+#include "platform/input/events/InputEvent.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"

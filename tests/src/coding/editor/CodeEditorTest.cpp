@@ -5,8 +5,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/text/TextMeshProUGUI.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
+#include "platform/ui/events/EventSystem.h"
 #include "src/coding/editor/AutoIndent.h"
 #include "src/coding/editor/CodeEditor.h"
 #include "src/coding/editor/EditorMarkup.h"

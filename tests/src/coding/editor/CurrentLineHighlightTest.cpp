@@ -2,8 +2,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/text/TextMeshProUGUI.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/CurrentLineHighlight.h"
 #include "tests/support/EngineWorld.h"
 

@@ -6,8 +6,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/text/TextMeshProUGUI.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/CodeBlockParser.h"
 #include "src/coding/editor/CodeEditor.h"
 #include "src/coding/editor/CodeEditorAccess.h"

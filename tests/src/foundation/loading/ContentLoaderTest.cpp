@@ -5,7 +5,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "src/foundation/loading/services/ContentLoader.h"
 #include "tests/src/foundation/loading/SceneLoadingFixture.h"
 

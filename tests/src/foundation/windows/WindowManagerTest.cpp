@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/ControlPath.h"
-#include "platform/input/InputAction.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/actions/InputAction.h"
+#include "platform/input/devices/ControlPath.h"
 #include "src/foundation/windows/DialogPopup.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch::test::window_scene {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/InputEvent.h"
+#include "platform/input/events/InputEvent.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "tests/platform/ui/UiScene.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/math/Quaternion.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "src/player/body/GroundCheck.h"
 #include "tests/support/EngineWorld.h"
 

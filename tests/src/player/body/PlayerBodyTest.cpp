@@ -5,7 +5,7 @@
 
 #include "platform/core/object/DuplicateKeyError.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/physics/RigidbodyInterpolation.h"
+#include "platform/physics/bodies/RigidbodyInterpolation.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "src/gameplay/markers/ITouchReceiver.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/player/body/PlayerTriggerRelay.h"

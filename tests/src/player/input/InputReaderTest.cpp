@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object/NullReferenceError.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input/events/InputEvent.h"
 #include "tests/src/player/input/PlayerInputFixture.h"
 
 namespace {

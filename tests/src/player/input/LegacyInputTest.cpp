@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/Input.h"
-#include "platform/input/InputEvent.h"
-#include "platform/input/Keyboard.h"
-#include "platform/input/Mouse.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/devices/Mouse.h"
+#include "platform/input/events/InputEvent.h"
+#include "platform/input/legacy/Input.h"
 #include "src/player/input/LegacyInput.h"
 #include "tests/src/player/input/PlayerInputFixture.h"
 

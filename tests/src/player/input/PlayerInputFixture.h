@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/input/InputActionAsset.h"
-#include "platform/input/InputActionReference.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/actions/InputActionAsset.h"
+#include "platform/input/actions/InputActionReference.h"
 #include "src/player/input/InputReader.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"

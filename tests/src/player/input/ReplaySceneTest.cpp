@@ -2,7 +2,7 @@
 
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "platform/input/InputReplay.h"
+#include "platform/input/events/InputReplay.h"
 #include "tests/src/player/input/ReplayContent.h"
 #include "tests/support/TempFolder.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/events/EventTrigger.h"
 #include "src/player/joystick/HoldButton.h"
 #include "tests/support/EngineWorld.h"
 

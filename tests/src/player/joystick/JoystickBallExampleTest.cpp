@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/loop/Time.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "src/player/joystick/FixedJoystick.h"
 #include "src/player/joystick/JoystickBallExample.h"
 #include "tests/src/player/joystick/JoystickScene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "src/player/joystick/Joystick.h"
 #include "tests/platform/ui/UiScene.h"
 

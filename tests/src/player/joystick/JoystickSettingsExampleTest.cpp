@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/Sprite.h"
+#include "platform/ui/canvas/Text.h"
 #include "src/player/joystick/JoystickSettingsExample.h"
 #include "src/player/joystick/SwitchableJoystick.h"
 #include "tests/src/player/joystick/JoystickScene.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/math/Quaternion.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/motor/MovementMotor.h"
 #include "tests/src/player/body/PlayerFixture.h"

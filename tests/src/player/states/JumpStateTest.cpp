@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/Keyboard.h"
+#include "platform/input/devices/Keyboard.h"
+#include "platform/input/events/InputEvent.h"
 #include "src/player/states/ForwardMoveState.h"
 #include "src/player/states/JumpState.h"
 #include "tests/src/player/body/PlayerFixture.h"

@@ -2,8 +2,8 @@
 
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/canvas/GraphicRaycaster.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
 #include "tests/support/EngineWorld.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/fsm/FsmComponent.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/actions/commands/CodeCommandAction.h"
 #include "tests/support/EngineWorld.h"
 

@@ -8,7 +8,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/fsm/FsmComponent.h"
-#include "platform/ui/TMP_InputField.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/CodingTypes.h"
 #include "src/coding/checker/scene/CodeCheckerComponent.h"
 #include "src/coding/editor/EditorMarkup.h"

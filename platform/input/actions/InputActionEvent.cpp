@@ -1,0 +1,32 @@
+#include "platform/input/actions/InputActionEvent.h"
+
+#include <algorithm>
+
+namespace engine {
+
+InputActionEvent::Handle InputActionEvent::Add(Handler handler) {
+    const Handle handle = nextHandle_++;
+    handlers_.emplace_back(handle, std::make_shared<const Handler>(std::move(handler)));
+    return handle;
+}
+
+void InputActionEvent::Remove(Handle handle) {
+    std::erase_if(handlers_, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+bool InputActionEvent::Contains(Handle handle) const {
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [handle](const auto& entry) { return entry.first == handle; });
+}
+
+void InputActionEvent::Invoke(const InputActionCallbackContext& context) const {
+    // The copy keeps every handler alive while it runs, even when it removes itself.
+    const auto snapshot = handlers_;
+    for (const auto& [handle, handler] : snapshot) {
+        if (Contains(handle)) {
+            (*handler)(context);
+        }
+    }
+}
+
+}  // namespace engine

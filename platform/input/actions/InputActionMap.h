@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/actions/InputAction.h"
+
+namespace engine {
+
+// A named set of actions of an actions asset, switched on and off together.
+class InputActionMap {
+public:
+    explicit InputActionMap(std::string name, std::string id = {});
+
+    const std::string& name() const { return name_; }
+    const std::string& id() const { return id_; }
+    const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
+    InputAction& AddAction(std::unique_ptr<InputAction> action);
+    // By name (ignoring case) or id; null when there is none.
+    InputAction* FindAction(std::string_view nameOrId) const;
+
+    void Enable();
+    void Disable();
+    // Whether any of its actions is enabled.
+    bool enabled() const;
+
+private:
+    std::string name_;
+    std::string id_;
+    std::vector<std::unique_ptr<InputAction>> actions_;
+};
+
+// Names as actions assets compare them: ignoring the case of ASCII letters.
+bool NamesMatch(std::string_view a, std::string_view b);
+
+// Whether an action or map has that name (ignoring case) or id.
+template <typename Entry>
+bool HasNameOrId(const Entry& entry, std::string_view nameOrId) {
+    return NamesMatch(entry.name(), nameOrId) || (!entry.id().empty() && entry.id() == nameOrId);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "platform/physics/layers/LayerTable.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
+#include "platform/core/assets/JsonText.h"
+
+namespace engine {
+namespace {
+
+LayerTable& installed() {
+    static LayerTable table;
+    return table;
+}
+
+[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& problem) {
+    throw AssetError("Layer file " + file.string() + ": " + problem);
+}
+
+}  // namespace
+
+LayerTable::LayerTable() {
+    names_[0] = "Default";
+    names_[1] = "TransparentFX";
+    names_[2] = "Ignore Raycast";
+    names_[4] = "Water";
+    names_[5] = "UI";
+}
+
+LayerTable LayerTable::Load(const std::filesystem::path& file) {
+    nlohmann::json document;
+    try {
+        document = JsonText::Parse(InputFile::Read(file, InputFileLimit::kSmall), file.string());
+    } catch (const JsonTextError& error) {
+        throw AssetError(error.what());
+    }
+    if (!document.is_object() || !document.contains("layers") || !document["layers"].is_array())
+        Refuse(file, "expected an object with a \"layers\" array of names");
+    const nlohmann::json& names = document["layers"];
+    if (names.size() > static_cast<std::size_t>(kLayerCount))
+        Refuse(file, "holds " + std::to_string(names.size()) + " layers, at most 32 are allowed");
+    LayerTable table;
+    table.names_.fill({});
+    for (std::size_t layer = 0; layer < names.size(); ++layer) {
+        if (!names[layer].is_string())
+            Refuse(file, "layer " + std::to_string(layer) + " is not a text");
+        std::string name = names[layer].get<std::string>();
+        if (!name.empty() && table.LayerOf(name) != -1)
+            Refuse(file, "the name '" + name + "' is given to two layers");
+        table.names_[layer] = std::move(name);
+    }
+    return table;
+}
+
+LayerTable LayerTable::LoadFromContent(const std::filesystem::path& contentFolder) {
+    const std::filesystem::path file = contentFolder / kFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
+        return LayerTable();
+    return Load(file);
+}
+
+const LayerTable& LayerTable::current() {
+    return installed();
+}
+
+void LayerTable::SetCurrent(LayerTable table) {
+    installed() = std::move(table);
+}
+
+const std::string& LayerTable::NameOf(int layer) const {
+    static const std::string unnamed;
+    if (layer < 0 || layer >= kLayerCount)
+        return unnamed;
+    return names_[static_cast<std::size_t>(layer)];
+}
+
+int LayerTable::LayerOf(std::string_view name) const {
+    if (name.empty())
+        return -1;
+    const auto found = std::find(names_.begin(), names_.end(), name);
+    return found != names_.end() ? static_cast<int>(found - names_.begin()) : -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,457 @@
+#include "platform/physics/world/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/StageHook.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
+#include "platform/physics/bodies/BodyState.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/colliders/ColliderState.h"
+#include "platform/physics/joints/ConfigurableJoint.h"
+#include "platform/physics/queries/RaycastHit.h"
+#include "platform/physics/world/BulletConversions.h"
+#include "platform/physics/world/CollisionGroups.h"
+#include "platform/physics/world/PhysicsProxy.h"
+
+namespace engine {
+namespace {
+
+const Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+
+// A compound child's pose is only rewritten when it moved by more than float noise.
+constexpr float kChildPoseTolerance = 1e-5f;
+
+void StepHook() {
+    PhysicsWorld::Get().Step(Time::fixedDeltaTime());
+}
+
+BodyKind KindOf(const Rigidbody* body) {
+    if (body == nullptr)
+        return BodyKind::Static;
+    return body->isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+}
+
+template <class T>
+void InsertByCreation(std::vector<T*>& list, T& item) {
+    const auto at = std::lower_bound(list.begin(), list.end(), &item, [](const T* a, const T* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    list.insert(at, &item);
+}
+
+// The nearest body on the collider's object or above it.
+Rigidbody* FindBody(const Collider& collider) {
+    for (Transform* at = &collider.transform(); at != nullptr; at = at->parent()) {
+        Rigidbody* body = at->gameObject().GetComponent<Rigidbody>().get();
+        if (body != nullptr && PhysicsWorld::BulletBodyOf(*body) != nullptr)
+            return body;
+    }
+    return nullptr;
+}
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* at = transform.parent(); at != nullptr; at = at->parent())
+        ++depth;
+    return depth;
+}
+
+bool Near(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() > kChildPoseTolerance * kChildPoseTolerance)
+        return false;
+    const btQuaternion qa = a.getRotation();
+    const btQuaternion qb = b.getRotation();
+    return std::fabs(std::fabs(qa.dot(qb)) - 1.0f) <= kChildPoseTolerance;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed: Bullet objects alive at exit are not torn down after the components they belong to.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : gravity_(kDefaultGravity) {
+    CreateWorld();
+    Engine& engine = Engine::Get();
+    engine.AddResetHook([this] { Reset(); });
+    EnsureStageHook<&StepHook>(FrameStage::FixedStep);
+}
+
+// A new world for every session: the broadphase tree, the pair cache and the solver keep traces of what
+// was simulated before, which would make the same scene run differently the second time.
+void PhysicsWorld::CreateWorld() {
+    world_.reset();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    dispatcher_.reset();
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
+    // Gravity is applied by the bodies themselves, before the damping.
+    world_->setGravity(btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::Reset() {
+    for (ConfigurableJoint* joint : joints_)
+        joint->Release();
+    joints_.clear();
+    while (!colliders_.empty())
+        RemoveCollider(*colliders_.back());
+    while (!bodies_.empty())
+        RemoveBody(*bodies_.back());
+    contacts_.Clear();
+    CreateWorld();
+    gravity_ = kDefaultGravity;
+    queriesHitTriggers_ = true;
+    seenChanges_ = seenHierarchy_ = ~std::uint64_t{0};
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    gravity_ = gravity;
+    for (Rigidbody* body : bodies_)
+        body->WakeUp();
+}
+
+btRigidBody* PhysicsWorld::BulletBodyOf(const Rigidbody& body) {
+    return body.state_->body.get();
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
+    return collider.state_->body;
+}
+
+Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childIndex) {
+    const auto* proxy = static_cast<const PhysicsProxy*>(object.getUserPointer());
+    if (proxy == nullptr || proxy->collider != nullptr)
+        return proxy != nullptr ? proxy->collider : nullptr;
+    const std::vector<Collider*>& children = *proxy->children;
+    if (childIndex < 0 || childIndex >= static_cast<int>(children.size()))
+        return nullptr;
+    return children[static_cast<std::size_t>(childIndex)];
+}
+
+btCollisionWorld& PhysicsWorld::collisionWorld() {
+    Sync();
+    return *world_;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, nullptr);
+    state.body = std::make_unique<btRigidBody>(info);
+    state.body->setFlags(BT_DISABLE_WORLD_GRAVITY);
+    state.body->setGravity(btVector3(0, 0, 0));
+    state.proxy = {nullptr, &state.solids, &body, KindOf(&body), false, 0};
+    state.body->setUserPointer(&state.proxy);
+    state.body->setLinearVelocity(ToBullet(body.linearVelocity_));
+    state.body->setAngularVelocity(ToBullet(body.angularVelocity_));
+    state.shapeDirty = true;
+    InsertByCreation(bodies_, body);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    if (state.body == nullptr)
+        return;
+    TakeBodyOut(body);
+    body.linearVelocity_ = FromBullet(state.body->getLinearVelocity());
+    body.angularVelocity_ = FromBullet(state.body->getAngularVelocity());
+    for (Collider* collider : colliders_) {
+        if (collider->state_->body == &body) {
+            TakeColliderOut(*collider);
+            collider->state_->body = nullptr;
+        }
+    }
+    for (ConfigurableJoint* joint : joints_)
+        joint->BodyGone(body);
+    state.solids.clear();
+    state.body.reset();
+    state.ownShape.reset();
+    std::erase(bodies_, &body);
+    std::erase(writeOrder_, &body);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::BodyKindChanged(Rigidbody& body) {
+    TakeBodyOut(body);
+    body.state_->shapeDirty = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    collider.state_->shapeDirty = true;
+    InsertByCreation(colliders_, collider);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    contacts_.Forget(collider);
+    TakeColliderOut(collider);
+    collider.state_->shape.reset();
+    collider.state_->body = nullptr;
+    std::erase(colliders_, &collider);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::ColliderKindChanged(Collider& collider) {
+    contacts_.Forget(collider);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::ColliderShapeChanged(Collider&) {
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::AddJoint(ConfigurableJoint& joint) {
+    InsertByCreation(joints_, joint);
+}
+
+void PhysicsWorld::RemoveJoint(ConfigurableJoint& joint) {
+    std::erase(joints_, &joint);
+}
+
+void PhysicsWorld::AddConstraint(btTypedConstraint& constraint) {
+    world_->addConstraint(&constraint, true);
+}
+
+void PhysicsWorld::RemoveConstraint(btTypedConstraint& constraint) {
+    world_->removeConstraint(&constraint);
+}
+
+// Takes a body out of the Bullet world until its shape is rebuilt (before a shape it uses goes away).
+void PhysicsWorld::TakeBodyOut(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    if (state.body != nullptr && state.body->isInWorld())
+        world_->removeRigidBody(state.body.get());
+    state.shapeDirty = true;
+}
+
+// Takes a collider out of wherever it is simulated; it is placed again at the next rebuild.
+void PhysicsWorld::TakeColliderOut(Collider& collider) {
+    ColliderState& state = *collider.state_;
+    if (state.placement == ColliderState::Placement::Standalone) {
+        world_->removeCollisionObject(state.standalone.get());
+        state.standalone.reset();
+    } else if (state.placement == ColliderState::Placement::BodyChild && state.body != nullptr) {
+        TakeBodyOut(*state.body);
+    }
+    state.placement = ColliderState::Placement::None;
+    state.childIndex = -1;
+}
+
+void PhysicsWorld::Sync() {
+    if (structureDirty_ || Transform::hierarchyChangeCount() != seenHierarchy_)
+        RebuildStructure();
+    if (Transform::changeCount() == seenChanges_)
+        return;
+    seenChanges_ = Transform::changeCount();
+    for (Rigidbody* body : bodies_)
+        SyncBody(*body);
+    for (Collider* collider : colliders_)
+        SyncCollider(*collider);
+    // A scale change needs new shapes.
+    if (structureDirty_)
+        RebuildStructure();
+}
+
+void PhysicsWorld::RebuildStructure() {
+    structureDirty_ = false;
+    seenHierarchy_ = Transform::hierarchyChangeCount();
+    for (Collider* collider : colliders_)
+        PlaceCollider(*collider);
+    for (Rigidbody* body : bodies_) {
+        std::vector<Collider*> solids;
+        for (Collider* collider : colliders_) {
+            if (collider->state_->body == body && !collider->isTrigger())
+                solids.push_back(collider);
+        }
+        if (body->state_->shapeDirty || solids != body->state_->solids) {
+            TakeBodyOut(*body);
+            body->state_->solids = std::move(solids);
+            RebuildBodyShape(*body);
+        }
+    }
+    writeOrder_ = bodies_;
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody* a, const Rigidbody* b) {
+        return Depth(a->transform()) < Depth(b->transform());
+    });
+}
+
+void PhysicsWorld::PlaceCollider(Collider& collider) {
+    ColliderState& state = *collider.state_;
+    Rigidbody* body = FindBody(collider);
+    const bool standalone = body == nullptr || collider.isTrigger();
+    const int group = CollisionGroup(KindOf(body), collider.isTrigger());
+    const auto placement =
+        standalone ? ColliderState::Placement::Standalone : ColliderState::Placement::BodyChild;
+    const bool placed =
+        state.placement == placement && state.body == body && (!standalone || state.group == group);
+    if (placed && !state.shapeDirty)
+        return;
+    TakeColliderOut(collider);
+    state.body = body;
+    if (body != nullptr && !standalone)
+        TakeBodyOut(*body);
+    state.shape = collider.CreateShape();
+    state.shapeDirty = false;
+    state.pose = WorldPose::Of(collider.transform());
+    state.placement = placement;
+    if (!standalone)
+        return;
+    state.standalone = std::make_unique<btCollisionObject>();
+    state.standalone->setCollisionShape(state.shape.get());
+    state.standalone->setWorldTransform(ToBullet(collider.worldCenter(), state.pose.rotation));
+    state.proxy = {&collider, nullptr, body, KindOf(body), collider.isTrigger(), collider.GetInstanceID()};
+    state.standalone->setUserPointer(&state.proxy);
+    if (collider.isTrigger())
+        state.standalone->setCollisionFlags(state.standalone->getCollisionFlags() |
+                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    state.group = group;
+    world_->addCollisionObject(state.standalone.get(), group,
+                               CollisionMask(KindOf(body), collider.isTrigger()));
+}
+
+void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    state.pose = WorldPose::Of(body.transform());
+    const btTransform frame = ToBullet(state.pose.position, state.pose.rotation);
+    state.body->setWorldTransform(frame);
+    state.body->setInterpolationWorldTransform(frame);
+    state.written = frame;
+    std::unique_ptr<btCollisionShape> ownShape;
+    btCollisionShape* shape = nullptr;
+    const bool direct = state.solids.size() == 1 && &state.solids[0]->gameObject() == &body.gameObject() &&
+                        state.solids[0]->center() == Vector3();
+    if (direct) {
+        shape = state.solids[0]->state_->shape.get();
+        state.solids[0]->state_->childIndex = -1;
+    } else if (state.solids.empty()) {
+        // Stands in for the shape of a body without solid colliders; it pairs with nothing.
+        ownShape = std::make_unique<btSphereShape>(0.5f);
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(state.solids.size()));
+        const btTransform toBody = frame.inverse();
+        for (std::size_t i = 0; i < state.solids.size(); ++i) {
+            Collider& child = *state.solids[i];
+            const btTransform pose = ToBullet(child.worldCenter(), child.transform().rotation());
+            compound->addChildShape(toBody * pose, child.state_->shape.get());
+            child.state_->childIndex = static_cast<int>(i);
+        }
+        ownShape = std::move(compound);
+    }
+    state.body->setCollisionShape(shape != nullptr ? shape : ownShape.get());
+    state.ownShape = std::move(ownShape);
+    body.ApplyDynamics();
+    const BodyKind kind = KindOf(&body);
+    Collider* single = state.solids.size() == 1 ? state.solids[0] : nullptr;
+    state.proxy = {single, &state.solids, &body,
+                   kind,   false,         single != nullptr ? single->GetInstanceID() : 0};
+    const bool pairs = !state.solids.empty();
+    world_->addRigidBody(state.body.get(), pairs ? CollisionGroup(kind, false) : 0,
+                         pairs ? CollisionMask(kind, false) : 0);
+    state.shapeDirty = false;
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    const Transform& transform = body.transform();
+    const WorldPose now{transform.position(), transform.rotation(), state.pose.scale};
+    if (now.SamePlacement(state.pose))
+        return;
+    state.pose = now;
+    const btTransform placed = ToBullet(now.position, now.rotation);
+    state.body->setWorldTransform(placed);
+    state.body->setInterpolationWorldTransform(placed);
+    state.written = placed;
+    body.WakeUp();
+    if (state.body->isInWorld())
+        world_->updateSingleAabb(state.body.get());
+}
+
+void PhysicsWorld::SyncCollider(Collider& collider) {
+    ColliderState& state = *collider.state_;
+    if (state.placement == ColliderState::Placement::None)
+        return;
+    const Transform& transform = collider.transform();
+    const WorldPose scaled{state.pose.position, state.pose.rotation, transform.lossyScale()};
+    if (!scaled.SameScale(state.pose)) {
+        state.shapeDirty = true;
+        structureDirty_ = true;
+        return;
+    }
+    // A body's own shape moves with the body.
+    if (state.placement == ColliderState::Placement::BodyChild && state.childIndex < 0)
+        return;
+    const WorldPose now{transform.position(), transform.rotation(), scaled.scale};
+    if (now.SamePlacement(state.pose))
+        return;
+    state.pose = now;
+    const btTransform pose = ToBullet(collider.worldCenter(), now.rotation);
+    if (state.placement == ColliderState::Placement::Standalone) {
+        state.standalone->setWorldTransform(pose);
+        world_->updateSingleAabb(state.standalone.get());
+        return;
+    }
+    if (state.childIndex < 0 || state.body == nullptr)
+        return;
+    btRigidBody& body = *state.body->state_->body;
+    auto& compound = static_cast<btCompoundShape&>(*body.getCollisionShape());
+    const btTransform local = body.getWorldTransform().inverse() * pose;
+    if (Near(local, compound.getChildTransform(state.childIndex)))
+        return;
+    compound.updateChildTransform(state.childIndex, local, true);
+    if (body.isInWorld())
+        world_->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::Step(float step) {
+    Sync();
+    for (ConfigurableJoint* joint : joints_)
+        joint->Build();
+    for (Rigidbody* body : bodies_)
+        body->BeginStep(gravity_, step);
+    world_->stepSimulation(step, 0);
+    for (Rigidbody* body : writeOrder_)
+        body->EndStep();
+    contacts_.Update(*dispatcher_);
+}
+
+bool PhysicsWorld::RaycastOne(const Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance) {
+    Sync();
+    const ColliderState& state = *collider.state_;
+    if (state.placement == ColliderState::Placement::None || !(maxDistance > 0.0f))
+        return false;
+    const btTransform pose = ToBullet(collider.worldCenter(), collider.transform().rotation());
+    // A ray longer than the way through the collider's bounds only costs precision.
+    const Bounds bounds = collider.bounds();
+    const float through = (bounds.center - ray.origin()).magnitude() + bounds.extents.magnitude();
+    const btVector3 from = ToBullet(ray.origin());
+    const btVector3 to = ToBullet(ray.GetPoint(std::min(maxDistance, through)));
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionObject probe;
+    probe.setCollisionShape(state.shape.get());
+    probe.setWorldTransform(pose);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &probe, state.shape.get(),
+                                    pose, result);
+    if (!result.hasHit() || collider.ClosestPoint(ray.origin()) == ray.origin())
+        return false;
+    hit.point = FromBullet(result.m_hitPointWorld);
+    hit.normal = FromBullet(result.m_hitNormalWorld).normalized();
+    hit.distance = result.m_closestHitFraction * (to - from).length();
+    hit.collider = Ref<Collider>(const_cast<Collider*>(&collider));
+    hit.rigidbody = Ref<Rigidbody>(state.body);
+    hit.transform = Ref<Transform>(state.body != nullptr ? &state.body->transform() : &collider.transform());
+    return true;
+}
+
+}  // namespace engine

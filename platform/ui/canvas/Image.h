@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/ui/canvas/Graphic.h"
+#include "platform/ui/canvas/Sprite.h"
+
+namespace engine {
+
+// A graphic showing a sprite. A filled image shows the fillAmount fraction of it, cut by the fill method.
+class Image : public Graphic {
+public:
+    ENGINE_REFLECTED(Image);
+
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+    const Ref<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Type type() const { return type_; }
+    void SetType(Type type) { type_ = type; }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to [0, 1].
+    void SetFillAmount(float amount);
+    int fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+
+private:
+    Ref<Sprite> sprite_;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1.0f;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/reflect/ListenerEvent.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/ui/controls/Selectable.h"
+#include "platform/ui/events/IDeselectHandler.h"
+#include "platform/ui/events/ISelectHandler.h"
+#include "platform/ui/events/IUpdateSelectedHandler.h"
+
+namespace engine {
+
+struct InputEvent;
+
+// How a field treats Enter: a single line submits; MultiLineSubmit wraps but submits; MultiLineNewline
+// inserts a line feed and submits on Ctrl+Enter.
+enum class InputFieldLineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+
+// The editing core of the text input fields. Positions count code points. The text setter raises
+// onValueChanged once when the text differs (SetTextWithoutNotify never does); caret, selection
+// anchor and focus are kept within the text. The field is focused by ActivateInputField (which never
+// selects the text) or by a click, through the event system's selection; the focused field takes the
+// keyboard's text input and Backspace, Delete, the arrows, Home, End and Enter. For an edit made by
+// typing the caret moves first, then the label is updated, then onValueChanged is raised, and
+// isEditedByInput() tells handlers it was the player's edit. A text set inside onValueChanged raises
+// its own change at once.
+class InputFieldBase : public Selectable,
+                       public ISelectHandler,
+                       public IDeselectHandler,
+                       public IUpdateSelectedHandler {
+public:
+    ENGINE_REFLECTED(InputFieldBase);
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    void SetTextWithoutNotify(std::string text);
+
+    int caretPosition() const { return focus_; }
+    // Moves the caret and drops the selection.
+    void SetCaretPosition(int position);
+    int selectionAnchorPosition() const { return anchor_; }
+    void SetSelectionAnchorPosition(int position);
+    int selectionFocusPosition() const { return focus_; }
+    void SetSelectionFocusPosition(int position);
+    void MoveTextEnd(bool shift);
+
+    InputFieldLineType lineType() const { return lineType_; }
+    void SetLineType(InputFieldLineType type) { lineType_ = type; }
+    bool multiLine() const { return lineType_ != InputFieldLineType::SingleLine; }
+
+    bool isFocused() const { return focused_; }
+    void ActivateInputField();
+    void DeactivateInputField();
+    // Whether the change being reported comes from the player's typing rather than from code.
+    bool isEditedByInput() const { return editedByInput_; }
+
+    // Shows the field's text in its text component again (after something else wrote there).
+    void ForceLabelUpdate() { ShowText(text_); }
+
+    ListenerEvent<std::string>& onValueChanged() { return onValueChanged_; }
+    ListenerEvent<std::string>& onSubmit() { return onSubmit_; }
+    ListenerEvent<std::string>& onEndEdit() { return onEndEdit_; }
+
+    // A press focuses the field (also when it is already the selected object).
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnSelect(BaseEventData& eventData) override;
+    void OnDeselect(BaseEventData& eventData) override;
+    void OnUpdateSelected(BaseEventData& eventData) override;
+
+    // Takes one typed event (KeyDown or Text), as the keyboard delivers them while the field is focused.
+    void ProcessTyped(const InputEvent& event, bool ctrl, bool shift);
+
+protected:
+    InputFieldBase() = default;
+    // Shows `text` in the field's text component.
+    virtual void ShowText(const std::string& text) = 0;
+
+private:
+    void Store(std::string text, bool notify);
+    int length() const;
+    int Clamp(int position) const;
+    // Replaces the selection (or inserts at the caret) by `inserted`, as the player's edit.
+    void Insert(std::u32string_view inserted);
+    // Removes the selection, or the character before (backwards) or after the caret.
+    void Erase(bool backwards);
+    void ApplyPlayerEdit(std::u32string text, int caret);
+    void MoveCaret(int position, bool shift);
+    void MoveVertically(int lines, bool shift);
+    void PressEnter(bool ctrl);
+    void Submit();
+
+    std::string text_;
+    int anchor_ = 0;
+    int focus_ = 0;
+    InputFieldLineType lineType_ = InputFieldLineType::SingleLine;
+    bool focused_ = false;
+    bool editedByInput_ = false;
+    ListenerEvent<std::string> onValueChanged_;
+    ListenerEvent<std::string> onSubmit_;
+    ListenerEvent<std::string> onEndEdit_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/ui/controls/InputFieldBase.h"
+
+namespace engine {
+
+class TMP_Text;
+
+// The text input field of the text engine. Its textComponent shows the field's text with rich text
+// off: it is written when the text changes (before onValueChanged) and on ForceLabelUpdate, and left
+// alone otherwise, so others may show something else there meanwhile.
+class TMP_InputField : public InputFieldBase {
+public:
+    ENGINE_REFLECTED(TMP_InputField);
+
+    const Ref<TMP_Text>& textComponent() const { return textComponent_; }
+    void SetTextComponent(Ref<TMP_Text> component);
+
+protected:
+    void ShowText(const std::string& text) override;
+
+private:
+    Ref<TMP_Text> textComponent_;
+};
+
+}  // namespace engine
