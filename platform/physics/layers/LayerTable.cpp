@@ -5,7 +5,7 @@
 
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/InputFile.h"
-#include "platform/core/assets/JsonText.h"
+#include "platform/core/assets/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -30,12 +30,7 @@ LayerTable::LayerTable() {
 }
 
 LayerTable LayerTable::Load(const std::filesystem::path& file) {
-    nlohmann::json document;
-    try {
-        document = JsonText::Parse(InputFile::Read(file, InputFileLimit::kSmall), file.string());
-    } catch (const JsonTextError& error) {
-        throw AssetError(error.what());
-    }
+    const nlohmann::json document = JsonFile::Read(file, InputFileLimit::kSmall);
     if (!document.is_object() || !document.contains("layers") || !document["layers"].is_array())
         Refuse(file, "expected an object with a \"layers\" array of names");
     const nlohmann::json& names = document["layers"];
