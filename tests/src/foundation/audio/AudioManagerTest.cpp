@@ -7,6 +7,7 @@
 #include "platform/core/object/NullReferenceError.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/audio/AudioManager.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/audio/SoundSourceTag.h"
 #include "src/foundation/save/SaveStore.h"
 #include "tests/support/EngineWorld.h"
@@ -205,6 +206,17 @@ TEST_F(AudioManagerTest, WithoutAMixerStartAndSetVolumeFail) {
     object->SetActive(true);
     EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Exception, "no mixer"));
     EXPECT_THROW(manager->SetVolume("Music", 1.0f), engine::NullReferenceError);
+}
+
+TEST_F(AudioManagerTest, TheSharedPlayGoesThroughTheCurrentManagerAndIsSkippedWithoutOne) {
+    PlaySoundAt("step", engine::Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(Sources().empty());
+
+    Start({Sound("step", {Clip("x")})});
+    PlaySoundAt("step", engine::Vector3(1.0f, 2.0f, 3.0f));
+    ASSERT_TRUE(SourceOf("step"));
+    EXPECT_TRUE(SourceOf("step")->isPlaying());
+    EXPECT_EQ(SourceOf("step")->transform().position(), engine::Vector3(1.0f, 2.0f, 3.0f));
 }
 
 }  // namespace

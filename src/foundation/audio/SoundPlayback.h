@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/math/Vector3.h"
+#include "platform/core/object/Transform.h"
+
+namespace brenloch {
+
+// Plays a named sound through the current audio manager. Without one the sound is skipped and the caller
+// carries on: a level without audio still raises its events, spawns its effects and moves its objects.
+void PlaySoundAt(std::string_view name, const engine::Vector3& position, engine::Transform* parent = nullptr);
+
+}  // namespace brenloch
