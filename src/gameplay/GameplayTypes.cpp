@@ -1,6 +1,7 @@
 #include "src/gameplay/GameplayTypes.h"
 
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
@@ -11,6 +12,7 @@ namespace brenloch {
 void RegisterGameplayTypes() {
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
+    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
 }

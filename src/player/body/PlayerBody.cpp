@@ -22,6 +22,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
+#include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/variants/VariantSelector.h"
 #include "src/player/body/AnimationEventRelay.h"
@@ -92,6 +93,7 @@ void PlayerBody::SubscribeToRelays() {
 
 void PlayerBody::Start() {
     SubscribeToUiMode();
+    surfaceProbes_ = GetComponentsInChildren<SurfaceEffectProbe>();
     PlaceAt(GetSpawnPosition());
 }
 
@@ -222,10 +224,21 @@ void PlayerBody::OnDied(Health&) {
     ScheduleReload();
 }
 
-void PlayerBody::OnPrimaryFootstep() {}
+void PlayerBody::OnPrimaryFootstep() {
+    for (const auto& probe : surfaceProbes_) {
+        if (probe != nullptr) {
+            probe->TriggerPrimary();
+        }
+    }
+}
 
 void PlayerBody::OnSecondaryFootstep() {
     engine::Debug::Log(kSecondaryFootstepLine);
+    for (const auto& probe : surfaceProbes_) {
+        if (probe != nullptr) {
+            probe->TriggerSecondary();
+        }
+    }
 }
 
 void PlayerBody::ScheduleReload() {

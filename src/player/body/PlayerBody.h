@@ -36,6 +36,7 @@ class MovementMotor;
 class PlayerTriggerRelay;
 class SelectableState;
 class StateSelector;
+class SurfaceEffectProbe;
 class UiModeController;
 class VariantSelector;
 
@@ -109,6 +110,11 @@ public:
     void SetCameraLocalPosition(const engine::Vector3& position) { cameraLocalPosition_ = position; }
     const engine::Quaternion& cameraLocalRotation() const { return cameraLocalRotation_; }
     void SetCameraLocalRotation(const engine::Quaternion& rotation) { cameraLocalRotation_ = rotation; }
+    // The probes under the player that place footstep effects, gathered at start.
+    const std::vector<engine::Ref<SurfaceEffectProbe>>& surfaceProbes() const { return surfaceProbes_; }
+    void SetSurfaceProbes(std::vector<engine::Ref<SurfaceEffectProbe>> probes) {
+        surfaceProbes_ = std::move(probes);
+    }
     // The state classes in which the player acts; the player's own list unless replaced.
     void SetActingStates(ActingStates states) { actingStates_ = std::move(states); }
 
@@ -144,6 +150,7 @@ private:
     std::vector<engine::Ref<SelectableState>> states_;
     std::unordered_map<int, engine::Ref<SelectableState>> stateTable_;
     engine::Ref<StateSelector> selector_;
+    std::vector<engine::Ref<SurfaceEffectProbe>> surfaceProbes_;
     engine::RigidbodyInterpolation savedInterpolation_ = engine::RigidbodyInterpolation::None;
     float graceEnd_ = 0.0f;
     bool exhausted_ = false;

@@ -10,6 +10,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
+#include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/player/body/ActingStates.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "tests/src/player/body/PlayerFixture.h"
@@ -33,6 +34,17 @@ protected:
         state->Setup("state " + std::to_string(id), 1, canEnter, &journal);
         state->SetStateId(id);
         return state;
+    }
+
+    // The info lines logged since the last clear.
+    std::vector<std::string> Messages() {
+        std::vector<std::string> messages;
+        for (const engine::LogEntry& entry : world.log().entries()) {
+            if (entry.level == engine::LogLevel::Info) {
+                messages.push_back(entry.message);
+            }
+        }
+        return messages;
     }
 
     test::Journal journal;
@@ -233,6 +245,29 @@ TEST_F(PlayerBodyTest, FootstepsOfEveryRelayReachTheBodyUntilItIsDestroyed) {
     engine::Object::DestroyImmediate(body.get());
     EXPECT_EQ(relay->event(AnimationEventRelay::kPrimaryFootstepEvent).handlerCount(), 0u);
     EXPECT_EQ(relay->event(AnimationEventRelay::kSecondaryFootstepEvent).handlerCount(), 0u);
+}
+
+TEST_F(PlayerBodyTest, FootstepsRunTheProbesUnderThePlayerInOrderAfterTheSecondaryLine) {
+    const auto addProbe = [this](const std::string& name, bool primary, bool secondary) {
+        auto probe = engine::GameObject::Create(name)->AddComponent<SurfaceEffectProbe>();
+        probe->transform().SetParent(&player->transform());
+        probe->reference = &player->transform();
+        probe->primaryEnabled = primary;
+        probe->secondaryEnabled = secondary;
+    };
+    addProbe("Left", true, true);
+    addProbe("Right", false, true);
+    Wake();
+    world.Step();
+    world.log().Clear();
+
+    body->OnPrimaryFootstep();
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(SurfaceEffectProbe::kProbeLine)});
+    world.log().Clear();
+    body->OnSecondaryFootstep();
+    const std::string probeLine(SurfaceEffectProbe::kProbeLine);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{std::string(PlayerBody::kSecondaryFootstepLine),
+                                                    probeLine, probeLine}));
 }
 
 // The scene loader's transition screen opens the curtain window, which this scene lacks: the error

@@ -113,6 +113,27 @@ TEST_F(AnimatorRelayTest, EveryApplyTellsTheGroundCheck) {
     EXPECT_FALSE(first->GetBool("Grounded"));
 }
 
+// Hurt goes back and forth on each firing of its trigger, so a second firing would show as a return.
+constexpr const char* kHurtController = R"({
+  "parameters": [ { "name": "Hurt", "type": "Trigger" } ],
+  "layers": [ {
+    "name": "Base Layer",
+    "states": [ { "name": "Idle", "loop": true }, { "name": "Hurting", "loop": true } ],
+    "transitions": [
+      { "from": "Idle", "to": "Hurting", "duration": 0, "conditions": [ { "parameter": "Hurt", "mode": "If" } ] },
+      { "from": "Hurting", "to": "Idle", "duration": 0, "conditions": [ { "parameter": "Hurt", "mode": "If" } ] }
+    ]
+  } ]
+})";
+
+TEST_F(AnimatorRelayTest, ATriggerSetTwiceInAFrameFiresOnce) {
+    first->SetRuntimeAnimatorController(engine::AnimatorController::Parse(kHurtController, "hurt.json"));
+    relay->TriggerHurt();
+    relay->TriggerHurt();
+    world.Step(3);
+    EXPECT_TRUE(Plays(*first, "Hurting"));
+}
+
 struct FootstepCase {
     std::string name;
     int event;
