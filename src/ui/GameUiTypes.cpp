@@ -4,6 +4,9 @@
 #include "src/ui/hud/HealthBar.h"
 #include "src/ui/hud/HealthBarIcon.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
+#include "src/ui/windows/InfoWindow.h"
+#include "src/ui/windows/MessageWindow.h"
+#include "src/ui/windows/PlatformHintWindow.h"
 
 namespace brenloch {
 
@@ -11,6 +14,9 @@ void RegisterGameUiTypes() {
     engine::RegisterType<CanvasAutoDisable>("CanvasAutoDisable");
     engine::RegisterType<HealthBar>("HealthBar");
     engine::RegisterType<HealthBarIcon>("HealthBarIcon");
+    engine::RegisterType<MessageWindow>("MessageWindow");
+    engine::RegisterType<InfoWindow>("InfoWindow");
+    engine::RegisterType<PlatformHintWindow>("PlatformHintWindow");
 }
 
 }  // namespace brenloch
