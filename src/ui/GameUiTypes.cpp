@@ -7,6 +7,8 @@
 #include "src/ui/windows/InfoWindow.h"
 #include "src/ui/windows/MessageWindow.h"
 #include "src/ui/windows/PlatformHintWindow.h"
+#include "src/ui/windows/VideoSurface.h"
+#include "src/ui/windows/VideoWindow.h"
 
 namespace brenloch {
 
@@ -17,6 +19,8 @@ void RegisterGameUiTypes() {
     engine::RegisterType<MessageWindow>("MessageWindow");
     engine::RegisterType<InfoWindow>("InfoWindow");
     engine::RegisterType<PlatformHintWindow>("PlatformHintWindow");
+    engine::RegisterType<VideoWindow>("VideoWindow");
+    engine::RegisterType<VideoSurface>("VideoSurface");
 }
 
 }  // namespace brenloch

@@ -29,9 +29,11 @@ inline constexpr const char* kWindowActionsJson = R"({"maps": [{"name": "Windows
     {"name": "Skip", "type": "Button", "bindings": ["<Keyboard>/k"]},
     {"name": "Back", "type": "Button", "bindings": ["<Keyboard>/b"]}]}]})";
 
-// The talk triggers switch at once between two states, so a test sees which one came last.
+// The talk triggers switch at once between two states, so a test sees which one came last. The player's
+// relay also sets the ground flag every frame.
 inline constexpr const char* kTalkController = R"({
-  "parameters": [ { "name": "TalkStart", "type": "Trigger" }, { "name": "TalkEnd", "type": "Trigger" } ],
+  "parameters": [ { "name": "TalkStart", "type": "Trigger" }, { "name": "TalkEnd", "type": "Trigger" },
+                  { "name": "Grounded", "type": "Bool" } ],
   "layers": [ {
     "name": "Base Layer",
     "states": [ { "name": "Quiet", "length": 1.0, "loop": true }, { "name": "Talking", "length": 1.0, "loop": true } ],
