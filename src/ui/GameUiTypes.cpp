@@ -3,6 +3,7 @@
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/ui/hud/HealthBar.h"
 #include "src/ui/hud/HealthBarIcon.h"
+#include "src/ui/hud/ObjectiveWindow.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
 #include "src/ui/windows/InfoWindow.h"
 #include "src/ui/windows/MessageWindow.h"
@@ -16,6 +17,7 @@ void RegisterGameUiTypes() {
     engine::RegisterType<CanvasAutoDisable>("CanvasAutoDisable");
     engine::RegisterType<HealthBar>("HealthBar");
     engine::RegisterType<HealthBarIcon>("HealthBarIcon");
+    engine::RegisterType<ObjectiveWindow>("ObjectiveWindow");
     engine::RegisterType<MessageWindow>("MessageWindow");
     engine::RegisterType<InfoWindow>("InfoWindow");
     engine::RegisterType<PlatformHintWindow>("PlatformHintWindow");
