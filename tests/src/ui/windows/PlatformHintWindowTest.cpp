@@ -86,5 +86,13 @@ TEST_F(PlatformHintWindowTest, TheBackPressLastsOneFrameAndDoesNothingWhileClose
     EXPECT_TRUE(hint->isOpen);
 }
 
+TEST_F(PlatformHintWindowTest, WithoutAWindowManagerItClosesAndReportsTheMissingHome) {
+    auto hint = MakeHint(false);
+    hint->Open();
+    Frame({InputEvent::KeyDown(Key::Escape)});
+    EXPECT_FALSE(hint->isOpen);
+    EXPECT_EQ(Errors(), 1u);
+}
+
 }  // namespace
 }  // namespace brenloch

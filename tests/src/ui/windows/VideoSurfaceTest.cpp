@@ -78,5 +78,14 @@ TEST_F(VideoSurfaceTest, WithoutAPictureFitChangesNothing) {
     EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 1u);
 }
 
+TEST_F(VideoSurfaceTest, WithoutAnImageOrAPlayerItOnlyReportsTheError) {
+    auto surface = test::window_scene::MakeComponent<VideoSurface>("Surface", [](VideoSurface& made) {
+        made.videoPlayer = made.gameObject().AddComponent<engine::VideoPlayer>();
+    });
+    world.Step(3);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(surface->videoPlayer->isPlaying());
+}
+
 }  // namespace
 }  // namespace brenloch

@@ -175,16 +175,36 @@ TEST_F(VideoWindowTest, ASecondCloseRunsEveryStepAgain) {
     EXPECT_TRUE(PlayerInputEnabled());
 }
 
-TEST_F(VideoWindowTest, WithoutAClipNothingOpens) {
-    EXPECT_FALSE(window->Play({}, caller, "Level2"));
-    EXPECT_EQ(Errors(), 1u);
-    EXPECT_FALSE(window->isOpen);
-    EXPECT_TRUE(HudShown());
+TEST_F(VideoWindowTest, WithoutAClipOrAVideoPlayerNothingOpens) {
+    for (const bool withPlayer : {true, false}) {
+        SCOPED_TRACE(withPlayer ? "no clip" : "no video player");
+        world.log().Clear();
+        auto videoPlayer = window->videoPlayer;
+        if (!withPlayer)
+            window->videoPlayer = nullptr;
+        EXPECT_FALSE(
+            window->Play(withPlayer ? engine::Ref<engine::VideoClip>() : Clip(3.0), caller, "Level2"));
+        EXPECT_EQ(Errors(), 1u);
+        EXPECT_FALSE(window->isOpen);
+        EXPECT_TRUE(HudShown());
+        EXPECT_TRUE(PlayerInputEnabled());
+        EXPECT_FALSE(window->skipAction.action()->enabled());
+        EXPECT_EQ(Volume("MusicVolume"), 0.0f);
+        world.StepSeconds(1.0);
+        EXPECT_EQ(caller->finishedCount, 0);
+        window->videoPlayer = videoPlayer;
+    }
+}
+
+TEST_F(VideoWindowTest, AnEarlierCloseGivesInputBackDuringTheNextClip) {
+    ASSERT_TRUE(window->Play(Clip(3.0), caller, ""));
+    window->Close();
+    world.StepSeconds(0.5);
+    ASSERT_TRUE(window->Play(Clip(3.0), caller, ""));
+    EXPECT_FALSE(PlayerInputEnabled());
+    world.StepSeconds(0.6);
     EXPECT_TRUE(PlayerInputEnabled());
-    EXPECT_FALSE(window->skipAction.action()->enabled());
-    EXPECT_EQ(Volume("MusicVolume"), 0.0f);
-    world.StepSeconds(1.0);
-    EXPECT_EQ(caller->finishedCount, 0);
+    EXPECT_TRUE(window->isOpen);
 }
 
 TEST_F(VideoWindowTest, WithoutAPlayerOnlyTheHudAndInputStepsAreSkipped) {
