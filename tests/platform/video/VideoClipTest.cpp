@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -67,10 +68,12 @@ TEST_F(VideoClipTest, DescriptorGivesAClipOrAnErrorNamingTheFile) {
     }
 }
 
-TEST_F(VideoClipTest, MissingFilesAndFoldersAreRefusedByName) {
+TEST_F(VideoClipTest, MissingAndSpecialFilesAreRefusedByName) {
     const auto folder = folder_.path() / "Folder.json";
     std::filesystem::create_directory(folder);
-    for (const auto& path : {folder_.path() / "Missing.json", folder}) {
+    const auto pipe = folder_.path() / "Pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& path : {folder_.path() / "Missing.json", folder, pipe}) {
         SCOPED_TRACE(path.string());
         world_.log().Clear();
         EXPECT_EQ(VideoClip::Load(path), nullptr);
