@@ -6,6 +6,7 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/canvas/GraphicRaycaster.h"
 #include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/Button.h"
@@ -24,6 +25,7 @@ const bool registered = [] {
     RegisterType<CanvasGroup>("CanvasGroup");
     RegisterType<RectTransform>("RectTransform");
     RegisterType<Image>("Image");
+    RegisterType<RawImage>("RawImage");
     RegisterType<Text>("Text");
     RegisterType<Button>("Button");
     RegisterType<Slider>("Slider");

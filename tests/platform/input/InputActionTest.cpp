@@ -229,6 +229,22 @@ TEST_F(InputActionTest, DisablingFromInsideACallbackCancelsAndStopsFurtherCallba
     EXPECT_TRUE(log.Take().empty());
 }
 
+TEST_F(InputActionTest, DisablingAHeldActionCancelsIt) {
+    InputAction skip("Skip", InputActionType::Button, {Bind("<Keyboard>/space")});
+    CallbackLog log(skip);
+    skip.Enable();
+    Frame({InputEvent::KeyDown(Key::Space)});
+    EXPECT_EQ(log.Take(), (Log{"started", "performed"}));
+
+    skip.Disable();
+    EXPECT_EQ(log.Take(), (Log{"canceled"}));
+    EXPECT_EQ(skip.phase(), InputActionPhase::Disabled);
+    // A waiting action has nothing to cancel.
+    skip.Enable();
+    skip.Disable();
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST_F(InputActionTest, DisablingAnotherActionFromACallbackKeepsItFromSeeingTheEvent) {
     InputAction first("First", InputActionType::Button, {Bind("<Keyboard>/space")});
     InputAction second("Second", InputActionType::Button, {Bind("<Keyboard>/space")});

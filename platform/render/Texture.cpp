@@ -1,0 +1,26 @@
+#include "platform/render/Texture.h"
+
+#include <memory>
+
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/World.h"
+
+namespace engine {
+
+Texture::Texture(std::string name, int width, int height)
+    : Object(std::move(name)), width_(width), height_(height) {}
+
+Ref<Texture> Texture::Create(std::string name, int width, int height) {
+    if (width < 1 || height < 1) {
+        Debug::LogError("Texture.Create: '" + name +
+                        "' needs a width and a height of at least one pixel, not " + std::to_string(width) +
+                        " x " + std::to_string(height));
+        return {};
+    }
+    auto texture = std::make_shared<Texture>(std::move(name), width, height);
+    Ref<Texture> created(texture.get());
+    World::Current().Adopt(std::move(texture));
+    return created;
+}
+
+}  // namespace engine
