@@ -179,6 +179,10 @@ TEST_F(AppFlowPresenterTest, WholeFlowsEndWhereTheyShould) {
              fake.AddPasswordAccount({"ada", " s3cret ", true, false});
          },
          [](AppFlowPresenterTest& t, AccountScreens& s) {
+             SaveStore::StoreProgressEntries({{"guest-goal", true}});
+             ServerProfile server;
+             server.progressEntries = std::vector<ProgressEntry>{{"account-goal", true}};
+             t.backend_->SetProfile(server);
              AccountScreens::Press(s.menu->signInButton);
              EXPECT_EQ(t.current(), s.login.get());
              AccountScreens::Type(s.login->userNameInput, " ada ");
@@ -186,6 +190,9 @@ TEST_F(AppFlowPresenterTest, WholeFlowsEndWhereTheyShould) {
              t.Press(s.login->submitButton);
              EXPECT_EQ(t.current(), s.welcome.get());
              t.ExpectSignedIn();
+             EXPECT_TRUE(SaveStore::FindProgressEntry("account-goal"));
+             EXPECT_FALSE(SaveStore::FindProgressEntry("guest-goal"))
+                 << "the import replaces a guest's progress";
              t.Press(s.welcome->continueButton);
              EXPECT_TRUE(s.start->isOpen);
              EXPECT_FALSE(s.menu->isOpen);

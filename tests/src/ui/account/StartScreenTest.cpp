@@ -193,6 +193,16 @@ TEST_F(StartScreenTest, AGuestChoiceAfterARefusalKeepsCheckingTheStaleSession) {
     EXPECT_TRUE(loading_->keys.empty());
 }
 
+TEST_F(StartScreenTest, OpeningAgainLeavesOneListenerOnEachButton) {
+    AccountScreens& s = Open();
+    s.start->Open();
+    s.start->Open();
+    int menuOpenings = 0;
+    s.menu->onOpened.Add([&] { ++menuOpenings; });
+    AccountScreens::Press(s.start->accountButton);
+    EXPECT_EQ(menuOpenings, 1);
+}
+
 TEST_F(StartScreenTest, ToastsCloseFiveSecondsAfterTheLastMessage) {
     AccountScreens& s = Open();
     s.toast->Show("first");
