@@ -179,11 +179,18 @@ TEST_F(StartScreenTest, AGuestChoiceAfterARefusalKeepsCheckingTheStaleSession) {
     SignedIn();
     backend_.SetSessionValid(false);
     AccountScreens& s = Open();
+    // The menu was left earlier: closed, hence deactivated.
+    s.menu->Close();
+    world_.StepSeconds(0.5);
+    int startOpenings = 0;
+    s.start->onOpened.Add([&] { ++startOpenings; });
     PressPlay();
     AwaitFlow();
     ASSERT_TRUE(s.menu->isOpen);
+    EXPECT_EQ(startOpenings, 0);
     world_.Step();
-    EXPECT_TRUE(s.start->isOpen) << "the menu's routing reopens the start screen under it";
+    EXPECT_EQ(startOpenings, 1) << "the menu's routing reopens the start screen under it a frame later";
+    EXPECT_TRUE(s.menu->isOpen);
     AccountScreens::Press(s.menu->guestButton);
     EXPECT_FALSE(SaveStore::IsGuestMode()) << "the stale token outweighs guest mode";
     world_.StepSeconds(0.5);
