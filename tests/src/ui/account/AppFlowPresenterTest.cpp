@@ -118,6 +118,7 @@ TEST_F(AppFlowPresenterTest, WholeFlowsEndWhereTheyShould) {
              EXPECT_EQ(s.userList->content->childCount(), 2);
              EXPECT_FALSE(t.screens_->presenter->state().flowToken.empty());
              EXPECT_FALSE(s.verification->visible());
+             EXPECT_EQ(s.verification->codeEntry->GetCode(), "") << "the code is not kept once hidden";
          }},
         {"a confirmation answered no changes nothing", NeedsConfirmation,
          [](AppFlowPresenterTest& t, AccountScreens& s) {
