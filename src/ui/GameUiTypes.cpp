@@ -1,6 +1,7 @@
 #include "src/ui/GameUiTypes.h"
 
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/ui/account/AccountTypes.h"
 #include "src/ui/hud/HealthBar.h"
 #include "src/ui/hud/HealthBarIcon.h"
 #include "src/ui/hud/ObjectiveWindow.h"
@@ -23,6 +24,7 @@ void RegisterGameUiTypes() {
     engine::RegisterType<PlatformHintWindow>("PlatformHintWindow");
     engine::RegisterType<VideoWindow>("VideoWindow");
     engine::RegisterType<VideoSurface>("VideoSurface");
+    RegisterAccountTypes();
 }
 
 }  // namespace brenloch

@@ -4,6 +4,7 @@
 #include <net/if.h>
 #include <netpacket/packet.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -26,6 +27,19 @@ SystemInfo::IdentifierSource& CustomIdentifierSource() {
 SystemInfo::AdapterSource& CustomAdapterSource() {
     static SystemInfo::AdapterSource source;
     return source;
+}
+
+SystemInfo::DeviceNameSource& CustomDeviceNameSource() {
+    static SystemInfo::DeviceNameSource source;
+    return source;
+}
+
+std::string HostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) {
+        return {};
+    }
+    return name;
 }
 
 std::string ReadMachineId() {
@@ -95,6 +109,15 @@ std::string SystemInfo::deviceUniqueIdentifier() {
 std::vector<NetworkAdapter> SystemInfo::networkAdapters() {
     const AdapterSource& custom = CustomAdapterSource();
     return custom ? custom() : AdaptersFromOperatingSystem();
+}
+
+std::string SystemInfo::deviceName() {
+    const DeviceNameSource& custom = CustomDeviceNameSource();
+    return custom ? custom() : HostName();
+}
+
+void SystemInfo::SetDeviceNameSource(DeviceNameSource source) {
+    CustomDeviceNameSource() = std::move(source);
 }
 
 void SystemInfo::SetIdentifierSource(IdentifierSource source) {

@@ -14,6 +14,7 @@ class SystemInfo {
 public:
     using IdentifierSource = std::function<std::string()>;
     using AdapterSource = std::function<std::vector<NetworkAdapter>()>;
+    using DeviceNameSource = std::function<std::string()>;
 
     // A stable identifier of this machine, derived from its machine id; unsupportedIdentifier() when the
     // machine has none.
@@ -24,9 +25,13 @@ public:
     // they cannot be listed.
     static std::vector<NetworkAdapter> networkAdapters();
 
+    // The machine's host name; empty when it cannot be read.
+    static std::string deviceName();
+
     // An empty source restores the operating system's.
     static void SetIdentifierSource(IdentifierSource source);
     static void SetAdapterSource(AdapterSource source);
+    static void SetDeviceNameSource(DeviceNameSource source);
 };
 
 }  // namespace engine

@@ -20,14 +20,31 @@ inline constexpr EnumName<InputFieldLineType> kLineTypeNames[] = {
 constexpr std::span<const EnumName<InputFieldLineType>> EnumNames(InputFieldLineType) {
     return kLineTypeNames;
 }
+inline constexpr EnumName<InputFieldContentType> kContentTypeNames[] = {
+    {InputFieldContentType::Standard, "Standard"},
+    {InputFieldContentType::Password, "Password"},
+    {InputFieldContentType::Custom, "Custom"}};
+constexpr std::span<const EnumName<InputFieldContentType>> EnumNames(InputFieldContentType) {
+    return kContentTypeNames;
+}
+inline constexpr EnumName<TouchScreenKeyboardType> kKeyboardTypeNames[] = {
+    {TouchScreenKeyboardType::Default, "Default"}, {TouchScreenKeyboardType::NumberPad, "NumberPad"}};
+constexpr std::span<const EnumName<TouchScreenKeyboardType>> EnumNames(TouchScreenKeyboardType) {
+    return kKeyboardTypeNames;
+}
 
 void InputFieldBase::Reflect(TypeBuilder<InputFieldBase>& type) {
     type.Inherits<Selectable>()
         .Property("text", &InputFieldBase::text, &InputFieldBase::SetTextWithoutNotify)
         .Property("lineType", &InputFieldBase::lineType, &InputFieldBase::SetLineType)
+        .Property("characterLimit", &InputFieldBase::characterLimit, &InputFieldBase::SetCharacterLimit)
+        .Property("contentType", &InputFieldBase::contentType, &InputFieldBase::SetContentType)
+        .Property("keyboardType", &InputFieldBase::keyboardType, &InputFieldBase::SetKeyboardType)
         .Field("onValueChanged", &InputFieldBase::onValueChanged_)
         .Field("onSubmit", &InputFieldBase::onSubmit_)
         .Field("onEndEdit", &InputFieldBase::onEndEdit_)
+        .Field("onSelect", &InputFieldBase::onSelect_)
+        .Field("onDeselect", &InputFieldBase::onDeselect_)
         .Method("ActivateInputField", &InputFieldBase::ActivateInputField);
 }
 ENGINE_REFLECTION(InputFieldBase);
@@ -63,7 +80,7 @@ void InputFieldBase::Store(std::string text, bool notify) {
     text_ = std::move(text);
     anchor_ = Clamp(anchor_);
     focus_ = Clamp(focus_);
-    ShowText(text_);
+    ShowText(DisplayedText());
     if (notify) {
         // Code sets this text, even when it does so inside a handler of the player's edit.
         const bool outer = std::exchange(editedByInput_, false);
@@ -111,10 +128,36 @@ void InputFieldBase::OnPointerDown(PointerEventData& eventData) {
 
 void InputFieldBase::OnSelect(BaseEventData&) {
     ActivateInputField();
+    onSelect_.Invoke(text_);
 }
 
 void InputFieldBase::OnDeselect(BaseEventData&) {
     DeactivateInputField();
+    onDeselect_.Invoke(text_);
+}
+
+void InputFieldBase::SetCharacterLimit(int limit) {
+    characterLimit_ = std::max(0, limit);
+}
+
+void InputFieldBase::SetContentType(InputFieldContentType type) {
+    contentType_ = type;
+    ForceLabelUpdate();
+}
+
+void InputFieldBase::SetKeyboardType(TouchScreenKeyboardType type) {
+    keyboardType_ = type;
+    SetContentType(InputFieldContentType::Custom);
+}
+
+void InputFieldBase::Paste(std::string_view text) {
+    Insert(Utf8::Decode(text));
+}
+
+std::string InputFieldBase::DisplayedText() const {
+    if (contentType_ == InputFieldContentType::Password)
+        return std::string(static_cast<std::size_t>(length()), '*');
+    return text_;
 }
 
 void InputFieldBase::OnUpdateSelected(BaseEventData&) {
@@ -180,12 +223,33 @@ int InputFieldBase::Clamp(int position) const {
     return std::clamp(position, 0, length());
 }
 
-void InputFieldBase::Insert(std::u32string_view inserted) {
+void InputFieldBase::Insert(std::u32string_view typed) {
+    const std::u32string inserted = Accepted(typed);
+    if (inserted.empty() && !typed.empty())
+        return;
     std::u32string text = Utf8::Decode(text_);
     const int from = std::min(anchor_, focus_);
     const int to = std::max(anchor_, focus_);
     text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), inserted);
     ApplyPlayerEdit(std::move(text), from + static_cast<int>(inserted.size()));
+}
+
+std::u32string InputFieldBase::Accepted(std::u32string_view typed) const {
+    std::u32string text = Utf8::Decode(text_);
+    const int from = std::min(anchor_, focus_);
+    text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(std::max(anchor_, focus_) - from));
+    std::u32string accepted;
+    for (char32_t c : typed) {
+        if (characterLimit_ > 0 && static_cast<int>(text.size()) >= characterLimit_)
+            break;
+        const int position = from + static_cast<int>(accepted.size());
+        const char32_t kept = validator_ ? validator_(Utf8::Encode(text), position, c) : c;
+        if (kept == 0)
+            continue;
+        text.insert(static_cast<std::size_t>(position), 1, kept);
+        accepted.push_back(kept);
+    }
+    return accepted;
 }
 
 void InputFieldBase::Erase(bool backwards) {
@@ -205,7 +269,7 @@ void InputFieldBase::Erase(bool backwards) {
 void InputFieldBase::ApplyPlayerEdit(std::u32string text, int caret) {
     text_ = Utf8::Encode(text);
     anchor_ = focus_ = Clamp(caret);
-    ShowText(text_);
+    ShowText(DisplayedText());
     editedByInput_ = true;
     onValueChanged_.Invoke(text_);
     editedByInput_ = false;

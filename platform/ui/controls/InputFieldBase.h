@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ struct InputEvent;
 // How a field treats Enter: a single line submits; MultiLineSubmit wraps but submits; MultiLineNewline
 // inserts a line feed and submits on Ctrl+Enter.
 enum class InputFieldLineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+// Password shows every character as an asterisk; Custom is what choosing a keyboard type leaves.
+enum class InputFieldContentType { Standard, Password, Custom };
+// The on-screen keyboard a touch device shows for the field.
+enum class TouchScreenKeyboardType { Default, NumberPad };
 
 // The editing core of the text input fields. Positions count code points. The text setter raises
 // onValueChanged once when the text differs (SetTextWithoutNotify never does); caret, selection
@@ -25,7 +30,8 @@ enum class InputFieldLineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 // keyboard's text input and Backspace, Delete, the arrows, Home, End and Enter. For an edit made by
 // typing the caret moves first, then the label is updated, then onValueChanged is raised, and
 // isEditedByInput() tells handlers it was the player's edit. A text set inside onValueChanged raises
-// its own change at once.
+// its own change at once. Typed and pasted characters go through the validator (which may replace a
+// character, or reject it with 0) and stop at the character limit; a paste is one edit.
 class InputFieldBase : public Selectable,
                        public ISelectHandler,
                        public IDeselectHandler,
@@ -50,6 +56,19 @@ public:
     void SetLineType(InputFieldLineType type) { lineType_ = type; }
     bool multiLine() const { return lineType_ != InputFieldLineType::SingleLine; }
 
+    // Arguments: the text so far, the position the character goes to, the character; 0 rejects it.
+    using CharacterValidator = std::function<char32_t(const std::string& text, int position, char32_t c)>;
+    const CharacterValidator& onValidateInput() const { return validator_; }
+    void SetOnValidateInput(CharacterValidator validator) { validator_ = std::move(validator); }
+    // The most characters typing or pasting leaves in the field; 0 for no limit.
+    int characterLimit() const { return characterLimit_; }
+    void SetCharacterLimit(int limit);
+    InputFieldContentType contentType() const { return contentType_; }
+    void SetContentType(InputFieldContentType type);
+    TouchScreenKeyboardType keyboardType() const { return keyboardType_; }
+    // Makes the content type Custom.
+    void SetKeyboardType(TouchScreenKeyboardType type);
+
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
@@ -57,11 +76,13 @@ public:
     bool isEditedByInput() const { return editedByInput_; }
 
     // Shows the field's text in its text component again (after something else wrote there).
-    void ForceLabelUpdate() { ShowText(text_); }
+    void ForceLabelUpdate() { ShowText(DisplayedText()); }
 
     ListenerEvent<std::string>& onValueChanged() { return onValueChanged_; }
     ListenerEvent<std::string>& onSubmit() { return onSubmit_; }
     ListenerEvent<std::string>& onEndEdit() { return onEndEdit_; }
+    ListenerEvent<std::string>& onSelect() { return onSelect_; }
+    ListenerEvent<std::string>& onDeselect() { return onDeselect_; }
 
     // A press focuses the field (also when it is already the selected object).
     void OnPointerDown(PointerEventData& eventData) override;
@@ -71,6 +92,9 @@ public:
 
     // Takes one typed event (KeyDown or Text), as the keyboard delivers them while the field is focused.
     void ProcessTyped(const InputEvent& event, bool ctrl, bool shift);
+    // Puts text at the caret (over the selection) as one edit of the player, validated and limited as
+    // typing is.
+    void Paste(std::string_view text);
 
 protected:
     InputFieldBase() = default;
@@ -83,6 +107,9 @@ private:
     int Clamp(int position) const;
     // Replaces the selection (or inserts at the caret) by `inserted`, as the player's edit.
     void Insert(std::u32string_view inserted);
+    // The characters of `typed` that the validator and the character limit let in at the selection.
+    std::u32string Accepted(std::u32string_view typed) const;
+    std::string DisplayedText() const;
     // Removes the selection, or the character before (backwards) or after the caret.
     void Erase(bool backwards);
     void ApplyPlayerEdit(std::u32string text, int caret);
@@ -97,9 +124,15 @@ private:
     InputFieldLineType lineType_ = InputFieldLineType::SingleLine;
     bool focused_ = false;
     bool editedByInput_ = false;
+    CharacterValidator validator_;
+    int characterLimit_ = 0;
+    InputFieldContentType contentType_ = InputFieldContentType::Standard;
+    TouchScreenKeyboardType keyboardType_ = TouchScreenKeyboardType::Default;
     ListenerEvent<std::string> onValueChanged_;
     ListenerEvent<std::string> onSubmit_;
     ListenerEvent<std::string> onEndEdit_;
+    ListenerEvent<std::string> onSelect_;
+    ListenerEvent<std::string> onDeselect_;
 };
 
 }  // namespace engine

@@ -102,10 +102,14 @@ UiWindow* WindowManager::GetWindow(std::string_view name) const {
     return found == windowsByName.end() ? nullptr : found->second.get();
 }
 
+std::string WindowManager::UnregisteredNameText(std::string_view name) {
+    return "No window is registered under the name '" + std::string(name) + "'.";
+}
+
 UiWindow* WindowManager::RequireWindow(std::string_view name) const {
     UiWindow* window = GetWindow(name);
     if (window == nullptr)
-        engine::Debug::LogError("No window is registered under the name '" + std::string(name) + "'.", this);
+        engine::Debug::LogError(UnregisteredNameText(name), this);
     return window;
 }
 

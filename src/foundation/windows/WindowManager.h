@@ -33,6 +33,8 @@ public:
 
     // The manager whose wake-up ran last.
     static engine::Ref<WindowManager> Instance();
+    // The error logged for a name no window is registered under.
+    static std::string UnregisteredNameText(std::string_view name);
 
     void Awake() override;
     void Start() override;

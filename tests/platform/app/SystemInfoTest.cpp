@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "platform/core/app/RuntimePlatform.h"
 #include "platform/core/app/SystemInfo.h"
 
 using engine::NetworkAdapter;
@@ -34,4 +36,22 @@ TEST(SystemInfoTest, SourcesCanBeReplacedAndRestored) {
     SystemInfo::SetIdentifierSource({});
     SystemInfo::SetAdapterSource({});
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), real);
+}
+
+TEST(SystemInfoTest, DeviceNameIsTheHostNameUnlessReplaced) {
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    EXPECT_EQ(SystemInfo::deviceName(), host);
+    SystemInfo::SetDeviceNameSource([] { return std::string("test-device"); });
+    EXPECT_EQ(SystemInfo::deviceName(), "test-device");
+    SystemInfo::SetDeviceNameSource({});
+    EXPECT_EQ(SystemInfo::deviceName(), host);
+}
+
+TEST(SystemInfoTest, RuntimePlatformValuesHaveTheEngineNames) {
+    using engine::RuntimePlatform;
+    EXPECT_EQ(engine::RuntimePlatformName(RuntimePlatform::Android), "Android");
+    EXPECT_EQ(engine::RuntimePlatformName(RuntimePlatform::LinuxPlayer), "LinuxPlayer");
+    EXPECT_EQ(engine::RuntimePlatformName(RuntimePlatform::IPhonePlayer), "IPhonePlayer");
+    EXPECT_EQ(engine::RuntimePlatformName(static_cast<RuntimePlatform>(99)), "");
 }

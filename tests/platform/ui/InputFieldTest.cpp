@@ -253,6 +253,100 @@ TEST_F(InputFieldTest, ATextSetInsideOnValueChangedRaisesItsChangeAtOnce) {
     EXPECT_THAT(journal, ElementsAre("changed a @0", "changed a! @0"));
 }
 
+// Keeps digits, turns 'o' into '0' and rejects everything else.
+char32_t DigitsAndO(const std::string&, int, char32_t c) {
+    if (c == U'o')
+        return U'0';
+    return c >= U'0' && c <= U'9' ? c : 0;
+}
+
+struct Limited {
+    const char* name;
+    int limit;
+    bool validated;
+    bool paste;
+    std::string start;
+    std::string input;
+    std::string text;
+    std::vector<std::string> journal;
+};
+
+TEST_F(InputFieldTest, TypedAndPastedTextIsValidatedAndLimited) {
+    const std::vector<Limited> cases{
+        {"typing stops at the limit",
+         3,
+         false,
+         false,
+         "",
+         "abcd",
+         "abc",
+         {"changed a @1", "changed ab @2", "changed abc @3"}},
+        {"a paste is one edit cut at the limit", 4, false, true, "x", "123456", "x123", {"changed x123 @4"}},
+        {"the validator replaces and rejects typed characters",
+         0,
+         true,
+         false,
+         "",
+         "1a o",
+         "10",
+         {"changed 1 @1", "changed 10 @2"}},
+        {"the validator runs on every pasted character",
+         6,
+         true,
+         true,
+         "",
+         "4-o-2x",
+         "402",
+         {"changed 402 @3"}},
+        {"a paste with nothing accepted changes nothing", 0, true, true, "7", "abc", "7", {}},
+        {"a full field takes nothing", 2, false, true, "ab", "c", "ab", {}},
+    };
+    for (const Limited& row : cases) {
+        SCOPED_TRACE(row.name);
+        field->SetTextWithoutNotify(row.start);
+        field->SetCharacterLimit(row.limit);
+        field->SetOnValidateInput(row.validated ? DigitsAndO : engine::InputFieldBase::CharacterValidator{});
+        field->Select();
+        field->ActivateInputField();
+        field->MoveTextEnd(false);
+        journal.clear();
+        if (row.paste)
+            brenloch::test::PasteIntoFocused(world, row.input);
+        else
+            brenloch::test::TypeText(world, row.input);
+        EXPECT_EQ(field->text(), row.text);
+        EXPECT_EQ(journal, row.journal);
+    }
+}
+
+TEST_F(InputFieldTest, ANumberPadMakesTheContentCustomAndAPasswordIsMasked) {
+    field->SetKeyboardType(engine::TouchScreenKeyboardType::NumberPad);
+    EXPECT_EQ(field->contentType(), engine::InputFieldContentType::Custom);
+
+    field->SetContentType(engine::InputFieldContentType::Password);
+    field->SetText("s3cr\xC3\xA9t");
+    EXPECT_EQ(label->text(), "******");
+    EXPECT_EQ(field->text(), "s3cr\xC3\xA9t");
+    field->ActivateInputField();
+    field->MoveTextEnd(false);
+    brenloch::test::TypeText(world, "!");
+    EXPECT_EQ(label->text(), "*******");
+    field->SetContentType(engine::InputFieldContentType::Standard);
+    EXPECT_EQ(label->text(), "s3cr\xC3\xA9t!");
+}
+
+TEST_F(InputFieldTest, SelectAndDeselectAreRaisedWithTheText) {
+    field->onSelect().AddListener([this](const std::string& text) { journal.push_back("select " + text); });
+    field->onDeselect().AddListener(
+        [this](const std::string& text) { journal.push_back("deselect " + text); });
+    field->SetTextWithoutNotify("hi");
+
+    field->Select();
+    engine::EventSystem::current()->SetSelectedGameObject(nullptr);
+
+    EXPECT_THAT(journal, ElementsAre("select hi", "end hi", "deselect hi"));
+}
+
 TEST_F(InputFieldTest, TheLegacyFieldEditsOnTheSameCore) {
     auto legacyObject = MakeImage("Legacy", *engine::GameObject::Find("Canvas"), {1200, 500}, {200, 50});
     auto legacy = legacyObject->AddComponent<engine::InputField>();

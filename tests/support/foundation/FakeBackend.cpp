@@ -56,6 +56,9 @@ FakeBackend::FakeBackend() {
         Route("POST", kTicketPaths[i]);
         Route("POST", kUploadPaths[i]);
     }
+    for (std::string_view path : FakeAccountService::Paths()) {
+        Route("POST", path);
+    }
 }
 
 FakeBackend::~FakeBackend() {
@@ -162,6 +165,9 @@ TestHttpResponse FakeBackend::Answer(const TestHttpRequest& request) {
                     script->second.delay};
         }
     }
+    if (FakeAccountService::Serves(path)) {
+        return accounts_.Answer(path, request, LoginProfile());
+    }
     if (request.method == "POST" && path != P::kSignInPath) {
         if (const auto problem = SignatureProblem(request)) {
             std::lock_guard lock(mutex_);
@@ -174,6 +180,11 @@ TestHttpResponse FakeBackend::Answer(const TestHttpRequest& request) {
     } catch (const std::exception& error) {
         return {400, std::string("bad request: ") + error.what()};
     }
+}
+
+Json FakeBackend::LoginProfile() const {
+    std::lock_guard lock(mutex_);
+    return Json(ProfileRecord{token_, "second", "third", "fourth", profile_});
 }
 
 TestHttpResponse FakeBackend::AnswerValid(const std::string& path, const TestHttpRequest& request) {

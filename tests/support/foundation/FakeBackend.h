@@ -12,15 +12,17 @@
 #include "src/foundation/backend/ServerProfile.h"
 #include "src/foundation/save/records/JsonRecord.h"
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/foundation/FakeAccountService.h"
 
 namespace brenloch::test {
 
 // A stand-in for the game's web backend on 127.0.0.1: it serves the server time, the version record, the
 // sign-in, the device session check, the profile refresh and both steps of every upload, with the paths of
-// BackendProtocol. Like the real backend it rejects (401) a signed request whose authorization header,
-// body hash, HMAC signature over the canonical text or nonce (never reused) is wrong, and a level upload
-// whose check text does not follow the check-text rule. Each endpoint can be scripted to answer otherwise.
-// Thread-safe: the server answers on its own thread.
+// BackendProtocol, and the account endpoints of AccountProtocol (unsigned; see FakeAccountService). Like the
+// real backend it rejects (401) a signed request whose authorization header, body hash, HMAC signature over
+// the canonical text or nonce (never reused) is wrong, and a level upload whose check text does not follow
+// the check-text rule. Each endpoint can be scripted to answer otherwise. Thread-safe: the server answers on
+// its own thread.
 class FakeBackend {
 public:
     // Replaces an endpoint's normal answer: the status and body given (garbage JSON included), after an
@@ -64,6 +66,8 @@ public:
     std::vector<Json> AcceptedItems(std::string_view path) const;
     // Why signed requests were rejected.
     std::vector<std::string> Rejections() const;
+    // The account endpoints' state.
+    FakeAccountService& accounts() { return accounts_; }
 
     static constexpr int kTicketNumber = 4815162;
 
@@ -76,6 +80,7 @@ private:
     std::optional<std::string> CheckTextProblem(const Json& item) const;
     std::string IssueTicket();
     void Route(const std::string& method, std::string_view path);
+    Json LoginProfile() const;
 
     brenloch::test::TestHttpServer server_;
     mutable std::mutex mutex_;
@@ -91,6 +96,7 @@ private:
     int nextTicket_ = 1;
     std::map<std::string, std::vector<Json>, std::less<>> accepted_;
     std::vector<std::string> rejections_;
+    FakeAccountService accounts_;
 };
 
 }  // namespace brenloch::test
