@@ -18,8 +18,13 @@
 #include "src/player/joystick/JoystickSettingsExample.h"
 #include "src/player/joystick/SwitchableJoystick.h"
 #include "src/player/motor/MovementMotor.h"
+#include "src/player/states/AirborneState.h"
+#include "src/player/states/DiveSlamState.h"
 #include "src/player/states/ForwardMoveState.h"
+#include "src/player/states/GlideState.h"
+#include "src/player/states/JumpLaunchState.h"
 #include "src/player/states/JumpState.h"
+#include "src/player/states/PlayerBodyState.h"
 
 namespace brenloch {
 
@@ -36,6 +41,11 @@ void RegisterPlayerTypes() {
     engine::RegisterType<MovementMotor>("MovementMotor");
     engine::RegisterType<JumpState>("JumpState");
     engine::RegisterType<ForwardMoveState>("ForwardMoveState");
+    engine::RegisterType<AirborneState>("AirborneState");
+    engine::RegisterType<DiveSlamState>("DiveSlamState");
+    engine::RegisterType<GlideState>("GlideState");
+    engine::RegisterType<JumpLaunchState>("JumpLaunchState");
+    engine::RegisterType<PlayerBodyState>("PlayerBodyState");
     engine::RegisterType<FixedJoystick>("FixedJoystick");
     engine::RegisterType<FloatingJoystick>("FloatingJoystick");
     engine::RegisterType<DynamicJoystick>("DynamicJoystick");
