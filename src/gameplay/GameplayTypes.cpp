@@ -4,6 +4,7 @@
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
 namespace brenloch {
@@ -11,6 +12,7 @@ namespace brenloch {
 void RegisterGameplayTypes() {
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
+    engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
 }

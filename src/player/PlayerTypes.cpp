@@ -25,6 +25,7 @@
 #include "src/player/states/JumpLaunchState.h"
 #include "src/player/states/JumpState.h"
 #include "src/player/states/PlayerBodyState.h"
+#include "src/player/states/RopeSwingState.h"
 
 namespace brenloch {
 
@@ -46,6 +47,7 @@ void RegisterPlayerTypes() {
     engine::RegisterType<GlideState>("GlideState");
     engine::RegisterType<JumpLaunchState>("JumpLaunchState");
     engine::RegisterType<PlayerBodyState>("PlayerBodyState");
+    engine::RegisterType<RopeSwingState>("RopeSwingState");
     engine::RegisterType<FixedJoystick>("FixedJoystick");
     engine::RegisterType<FloatingJoystick>("FloatingJoystick");
     engine::RegisterType<DynamicJoystick>("DynamicJoystick");
