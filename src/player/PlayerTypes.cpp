@@ -24,6 +24,7 @@
 #include "src/player/states/GlideState.h"
 #include "src/player/states/JumpLaunchState.h"
 #include "src/player/states/JumpState.h"
+#include "src/player/states/LedgeClimbState.h"
 #include "src/player/states/PlayerBodyState.h"
 #include "src/player/states/RopeSwingState.h"
 
@@ -46,6 +47,7 @@ void RegisterPlayerTypes() {
     engine::RegisterType<DiveSlamState>("DiveSlamState");
     engine::RegisterType<GlideState>("GlideState");
     engine::RegisterType<JumpLaunchState>("JumpLaunchState");
+    engine::RegisterType<LedgeClimbState>("LedgeClimbState");
     engine::RegisterType<PlayerBodyState>("PlayerBodyState");
     engine::RegisterType<RopeSwingState>("RopeSwingState");
     engine::RegisterType<FixedJoystick>("FixedJoystick");

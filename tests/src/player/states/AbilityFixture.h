@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/actions/InputActionAsset.h"
 #include "platform/input/actions/InputActionReference.h"
@@ -22,11 +23,20 @@
 
 namespace brenloch::test {
 
+inline int NextStateId() {
+    static int nextId = 100;
+    return nextId++;
+}
+
 // A state with its priority settable, as a scene sets it.
 template <class State>
 class Prioritised : public State {
 public:
-    void SetPriorityTo(int priority) { this->SetPriority(priority); }
+    // Each state gets an id of its own, as the body's state table wants.
+    void SetPriorityTo(int priority) {
+        this->SetPriority(priority);
+        this->SetStateId(NextStateId());
+    }
 };
 
 // The standing player of PlayerFixture with the parts the abilities use: an input reader on the test
@@ -58,6 +68,8 @@ protected:
         body->motor = motor;
         body->animatorRelay = relay;
         relay->source = body;
+        motor->target = body;
+        motor->relay = relay;
         if (!statesWithoutBody) {
             for (const auto& state : player->GetComponents<PlayerBodyState>())
                 state->playerBody = body;
@@ -104,6 +116,8 @@ protected:
         auto object = engine::GameObject::Create("Audio");
         object->SetActive(false);
         auto manager = object->AddComponent<AudioManager>();
+        manager->mixer =
+            engine::AudioMixer::Parse(R"({"parameters": {"Music": 0, "Effects": 0, "Voices": 0}})", "Mixer");
         for (const char* name : names) {
             SoundEntry entry;
             entry.name = name;
