@@ -5,6 +5,7 @@
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/targets/SwingPoint.h"
+#include "src/gameplay/targets/UseTarget.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
 namespace brenloch {
@@ -13,6 +14,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<SwingPoint>("SwingPoint");
+    engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
 }

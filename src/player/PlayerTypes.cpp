@@ -22,6 +22,7 @@
 #include "src/player/states/DiveSlamState.h"
 #include "src/player/states/ForwardMoveState.h"
 #include "src/player/states/GlideState.h"
+#include "src/player/states/HomingUseState.h"
 #include "src/player/states/JumpLaunchState.h"
 #include "src/player/states/JumpState.h"
 #include "src/player/states/LedgeClimbState.h"
@@ -46,6 +47,7 @@ void RegisterPlayerTypes() {
     engine::RegisterType<AirborneState>("AirborneState");
     engine::RegisterType<DiveSlamState>("DiveSlamState");
     engine::RegisterType<GlideState>("GlideState");
+    engine::RegisterType<HomingUseState>("HomingUseState");
     engine::RegisterType<JumpLaunchState>("JumpLaunchState");
     engine::RegisterType<LedgeClimbState>("LedgeClimbState");
     engine::RegisterType<PlayerBodyState>("PlayerBodyState");

@@ -70,8 +70,8 @@ protected:
         relay->source = body;
         motor->target = body;
         motor->relay = relay;
-        if (!statesWithoutBody) {
-            for (const auto& state : player->GetComponents<PlayerBodyState>())
+        for (const auto& state : player->GetComponents<PlayerBodyState>()) {
+            if (state != withoutBody)
                 state->playerBody = body;
         }
     }
@@ -144,8 +144,8 @@ protected:
     engine::Ref<InputReader> input;
     engine::Ref<MovementMotor> motor;
     engine::Ref<AnimatorRelay> relay;
-    // Leaves the states' body reference unset, as a scene that forgot it.
-    bool statesWithoutBody = false;
+    // A state whose body reference stays unset, as in a scene that forgot it.
+    engine::Ref<PlayerBodyState> withoutBody;
 };
 
 }  // namespace brenloch::test
