@@ -2,6 +2,7 @@
 
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/gameplay/health/Health.h"
+#include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/targets/SwingPoint.h"
@@ -13,6 +14,7 @@ namespace brenloch {
 void RegisterGameplayTypes() {
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
+    engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantSelector>("VariantSelector");

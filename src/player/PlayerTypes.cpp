@@ -18,6 +18,8 @@
 #include "src/player/joystick/JoystickSettingsExample.h"
 #include "src/player/joystick/SwitchableJoystick.h"
 #include "src/player/motor/MovementMotor.h"
+#include "src/player/ride/BounceTween.h"
+#include "src/player/ride/SplineRide.h"
 #include "src/player/states/AirborneState.h"
 #include "src/player/states/DiveSlamState.h"
 #include "src/player/states/ForwardMoveState.h"
@@ -44,6 +46,8 @@ void RegisterPlayerTypes() {
     engine::RegisterType<MovementMotor>("MovementMotor");
     engine::RegisterType<JumpState>("JumpState");
     engine::RegisterType<ForwardMoveState>("ForwardMoveState");
+    engine::RegisterType<SplineRide>("SplineRide");
+    engine::RegisterType<BounceTween>("BounceTween");
     engine::RegisterType<AirborneState>("AirborneState");
     engine::RegisterType<DiveSlamState>("DiveSlamState");
     engine::RegisterType<GlideState>("GlideState");
