@@ -5,6 +5,7 @@
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
 #include "src/gameplay/variants/VariantSelector.h"
@@ -15,6 +16,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
+    engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantSelector>("VariantSelector");

@@ -30,7 +30,7 @@ const std::vector<engine::Ref<SwingPoint>>& SwingPoint::All() {
 void SwingPoint::Awake() {
     collider_ = GetComponent<engine::Collider>();
     if (collider_ == nullptr)
-        collider_ = GetComponentInChildren<engine::Collider>();
+        collider_ = GetComponentInChildren<engine::Collider>(true);
 }
 
 void SwingPoint::OnEnable() {
