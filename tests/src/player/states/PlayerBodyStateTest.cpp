@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/colliders/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "src/player/states/AirborneState.h"
 #include "src/player/states/DiveSlamState.h"
 #include "src/player/states/GlideState.h"
@@ -45,6 +47,11 @@ bool ActsWhileCurrent(PlayerBodyStateTest& test, const engine::Ref<State>& state
 TEST_F(PlayerBodyStateTest, ThePlayerActsInTheGlideDiveJumpAndAirborneStatesOnly) {
     auto glide = AddState<Forced<GlideState>>(1);
     auto dive = AddState<Forced<DiveSlamState>>(1);
+    // The dive slams while current on the ground, so it gets the parts a slam uses.
+    dive->impactArea = engine::GameObject::Create("Impact")->AddComponent<engine::SphereCollider>();
+    dive->impactArea->SetIsTrigger(true);
+    dive->impactParticles = engine::GameObject::Create("Burst")->AddComponent<engine::ParticleSystem>();
+    dive->trailParticles = engine::GameObject::Create("Trail")->AddComponent<engine::ParticleSystem>();
     auto jump = AddState<Forced<JumpLaunchState>>(1);
     auto airborne = AddState<Forced<AirborneState>>(1);
     auto rope = AddState<Forced<RopeSwingState>>(1);
@@ -52,6 +59,7 @@ TEST_F(PlayerBodyStateTest, ThePlayerActsInTheGlideDiveJumpAndAirborneStatesOnly
     auto homing = AddState<Forced<HomingUseState>>(1);
     WakeAndSettle();
     world.StepSeconds(1.0);
+    world.log().Clear();
 
     EXPECT_TRUE(ActsWhileCurrent(*this, glide));
     EXPECT_TRUE(ActsWhileCurrent(*this, dive));
@@ -60,6 +68,7 @@ TEST_F(PlayerBodyStateTest, ThePlayerActsInTheGlideDiveJumpAndAirborneStatesOnly
     EXPECT_FALSE(ActsWhileCurrent(*this, rope));
     EXPECT_FALSE(ActsWhileCurrent(*this, ledge));
     EXPECT_FALSE(ActsWhileCurrent(*this, homing));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Exception), 0u);
 }
 
 TEST_F(PlayerBodyStateTest, AStateOnAnAnimationEventSubscribesToEveryRelayAndLetsGoWhenDestroyed) {
