@@ -17,6 +17,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
+#include "src/foundation/windows/UiModeController.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/player/body/GroundCheck.h"
@@ -223,6 +224,21 @@ TEST_F(SplineRideTest, APauseFreezesTheRideAndKeepsTheJump) {
     EXPECT_FLOAT_EQ(follower->followSpeed(), kNormal);
     world.Step(2);
     EXPECT_GT(follower->percent(), percent);
+}
+
+TEST_F(SplineRideTest, APanelPausesTheRideUntilItCloses) {
+    auto panels = engine::GameObject::Create("Ui")->AddComponent<UiModeController>();
+    ride->StopRide();
+    ride->StartRide();
+    panels->NotifyPanelOpened();
+    EXPECT_TRUE(ride->paused());
+    EXPECT_FLOAT_EQ(follower->followSpeed(), 0.0f);
+    panels->NotifyPanelClosed();
+    EXPECT_FALSE(ride->paused());
+    EXPECT_FLOAT_EQ(follower->followSpeed(), kNormal);
+    ride->StopRide();
+    panels->NotifyPanelOpened();
+    EXPECT_FALSE(ride->paused()) << "a stopped ride no longer listens";
 }
 
 TEST_F(SplineRideTest, ABoostEndingWhileThePauseLastsKeepsTheRideStill) {

@@ -6,7 +6,9 @@
 
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"
+#include "src/foundation/scene/SceneReferences.h"
 #include "src/gameplay/targets/UseTarget.h"
+#include "src/player/joystick/HoldButton.h"
 #include "src/player/states/AirborneState.h"
 #include "src/player/states/HomingUseState.h"
 #include "tests/src/player/states/AbilityFixture.h"
@@ -171,6 +173,24 @@ TEST_F(HomingUseStateTest, ATargetInReachAtEntryIsUsedOnce) {
     world.StepSeconds(0.3);
     EXPECT_EQ(uses, 1);
     EXPECT_NE(Current(), homing);
+}
+
+TEST_F(HomingUseStateTest, TheHubPromptShowsWhileATargetIsKnown) {
+    auto hub = engine::GameObject::Create("Hub");
+    hub->SetActive(false);
+    auto references = hub->AddComponent<SceneReferences>();
+    auto prompt = engine::GameObject::Create("Prompt");
+    references->button10 = prompt->AddComponent<HoldButton>();
+    hub->SetActive(true);
+    auto target = Target({0, kHeight, 6});
+    WakeAndSettle();
+    EXPECT_FALSE(prompt->activeSelf()) << "no search on the ground";
+    Airborne();
+    world.Step();
+    EXPECT_TRUE(prompt->activeSelf()) << "shown from the frame after the target was found";
+    engine::Object::Destroy(target->gameObject());
+    world.Step(2);
+    EXPECT_FALSE(prompt->activeSelf());
 }
 
 TEST_F(HomingUseStateTest, WithoutAPlayerBodyItLogsTurnsOffAndNeverEnters) {
