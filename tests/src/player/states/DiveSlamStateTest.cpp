@@ -6,6 +6,8 @@
 #include "platform/physics/colliders/SphereCollider.h"
 #include "platform/physics/messages/Collision.h"
 #include "platform/render/ParticleSystem.h"
+#include "src/foundation/scene/SceneReferences.h"
+#include "src/player/joystick/HoldButton.h"
 #include "src/player/states/DiveSlamState.h"
 #include "tests/src/player/states/AbilityFixture.h"
 
@@ -158,6 +160,21 @@ TEST_F(DiveSlamStateTest, AnEarlyExitCancelsTheDelayedEndAndResetsTheRadius) {
     ASSERT_EQ(Current(), dive);
     world.StepSeconds(0.5);
     EXPECT_EQ(Current(), dive) << "the first slam's end was cancelled";
+}
+
+TEST_F(DiveSlamStateTest, TheHubIndicatorShowsWhileADiveIsPossible) {
+    auto hub = engine::GameObject::Create("Hub");
+    hub->SetActive(false);
+    auto references = hub->AddComponent<SceneReferences>();
+    auto indicator = engine::GameObject::Create("DiveButton");
+    references->button5 = indicator->AddComponent<HoldButton>();
+    hub->SetActive(true);
+    WakeAndSettle();
+    EXPECT_EQ(dive->indicator(), indicator);
+    EXPECT_FALSE(indicator->activeSelf()) << "on the ground";
+    Lift(20.0f);
+    world.Step();
+    EXPECT_TRUE(indicator->activeSelf());
 }
 
 struct DecalCase {
