@@ -18,8 +18,18 @@
 #include "src/player/joystick/JoystickSettingsExample.h"
 #include "src/player/joystick/SwitchableJoystick.h"
 #include "src/player/motor/MovementMotor.h"
+#include "src/player/ride/BounceTween.h"
+#include "src/player/ride/SplineRide.h"
+#include "src/player/states/AirborneState.h"
+#include "src/player/states/DiveSlamState.h"
 #include "src/player/states/ForwardMoveState.h"
+#include "src/player/states/GlideState.h"
+#include "src/player/states/HomingUseState.h"
+#include "src/player/states/JumpLaunchState.h"
 #include "src/player/states/JumpState.h"
+#include "src/player/states/LedgeClimbState.h"
+#include "src/player/states/PlayerBodyState.h"
+#include "src/player/states/RopeSwingState.h"
 
 namespace brenloch {
 
@@ -36,6 +46,16 @@ void RegisterPlayerTypes() {
     engine::RegisterType<MovementMotor>("MovementMotor");
     engine::RegisterType<JumpState>("JumpState");
     engine::RegisterType<ForwardMoveState>("ForwardMoveState");
+    engine::RegisterType<SplineRide>("SplineRide");
+    engine::RegisterType<BounceTween>("BounceTween");
+    engine::RegisterType<AirborneState>("AirborneState");
+    engine::RegisterType<DiveSlamState>("DiveSlamState");
+    engine::RegisterType<GlideState>("GlideState");
+    engine::RegisterType<HomingUseState>("HomingUseState");
+    engine::RegisterType<JumpLaunchState>("JumpLaunchState");
+    engine::RegisterType<LedgeClimbState>("LedgeClimbState");
+    engine::RegisterType<PlayerBodyState>("PlayerBodyState");
+    engine::RegisterType<RopeSwingState>("RopeSwingState");
     engine::RegisterType<FixedJoystick>("FixedJoystick");
     engine::RegisterType<FloatingJoystick>("FloatingJoystick");
     engine::RegisterType<DynamicJoystick>("DynamicJoystick");

@@ -10,4 +10,10 @@ void PlaySoundAt(std::string_view name, const engine::Vector3& position, engine:
     }
 }
 
+void StopSound(std::string_view name) {
+    if (const engine::Ref<AudioManager> manager = AudioManager::Instance()) {
+        manager->Stop(name);
+    }
+}
+
 }  // namespace brenloch

@@ -33,6 +33,10 @@
 #include "src/player/framework/StateSelector.h"
 #include "src/player/input/InputReader.h"
 #include "src/player/motor/MovementMotor.h"
+#include "src/player/states/AirborneState.h"
+#include "src/player/states/DiveSlamState.h"
+#include "src/player/states/GlideState.h"
+#include "src/player/states/JumpLaunchState.h"
 
 namespace brenloch {
 namespace {
@@ -42,7 +46,7 @@ engine::Ref<PlayerBody> instance;
 // The states in which the player moves freely under physics, in the order they are tested. Each
 // acting state class joins this list when it is built; until then no state acts.
 ActingStates PlayerActingStates() {
-    return ActingStates::Of<>();
+    return ActingStates::Of<GlideState, DiveSlamState, JumpLaunchState, AirborneState>();
 }
 
 }  // namespace

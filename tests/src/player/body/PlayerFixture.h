@@ -58,8 +58,11 @@ protected:
         body->playerCamera = camera;
         body->health = health;
         body->animationEventRelays = eventRelays;
+        ConfigureBody();
         player->SetActive(true);
     }
+    // Sets more of the body's parts before the player wakes.
+    virtual void ConfigureBody() {}
 
     FreshInput freshInput;
     EngineWorld world{engine::Time::kDefaultFixedDeltaTime};
