@@ -6,12 +6,15 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Time.h"
 #include "platform/fsm/FsmComponent.h"
+#include "platform/fsm/FsmUpdateList.h"
 
 namespace engine {
 
 Fsm::Fsm(FsmComponent* owner) : owner_(owner), events_{kFinished} {}
 
-Fsm::~Fsm() = default;
+Fsm::~Fsm() {
+    FsmUpdateList::Remove(*this);
+}
 
 void Fsm::AddEvent(std::string_view name) {
     if (!name.empty() && std::find(events_.begin(), events_.end(), name) == events_.end())
@@ -71,14 +74,8 @@ void Fsm::Start() {
 }
 
 void Fsm::Update() {
-    if (active_ == nullptr || phase_ != Phase::Idle || !running())
-        return;
-    RunPass([](FsmStateAction& action) {
-        if (!action.finished_)
-            action.OnUpdate();
-    });
-    if (chosen_ != nullptr || AllActiveFinished())
-        Settle(NextAfterPass());
+    if (running())
+        UpdateRunning();
 }
 
 void Fsm::Stop() {
@@ -155,32 +152,10 @@ void Fsm::ChangeTo(FsmState& next) {
     RunPass([](FsmStateAction& action) { action.OnEnter(); });
 }
 
-template <class Call>
-void Fsm::RunPass(Call call) {
-    const FsmState* state = active_;
-    const auto* actions = activeActions_;
-    const std::size_t count = activeCount_;
-    phase_ = Phase::Pass;
-    for (std::size_t i = 0; i < count; ++i) {
-        call(*actions[i]);
-        if (chosen_ != nullptr || active_ != state)
-            break;
-    }
-    phase_ = Phase::Idle;
-}
-
 void Fsm::SetActive(FsmState* state) {
     active_ = state;
     activeActions_ = state != nullptr ? state->actions().data() : nullptr;
     activeCount_ = state != nullptr ? state->actions().size() : 0;
-}
-
-bool Fsm::AllActiveFinished() const {
-    for (std::size_t i = 0; i < activeCount_; ++i) {
-        if (!activeActions_[i]->finished())
-            return false;
-    }
-    return active_ != nullptr;
 }
 
 FsmState* Fsm::NextAfterPass() {

@@ -71,6 +71,8 @@ public:
     unsigned activationNumber() const { return activation_; }
 
     void Start();
+    // One frame of the machine; nothing unless it is running. A machine of a running component gets it
+    // from the FsmUpdateList.
     void Update();
     // Leaves the active state (its OnExit) and stops for good.
     void Stop();
@@ -79,7 +81,11 @@ public:
     void Event(std::string_view name);
 
 private:
+    friend class FsmUpdateList;
     enum class Phase { Idle, Pass, Changing };
+
+    // Update for a machine whose component is known to be running (the update list's).
+    void UpdateRunning();
 
     // Enters `next` and follows the transitions that result, then the waiting events, until the
     // machine is idle.
@@ -109,6 +115,8 @@ private:
     bool stopped_ = false;
     unsigned activation_ = 0;
 
+    // The machine's place on the update list; -1 off it.
+    int updateSlot_ = -1;
     std::vector<std::string> waiting_;
     int transitionsThisFrame_ = 0;
     int countedFrame_ = -1;
@@ -118,5 +126,38 @@ private:
     std::vector<std::unique_ptr<FsmState>> states_;
     std::string startState_;
 };
+
+inline void Fsm::UpdateRunning() {
+    if (active_ == nullptr || phase_ != Phase::Idle || stopped_)
+        return;
+    RunPass([](FsmStateAction& action) {
+        if (!action.finished_)
+            action.OnUpdate();
+    });
+    if (chosen_ != nullptr || AllActiveFinished())
+        Settle(NextAfterPass());
+}
+
+template <class Call>
+void Fsm::RunPass(Call call) {
+    const FsmState* state = active_;
+    const auto* actions = activeActions_;
+    const std::size_t count = activeCount_;
+    phase_ = Phase::Pass;
+    for (std::size_t i = 0; i < count; ++i) {
+        call(*actions[i]);
+        if (chosen_ != nullptr || active_ != state)
+            break;
+    }
+    phase_ = Phase::Idle;
+}
+
+inline bool Fsm::AllActiveFinished() const {
+    for (std::size_t i = 0; i < activeCount_; ++i) {
+        if (!activeActions_[i]->finished())
+            return false;
+    }
+    return active_ != nullptr;
+}
 
 }  // namespace engine

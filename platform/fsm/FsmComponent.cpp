@@ -2,6 +2,7 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmFieldCodecs.h"
+#include "platform/fsm/FsmUpdateList.h"
 
 namespace engine {
 
@@ -12,13 +13,22 @@ ENGINE_REFLECTION(FsmComponent);
 
 void FsmComponent::Start() {
     fsm_.Start();
+    started_ = true;
+    if (isActiveAndEnabled())
+        FsmUpdateList::Add(fsm_);
 }
 
-void FsmComponent::Update() {
-    fsm_.Update();
+void FsmComponent::OnEnable() {
+    if (started_)
+        FsmUpdateList::Add(fsm_);
+}
+
+void FsmComponent::OnDisable() {
+    FsmUpdateList::Remove(fsm_);
 }
 
 void FsmComponent::OnDestroy() {
+    FsmUpdateList::Remove(fsm_);
     fsm_.Stop();
 }
 

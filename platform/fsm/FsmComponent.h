@@ -10,8 +10,9 @@
 namespace engine {
 
 // The component that owns and runs one state machine; an object may carry several. The machine starts
-// at Start and runs every Update; a disabled component's machine gets no updates and no events, and
-// destroying the component leaves the active state (its OnExit) and stops the machine.
+// at Start and then runs every frame from the FsmUpdateList while the component runs; a disabled
+// component's machine gets no updates and no events, and destroying the component leaves the active
+// state (its OnExit) and stops the machine.
 class FsmComponent : public MonoBehaviour {
 public:
     ENGINE_REFLECTED(FsmComponent);
@@ -26,11 +27,13 @@ public:
     void SendEvent(const std::string& name) { fsm_.Event(name); }
 
     void Start() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     Fsm fsm_{this};
+    bool started_ = false;
 };
 
 }  // namespace engine

@@ -15,7 +15,10 @@
 #include "src/coding/actions/editor/ReadCodeLineAction.h"
 #include "src/coding/actions/editor/RunCodeCheckAction.h"
 #include "src/coding/actions/editor/SplitInputLinesAction.h"
+#include "src/coding/actions/typing/TypeCodeAction.h"
 #include "src/coding/actions/typing/TypeLineAction.h"
+#include "src/coding/actions/typing/TypeOnClickAction.h"
+#include "src/coding/actions/typing/TypeRoutineAction.h"
 #include "src/coding/actions/typing/TypeTextAction.h"
 #include "src/coding/checker/scene/CodeCheckerComponent.h"
 #include "src/coding/checker/validators/ArgLineValidator.h"
@@ -86,6 +89,9 @@ void RegisterCodingTypes() {
     engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
     engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
     engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
+    engine::RegisterFsmAction<TypeCodeAction>("TypeCodeAction");
+    engine::RegisterFsmAction<TypeRoutineAction>("TypeRoutineAction");
+    engine::RegisterFsmAction<TypeOnClickAction>("TypeOnClickAction");
 }
 
 }  // namespace brenloch

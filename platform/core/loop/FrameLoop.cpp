@@ -66,24 +66,46 @@ void FrameLoop::RunFixedSteps() {
 
 FrameLoop::HookId FrameLoop::AddStageHook(FrameStage stage, std::function<void()> hook) {
     const HookId id = nextHookId_++;
-    hooks_[stage].push_back({id, std::move(hook)});
+    hooks_[static_cast<std::size_t>(stage)].push_back({id, std::move(hook)});
     return id;
 }
 
 void FrameLoop::RemoveStageHook(HookId id) {
-    for (auto& [stage, hooks] : hooks_) {
-        std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
+    for (std::vector<Hook>& hooks : hooks_) {
+        if (!inPass_) {
+            std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
+            continue;
+        }
+        for (Hook& hook : hooks) {
+            if (hook.id == id && hook.removedInPass == 0) {
+                hook.removedInPass = pass_;
+                removedInPass_ = true;
+            }
+        }
     }
 }
 
 void FrameLoop::RunHooks(FrameStage stage) {
-    auto found = hooks_.find(stage);
-    if (found == hooks_.end() || found->second.empty())
+    std::vector<Hook>& hooks = hooks_[static_cast<std::size_t>(stage)];
+    if (hooks.empty())
         return;
-    // A hook may add or remove hooks; this pass runs the ones there when it began.
-    const std::vector<Hook> hooks = found->second;
-    for (const Hook& hook : hooks)
-        RunGuarded(nullptr, hook.run);
+    // A hook may add or remove hooks; this pass runs the ones there when it began (also when removed
+    // meanwhile). Each runs from a copy, as an added hook may move the list.
+    const std::size_t count = hooks.size();
+    ++pass_;
+    inPass_ = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (hooks[i].removedInPass != 0 && hooks[i].removedInPass != pass_)
+            continue;
+        const std::function<void()> run = hooks[i].run;
+        RunGuarded(nullptr, run);
+    }
+    inPass_ = false;
+    if (removedInPass_) {
+        for (std::vector<Hook>& stageHooks : hooks_)
+            std::erase_if(stageHooks, [](const Hook& hook) { return hook.removedInPass != 0; });
+        removedInPass_ = false;
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "platform/core/loop/FrameStage.h"
@@ -28,14 +29,20 @@ private:
     struct Hook {
         HookId id;
         std::function<void()> run;
+        // The pass during which the hook was removed (it still finishes that pass); 0 while it is in.
+        std::uint64_t removedInPass = 0;
     };
 
     void RunHooks(FrameStage stage);
     void RunFixedSteps();
 
     Engine& engine_;
-    std::map<FrameStage, std::vector<Hook>> hooks_;
+    std::array<std::vector<Hook>, kFrameStageCount> hooks_;
     HookId nextHookId_ = 1;
+    // Passes are numbered from 1; a hook removed during one is dropped when it ends.
+    std::uint64_t pass_ = 0;
+    bool inPass_ = false;
+    bool removedInPass_ = false;
 };
 
 }  // namespace engine

@@ -19,4 +19,6 @@ enum class FrameStage {
     SceneActivation,  // scenes whose loads became ready
 };
 
+inline constexpr int kFrameStageCount = static_cast<int>(FrameStage::SceneActivation) + 1;
+
 }  // namespace engine

@@ -6,14 +6,14 @@
 namespace brenloch {
 
 void TypeLineAction::Reflect(engine::TypeBuilder<TypeLineAction>& type) {
-    type.Inherits<TypingAction>()
+    type.Inherits<CaretTypingAction>()
         .Field("noBreakAfter", &TypeLineAction::noBreakAfter)
         .Field("breakAfter", &TypeLineAction::breakAfter);
 }
 ENGINE_REFLECTION(TypeLineAction);
 
 void TypeLineAction::Reset() {
-    TypingAction::Reset();
+    CaretTypingAction::Reset();
     noBreakAfter.clear();
     breakAfter.clear();
 }

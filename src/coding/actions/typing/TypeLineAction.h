@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "platform/core/reflect/Reflected.h"
-#include "src/coding/actions/typing/TypingAction.h"
+#include "src/coding/actions/typing/CaretTypingAction.h"
 
 namespace brenloch {
 
 // Types its text on a new line, unless the text typed last by a TypeLineAction is in noBreakAfter and
 // not in breakAfter (breakAfter wins).
-class TypeLineAction : public TypingAction {
+class TypeLineAction : public CaretTypingAction {
 public:
     ENGINE_REFLECTED(TypeLineAction);
 

@@ -6,12 +6,12 @@
 namespace brenloch {
 
 void TypeTextAction::Reflect(engine::TypeBuilder<TypeTextAction>& type) {
-    type.Inherits<TypingAction>().Field("noBreakAfter", &TypeTextAction::noBreakAfter);
+    type.Inherits<CaretTypingAction>().Field("noBreakAfter", &TypeTextAction::noBreakAfter);
 }
 ENGINE_REFLECTION(TypeTextAction);
 
 void TypeTextAction::Reset() {
-    TypingAction::Reset();
+    CaretTypingAction::Reset();
     noBreakAfter.clear();
 }
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/core/reflect/Reflected.h"
-#include "src/coding/actions/typing/TypingAction.h"
+#include "src/coding/actions/typing/CaretTypingAction.h"
 
 namespace brenloch {
 
 // Types its text on a new line, unless the text typed last by a TypeTextAction is in noBreakAfter.
-class TypeTextAction : public TypingAction {
+class TypeTextAction : public CaretTypingAction {
 public:
     ENGINE_REFLECTED(TypeTextAction);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -28,67 +27,56 @@ void TypingAction::Reset() {
     finishEvent = {};
 }
 
-void TypingAction::OnEnter() {
+bool TypingAction::FindField() {
     const engine::Ref<engine::GameObject> target = fsm().GetOwnerDefaultTarget(gameObject);
     field_ = target != nullptr ? target->GetComponent<engine::TMP_InputField>() : nullptr;
-    if (field_ == nullptr) {
+    if (field_ == nullptr)
         Finish();
-        return;
-    }
+    return field_ != nullptr;
+}
+
+void TypingAction::FocusField() {
     field_->ActivateInputField();
     field_->Select();
-    insertAt_ = field_->caretPosition();
-    const std::string& last = LastTyped();
-    if (!last.empty() && BreaksAfter(last)) {
-        InsertAt(kLineBreakText);
-        ++insertAt_;
-    }
+}
+
+std::u32string TypingAction::Typed() const {
+    return engine::Utf8::Decode(text.Value());
+}
+
+void TypingAction::StartTyping(int position) {
+    insertAt_ = position;
     index_ = 0;
     timer_ = 0.0f;
 }
 
-void TypingAction::OnUpdate() {
-    if (field_ == nullptr || text.Value().empty())
-        return;
-    const std::u32string typed = engine::Utf8::Decode(text.Value());
-    if (index_ < static_cast<int>(typed.size())) {
-        timer_ += engine::Time::deltaTime();
-        if (timer_ < delay.Value())
-            return;
-        InsertAt(engine::Utf8::Encode(typed.substr(static_cast<std::size_t>(index_), 1)));
-        ++index_;
-        ++insertAt_;
-        PlaceCaret();
-        timer_ = 0.0f;
-        return;
-    }
-    LastTyped() = text.Value();
-    PlaceCaret();
-    fsm().Event(finishEvent);
-    Finish();
+bool TypingAction::CharacterDue() {
+    timer_ += engine::Time::deltaTime();
+    return timer_ >= delay.Value();
 }
 
-bool TypingAction::Lists(const std::vector<engine::FsmString>& list, const std::string& text) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::FsmString& entry) {
-        return !entry.IsNone() && entry.Value() == text;
-    });
+void TypingAction::TypeNextCharacter(const std::u32string& typed) {
+    InsertAtCursor(engine::Utf8::Encode(typed.substr(static_cast<std::size_t>(index_), 1)));
+    ++index_;
+    timer_ = 0.0f;
 }
 
-std::string& TypingAction::ClearedOnReset(std::string& text) {
-    engine::Engine::Get().AddResetHook([&text] { text.clear(); });
-    return text;
-}
-
-void TypingAction::InsertAt(std::string_view inserted) {
+void TypingAction::InsertAtCursor(std::string_view inserted) {
     std::u32string current = engine::Utf8::Decode(field_->text());
+    const std::u32string added = engine::Utf8::Decode(inserted);
     insertAt_ = std::clamp(insertAt_, 0, static_cast<int>(current.size()));
-    current.insert(static_cast<std::size_t>(insertAt_), engine::Utf8::Decode(inserted));
+    current.insert(static_cast<std::size_t>(insertAt_), added);
+    insertAt_ += static_cast<int>(added.size());
     field_->SetText(engine::Utf8::Encode(current));
 }
 
-void TypingAction::PlaceCaret() {
-    field_->SetCaretPosition(insertAt_);
-    field_->ActivateInputField();
+void TypingAction::AppendText(std::string_view appended) {
+    field_->SetText(field_->text() + std::string(appended));
+}
+
+void TypingAction::FinishTyping() {
+    fsm().Event(finishEvent);
+    Finish();
 }
 
 }  // namespace brenloch

@@ -9,7 +9,7 @@
 #include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/actions/typing/TypeLineAction.h"
 #include "src/coding/actions/typing/TypeTextAction.h"
-#include "tests/support/EngineWorld.h"
+#include "tests/src/coding/actions/typing/TypingFixture.h"
 
 using brenloch::TypeLineAction;
 using brenloch::TypeTextAction;
@@ -18,42 +18,7 @@ using engine::FsmString;
 
 namespace {
 
-// An editor field and a machine on it whose states type one after another ("Type0", "Type1", ...),
-// in frames of 0.02 s.
-class TypingActionTest : public testing::Test {
-protected:
-    TypingActionTest() : world(0.02) {
-        auto editor = engine::GameObject::Create("Editor");
-        field = editor->AddComponent<engine::TMP_InputField>();
-        machine = editor->AddComponent<engine::FsmComponent>();
-    }
-
-    template <class Action>
-    Action& AddTyping(const std::string& text) {
-        Fsm& fsm = machine->fsm();
-        const int number = static_cast<int>(fsm.states().size());
-        engine::FsmState& state = fsm.AddState("Type" + std::to_string(number));
-        Action& action = state.AddAction<Action>();
-        action.text = text;
-        action.finishEvent.name = "typed";
-        state.AddTransition("typed", "Type" + std::to_string(number + 1));
-        if (number == 0)
-            fsm.SetStartState(state.name());
-        return action;
-    }
-
-    // Runs the machine until its last typing state has finished (at most `frames` frames).
-    void RunToEnd(int frames = 200) {
-        const std::string end = "Type" + std::to_string(machine->fsm().states().size());
-        machine->fsm().AddState(end);
-        for (int i = 0; i < frames && machine->fsm().activeStateName() != end; ++i)
-            world.Step();
-    }
-
-    brenloch::test::EngineWorld world;
-    engine::Ref<engine::TMP_InputField> field;
-    engine::Ref<engine::FsmComponent> machine;
-};
+using TypingActionTest = brenloch::test::TypingFixture;
 
 TEST_F(TypingActionTest, OneCharacterWhenTheDelayIsReachedAndTheFinishOneUpdateAfterTheLast) {
     AddTyping<TypeTextAction>("ab");
@@ -131,9 +96,7 @@ TEST_F(TypingActionTest, EachClassRemembersItsOwnLastTextAndAResetForgetsIt) {
     EXPECT_EQ(field->text(), "abcd") << "the line action's class typed nothing before";
 
     engine::Engine::Get().Reset();
-    auto editor = engine::GameObject::Create("Editor");
-    field = editor->AddComponent<engine::TMP_InputField>();
-    machine = editor->AddComponent<engine::FsmComponent>();
+    MakeEditor();
     AddTyping<TypeTextAction>("ef");
     RunToEnd();
     EXPECT_EQ(field->text(), "ef");

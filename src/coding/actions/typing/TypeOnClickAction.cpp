@@ -1,0 +1,49 @@
+#include "src/coding/actions/typing/TypeOnClickAction.h"
+
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/fsm/Fsm.h"
+#include "platform/fsm/FsmFieldCodecs.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
+#include "src/coding/actions/typing/TypingRoutine.h"
+
+namespace brenloch {
+
+void TypeOnClickAction::Reflect(engine::TypeBuilder<TypeOnClickAction>& type) {
+    type.Field("buttonObject", &TypeOnClickAction::buttonObject)
+        .Field("inputObject", &TypeOnClickAction::inputObject)
+        .Field("text", &TypeOnClickAction::text)
+        .Field("delay", &TypeOnClickAction::delay);
+}
+ENGINE_REFLECTION(TypeOnClickAction);
+
+void TypeOnClickAction::OnEnter() {
+    const engine::Ref<engine::GameObject> buttonTarget = fsm().GetOwnerDefaultTarget(buttonObject);
+    const engine::Ref<engine::GameObject> inputTarget = fsm().GetOwnerDefaultTarget(inputObject);
+    button_ = buttonTarget != nullptr ? buttonTarget->GetComponent<engine::Button>() : nullptr;
+    field_ = inputTarget != nullptr ? inputTarget->GetComponent<engine::InputField>() : nullptr;
+    if (button_ == nullptr || field_ == nullptr) {
+        LogWarning(buttonTarget == nullptr || inputTarget == nullptr
+                       ? "needs a button object and an input object"
+                   : button_ == nullptr ? "the button object has no Button"
+                                        : "the input object has no InputField");
+        button_ = nullptr;
+        Finish();
+        return;
+    }
+    runner_ = buttonTarget->GetComponent<engine::MonoBehaviour>();
+    clickListener_ = button_->onClick().AddListener([this] { OnClick(); });
+}
+
+void TypeOnClickAction::OnExit() {
+    if (button_ != nullptr)
+        button_->onClick().RemoveListener(clickListener_);
+}
+
+void TypeOnClickAction::OnClick() {
+    if (runner_ != nullptr)
+        runner_->StartCoroutine(TypingRoutine::Append(field_, text.Value(), delay, activation(), true));
+}
+
+}  // namespace brenloch
