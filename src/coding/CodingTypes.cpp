@@ -4,6 +4,22 @@
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/fsm/FsmActionRegistry.h"
 #include "src/coding/actions/CoroutineHost.h"
+#include "src/coding/actions/arrays/AllObjectsActiveAction.h"
+#include "src/coding/actions/arrays/AppendFsmStringToArrayAction.h"
+#include "src/coding/actions/arrays/CompareArraysAsSetsAction.h"
+#include "src/coding/actions/arrays/CountInactiveAction.h"
+#include "src/coding/actions/arrays/DestroyArrayObjectsAction.h"
+#include "src/coding/actions/arrays/FindFirstByNamesAction.h"
+#include "src/coding/actions/arrays/FindObjectByFsmVariableAction.h"
+#include "src/coding/actions/arrays/IndexOfObjectAction.h"
+#include "src/coding/actions/arrays/ObjectsBetweenSiblingsAction.h"
+#include "src/coding/actions/arrays/SendEventByTextAction.h"
+#include "src/coding/actions/arrays/SendEventIfListedAction.h"
+#include "src/coding/actions/arrays/SendEventNamedByValueAction.h"
+#include "src/coding/actions/arrays/SetArrayActiveAction.h"
+#include "src/coding/actions/arrays/TakeFirstIntAction.h"
+#include "src/coding/actions/arrays/TextInArrayEventAction.h"
+#include "src/coding/actions/arrays/ValueInArrayEventAction.h"
 #include "src/coding/actions/commands/CodeCommandAction.h"
 #include "src/coding/actions/commands/CodeStepAction.h"
 #include "src/coding/actions/editor/GetInputLineAction.h"
@@ -15,6 +31,48 @@
 #include "src/coding/actions/editor/ReadCodeLineAction.h"
 #include "src/coding/actions/editor/RunCodeCheckAction.h"
 #include "src/coding/actions/editor/SplitInputLinesAction.h"
+#include "src/coding/actions/hierarchy/ActiveChildrenAction.h"
+#include "src/coding/actions/hierarchy/ActiveStateEventAction.h"
+#include "src/coding/actions/hierarchy/AllChildrenAction.h"
+#include "src/coding/actions/hierarchy/BoxColliderSizeAction.h"
+#include "src/coding/actions/hierarchy/EnableComponentByNameAction.h"
+#include "src/coding/actions/hierarchy/FindChildByNameAction.h"
+#include "src/coding/actions/hierarchy/FindParentWithComponentAction.h"
+#include "src/coding/actions/hierarchy/FindTaggedObjectsAction.h"
+#include "src/coding/actions/hierarchy/GatherObjectsAction.h"
+#include "src/coding/actions/hierarchy/GetOwnerObjectAction.h"
+#include "src/coding/actions/hierarchy/LaterSiblingsWithTagAction.h"
+#include "src/coding/actions/hierarchy/ParentObjectsAction.h"
+#include "src/coding/actions/hierarchy/ReparentTaggedDescendantsAction.h"
+#include "src/coding/actions/hierarchy/SetAsLastSiblingAction.h"
+#include "src/coding/actions/hierarchy/SetSiblingIndexAction.h"
+#include "src/coding/actions/hierarchy/SetTaggedChildrenActiveAction.h"
+#include "src/coding/actions/hierarchy/SiblingIndexAction.h"
+#include "src/coding/actions/hierarchy/TaggedDescendantsAction.h"
+#include "src/coding/actions/hierarchy/TaggedDescendantsBelowAction.h"
+#include "src/coding/actions/objects/DeactivateObjectsAction.h"
+#include "src/coding/actions/objects/EnableUiBehaviourAction.h"
+#include "src/coding/actions/objects/GameObjectRegistryAction.h"
+#include "src/coding/actions/objects/SetFsmBoolOnObjectsAction.h"
+#include "src/coding/actions/objects/SetFsmStringArrayAction.h"
+#include "src/coding/actions/objects/SetGraphicColorOnObjectsAction.h"
+#include "src/coding/actions/objects/SetImageRaycastViaFsmAction.h"
+#include "src/coding/actions/objects/SetImageSpriteAction.h"
+#include "src/coding/actions/objects/SetObjectsActiveAction.h"
+#include "src/coding/actions/parsing/FindNamedObjectsAction.h"
+#include "src/coding/actions/parsing/IndentLevelSearchAction.h"
+#include "src/coding/actions/parsing/LineIdentifiersAction.h"
+#include "src/coding/actions/parsing/LineKeywordAction.h"
+#include "src/coding/actions/parsing/LineMatchListsAction.h"
+#include "src/coding/actions/parsing/NumberedLinesAction.h"
+#include "src/coding/actions/parsing/NumbersAndWordsAction.h"
+#include "src/coding/actions/parsing/ParseFloatAction.h"
+#include "src/coding/actions/parsing/RemoveBaseNameAction.h"
+#include "src/coding/actions/slots/ArrangeTaggedChildrenAction.h"
+#include "src/coding/actions/slots/CompactSlotsAction.h"
+#include "src/coding/actions/slots/PullNextSlotChildAction.h"
+#include "src/coding/actions/slots/SlotInsertAction.h"
+#include "src/coding/actions/slots/SlotPlacementAction.h"
 #include "src/coding/actions/typing/TypeCodeAction.h"
 #include "src/coding/actions/typing/TypeLineAction.h"
 #include "src/coding/actions/typing/TypeOnClickAction.h"
@@ -77,12 +135,90 @@ void RegisterEditorActions() {
     engine::RegisterFsmAction<SplitInputLinesAction>("SplitInputLinesAction");
 }
 
+void RegisterParsingActions() {
+    engine::RegisterFsmAction<FindNamedObjectsAction>("FindNamedObjectsAction");
+    engine::RegisterFsmAction<IndentLevelSearchAction>("IndentLevelSearchAction");
+    engine::RegisterFsmAction<LineIdentifiersAction>("LineIdentifiersAction");
+    engine::RegisterFsmAction<LineKeywordAction>("LineKeywordAction");
+    engine::RegisterFsmAction<LineMatchListsAction>("LineMatchListsAction");
+    engine::RegisterFsmAction<NumberedLinesAction>("NumberedLinesAction");
+    engine::RegisterFsmAction<NumbersAndWordsAction>("NumbersAndWordsAction");
+    engine::RegisterFsmAction<ParseFloatAction>("ParseFloatAction");
+    engine::RegisterFsmAction<RemoveBaseNameAction>("RemoveBaseNameAction");
+}
+
+void RegisterArrayActions() {
+    engine::RegisterFsmAction<AllObjectsActiveAction>("AllObjectsActiveAction");
+    engine::RegisterFsmAction<AppendFsmStringToArrayAction>("AppendFsmStringToArrayAction");
+    engine::RegisterFsmAction<CompareArraysAsSetsAction>("CompareArraysAsSetsAction");
+    engine::RegisterFsmAction<CountInactiveAction>("CountInactiveAction");
+    engine::RegisterFsmAction<DestroyArrayObjectsAction>("DestroyArrayObjectsAction");
+    engine::RegisterFsmAction<FindFirstByNamesAction>("FindFirstByNamesAction");
+    engine::RegisterFsmAction<FindObjectByFsmVariableAction>("FindObjectByFsmVariableAction");
+    engine::RegisterFsmAction<IndexOfObjectAction>("IndexOfObjectAction");
+    engine::RegisterFsmAction<ObjectsBetweenSiblingsAction>("ObjectsBetweenSiblingsAction");
+    engine::RegisterFsmAction<SendEventByTextAction>("SendEventByTextAction");
+    engine::RegisterFsmAction<SendEventIfListedAction>("SendEventIfListedAction");
+    engine::RegisterFsmAction<SendEventNamedByValueAction>("SendEventNamedByValueAction");
+    engine::RegisterFsmAction<SetArrayActiveAction>("SetArrayActiveAction");
+    engine::RegisterFsmAction<TakeFirstIntAction>("TakeFirstIntAction");
+    engine::RegisterFsmAction<TextInArrayEventAction>("TextInArrayEventAction");
+    engine::RegisterFsmAction<ValueInArrayEventAction>("ValueInArrayEventAction");
+}
+
+void RegisterHierarchyActions() {
+    engine::RegisterFsmAction<ActiveChildrenAction>("ActiveChildrenAction");
+    engine::RegisterFsmAction<ActiveStateEventAction>("ActiveStateEventAction");
+    engine::RegisterFsmAction<AllChildrenAction>("AllChildrenAction");
+    engine::RegisterFsmAction<BoxColliderSizeAction>("BoxColliderSizeAction");
+    engine::RegisterFsmAction<EnableComponentByNameAction>("EnableComponentByNameAction");
+    engine::RegisterFsmAction<FindChildByNameAction>("FindChildByNameAction");
+    engine::RegisterFsmAction<FindParentWithComponentAction>("FindParentWithComponentAction");
+    engine::RegisterFsmAction<FindTaggedObjectsAction>("FindTaggedObjectsAction");
+    engine::RegisterFsmAction<GatherObjectsAction>("GatherObjectsAction");
+    engine::RegisterFsmAction<GetOwnerObjectAction>("GetOwnerObjectAction");
+    engine::RegisterFsmAction<LaterSiblingsWithTagAction>("LaterSiblingsWithTagAction");
+    engine::RegisterFsmAction<ParentObjectsAction>("ParentObjectsAction");
+    engine::RegisterFsmAction<ReparentTaggedDescendantsAction>("ReparentTaggedDescendantsAction");
+    engine::RegisterFsmAction<SetAsLastSiblingAction>("SetAsLastSiblingAction");
+    engine::RegisterFsmAction<SetSiblingIndexAction>("SetSiblingIndexAction");
+    engine::RegisterFsmAction<SetTaggedChildrenActiveAction>("SetTaggedChildrenActiveAction");
+    engine::RegisterFsmAction<SiblingIndexAction>("SiblingIndexAction");
+    engine::RegisterFsmAction<TaggedDescendantsAction>("TaggedDescendantsAction");
+    engine::RegisterFsmAction<TaggedDescendantsBelowAction>("TaggedDescendantsBelowAction");
+}
+
+void RegisterSlotActions() {
+    engine::RegisterFsmAction<ArrangeTaggedChildrenAction>("ArrangeTaggedChildrenAction");
+    engine::RegisterFsmAction<CompactSlotsAction>("CompactSlotsAction");
+    engine::RegisterFsmAction<PullNextSlotChildAction>("PullNextSlotChildAction");
+    engine::RegisterFsmAction<SlotInsertAction>("SlotInsertAction");
+    engine::RegisterFsmAction<SlotPlacementAction>("SlotPlacementAction");
+}
+
+void RegisterObjectActions() {
+    engine::RegisterFsmAction<DeactivateObjectsAction>("DeactivateObjectsAction");
+    engine::RegisterFsmAction<EnableUiBehaviourAction>("EnableUiBehaviourAction");
+    engine::RegisterFsmAction<GameObjectRegistryAction>("GameObjectRegistryAction");
+    engine::RegisterFsmAction<SetFsmBoolOnObjectsAction>("SetFsmBoolOnObjectsAction");
+    engine::RegisterFsmAction<SetFsmStringArrayAction>("SetFsmStringArrayAction");
+    engine::RegisterFsmAction<SetGraphicColorOnObjectsAction>("SetGraphicColorOnObjectsAction");
+    engine::RegisterFsmAction<SetImageRaycastViaFsmAction>("SetImageRaycastViaFsmAction");
+    engine::RegisterFsmAction<SetImageSpriteAction>("SetImageSpriteAction");
+    engine::RegisterFsmAction<SetObjectsActiveAction>("SetObjectsActiveAction");
+}
+
 }  // namespace
 
 void RegisterCodingTypes() {
     RegisterLineValidators();
     RegisterEditorComponents();
     RegisterEditorActions();
+    RegisterObjectActions();
+    RegisterSlotActions();
+    RegisterHierarchyActions();
+    RegisterArrayActions();
+    RegisterParsingActions();
     engine::RegisterType<CodeCheckerComponent>("CodeChecker");
     engine::RegisterType<CoroutineHost>("CoroutineHost");
     engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");

@@ -94,9 +94,9 @@ void DiveSlamState::SpawnDecal() {
     if (decalPrefab == nullptr ||
         !engine::Physics::Raycast(origin, engine::Vector3::down(), hit, kDecalRayLength))
         return;
-    const engine::Ref<engine::GameObject> decal = engine::Object::Instantiate(
-        *decalPrefab, hit.point + engine::Vector3(0.0f, kDecalLift, 0.0f),
-        SurfaceAlignedRotation(transform().forward(), hit.normal));
+    const engine::Ref<engine::GameObject> decal =
+        engine::Object::Instantiate(*decalPrefab, hit.point + engine::Vector3(0.0f, kDecalLift, 0.0f),
+                                    SurfaceAlignedRotation(transform().forward(), hit.normal));
     engine::Object::Destroy(decal, kDecalLifetime);
 }
 
