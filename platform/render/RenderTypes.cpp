@@ -1,7 +1,9 @@
 // Gives the render components the names scenes use for them, when the platform library is loaded.
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/OrbitAxes.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ const bool registered = [] {
     RegisterType<Camera>("Camera");
     RegisterType<VirtualCamera>("VirtualCamera");
     RegisterType<OrbitAxes>("OrbitAxes");
+    RegisterType<ParticleSystem>("ParticleSystem");
+    RegisterType<LineRenderer>("LineRenderer");
     return true;
 }();
 

@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"onUsed", {{{"target", kRefToJournal}, {"method", "Ping"}}}},
         FieldCase{"onScored",
                   {{{"target", kRefToJournal}, {"method", "Add"}, {"argument", {{"int", 5}}}},
-                   {{"target", {{"object", 2}}}, {"method", "SetActive"}, {"argument", {{"bool", false}}}}}}),
+                   {{"target", {{"object", 2}}}, {"method", "SetActive"}, {"argument", {{"bool", false}}}}}},
+        FieldCase{"ease",
+                  {{"keys",
+                    {{{"time", 0}, {"value", 0}, {"inTangent", 0}, {"outTangent", "Infinity"}},
+                     {{"time", 1}, {"value", 2}, {"inTangent", "-Infinity"}, {"outTangent", 0.5}}}}}}),
     [](const testing::TestParamInfo<FieldCase>& info) {
         return std::string(info.param.field) + "_" + std::to_string(info.index);
     });

@@ -1,6 +1,7 @@
 #include "tests/platform/scene/SceneTestTypes.h"
 
 #include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/AnimationCurveCodec.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch::test::scene_test {
@@ -51,7 +52,8 @@ void Everything::Reflect(engine::TypeBuilder<Everything>& type) {
         .Field("waypoint", &Everything::waypoint)
         .Field("route", &Everything::route)
         .Field("onUsed", &Everything::onUsed)
-        .Field("onScored", &Everything::onScored);
+        .Field("onScored", &Everything::onScored)
+        .Field("ease", &Everything::ease);
 }
 ENGINE_REFLECTION(Everything);
 

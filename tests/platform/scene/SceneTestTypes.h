@@ -7,6 +7,7 @@
 
 #include "platform/core/assets/TextAsset.h"
 #include "platform/core/async/CancellationTokenSource.h"
+#include "platform/core/math/AnimationCurve.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Rect.h"
@@ -74,6 +75,7 @@ public:
     std::vector<Waypoint> route;
     engine::ListenerEvent<> onUsed;
     engine::ListenerEvent<int> onScored;
+    engine::AnimationCurve ease;
 
     ENGINE_REFLECTED(Everything);
 };

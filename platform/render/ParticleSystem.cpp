@@ -1,0 +1,61 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/loop/Time.h"
+#include "platform/core/reflect/TypeBuilder.h"
+
+namespace engine {
+
+void ParticleSystem::Awake() {
+    if (main.playOnAwake)
+        Play();
+}
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    emitting_ = true;
+    time_ = 0.0f;
+    elapsed_ = 0.0f;
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+    emitting_ = false;
+    time_ = 0.0f;
+    elapsed_ = 0.0f;
+}
+
+void ParticleSystem::Update() {
+    if (!playing_)
+        return;
+    elapsed_ += Time::deltaTime();
+    const float duration = std::max(main.duration, 0.0f);
+    if (main.loop) {
+        time_ = duration > 0.0f ? std::fmod(elapsed_, duration) : 0.0f;
+        return;
+    }
+    time_ = std::min(elapsed_, duration);
+    if (elapsed_ >= duration)
+        emitting_ = false;
+    if (elapsed_ >= duration + std::max(main.startLifetime, 0.0f))
+        playing_ = false;
+}
+
+void ParticleMainModule::Reflect(TypeBuilder<ParticleMainModule>& type) {
+    type.Field("duration", &ParticleMainModule::duration)
+        .Field("loop", &ParticleMainModule::loop)
+        .Field("startLifetime", &ParticleMainModule::startLifetime)
+        .Field("playOnAwake", &ParticleMainModule::playOnAwake);
+}
+ENGINE_REFLECTION(ParticleMainModule);
+
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
+    type.Field("main", &ParticleSystem::main)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop);
+}
+ENGINE_REFLECTION(ParticleSystem);
+
+}  // namespace engine

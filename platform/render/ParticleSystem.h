@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/render/ParticleMainModule.h"
+
+namespace engine {
+
+// A particle emitter as data: nothing is drawn, but its playback clock runs on scaled time. A system
+// that loops plays until stopped; one that does not stops emitting after its duration and stops playing
+// once the last particles it could have emitted have lived their start lifetime too.
+class ParticleSystem : public MonoBehaviour {
+public:
+    ENGINE_REFLECTED(ParticleSystem);
+
+    void Awake() override;
+    void Update() override;
+
+    // Starts from the beginning of a cycle (again, when already playing).
+    void Play();
+    // Stops emitting and playing at once.
+    void Stop();
+
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return emitting_; }
+    // Seconds into the current cycle.
+    float time() const { return time_; }
+
+    ParticleMainModule main;
+
+private:
+    bool playing_ = false;
+    bool emitting_ = false;
+    float time_ = 0.0f;
+    // Seconds since the system last started playing.
+    float elapsed_ = 0.0f;
+};
+
+}  // namespace engine
