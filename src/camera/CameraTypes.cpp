@@ -7,6 +7,7 @@
 #include "src/camera/follow/ViewPivotCamera.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
+#include "src/camera/touch/TouchGestureReader.h"
 
 namespace brenloch {
 
@@ -17,6 +18,7 @@ void RegisterCameraTypes() {
     engine::RegisterType<LookActionPair>("LookActionPair");
     engine::RegisterType<CameraLookInput>("CameraLookInput");
     engine::RegisterType<CameraRig>("CameraRig");
+    engine::RegisterType<TouchGestureReader>("TouchGestureReader");
 }
 
 }  // namespace brenloch
