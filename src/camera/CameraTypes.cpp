@@ -7,6 +7,7 @@
 #include "src/camera/follow/ViewPivotCamera.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
+#include "src/camera/touch/TouchCameraController.h"
 #include "src/camera/touch/TouchGestureReader.h"
 
 namespace brenloch {
@@ -19,6 +20,7 @@ void RegisterCameraTypes() {
     engine::RegisterType<CameraLookInput>("CameraLookInput");
     engine::RegisterType<CameraRig>("CameraRig");
     engine::RegisterType<TouchGestureReader>("TouchGestureReader");
+    engine::RegisterType<TouchCameraController>("TouchCameraController");
 }
 
 }  // namespace brenloch
