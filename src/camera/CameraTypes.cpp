@@ -5,8 +5,11 @@
 #include "src/camera/follow/FreeFlyCamera.h"
 #include "src/camera/follow/LookActionPair.h"
 #include "src/camera/follow/ViewPivotCamera.h"
+#include "src/camera/picking/CameraAreaOffset.h"
+#include "src/camera/picking/PickDragController.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
+#include "src/camera/touch/PickableItem.h"
 #include "src/camera/touch/TouchCameraController.h"
 #include "src/camera/touch/TouchGestureReader.h"
 
@@ -21,6 +24,9 @@ void RegisterCameraTypes() {
     engine::RegisterType<CameraRig>("CameraRig");
     engine::RegisterType<TouchGestureReader>("TouchGestureReader");
     engine::RegisterType<TouchCameraController>("TouchCameraController");
+    engine::RegisterType<PickDragController>("PickDragController");
+    engine::RegisterType<CameraAreaOffset>("CameraAreaOffset");
+    engine::RegisterType<PickableItem>("PickableItem");
 }
 
 }  // namespace brenloch
