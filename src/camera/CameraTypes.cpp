@@ -9,9 +9,13 @@
 #include "src/camera/picking/PickDragController.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
+#include "src/camera/touch/CameraAreaFromCollider.h"
+#include "src/camera/touch/CameraFlyTo.h"
 #include "src/camera/touch/PickableItem.h"
 #include "src/camera/touch/TouchCameraController.h"
 #include "src/camera/touch/TouchGestureReader.h"
+#include "src/camera/touch/TouchSuspendTrigger.h"
+#include "src/camera/touch/UiTouchBlocker.h"
 
 namespace brenloch {
 
@@ -27,6 +31,10 @@ void RegisterCameraTypes() {
     engine::RegisterType<PickDragController>("PickDragController");
     engine::RegisterType<CameraAreaOffset>("CameraAreaOffset");
     engine::RegisterType<PickableItem>("PickableItem");
+    engine::RegisterType<CameraFlyTo>("CameraFlyTo");
+    engine::RegisterType<UiTouchBlocker>("UiTouchBlocker");
+    engine::RegisterType<TouchSuspendTrigger>("TouchSuspendTrigger");
+    engine::RegisterType<CameraAreaFromCollider>("CameraAreaFromCollider");
 }
 
 }  // namespace brenloch

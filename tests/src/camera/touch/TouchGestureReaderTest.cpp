@@ -6,14 +6,10 @@
 #include "platform/core/app/Screen.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/input/events/InputReplay.h"
-#include "platform/ui/canvas/Canvas.h"
-#include "platform/ui/canvas/GraphicRaycaster.h"
-#include "platform/ui/canvas/Image.h"
-#include "platform/ui/canvas/RectTransform.h"
-#include "platform/ui/events/EventSystem.h"
 #include "src/camera/touch/TouchGestureReader.h"
 #include "src/camera/touch/UiPointer.h"
 #include "tests/src/camera/touch/GestureLog.h"
+#include "tests/src/camera/touch/TestButton.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 
@@ -42,21 +38,7 @@ public:
         }
     }
 
-    // A button of 200 x 200 pixels centred on (300, 300).
-    static void MakeButton() {
-        auto canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        auto button = engine::GameObject::Create("Button");
-        auto& area = engine::RectTransform::Require(*button);
-        area.SetParent(&canvas->transform(), false);
-        area.SetAnchorMin(engine::Vector2::zero());
-        area.SetAnchorMax(engine::Vector2::zero());
-        area.SetSizeDelta({200, 200});
-        area.SetAnchoredPosition({300, 300});
-        button->AddComponent<engine::Image>();
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    }
+    static void MakeButton() { brenloch::test::MakeButton(); }
 
     brenloch::test::FreshInput input;
     brenloch::test::EngineWorld world;
