@@ -1,7 +1,7 @@
 #include "src/camera/touch/TouchSuspendTrigger.h"
 
-#include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/camera/touch/SceneReaderLookup.h"
 #include "src/camera/touch/TouchGestureReader.h"
 
 namespace brenloch {
@@ -16,12 +16,7 @@ void TouchSuspendTrigger::Awake() {
 }
 
 void TouchSuspendTrigger::Start() {
-    if (reader_ == nullptr)
-        reader_ = engine::Object::FindObjectOfType<TouchGestureReader>();
-    if (reader_ == nullptr) {
-        engine::Debug::LogError("TouchSuspendTrigger found no TouchGestureReader in the scene.", this);
-        SetEnabled(false);
-    }
+    TakeSceneReader(*this, "TouchSuspendTrigger", reader_);
 }
 
 void TouchSuspendTrigger::Suspend() {

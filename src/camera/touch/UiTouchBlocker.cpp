@@ -1,11 +1,11 @@
 #include "src/camera/touch/UiTouchBlocker.h"
 
-#include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/legacy/Input.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "src/camera/touch/PointerSource.h"
+#include "src/camera/touch/SceneReaderLookup.h"
 #include "src/camera/touch/TouchGestureReader.h"
 
 namespace brenloch {
@@ -31,12 +31,7 @@ void UiTouchBlocker::Awake() {
 }
 
 void UiTouchBlocker::Start() {
-    if (reader_ == nullptr)
-        reader_ = engine::Object::FindObjectOfType<TouchGestureReader>();
-    if (reader_ == nullptr) {
-        engine::Debug::LogError("UiTouchBlocker found no TouchGestureReader in the scene.", this);
-        SetEnabled(false);
-    }
+    TakeSceneReader(*this, "UiTouchBlocker", reader_);
 }
 
 void UiTouchBlocker::Update() {
