@@ -9,6 +9,7 @@
 #include "src/camera/picking/PickDragController.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
+#include "src/camera/samples/TouchCameraSample.h"
 #include "src/camera/touch/CameraAreaFromCollider.h"
 #include "src/camera/touch/CameraFlyTo.h"
 #include "src/camera/touch/PickableItem.h"
@@ -35,6 +36,7 @@ void RegisterCameraTypes() {
     engine::RegisterType<UiTouchBlocker>("UiTouchBlocker");
     engine::RegisterType<TouchSuspendTrigger>("TouchSuspendTrigger");
     engine::RegisterType<CameraAreaFromCollider>("CameraAreaFromCollider");
+    engine::RegisterType<TouchCameraSample>("TouchCameraSample");
 }
 
 }  // namespace brenloch
