@@ -92,7 +92,28 @@ void TouchCameraSample::Start() {
     controller_ = camera_->GetComponent<TouchCameraController>();
     picker_ = camera_->GetComponent<PickDragController>();
     SubscribeLoggers();
+    SubscribePicking();
     ShowMessage(kWelcome, messageDuration_);
+}
+
+// The picking events carry records and positions that listeners wired by method name cannot take,
+// so the sample listens to them itself.
+void TouchCameraSample::SubscribePicking() {
+    if (picker_ == nullptr)
+        return;
+    PickDragController& picker = *picker_;
+    picker.ItemSelected.AddListener([this](Ref<Transform> item) { OnItemSelected(item); });
+    picker.ItemSelectedInfo.AddListener(
+        [this](std::shared_ptr<const SelectionInfo> info) { OnItemSelectedInfo(info); });
+    picker.ItemDeselected.AddListener([this](Ref<Transform> item) { OnItemDeselected(item); });
+    picker.ItemDragBegan.AddListener([this](Ref<Transform> item) { OnItemDragBegan(item); });
+    picker.ItemDragged.AddListener([this](Ref<Transform> item) { OnItemDragged(item); });
+    picker.ItemDragEnded.AddListener(
+        [this](Vector3 start, Ref<Transform> item) { OnItemDragEnded(start, item); });
+    if (controller_ != nullptr) {
+        controller_->ObjectTapped.AddListener([this](engine::RaycastHit hit) { OnObjectTapped(hit); });
+        controller_->ObjectTapped2D.AddListener([this](engine::RaycastHit2D hit) { OnObjectTapped2D(hit); });
+    }
 }
 
 void TouchCameraSample::SubscribeLoggers() {

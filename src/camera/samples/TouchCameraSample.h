@@ -32,7 +32,8 @@ class TouchGestureReader;
 // The script of the touch camera sample scene: it shows each gesture as a line of text, tints picked
 // items, sends a drop on an occupied grid cell back where its drag began, and offers button handlers
 // that switch the camera between orthographic and the two perspective zoom styles and toggle
-// rotation, tilt, grid type and snapping.
+// rotation, tilt, grid type and snapping. It listens to the picking controller and the camera's tap
+// events on the camera it finds at start.
 class TouchCameraSample : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(TouchCameraSample);
@@ -79,6 +80,7 @@ protected:
 
 private:
     void SubscribeLoggers();
+    void SubscribePicking();
     void SetZoomRange(float zoomMin, float zoomMax, float zoom, float overshoot);
 
     engine::Ref<TouchGestureReader> reader_;

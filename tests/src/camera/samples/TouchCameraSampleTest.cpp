@@ -12,8 +12,7 @@ using engine::Vector3;
 
 namespace {
 
-// The picking scene with the sample wired to the picking controller's events as the sample scene
-// wires it, and two items: A (red and blue materials) at (-3, 0) and B at (0, 0).
+// The picking scene with the sample, and two items: A (red and blue materials) at (-3, 0) and B at (0, 0).
 class SampleScene : public PickingScene {
 public:
     SampleScene() {
