@@ -341,6 +341,22 @@ std::string TouchCameraController::CheckAxesSetup() const {
     return {};
 }
 
+void TouchCameraController::ResetToViewDefaults() {
+    engine::Transform& view = cachedTransform();
+    const float tilt = Vector3::Angle(Vector3::Cross(Vector3::up(), view.right()), view.forward() * -1.0f);
+    planeAxes = tilt >= 45.0f ? PlaneAxes::XZ : PlaneAxes::XY;
+    if (camera_ == nullptr || camera_->orthographic()) {
+        zoomMin = 4.0f;
+        zoomMax = 13.0f;
+        zoomOvershoot = 1.0f;
+        return;
+    }
+    zoomMin = 5.0f;
+    zoomMax = 40.0f;
+    zoomOvershoot = 3.0f;
+    perspectiveZoomStyle = PerspectiveZoomStyle::Translation;
+}
+
 // ----- zoom -----
 
 bool TouchCameraController::isTranslationZoom() const {

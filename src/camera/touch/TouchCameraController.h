@@ -160,6 +160,9 @@ public:
     // Eases the zoom to `target` over 0.3 s of game time.
     void AnimateZoomTo(float target);
     void ResetRotation(float angle);
+    // The defaults an editor gives a new controller from its camera: XZ for a view tilted 45 degrees or
+    // more toward the ground, else XY, and the zoom range of an orthographic or a perspective camera.
+    void ResetToViewDefaults();
     // An error text when the camera's view does not fit planeAxes; empty when it does.
     std::string CheckAxesSetup() const;
     engine::Vector3 ScreenCentreGround();

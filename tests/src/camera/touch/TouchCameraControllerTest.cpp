@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/math/Ray.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "tests/src/camera/touch/TouchCameraScene.h"
 
 using brenloch::PlaneAxes;
@@ -231,6 +233,59 @@ TEST(TouchCameraDesktop, DigitThreeAnimatesToTheLargestZoomOnGameTime) {
     engine::Time::SetTimeScale(1.0f);
     scene.world.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(controller.zoom(), controller.zoomMax);
+}
+
+TEST(TouchCameraSetup, TheViewDefaultsFollowTheCamera) {
+    TouchCameraScene flat;
+    flat.Start();
+    flat.controller->planeAxes = PlaneAxes::XZ;
+    flat.controller->ResetToViewDefaults();
+    EXPECT_EQ(flat.controller->planeAxes, PlaneAxes::XY);
+    EXPECT_EQ(flat.controller->zoomMax, 13.0f);
+
+    TouchCameraScene down(TouchCameraScene::View::PerspectiveXZ);
+    down.Start();
+    down.controller->planeAxes = PlaneAxes::XY;
+    down.controller->ResetToViewDefaults();
+    EXPECT_EQ(down.controller->planeAxes, PlaneAxes::XZ);
+    EXPECT_EQ(down.controller->zoomOvershoot, 3.0f);
+    EXPECT_EQ(down.controller->perspectiveZoomStyle, brenloch::PerspectiveZoomStyle::Translation);
+}
+
+TEST(TouchCameraTaps, ALongTapPicksNothingAndADoubleTapRaisesBothEvents) {
+    TouchCameraScene scene;
+    scene.Start();
+    auto box = engine::GameObject::Create("Box");
+    box->AddComponent<engine::BoxCollider>();
+    std::vector<std::string> heard;
+    scene.controller->ObjectTapped.AddListener(
+        [&](engine::RaycastHit hit) { heard.push_back("tap " + hit.collider->gameObject().name()); });
+    scene.controller->ObjectDoubleTapped.AddListener([&](engine::RaycastHit) { heard.push_back("double"); });
+    scene.controller->ObjectTapped2D.AddListener([&](engine::RaycastHit2D) { heard.push_back("tap 2D"); });
+    scene.world.StepSeconds(0.6);
+    scene.reader->longPressStartsDrag = false;
+    scene.Play("frame 1 touch 1 began 960 540\nframe 60 touch 1 ended 960 540\n", 62);
+    EXPECT_TRUE(heard.empty()) << "a long tap";
+    scene.world.StepSeconds(0.6);
+    scene.Play(
+        "frame 1 touch 2 began 960 540\nframe 2 touch 2 ended 960 540\n"
+        "frame 10 touch 3 began 960 540\nframe 11 touch 3 ended 960 540\n",
+        13);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tap Box", "tap Box", "double"}));
+}
+
+TEST(TouchCameraDesktop, ANewZoomAnimationDoesNotStopARunningOne) {
+    TouchCameraScene scene;
+    scene.Start();
+    auto& controller = *scene.controller;
+    controller.AnimateZoomTo(12.0f);
+    scene.world.Step(3);
+    const float midway = controller.zoom();
+    controller.AnimateZoomTo(midway);
+    scene.world.Step();
+    EXPECT_GT(controller.zoom(), midway) << "the first animation runs on";
+    scene.world.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(controller.zoom(), 12.0f);
 }
 
 TEST(TouchCameraSetup, AReversedZoomRangeIsWarnedOnceAndSwapped) {
