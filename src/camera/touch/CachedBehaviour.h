@@ -11,12 +11,12 @@ namespace brenloch {
 // again whenever the kept one has been destroyed; a subclass may put another transform in its place.
 class CachedBehaviour : public engine::MonoBehaviour {
 public:
-    engine::Transform& cachedTransform() {
+    engine::Transform& cachedTransform() const {
         if (cachedTransform_ == nullptr)
             cachedTransform_ = &transform();
         return *cachedTransform_;
     }
-    engine::GameObject& cachedGameObject() {
+    engine::GameObject& cachedGameObject() const {
         if (cachedGameObject_ == nullptr)
             cachedGameObject_ = &gameObject();
         return *cachedGameObject_;
@@ -26,8 +26,8 @@ protected:
     void SetCachedTransform(engine::Transform& replacement) { cachedTransform_ = &replacement; }
 
 private:
-    engine::Ref<engine::Transform> cachedTransform_;
-    engine::Ref<engine::GameObject> cachedGameObject_;
+    mutable engine::Ref<engine::Transform> cachedTransform_;
+    mutable engine::Ref<engine::GameObject> cachedGameObject_;
 };
 
 }  // namespace brenloch

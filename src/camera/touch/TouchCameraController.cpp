@@ -228,7 +228,7 @@ Ray TouchCameraController::ScreenRay(const Vector3& screenPoint) const {
     return camera_->ScreenPointToRay(screenPoint);
 }
 
-Vector3 TouchCameraController::RayToGround(const Ray& ray) {
+Vector3 TouchCameraController::RayToGround(const Ray& ray) const {
     const engine::Plane& plane = referencePlane();
     const float along = Vector3::Dot(ray.direction(), plane.normal);
     if (!Mathf::Approximately(along, 0.0f)) {
@@ -246,7 +246,7 @@ Vector3 TouchCameraController::RayToGround(const Ray& ray) {
     return flatOrigin + flatDirection * maxRayDistance;
 }
 
-Vector3 TouchCameraController::ScreenCentreGround() {
+Vector3 TouchCameraController::ScreenCentreGround() const {
     return RayToGround(ScreenRay(ScreenCentre()));
 }
 
@@ -333,7 +333,7 @@ void TouchCameraController::RebaseOnGroundCollider(const Vector3& screenPoint) {
 }
 
 std::string TouchCameraController::CheckAxesSetup() const {
-    const Vector3 forward = const_cast<TouchCameraController*>(this)->cachedTransform().forward();
+    const Vector3 forward = cachedTransform().forward();
     if ((forward - Vector3::down()).sqrMagnitude() < kAxisMatchSquared && planeAxes != PlaneAxes::XZ)
         return "TouchCameraController: the camera looks straight down; planeAxes should be XZ.";
     if ((forward - Vector3::forward()).sqrMagnitude() < kAxisMatchSquared && planeAxes != PlaneAxes::XY)
@@ -375,8 +375,7 @@ float TouchCameraController::zoom() const {
         return camera_->orthographicSize();
     if (!isTranslationZoom())
         return camera_->fieldOfView();
-    auto& self = const_cast<TouchCameraController&>(*this);
-    return Vector3::Distance(self.position(), self.ScreenCentreGround());
+    return Vector3::Distance(position(), ScreenCentreGround());
 }
 
 void TouchCameraController::SetZoom(float value) {
@@ -434,7 +433,7 @@ void TouchCameraController::SpringBackZoom(float dt) {
 // ----- tilt and turn -----
 
 float TouchCameraController::TiltAngle(const Vector3& axis) const {
-    const Vector3 forward = const_cast<TouchCameraController*>(this)->cachedTransform().forward();
+    const Vector3 forward = cachedTransform().forward();
     return Vector3::Angle(Vector3::Cross(planeNormal(), axis), forward * -1.0f);
 }
 

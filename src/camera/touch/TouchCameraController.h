@@ -148,7 +148,7 @@ public:
     // Leaves the camera alone on drags until the pointer is released (something else is being dragged).
     void BlockPanUntilRelease() { panBlocked_ = true; }
     // The point on the reference plane along the ray, or a far point on a miss (logged once).
-    engine::Vector3 RayToGround(const engine::Ray& ray);
+    engine::Vector3 RayToGround(const engine::Ray& ray) const;
     engine::Vector3 ClampToBounds(const engine::Vector3& position, bool useOvershoot) const;
     // Turns the camera about its right axis through its ground point, kept within tiltMin..tiltMax.
     void Tilt(float angle);
@@ -165,7 +165,7 @@ public:
     void ResetToViewDefaults();
     // An error text when the camera's view does not fit planeAxes; empty when it does.
     std::string CheckAxesSetup() const;
-    engine::Vector3 ScreenCentreGround();
+    engine::Vector3 ScreenCentreGround() const;
     engine::Vector2 To2D(const engine::Vector3& point) const;
     engine::Vector3 From2D(const engine::Vector2& point, float height) const;
     float HeightOf(const engine::Vector3& point) const;
@@ -203,7 +203,7 @@ private:
     void BuildPlanes();
     void RebaseOnGroundCollider(const engine::Vector3& screenPoint);
     engine::Ray ScreenRay(const engine::Vector3& screenPoint) const;
-    engine::Vector3 position() { return cachedTransform().position(); }
+    engine::Vector3 position() const { return cachedTransform().position(); }
     void SetPosition(const engine::Vector3& position) { cachedTransform().SetPosition(position); }
     void StopCoasting() { coastVelocity_ = engine::Vector3::zero(); }
     void RecordVelocity(const engine::Vector3& velocity);
@@ -255,7 +255,8 @@ private:
     engine::Vector3 turnPivot_;
     float keyRepeatStart_ = 0.0f;
     bool subscribed_ = false;
-    bool rayMissLogged_ = false;
+    // The ground ray miss is reported once per controller.
+    mutable bool rayMissLogged_ = false;
     std::vector<int> handlerIds_;
 };
 
