@@ -22,29 +22,45 @@ namespace {
 
 std::atomic<long long> allocations{0};
 
-}  // namespace
-
-void* operator new(std::size_t size) {
+// Kept out of line, so that the compiler pairs operator new with operator delete, not with malloc and free.
+[[gnu::noinline]] void* CountedAllocation(std::size_t size) {
     ++allocations;
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (memory == nullptr)
         throw std::bad_alloc();
     return memory;
 }
+
+[[gnu::noinline]] void Release(void* memory) {
+    std::free(memory);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAllocation(size);
+}
 void* operator new[](std::size_t size) {
-    return operator new(size);
+    return CountedAllocation(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAllocation(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 
 namespace {
