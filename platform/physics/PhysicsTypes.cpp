@@ -5,6 +5,9 @@
 #include "platform/physics/colliders/CapsuleCollider.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/colliders/SphereCollider.h"
+#include "platform/physics/colliders2d/BoxCollider2D.h"
+#include "platform/physics/colliders2d/CircleCollider2D.h"
+#include "platform/physics/colliders2d/Collider2D.h"
 #include "platform/physics/joints/ConfigurableJoint.h"
 
 namespace engine {
@@ -17,6 +20,9 @@ const bool registered = [] {
     RegisterType<SphereCollider>("SphereCollider");
     RegisterType<CapsuleCollider>("CapsuleCollider");
     RegisterType<ConfigurableJoint>("ConfigurableJoint");
+    RegisterType<Collider2D>("Collider2D");
+    RegisterType<BoxCollider2D>("BoxCollider2D");
+    RegisterType<CircleCollider2D>("CircleCollider2D");
     return true;
 }();
 

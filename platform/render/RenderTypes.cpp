@@ -4,6 +4,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/OrbitAxes.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ const bool registered = [] {
     RegisterType<OrbitAxes>("OrbitAxes");
     RegisterType<ParticleSystem>("ParticleSystem");
     RegisterType<LineRenderer>("LineRenderer");
+    RegisterType<Renderer>("Renderer");
     return true;
 }();
 

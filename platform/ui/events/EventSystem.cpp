@@ -100,28 +100,34 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    if (pointerId == PointerEventData::kMousePointerId && firstTouchId_.has_value())
+        pointerId = *firstTouchId_;
     auto found = pointers_.find(pointerId);
     return found != pointers_.end() && found->second.data.pointerEnter != nullptr;
 }
 
 void EventSystem::Process() {
-    const Touchscreen* touchscreen = Touchscreen::current();
-    const TouchControl* touch =
-        touchscreen != nullptr && touchscreen->primaryTouch().phase() != TouchPhase::None
-            ? &touchscreen->primaryTouch()
-            : nullptr;
+    std::vector<const TouchControl*> touches;
+    if (const Touchscreen* touchscreen = Touchscreen::current()) {
+        for (const TouchControl& touch : touchscreen->touches()) {
+            if (touch.phase() != TouchPhase::None)
+                touches.push_back(&touch);
+        }
+    }
+    firstTouchId_ = touches.empty() ? std::nullopt : std::optional<int>(touches.front()->touchId());
     // A touch that ended unseen (between two pointer updates) is released where it was last seen.
     std::vector<std::pair<int, Vector2>> lost;
     for (const auto& [id, state] : pointers_) {
-        if (id != PointerEventData::kMousePointerId && state.pressed &&
-            (touch == nullptr || touch->touchId() != id))
+        const bool seen = std::any_of(touches.begin(), touches.end(),
+                                      [id](const TouchControl* touch) { return touch->touchId() == id; });
+        if (id != PointerEventData::kMousePointerId && state.pressed && !seen)
             lost.emplace_back(id, state.data.position);
     }
     for (const auto& [id, position] : lost)
         ProcessPointer(id, position, false, false);
-    if (touch != nullptr) {
+    for (const TouchControl* touch : touches)
         ProcessPointer(touch->touchId(), touch->position().ReadValue(), touch->press().isPressed(), false);
-    } else if (const Mouse* mouse = Mouse::current()) {
+    if (const Mouse* mouse = Mouse::current(); touches.empty() && mouse != nullptr) {
         ProcessPointer(PointerEventData::kMousePointerId, mouse->position().ReadValue(),
                        mouse->leftButton().isPressed(), true);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/core/object/Behaviour.h"
@@ -11,9 +12,9 @@
 
 namespace engine {
 
-// Routes the pointer to the UI. Once per frame, right after the input update, it reads the pointer
-// (the primary touch while one is down, else the mouse), raycasts through every running
-// GraphicRaycaster and sends the pointer messages: enter and exit to each object on the way between
+// Routes the pointers to the UI. Once per frame, right after the input update, it reads the pointers
+// (every touch in progress, each by its touch id; the mouse while no touch is down), raycasts through every
+// running GraphicRaycaster and sends the pointer messages: enter and exit to each object on the way between
 // the old and the new object under the pointer; down, up, click, potential drag, begin drag, drag and
 // end drag to the first object from the hit one up its parents that handles them.
 //
@@ -34,7 +35,8 @@ public:
 
     // Whether the pointer used last is over a UI object.
     bool IsPointerOverGameObject() const;
-    // Whether that pointer (a touch id, or PointerEventData::kMousePointerId) is over a UI object.
+    // Whether that pointer (a touch id, or PointerEventData::kMousePointerId) is over a UI object. While a
+    // touch is down the mouse pointer follows the first touch, as the older input manager simulates it.
     bool IsPointerOverGameObject(int pointerId) const;
 
     // The selected object (a focused input field, say); nullptr when none. Selecting another object
@@ -68,6 +70,8 @@ private:
     int pixelDragThreshold_ = 10;
     std::map<int, PointerState> pointers_;
     int lastPointerId_ = PointerEventData::kMousePointerId;
+    // The first touch in progress at the last pointer update; none without touches.
+    std::optional<int> firstTouchId_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

@@ -276,3 +276,35 @@ TEST_F(EventSystemTest, TouchPressesAndReleasesAndIsOnlyOverObjectsWhileDown) {
                                        "Button click", "Button exit"}));
     EXPECT_FALSE(engine::EventSystem::current()->IsPointerOverGameObject(4));
 }
+
+TEST_F(EventSystemTest, EveryTouchIsTrackedByItsIdAndTheMousePointerFollowsTheFirstTouch) {
+    using engine::InputEvent;
+    using engine::TouchPhase;
+    auto canvas = MakeCanvas("Canvas");
+    MakeImage("Left", *canvas, {300, 300}, {100, 100})->AddComponent<Recorder>();
+    MakeImage("Right", *canvas, {900, 300}, {100, 100})->AddComponent<Recorder>();
+    const auto* events = engine::EventSystem::current();
+    constexpr int kMouse = PointerEventData::kMousePointerId;
+
+    Frame({InputEvent::Touch(1, TouchPhase::Began, {600, 600})});
+    EXPECT_FALSE(events->IsPointerOverGameObject(1));
+    EXPECT_FALSE(events->IsPointerOverGameObject(kMouse));
+
+    Frame({InputEvent::Touch(1, TouchPhase::Moved, {300, 300}),
+           InputEvent::Touch(2, TouchPhase::Began, {900, 300})});
+    EXPECT_TRUE(events->IsPointerOverGameObject(1));
+    EXPECT_TRUE(events->IsPointerOverGameObject(2));
+    EXPECT_TRUE(events->IsPointerOverGameObject(kMouse));
+    EXPECT_EQ(Recorder::Take(), (Names{"Left enter", "Right enter", "Right down", "Right potential drag"}));
+
+    Frame({InputEvent::Touch(1, TouchPhase::Moved, {600, 600})});
+    EXPECT_FALSE(events->IsPointerOverGameObject(1));
+    EXPECT_TRUE(events->IsPointerOverGameObject(2));
+    EXPECT_FALSE(events->IsPointerOverGameObject(kMouse)) << "the mouse follows the first touch, not any";
+
+    Frame({InputEvent::Touch(1, TouchPhase::Ended, {600, 600})});
+    EXPECT_TRUE(events->IsPointerOverGameObject(kMouse)) << "the remaining touch is now the first";
+    Frame({InputEvent::Touch(2, TouchPhase::Ended, {900, 300})});
+    EXPECT_FALSE(events->IsPointerOverGameObject(2));
+    EXPECT_FALSE(events->IsPointerOverGameObject(kMouse));
+}
