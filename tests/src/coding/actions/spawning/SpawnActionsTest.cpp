@@ -13,11 +13,13 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/object/World.h"
 #include "platform/fsm/FsmComponent.h"
+#include "platform/ui/controls/TMP_Dropdown.h"
 #include "src/coding/CodingTypes.h"
 #include "src/coding/actions/spawning/FindWithTagAction.h"
 #include "src/coding/actions/spawning/LoadResourceAction.h"
 #include "src/coding/actions/spawning/SpawnAddressableAction.h"
 #include "src/coding/actions/spawning/SpawnAndGrowAction.h"
+#include "src/coding/actions/spawning/SpawnDropdownChoiceAction.h"
 #include "src/coding/actions/spawning/SpawnResourceAction.h"
 #include "src/coding/actions/spawning/SpawnResourcesByNamesAction.h"
 #include "tests/platform/content/PrefabContentFixture.h"
@@ -281,6 +283,41 @@ TEST_F(SpawnActionsTest, FindWithTagFindsAnActiveTaggedObjectAndWithEveryFrameFo
     marked->SetActive(false);
     world_.Step();
     EXPECT_EQ(spawned.Value(), nullptr);
+}
+
+TEST_F(SpawnActionsTest, TheDropdownsChoiceSpawnsUnderTheParentAtLocalValuesAndNeedsAStore) {
+    auto chooser = GameObject::Create("Chooser");
+    auto choice = chooser->AddComponent<engine::TMP_Dropdown>();
+    choice->AddOptions(std::vector<std::string>{"Cube", "Nope"});
+    auto holder = GameObject::Create("Holder");
+    holder->transform().SetPosition({10, 0, 0});
+    auto& action = Add<SpawnDropdownChoiceAction>();
+    action.dropdown = Ref<engine::Object>(choice.get());
+    action.folder = std::string("Blocks");
+    action.parent = holder;
+    action.position = Vector3(0, 1, 0);
+    action.storeObject = spawned;
+    world_.Step();
+    ASSERT_NE(spawned.Value(), nullptr);
+    EXPECT_EQ(spawned.Value()->transform().parent(), &holder->transform());
+    ExpectNear(spawned.Value()->transform().position(), {10, 1, 0});
+
+    choice->SetValue(1);
+    auto& missing = AddAgain<SpawnDropdownChoiceAction>();
+    missing.dropdown = Ref<engine::Object>(choice.get());
+    missing.folder = std::string("Blocks/");
+    missing.storeObject = spawned;
+    world_.Step();
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error,
+                                      "no resource prefab for the dropdown's choice at Blocks//Nope"));
+
+    choice->SetValue(0);
+    auto& unstored = AddAgain<SpawnDropdownChoiceAction>();
+    unstored.dropdown = Ref<engine::Object>(choice.get());
+    unstored.folder = std::string("Blocks");
+    world_.Step();
+    EXPECT_EQ(holder->transform().childCount(), 1) << "nothing spawns without a store";
+    EXPECT_EQ(GameObject::Find("Cube(Clone)"), spawned.Value());
 }
 
 }  // namespace
