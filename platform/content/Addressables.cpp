@@ -5,8 +5,10 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/content/DownloadJob.h"
+#include "platform/content/PrefabLoadJob.h"
 #include "platform/content/SceneLoadJob.h"
 #include "platform/content/SceneUnloadJob.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneManager.h"
 
 namespace engine {
@@ -99,6 +101,29 @@ AsyncOperationHandle<SceneInstance> Addressables::UnloadSceneAsync(const SceneIn
 AsyncOperationHandle<SceneInstance> Addressables::UnloadSceneAsync(
     const AsyncOperationHandle<SceneInstance>& handle, bool autoReleaseHandle) {
     return Unload(handle.Result(), handle.operation(), autoReleaseHandle);
+}
+
+AsyncOperationHandle<std::vector<ResourceLocation>> Addressables::LoadResourceLocationsAsync(
+    std::string_view key, std::string_view type) {
+    return Begin<std::vector<ResourceLocation>>([&](const auto& operation) {
+        for (const ContentSceneEntry& entry : ContentSystem::Get().catalog().entries()) {
+            if (entry.key == key && entry.type == type)
+                operation->result.push_back({entry.key, entry.type, entry.bundle, entry.path});
+        }
+        operation->SetProgress(1.0f);
+        operation->Succeed();
+    });
+}
+
+template <>
+AsyncOperationHandle<Ref<GameObject>> Addressables::LoadAssetAsync<GameObject>(std::string_view key) {
+    return Begin<Ref<GameObject>>([key](const auto& operation) {
+        ContentSystem& system = ContentSystem::Get();
+        const ContentSceneEntry& prefab = system.PrefabOf(key);
+        const BundleEntry& bundle = system.BundleOf(prefab);
+        auto download = system.BytesToFetch(bundle) > 0 ? system.Fetch(bundle) : nullptr;
+        RunFromNow(std::make_unique<PrefabLoadJob>(operation, prefab, std::move(download)));
+    });
 }
 
 void Addressables::Release(const AsyncOperationHandleBase& handle) {

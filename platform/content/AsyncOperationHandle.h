@@ -2,9 +2,12 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/content/ContentOperation.h"
+#include "platform/core/async/ScheduledAwaiter.h"
+#include "platform/core/async/Task.h"
 #include "platform/core/async/WaitCondition.h"
 
 namespace engine {
@@ -30,8 +33,12 @@ public:
         return operation_ ? operation_->downloadStatus() : DownloadStatus{};
     }
 
-    // co_await handle.condition() from a coroutine or task waits until the operation is done.
+    // co_await handle (or handle.condition()) from a coroutine or task waits until the operation is done.
     WaitCondition condition() const;
+    // Drives the operation to its end within the call (a download included, bounded by the download
+    // time-outs) and tells whether it is done: an operation that needs frames to pass (a scene load)
+    // is left running, with an error logged.
+    bool WaitForCompletion() const;
 
     const std::shared_ptr<ContentOperation>& operation() const { return operation_; }
 
@@ -57,9 +64,26 @@ public:
         static const TResult empty{};
         return typed_ ? typed_->result : empty;
     }
+    // Result once the operation is driven to its end (see AsyncOperationHandleBase::WaitForCompletion).
+    const TResult& WaitForCompletion() const {
+        AsyncOperationHandleBase::WaitForCompletion();
+        return Result();
+    }
+    // The result as a task: it completes with Result when the operation succeeds and fails with its
+    // OperationException otherwise.
+    Task<TResult> AsTask() const { return AwaitResult(*this); }
     const std::shared_ptr<TypedContentOperation<TResult>>& typedOperation() const { return typed_; }
 
 private:
+    static Task<TResult> AwaitResult(AsyncOperationHandle handle) {
+        co_await handle;
+        if (handle.Status() != AsyncOperationStatus::Succeeded)
+            std::rethrow_exception(handle.OperationException() != nullptr
+                                       ? handle.OperationException()
+                                       : std::make_exception_ptr(std::runtime_error("the operation failed")));
+        co_return handle.Result();
+    }
+
     std::shared_ptr<TypedContentOperation<TResult>> typed_;
 };
 

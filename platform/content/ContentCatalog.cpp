@@ -70,9 +70,15 @@ BundleEntry ParseBundle(const json& entry, const std::string& where) {
 
 ContentSceneEntry ParseScene(const json& entry, const std::string& where) {
     if (!entry.is_object())
-        throw AssetError(where + ": expected {\"key\", \"bundle\", \"path\"}");
-    return {RequireText(entry, "key", where), RequireText(entry, "bundle", where),
-            RequireText(entry, "path", where)};
+        throw AssetError(where + ": expected {\"key\", \"bundle\", \"path\", \"type\"}");
+    ContentSceneEntry parsed{RequireText(entry, "key", where), RequireText(entry, "bundle", where),
+                             RequireText(entry, "path", where)};
+    if (entry.contains("type")) {
+        parsed.type = RequireText(entry, "type", where);
+        if (parsed.type != ContentSceneEntry::kSceneType && parsed.type != ContentSceneEntry::kPrefabType)
+            throw AssetError(where + ": \"type\" must be \"Scene\" or \"GameObject\"");
+    }
+    return parsed;
 }
 
 template <class Entry, class ParseEntry>
@@ -118,9 +124,14 @@ ContentCatalog ContentCatalog::Parse(std::string_view text, const std::string& s
     return catalog;
 }
 
-const ContentSceneEntry* ContentCatalog::FindScene(std::string_view key) const {
-    const auto found = std::ranges::find(scenes_, key, &ContentSceneEntry::key);
+const ContentSceneEntry* ContentCatalog::FindEntry(std::string_view key, std::string_view type) const {
+    const auto found = std::ranges::find_if(
+        scenes_, [&](const ContentSceneEntry& entry) { return entry.key == key && entry.type == type; });
     return found != scenes_.end() ? &*found : nullptr;
+}
+
+const ContentSceneEntry* ContentCatalog::FindScene(std::string_view key) const {
+    return FindEntry(key, ContentSceneEntry::kSceneType);
 }
 
 const BundleEntry* ContentCatalog::FindBundle(std::string_view name) const {

@@ -16,12 +16,15 @@ namespace engine {
 //     {"bundles": [{"name": "town", "file": "bundles/town.bundle.json"},
 //                  {"name": "coast", "file": "coast.bundle.json", "remote": true,
 //                   "size": 5120, "sha256": "<64 hex digits>"}],
-//      "addressables": [{"key": "Scenes/Coast", "bundle": "coast", "path": "scenes/Coast.scene.json"}]}
+//      "addressables": [{"key": "Scenes/Coast", "bundle": "coast", "path": "scenes/Coast.scene.json"},
+//                       {"key": "Parts/Cube", "bundle": "town", "path": "prefabs/Cube.prefab.json",
+//                        "type": "GameObject"}]}
 //
 // A local bundle's file is a path inside the content folder; "size" and "sha256" are optional for it
 // and checked when given. A remote bundle's file is a plain file name (letters, digits, '.', '_', '-')
 // fetched from the content server and kept under that name in the cache; its size and hash are
-// required. Both lists are optional.
+// required. An addressable's "type" is "Scene" (the default) or "GameObject" for a prefab, whose
+// document is in the scene format too. Both lists are optional.
 class ContentCatalog {
 public:
     ContentCatalog() = default;
@@ -32,7 +35,11 @@ public:
 
     const std::vector<BundleEntry>& bundles() const { return bundles_; }
     const std::vector<ContentSceneEntry>& scenes() const { return scenes_; }
-    // nullptr when there is none.
+    // The entries of every type.
+    const std::vector<ContentSceneEntry>& entries() const { return scenes_; }
+    // The entry of the key and type; nullptr when there is none.
+    const ContentSceneEntry* FindEntry(std::string_view key, std::string_view type) const;
+    // The scene entry of the key; nullptr when there is none.
     const ContentSceneEntry* FindScene(std::string_view key) const;
     const BundleEntry* FindBundle(std::string_view name) const;
 

@@ -1,12 +1,21 @@
 #include "platform/content/ContentSystem.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/content/BundleCache.h"
+#include "platform/content/BundleFile.h"
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentOperation.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/StageHook.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/scene/PrefabObjects.h"
+#include "platform/net/WebRequests.h"
 
 namespace engine {
 
@@ -85,6 +94,44 @@ void ContentSystem::Run(std::unique_ptr<ContentJob> job) {
     jobs_.push_back(std::move(job));
 }
 
+bool ContentSystem::Complete(const ContentOperation& operation) {
+    const auto found = std::ranges::find_if(
+        jobs_, [&](const auto& job) { return job != nullptr && job->CompletesAtOnce(operation); });
+    if (found == jobs_.end())
+        return operation.isDone();
+    std::unique_ptr<ContentJob> job = std::move(*found);
+    jobs_.erase(found);
+    while (!job->Tick()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WebRequests::Poll();
+        for (auto& [name, download] : downloads_)
+            download->Tick();
+    }
+    return true;
+}
+
+const ContentSceneEntry& ContentSystem::PrefabOf(std::string_view key) {
+    const ContentSceneEntry* prefab = catalog().FindEntry(key, ContentSceneEntry::kPrefabType);
+    if (prefab == nullptr)
+        throw ContentError("the content catalogue has no prefab with the key '" + std::string(key) + "'");
+    return *prefab;
+}
+
+Ref<GameObject> ContentSystem::LoadPrefab(const ContentSceneEntry& prefab) {
+    Ref<GameObject>& cached = prefabs_[{prefab.bundle, prefab.path}];
+    if (cached != nullptr)
+        return cached;
+    const BundleEntry& bundle = BundleOf(prefab);
+    const std::string source = "content bundle '" + bundle.name + "', prefab '" + prefab.path + "'";
+    try {
+        cached = PrefabObjects::FromDocument(
+            BundleFile::SceneDocument(ReadBundle(bundle), bundle.name, prefab.path), source);
+    } catch (const AssetError& error) {
+        throw ContentError(source + " cannot be read: " + error.what());
+    }
+    return cached;
+}
+
 void ContentSystem::EnsureTicking() {
     EnsureStageHook<&ContentSystem::Tick>(FrameStage::Update);
 }
@@ -118,6 +165,7 @@ void ContentSystem::TickAll() {
 void ContentSystem::Reset() {
     jobs_.clear();
     downloads_.clear();
+    prefabs_.clear();
     catalog_.reset();
     openedCacheData_.clear();
 }

@@ -12,13 +12,16 @@
 #include "platform/content/BundleDownload.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/ContentJob.h"
+#include "platform/core/object/Ref.h"
 
 namespace engine {
 
+class GameObject;
+
 // The state behind Addressables: the catalogue of the content folder in use, the bundle downloads
 // running and the operations in progress, moved on in the Update stage of every frame. An engine
-// reset drops all of it (running downloads discard their partial files). The cache opens on first use
-// after the start or a reset, and then drops the partial files an earlier run left.
+// reset drops all of it (running downloads discard their partial files, loaded prefabs are gone). The cache
+// opens on first use after the start or a reset, and then drops the partial files an earlier run left.
 class ContentSystem {
 public:
     static ContentSystem& Get();
@@ -39,6 +42,16 @@ public:
 
     // Moves the job on from the frame loop until it is complete.
     void Run(std::unique_ptr<ContentJob> job);
+    // Moves the job of the operation on, with its download, until it completes, pausing briefly
+    // between steps; the download time-outs bound the wait. False when no job can complete it so
+    // (it is not done and needs frames to pass).
+    bool Complete(const ContentOperation& operation);
+
+    // The prefab entry of the key; throws ContentError when the catalogue has none.
+    const ContentSceneEntry& PrefabOf(std::string_view key);
+    // The dormant object of the prefab entry, read from its bundle once until the engine resets;
+    // throws ContentError when the bundle or the prefab cannot be read.
+    Ref<GameObject> LoadPrefab(const ContentSceneEntry& prefab);
 
 private:
     ContentSystem();
@@ -54,6 +67,7 @@ private:
     std::string openedCacheData_;
     std::map<std::string, std::shared_ptr<BundleDownload>, std::less<>> downloads_;
     std::vector<std::unique_ptr<ContentJob>> jobs_;
+    std::map<std::pair<std::string, std::string>, Ref<GameObject>> prefabs_;
 };
 
 }  // namespace engine

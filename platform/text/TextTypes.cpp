@@ -5,6 +5,7 @@
 #include "platform/core/assets/TextAsset.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/text/FontAsset.h"
+#include "platform/text/RtlText.h"
 #include "platform/text/TextMeshProUGUI.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace {
 const bool registered = [] {
     RegisterType<TMP_Text>("TMP_Text");
     RegisterType<TextMeshProUGUI>("TextMeshProUGUI");
+    RegisterType<RtlText>("RtlText");
     RegisterType<FontAsset>("FontAsset");
     AssetRegistry::Register<FontAsset>([](const AssetAddress& address) {
         return FontAsset::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));

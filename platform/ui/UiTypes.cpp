@@ -10,9 +10,12 @@
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/TMP_Dropdown.h"
 #include "platform/ui/controls/TMP_InputField.h"
+#include "platform/ui/controls/Toggle.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/EventTrigger.h"
 
@@ -29,6 +32,9 @@ const bool registered = [] {
     RegisterType<Text>("Text");
     RegisterType<Button>("Button");
     RegisterType<Slider>("Slider");
+    RegisterType<Toggle>("Toggle");
+    RegisterType<Dropdown>("Dropdown");
+    RegisterType<TMP_Dropdown>("TMP_Dropdown");
     RegisterType<TMP_InputField>("TMP_InputField");
     RegisterType<InputField>("InputField");
     RegisterType<EventSystem>("EventSystem");

@@ -22,6 +22,12 @@
 #include "src/coding/actions/arrays/ValueInArrayEventAction.h"
 #include "src/coding/actions/commands/CodeCommandAction.h"
 #include "src/coding/actions/commands/CodeStepAction.h"
+#include "src/coding/actions/dropdowns/DropdownChangedEventAction.h"
+#include "src/coding/actions/dropdowns/DropdownItemColorsAction.h"
+#include "src/coding/actions/dropdowns/DropdownOptionMatchesNameAction.h"
+#include "src/coding/actions/dropdowns/DropdownOptions.h"
+#include "src/coding/actions/dropdowns/DropdownPairToArrayAction.h"
+#include "src/coding/actions/dropdowns/DropdownTextToArrayAction.h"
 #include "src/coding/actions/editor/GetInputLineAction.h"
 #include "src/coding/actions/editor/GetInputTextAction.h"
 #include "src/coding/actions/editor/HighlightMatchesAction.h"
@@ -68,16 +74,49 @@
 #include "src/coding/actions/parsing/NumbersAndWordsAction.h"
 #include "src/coding/actions/parsing/ParseFloatAction.h"
 #include "src/coding/actions/parsing/RemoveBaseNameAction.h"
+#include "src/coding/actions/pointer/DragOnPlaneAction.h"
+#include "src/coding/actions/pointer/DragTaggedOnPlaneAction.h"
+#include "src/coding/actions/pointer/FaceMousePointAction.h"
+#include "src/coding/actions/pointer/PointerUiPickAction.h"
+#include "src/coding/actions/pointer/RandomPointInSphereAction.h"
+#include "src/coding/actions/pointer/RightViewCheckAction.h"
+#include "src/coding/actions/pointer/RotateByMouseDragAction.h"
+#include "src/coding/actions/pointer/ViewportVisibilityAction.h"
 #include "src/coding/actions/slots/ArrangeTaggedChildrenAction.h"
 #include "src/coding/actions/slots/CompactSlotsAction.h"
 #include "src/coding/actions/slots/PullNextSlotChildAction.h"
 #include "src/coding/actions/slots/SlotInsertAction.h"
 #include "src/coding/actions/slots/SlotPlacementAction.h"
+#include "src/coding/actions/spawning/FindWithTagAction.h"
+#include "src/coding/actions/spawning/LoadResourceAction.h"
+#include "src/coding/actions/spawning/SpawnAddressableAction.h"
+#include "src/coding/actions/spawning/SpawnAndGrowAction.h"
+#include "src/coding/actions/spawning/SpawnDropdownChoiceAction.h"
+#include "src/coding/actions/spawning/SpawnResourceAction.h"
+#include "src/coding/actions/spawning/SpawnResourcesByNamesAction.h"
+#include "src/coding/actions/text/GetInputLineCountAction.h"
+#include "src/coding/actions/text/InputFieldTextAction.h"
+#include "src/coding/actions/text/SetRtlTextAction.h"
+#include "src/coding/actions/text/SetTmpTextAction.h"
+#include "src/coding/actions/text/SetTmpTextLoggedAction.h"
+#include "src/coding/actions/tweens/FadeCanvasGroupAction.h"
+#include "src/coding/actions/tweens/FillImageAction.h"
+#include "src/coding/actions/tweens/GrowObjectsAction.h"
+#include "src/coding/actions/tweens/JumpToAction.h"
+#include "src/coding/actions/tweens/KillImageTweensAction.h"
+#include "src/coding/actions/tweens/KillTweensAction.h"
+#include "src/coding/actions/tweens/ScaleObjectsAction.h"
+#include "src/coding/actions/tweens/TweenMoveAction.h"
+#include "src/coding/actions/tweens/TweenMoveYAction.h"
+#include "src/coding/actions/tweens/TweenRotateAction.h"
+#include "src/coding/actions/tweens/TweenScaleAction.h"
 #include "src/coding/actions/typing/TypeCodeAction.h"
 #include "src/coding/actions/typing/TypeLineAction.h"
 #include "src/coding/actions/typing/TypeOnClickAction.h"
 #include "src/coding/actions/typing/TypeRoutineAction.h"
 #include "src/coding/actions/typing/TypeTextAction.h"
+#include "src/coding/actions/vectors/LowerVectorAction.h"
+#include "src/coding/actions/vectors/VerticalVectorAction.h"
 #include "src/coding/checker/scene/CodeCheckerComponent.h"
 #include "src/coding/checker/validators/ArgLineValidator.h"
 #include "src/coding/checker/validators/BlockLineValidator.h"
@@ -206,28 +245,80 @@ void RegisterObjectActions() {
     engine::RegisterFsmAction<SetImageRaycastViaFsmAction>("SetImageRaycastViaFsmAction");
     engine::RegisterFsmAction<SetImageSpriteAction>("SetImageSpriteAction");
     engine::RegisterFsmAction<SetObjectsActiveAction>("SetObjectsActiveAction");
-}
+    void RegisterPointerActions() {
+        engine::RegisterFsmAction<DragTaggedOnPlaneAction>("DragTaggedOnPlaneAction");
+        engine::RegisterFsmAction<PointerUiPickAction>("PointerUiPickAction");
+        engine::RegisterFsmAction<ViewportVisibilityAction>("ViewportVisibilityAction");
+        engine::RegisterFsmAction<RightViewCheckAction>("RightViewCheckAction");
+        engine::RegisterFsmAction<RandomPointInSphereAction>("RandomPointInSphereAction");
+        engine::RegisterFsmAction<FaceMousePointAction>("FaceMousePointAction");
+        engine::RegisterFsmAction<DragOnPlaneAction>("DragOnPlaneAction");
+        engine::RegisterFsmAction<RotateByMouseDragAction>("RotateByMouseDragAction");
+        void RegisterTweenActions() {
+            engine::RegisterFsmAction<FadeCanvasGroupAction>("FadeCanvasGroupAction");
+            engine::RegisterFsmAction<FillImageAction>("FillImageAction");
+            engine::RegisterFsmAction<KillImageTweensAction>("KillImageTweensAction");
+            engine::RegisterFsmAction<JumpToAction>("JumpToAction");
+            engine::RegisterFsmAction<TweenMoveAction>("TweenMoveAction");
+            engine::RegisterFsmAction<TweenMoveYAction>("TweenMoveYAction");
+            engine::RegisterFsmAction<TweenRotateAction>("TweenRotateAction");
+            engine::RegisterFsmAction<TweenScaleAction>("TweenScaleAction");
+            engine::RegisterFsmAction<KillTweensAction>("KillTweensAction");
+            engine::RegisterFsmAction<ScaleObjectsAction>("ScaleObjectsAction");
+            engine::RegisterFsmAction<GrowObjectsAction>("GrowObjectsAction");
+            void RegisterSpawningActions() {
+                engine::RegisterFsmAction<SpawnAndGrowAction>("SpawnAndGrowAction");
+                engine::RegisterFsmAction<SpawnAddressableAction>("SpawnAddressableAction");
+                engine::RegisterFsmAction<SpawnResourceAction>("SpawnResourceAction");
+                engine::RegisterFsmAction<SpawnResourcesByNamesAction>("SpawnResourcesByNamesAction");
+                engine::RegisterFsmAction<LoadResourceAction>("LoadResourceAction");
+                engine::RegisterFsmAction<FindWithTagAction>("FindWithTagAction");
+                engine::RegisterFsmAction<SpawnDropdownChoiceAction>("SpawnDropdownChoiceAction");
+                void RegisterDropdownActions() {
+                    engine::RegisterFsmAction<DropdownOptionMatchesNameAction>(
+                        "DropdownOptionMatchesNameAction");
+                    engine::RegisterFsmAction<DropdownChangedEventAction>("DropdownChangedEventAction");
+                    engine::RegisterFsmAction<DropdownTextToArrayAction>("DropdownTextToArrayAction");
+                    engine::RegisterFsmAction<DropdownPairToArrayAction>("DropdownPairToArrayAction");
+                    engine::RegisterFsmAction<DropdownItemColorsAction>("DropdownItemColorsAction");
+                    void RegisterTextActions() {
+                        engine::RegisterFsmAction<SetTmpTextAction>("SetTmpTextAction");
+                        engine::RegisterFsmAction<SetTmpTextLoggedAction>("SetTmpTextLoggedAction");
+                        engine::RegisterFsmAction<SetRtlTextAction>("SetRtlTextAction");
+                        engine::RegisterFsmAction<InputFieldTextAction>("InputFieldTextAction");
+                        engine::RegisterFsmAction<GetInputLineCountAction>("GetInputLineCountAction");
+                        void RegisterVectorActions() {
+                            engine::RegisterFsmAction<VerticalVectorAction>("VerticalVectorAction");
+                            engine::RegisterFsmAction<LowerVectorAction>("LowerVectorAction");
+                        }
 
-}  // namespace
+                    }  // namespace
 
-void RegisterCodingTypes() {
-    RegisterLineValidators();
-    RegisterEditorComponents();
-    RegisterEditorActions();
-    RegisterObjectActions();
-    RegisterSlotActions();
-    RegisterHierarchyActions();
-    RegisterArrayActions();
-    RegisterParsingActions();
-    engine::RegisterType<CodeCheckerComponent>("CodeChecker");
-    engine::RegisterType<CoroutineHost>("CoroutineHost");
-    engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
-    engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
-    engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
-    engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
-    engine::RegisterFsmAction<TypeCodeAction>("TypeCodeAction");
-    engine::RegisterFsmAction<TypeRoutineAction>("TypeRoutineAction");
-    engine::RegisterFsmAction<TypeOnClickAction>("TypeOnClickAction");
-}
+                    void RegisterCodingTypes() {
+                        RegisterLineValidators();
+                        RegisterEditorComponents();
+                        RegisterEditorActions();
+                        RegisterObjectActions();
+                        RegisterSlotActions();
+                        RegisterHierarchyActions();
+                        RegisterArrayActions();
+                        RegisterParsingActions();
+                        engine::RegisterType<CodeCheckerComponent>("CodeChecker");
+                        engine::RegisterType<CoroutineHost>("CoroutineHost");
+                        engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
+                        engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
+                        engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
+                        engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
+                        engine::RegisterFsmAction<TypeCodeAction>("TypeCodeAction");
+                        engine::RegisterFsmAction<TypeRoutineAction>("TypeRoutineAction");
+                        engine::RegisterFsmAction<TypeOnClickAction>("TypeOnClickAction");
+                        RegisterPointerActions();
+                        RegisterVectorActions();
+                        RegisterTweenActions();
+                        RegisterSpawningActions();
+                        engine::RegisterType<DropdownOptions>("DropdownOptions");
+                        RegisterDropdownActions();
+                        RegisterTextActions();
+                    }
 
-}  // namespace brenloch
+                }  // namespace brenloch

@@ -10,10 +10,14 @@ namespace engine {
 
 Ref<GameObject> PrefabObjects::Load(const AssetAddress& address) {
     const std::shared_ptr<Prefab> prefab = Prefab::Load(address);
-    const auto roots = SceneFileReader::Load(prefab->document(), prefab->source(),
-                                             {.sceneHandle = World::kPrefabScene, .wake = false});
+    return FromDocument(prefab->document(), prefab->source());
+}
+
+Ref<GameObject> PrefabObjects::FromDocument(const nlohmann::json& document, const std::string& source) {
+    const auto roots =
+        SceneFileReader::Load(document, source, {.sceneHandle = World::kPrefabScene, .wake = false});
     if (roots.empty())
-        throw AssetError("'" + prefab->source() + "' holds no game object");
+        throw AssetError("'" + source + "' holds no game object");
     return Ref<GameObject>(roots.front());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "platform/core/assets/AssetAddress.h"
 #include "platform/core/object/Ref.h"
 
@@ -17,6 +20,9 @@ public:
     // The first root of the prefab, dormant (other roots stay dormant beside it); throws AssetError when
     // the file is missing, outside the content folder, not JSON or holds no game object.
     static Ref<GameObject> Load(const AssetAddress& address);
+    // The same from a document already read (a prefab of a content bundle); `source` names it in
+    // messages. Throws AssetError when the document holds no game object.
+    static Ref<GameObject> FromDocument(const nlohmann::json& document, const std::string& source);
 };
 
 }  // namespace engine

@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "unknown bundle"},
         BadCatalogue{"KeyMissing", R"({"bundles": [{"name": "x", "file": "a"}],
                                        "addressables": [{"bundle": "x", "path": "p"}]})",
-                     "\"key\" must be a non-empty text"}),
+                     "\"key\" must be a non-empty text"},
+        BadCatalogue{"UnknownType", R"({"bundles": [{"name": "x", "file": "a"}],
+                                        "addressables": [{"key": "k", "bundle": "x", "path": "p", "type": "Sound"}]})",
+                     "\"type\" must be \"Scene\" or \"GameObject\""}),
     [](const testing::TestParamInfo<BadCatalogue>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "platform/ui/controls/DropdownBase.h"
+
+#include <algorithm>
+
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/RectTransform.h"
+
+namespace engine {
+
+void DropdownOptionData::Reflect(TypeBuilder<DropdownOptionData>& type) {
+    type.Field("text", &DropdownOptionData::text).Field("image", &DropdownOptionData::image);
+}
+ENGINE_REFLECTION(DropdownOptionData);
+
+void DropdownBase::Reflect(TypeBuilder<DropdownBase>& type) {
+    // Loading the value tells no listener.
+    type.Inherits<Selectable>()
+        .Property("captionImage", &DropdownBase::captionImage, &DropdownBase::SetCaptionImage)
+        .Property("template", &DropdownBase::templateTransform, &DropdownBase::SetTemplate)
+        .Property("options", &DropdownBase::options, &DropdownBase::SetOptions)
+        .Property("value", &DropdownBase::value, &DropdownBase::SetValueWithoutNotify)
+        .Field("onValueChanged", &DropdownBase::onValueChanged_);
+}
+ENGINE_REFLECTION(DropdownBase);
+
+void DropdownBase::SetOptions(std::vector<DropdownOptionData> options) {
+    options_ = std::move(options);
+    RefreshShownValue();
+}
+
+void DropdownBase::ClearOptions() {
+    options_.clear();
+    RefreshShownValue();
+}
+
+void DropdownBase::AddOptions(const std::vector<DropdownOptionData>& options) {
+    options_.insert(options_.end(), options.begin(), options.end());
+    RefreshShownValue();
+}
+
+void DropdownBase::AddOptions(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        options_.push_back({text, nullptr});
+    RefreshShownValue();
+}
+
+void DropdownBase::SetCaptionImage(Ref<Image> image) {
+    captionImage_ = std::move(image);
+    RefreshShownValue();
+}
+
+void DropdownBase::RefreshShownValue() {
+    const bool chosen = value_ >= 0 && value_ < static_cast<int>(options_.size());
+    const DropdownOptionData* option = chosen ? &options_[static_cast<std::size_t>(value_)] : nullptr;
+    ShowCaptionText(option != nullptr ? option->text : std::string());
+    if (captionImage_ != nullptr)
+        captionImage_->SetSprite(option != nullptr ? option->image : nullptr);
+}
+
+void DropdownBase::Set(int value, bool notify) {
+    const int clamped = options_.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options_.size()) - 1);
+    if (clamped == value_)
+        return;
+    value_ = clamped;
+    RefreshShownValue();
+    if (notify)
+        onValueChanged_.Invoke(value_);
+}
+
+}  // namespace engine

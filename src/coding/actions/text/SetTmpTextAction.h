@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/fsm/FsmOwnerDefault.h"
+#include "platform/fsm/FsmStateAction.h"
+#include "platform/fsm/FsmVar.h"
+
+namespace engine {
+class TextMeshProUGUI;
+}  // namespace engine
+
+namespace brenloch {
+
+// Sets the text of the target's canvas text-mesh text. The text component found first is kept, also
+// when gameObject later names another object (once destroyed it reads as none).
+class SetTmpTextAction : public engine::FsmStateAction {
+public:
+    ENGINE_REFLECTED(SetTmpTextAction);
+
+    engine::FsmOwnerDefault gameObject;
+    engine::FsmString text;
+    bool everyFrame = false;
+
+    void Reset() override;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+private:
+    void Apply();
+
+    engine::Ref<engine::TextMeshProUGUI> textComponent_;
+    bool cached_ = false;
+};
+
+}  // namespace brenloch

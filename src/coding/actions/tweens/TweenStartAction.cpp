@@ -1,0 +1,35 @@
+#include "src/coding/actions/tweens/TweenStartAction.h"
+
+#include "platform/core/object/GameObject.h"
+#include "platform/fsm/Fsm.h"
+#include "src/coding/language/TextRules.h"
+
+namespace brenloch {
+
+void TweenStartAction::Reset() {
+    gameObject = {};
+    duration = {};
+    delay = {};
+    ease = engine::Ease::Unset;
+    finishEvent = {};
+}
+
+void TweenStartAction::OnEnter() {
+    const engine::Ref<engine::GameObject> target = fsm().GetOwnerDefaultTarget(gameObject);
+    std::optional<engine::Tween> tween = target != nullptr ? StartTween(*target) : std::nullopt;
+    if (tween.has_value()) {
+        const engine::FsmActivation activation = this->activation();
+        tween->SetDelay(delay.Value())
+            .OnComplete([activation, event = finishEvent] {
+                if (engine::Fsm* machine = activation.fsm())
+                    machine->Event(event);
+            })
+            .SetEase(ease);
+    } else {
+        LogWarning(target == nullptr ? std::string("no target to tween")
+                                     : TextRules::Concat({"nothing to tween on ", target->name()}));
+    }
+    Finish();
+}
+
+}  // namespace brenloch
