@@ -28,6 +28,7 @@
 #include "src/coding/actions/dropdowns/DropdownOptions.h"
 #include "src/coding/actions/dropdowns/DropdownPairToArrayAction.h"
 #include "src/coding/actions/dropdowns/DropdownTextToArrayAction.h"
+#include "src/coding/actions/dropdowns/GetDropdownSelectionAction.h"
 #include "src/coding/actions/editor/GetInputLineAction.h"
 #include "src/coding/actions/editor/GetInputTextAction.h"
 #include "src/coding/actions/editor/HighlightMatchesAction.h"
@@ -59,6 +60,7 @@
 #include "src/coding/actions/objects/DeactivateObjectsAction.h"
 #include "src/coding/actions/objects/EnableUiBehaviourAction.h"
 #include "src/coding/actions/objects/GameObjectRegistryAction.h"
+#include "src/coding/actions/objects/ParticleControlAction.h"
 #include "src/coding/actions/objects/SetFsmBoolOnObjectsAction.h"
 #include "src/coding/actions/objects/SetFsmStringArrayAction.h"
 #include "src/coding/actions/objects/SetGraphicColorOnObjectsAction.h"
@@ -92,11 +94,13 @@
 #include "src/coding/actions/spawning/SpawnAddressableAction.h"
 #include "src/coding/actions/spawning/SpawnAndGrowAction.h"
 #include "src/coding/actions/spawning/SpawnDropdownChoiceAction.h"
+#include "src/coding/actions/spawning/SpawnGrowAction.h"
 #include "src/coding/actions/spawning/SpawnResourceAction.h"
 #include "src/coding/actions/spawning/SpawnResourcesByNamesAction.h"
 #include "src/coding/actions/text/GetInputLineCountAction.h"
 #include "src/coding/actions/text/InputFieldTextAction.h"
 #include "src/coding/actions/text/SetRtlTextAction.h"
+#include "src/coding/actions/text/SetTextByTypeNameAction.h"
 #include "src/coding/actions/text/SetTmpTextAction.h"
 #include "src/coding/actions/text/SetTmpTextLoggedAction.h"
 #include "src/coding/actions/tweens/FadeCanvasGroupAction.h"
@@ -245,80 +249,95 @@ void RegisterObjectActions() {
     engine::RegisterFsmAction<SetImageRaycastViaFsmAction>("SetImageRaycastViaFsmAction");
     engine::RegisterFsmAction<SetImageSpriteAction>("SetImageSpriteAction");
     engine::RegisterFsmAction<SetObjectsActiveAction>("SetObjectsActiveAction");
-    void RegisterPointerActions() {
-        engine::RegisterFsmAction<DragTaggedOnPlaneAction>("DragTaggedOnPlaneAction");
-        engine::RegisterFsmAction<PointerUiPickAction>("PointerUiPickAction");
-        engine::RegisterFsmAction<ViewportVisibilityAction>("ViewportVisibilityAction");
-        engine::RegisterFsmAction<RightViewCheckAction>("RightViewCheckAction");
-        engine::RegisterFsmAction<RandomPointInSphereAction>("RandomPointInSphereAction");
-        engine::RegisterFsmAction<FaceMousePointAction>("FaceMousePointAction");
-        engine::RegisterFsmAction<DragOnPlaneAction>("DragOnPlaneAction");
-        engine::RegisterFsmAction<RotateByMouseDragAction>("RotateByMouseDragAction");
-        void RegisterTweenActions() {
-            engine::RegisterFsmAction<FadeCanvasGroupAction>("FadeCanvasGroupAction");
-            engine::RegisterFsmAction<FillImageAction>("FillImageAction");
-            engine::RegisterFsmAction<KillImageTweensAction>("KillImageTweensAction");
-            engine::RegisterFsmAction<JumpToAction>("JumpToAction");
-            engine::RegisterFsmAction<TweenMoveAction>("TweenMoveAction");
-            engine::RegisterFsmAction<TweenMoveYAction>("TweenMoveYAction");
-            engine::RegisterFsmAction<TweenRotateAction>("TweenRotateAction");
-            engine::RegisterFsmAction<TweenScaleAction>("TweenScaleAction");
-            engine::RegisterFsmAction<KillTweensAction>("KillTweensAction");
-            engine::RegisterFsmAction<ScaleObjectsAction>("ScaleObjectsAction");
-            engine::RegisterFsmAction<GrowObjectsAction>("GrowObjectsAction");
-            void RegisterSpawningActions() {
-                engine::RegisterFsmAction<SpawnAndGrowAction>("SpawnAndGrowAction");
-                engine::RegisterFsmAction<SpawnAddressableAction>("SpawnAddressableAction");
-                engine::RegisterFsmAction<SpawnResourceAction>("SpawnResourceAction");
-                engine::RegisterFsmAction<SpawnResourcesByNamesAction>("SpawnResourcesByNamesAction");
-                engine::RegisterFsmAction<LoadResourceAction>("LoadResourceAction");
-                engine::RegisterFsmAction<FindWithTagAction>("FindWithTagAction");
-                engine::RegisterFsmAction<SpawnDropdownChoiceAction>("SpawnDropdownChoiceAction");
-                void RegisterDropdownActions() {
-                    engine::RegisterFsmAction<DropdownOptionMatchesNameAction>(
-                        "DropdownOptionMatchesNameAction");
-                    engine::RegisterFsmAction<DropdownChangedEventAction>("DropdownChangedEventAction");
-                    engine::RegisterFsmAction<DropdownTextToArrayAction>("DropdownTextToArrayAction");
-                    engine::RegisterFsmAction<DropdownPairToArrayAction>("DropdownPairToArrayAction");
-                    engine::RegisterFsmAction<DropdownItemColorsAction>("DropdownItemColorsAction");
-                    void RegisterTextActions() {
-                        engine::RegisterFsmAction<SetTmpTextAction>("SetTmpTextAction");
-                        engine::RegisterFsmAction<SetTmpTextLoggedAction>("SetTmpTextLoggedAction");
-                        engine::RegisterFsmAction<SetRtlTextAction>("SetRtlTextAction");
-                        engine::RegisterFsmAction<InputFieldTextAction>("InputFieldTextAction");
-                        engine::RegisterFsmAction<GetInputLineCountAction>("GetInputLineCountAction");
-                        void RegisterVectorActions() {
-                            engine::RegisterFsmAction<VerticalVectorAction>("VerticalVectorAction");
-                            engine::RegisterFsmAction<LowerVectorAction>("LowerVectorAction");
-                        }
+    engine::RegisterFsmAction<ParticleControlAction>("ParticleControlAction");
+}
 
-                    }  // namespace
+void RegisterPointerActions() {
+    engine::RegisterFsmAction<DragTaggedOnPlaneAction>("DragTaggedOnPlaneAction");
+    engine::RegisterFsmAction<PointerUiPickAction>("PointerUiPickAction");
+    engine::RegisterFsmAction<ViewportVisibilityAction>("ViewportVisibilityAction");
+    engine::RegisterFsmAction<RightViewCheckAction>("RightViewCheckAction");
+    engine::RegisterFsmAction<RandomPointInSphereAction>("RandomPointInSphereAction");
+    engine::RegisterFsmAction<FaceMousePointAction>("FaceMousePointAction");
+    engine::RegisterFsmAction<DragOnPlaneAction>("DragOnPlaneAction");
+    engine::RegisterFsmAction<RotateByMouseDragAction>("RotateByMouseDragAction");
+}
 
-                    void RegisterCodingTypes() {
-                        RegisterLineValidators();
-                        RegisterEditorComponents();
-                        RegisterEditorActions();
-                        RegisterObjectActions();
-                        RegisterSlotActions();
-                        RegisterHierarchyActions();
-                        RegisterArrayActions();
-                        RegisterParsingActions();
-                        engine::RegisterType<CodeCheckerComponent>("CodeChecker");
-                        engine::RegisterType<CoroutineHost>("CoroutineHost");
-                        engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
-                        engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
-                        engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
-                        engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
-                        engine::RegisterFsmAction<TypeCodeAction>("TypeCodeAction");
-                        engine::RegisterFsmAction<TypeRoutineAction>("TypeRoutineAction");
-                        engine::RegisterFsmAction<TypeOnClickAction>("TypeOnClickAction");
-                        RegisterPointerActions();
-                        RegisterVectorActions();
-                        RegisterTweenActions();
-                        RegisterSpawningActions();
-                        engine::RegisterType<DropdownOptions>("DropdownOptions");
-                        RegisterDropdownActions();
-                        RegisterTextActions();
-                    }
+void RegisterTweenActions() {
+    engine::RegisterFsmAction<FadeCanvasGroupAction>("FadeCanvasGroupAction");
+    engine::RegisterFsmAction<FillImageAction>("FillImageAction");
+    engine::RegisterFsmAction<KillImageTweensAction>("KillImageTweensAction");
+    engine::RegisterFsmAction<JumpToAction>("JumpToAction");
+    engine::RegisterFsmAction<TweenMoveAction>("TweenMoveAction");
+    engine::RegisterFsmAction<TweenMoveYAction>("TweenMoveYAction");
+    engine::RegisterFsmAction<TweenRotateAction>("TweenRotateAction");
+    engine::RegisterFsmAction<TweenScaleAction>("TweenScaleAction");
+    engine::RegisterFsmAction<KillTweensAction>("KillTweensAction");
+    engine::RegisterFsmAction<ScaleObjectsAction>("ScaleObjectsAction");
+    engine::RegisterFsmAction<GrowObjectsAction>("GrowObjectsAction");
+}
 
-                }  // namespace brenloch
+void RegisterSpawningActions() {
+    engine::RegisterFsmAction<SpawnAndGrowAction>("SpawnAndGrowAction");
+    engine::RegisterFsmAction<SpawnAddressableAction>("SpawnAddressableAction");
+    engine::RegisterFsmAction<SpawnResourceAction>("SpawnResourceAction");
+    engine::RegisterFsmAction<SpawnResourcesByNamesAction>("SpawnResourcesByNamesAction");
+    engine::RegisterFsmAction<LoadResourceAction>("LoadResourceAction");
+    engine::RegisterFsmAction<FindWithTagAction>("FindWithTagAction");
+    engine::RegisterFsmAction<SpawnDropdownChoiceAction>("SpawnDropdownChoiceAction");
+    engine::RegisterFsmAction<SpawnGrowAction>("SpawnGrowAction");
+}
+
+void RegisterDropdownActions() {
+    engine::RegisterFsmAction<DropdownOptionMatchesNameAction>("DropdownOptionMatchesNameAction");
+    engine::RegisterFsmAction<DropdownChangedEventAction>("DropdownChangedEventAction");
+    engine::RegisterFsmAction<DropdownTextToArrayAction>("DropdownTextToArrayAction");
+    engine::RegisterFsmAction<DropdownPairToArrayAction>("DropdownPairToArrayAction");
+    engine::RegisterFsmAction<DropdownItemColorsAction>("DropdownItemColorsAction");
+    engine::RegisterFsmAction<GetDropdownSelectionAction>("GetDropdownSelectionAction");
+}
+
+void RegisterTextActions() {
+    engine::RegisterFsmAction<SetTmpTextAction>("SetTmpTextAction");
+    engine::RegisterFsmAction<SetTmpTextLoggedAction>("SetTmpTextLoggedAction");
+    engine::RegisterFsmAction<SetRtlTextAction>("SetRtlTextAction");
+    engine::RegisterFsmAction<InputFieldTextAction>("InputFieldTextAction");
+    engine::RegisterFsmAction<GetInputLineCountAction>("GetInputLineCountAction");
+    engine::RegisterFsmAction<SetTextByTypeNameAction>("SetTextByTypeNameAction");
+}
+
+void RegisterVectorActions() {
+    engine::RegisterFsmAction<VerticalVectorAction>("VerticalVectorAction");
+    engine::RegisterFsmAction<LowerVectorAction>("LowerVectorAction");
+}
+
+}  // namespace
+
+void RegisterCodingTypes() {
+    RegisterLineValidators();
+    RegisterEditorComponents();
+    RegisterEditorActions();
+    RegisterObjectActions();
+    RegisterSlotActions();
+    RegisterHierarchyActions();
+    RegisterArrayActions();
+    RegisterParsingActions();
+    engine::RegisterType<CodeCheckerComponent>("CodeChecker");
+    engine::RegisterType<CoroutineHost>("CoroutineHost");
+    engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
+    engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
+    engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
+    engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
+    engine::RegisterFsmAction<TypeCodeAction>("TypeCodeAction");
+    engine::RegisterFsmAction<TypeRoutineAction>("TypeRoutineAction");
+    engine::RegisterFsmAction<TypeOnClickAction>("TypeOnClickAction");
+    RegisterPointerActions();
+    RegisterVectorActions();
+    RegisterTweenActions();
+    RegisterSpawningActions();
+    engine::RegisterType<DropdownOptions>("DropdownOptions");
+    RegisterDropdownActions();
+    RegisterTextActions();
+}
+
+}  // namespace brenloch
