@@ -6,6 +6,12 @@
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/switches/LevelDoneFlag.h"
+#include "src/gameplay/switches/ObjectStepper.h"
+#include "src/gameplay/switches/PlayerTriggerEvent.h"
+#include "src/gameplay/switches/PressureSwitch.h"
+#include "src/gameplay/switches/TagCollectorZone.h"
+#include "src/gameplay/switches/TriggerEventRelay.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
@@ -18,6 +24,12 @@ void RegisterGameplayTypes() {
     engine::RegisterType<Health>("Health");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
+    engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
+    engine::RegisterType<ObjectStepper>("ObjectStepper");
+    engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
+    engine::RegisterType<PressureSwitch>("PressureSwitch");
+    engine::RegisterType<TagCollectorZone>("TagCollectorZone");
+    engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<UseTarget>("UseTarget");
