@@ -2,7 +2,11 @@
 
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/gameplay/health/HealTrigger.h"
 #include "src/gameplay/health/Health.h"
+#include "src/gameplay/health/HitReactionHealth.h"
+#include "src/gameplay/health/ParticleDamage.h"
+#include "src/gameplay/health/TimedHitVolume.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
@@ -21,17 +25,21 @@ namespace brenloch {
 
 void RegisterGameplayTypes() {
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
-    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
-    engine::RegisterType<PressReleaseSource>("PressReleaseSource");
+    engine::RegisterType<HitReactionHealth>("HitReactionHealth");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<ObjectStepper>("ObjectStepper");
+    engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
+    engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
-    engine::RegisterType<TagCollectorZone>("TagCollectorZone");
-    engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
+    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
+    engine::RegisterType<TagCollectorZone>("TagCollectorZone");
+    engine::RegisterType<TimedHitVolume>("TimedHitVolume");
+    engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
