@@ -5,7 +5,11 @@
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/pickups/CheckpointTrigger.h"
+#include "src/gameplay/pickups/ItemMagnet.h"
+#include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/targets/HoldPoint.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
@@ -14,10 +18,14 @@
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
+    engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
+    engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<UseTarget>("UseTarget");
