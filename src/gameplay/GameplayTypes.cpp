@@ -5,6 +5,9 @@
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/pickups/CheckpointTrigger.h"
+#include "src/gameplay/pickups/ItemMagnet.h"
+#include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
@@ -12,6 +15,7 @@
 #include "src/gameplay/switches/PressureSwitch.h"
 #include "src/gameplay/switches/TagCollectorZone.h"
 #include "src/gameplay/switches/TriggerEventRelay.h"
+#include "src/gameplay/targets/HoldPoint.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
@@ -20,8 +24,11 @@
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<Health>("Health");
+    engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
@@ -30,6 +37,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<PressureSwitch>("PressureSwitch");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
+    engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<UseTarget>("UseTarget");
