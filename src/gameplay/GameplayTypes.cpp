@@ -9,6 +9,9 @@
 #include "src/gameplay/health/TimedHitVolume.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/pickups/CheckpointTrigger.h"
+#include "src/gameplay/pickups/ItemMagnet.h"
+#include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
@@ -16,6 +19,7 @@
 #include "src/gameplay/switches/PressureSwitch.h"
 #include "src/gameplay/switches/TagCollectorZone.h"
 #include "src/gameplay/switches/TriggerEventRelay.h"
+#include "src/gameplay/targets/HoldPoint.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
@@ -24,16 +28,20 @@
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
+    engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
+    engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
