@@ -13,7 +13,17 @@
 #include "src/gameplay/objectives/ObjectiveSequence.h"
 #include "src/gameplay/objectives/TriggerEnterObjective.h"
 #include "src/gameplay/objectives/TriggerZoneObjective.h"
+#include "src/gameplay/pickups/CheckpointTrigger.h"
+#include "src/gameplay/pickups/ItemMagnet.h"
+#include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/switches/LevelDoneFlag.h"
+#include "src/gameplay/switches/ObjectStepper.h"
+#include "src/gameplay/switches/PlayerTriggerEvent.h"
+#include "src/gameplay/switches/PressureSwitch.h"
+#include "src/gameplay/switches/TagCollectorZone.h"
+#include "src/gameplay/switches/TriggerEventRelay.h"
+#include "src/gameplay/targets/HoldPoint.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
@@ -23,24 +33,34 @@
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
-    engine::RegisterType<Health>("Health");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
+    engine::RegisterType<Health>("Health");
+    engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<ItemMagnet>("ItemMagnet");
+    engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
+    engine::RegisterType<LevelSkip>("LevelSkip");
+    engine::RegisterType<MessageObjective>("MessageObjective");
+    engine::RegisterType<MessageTrigger>("MessageTrigger");
+    engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
-    engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
-    engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
-    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
-    engine::RegisterType<LevelSkip>("LevelSkip");
-    engine::RegisterType<MessageTrigger>("MessageTrigger");
-    engine::RegisterType<WindowStation>("WindowStation");
-    engine::RegisterType<MessageObjective>("MessageObjective");
+    engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
+    engine::RegisterType<PressureSwitch>("PressureSwitch");
+    engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
+    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
+    engine::RegisterType<TagCollectorZone>("TagCollectorZone");
+    engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
+    engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
+    engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
+    engine::RegisterType<WindowStation>("WindowStation");
 }
 
 }  // namespace brenloch
