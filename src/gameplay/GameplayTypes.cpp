@@ -7,10 +7,13 @@
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/messages/WindowStation.h"
+#include "src/gameplay/objectives/ActivationCountObjective.h"
 #include "src/gameplay/objectives/EventCountObjective.h"
 #include "src/gameplay/objectives/MessageObjective.h"
 #include "src/gameplay/objectives/Objective.h"
 #include "src/gameplay/objectives/ObjectiveSequence.h"
+#include "src/gameplay/objectives/SwitchCycler.h"
+#include "src/gameplay/objectives/SwitchOrderObjective.h"
 #include "src/gameplay/objectives/TriggerEnterObjective.h"
 #include "src/gameplay/objectives/TriggerZoneObjective.h"
 #include "src/gameplay/pickups/CheckpointTrigger.h"
@@ -33,6 +36,7 @@
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
@@ -53,6 +57,8 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
+    engine::RegisterType<SwitchCycler>("SwitchCycler");
+    engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
