@@ -9,6 +9,7 @@
 #include "src/gameplay/messages/WindowStation.h"
 #include "src/gameplay/objectives/ActivationCountObjective.h"
 #include "src/gameplay/objectives/EventCountObjective.h"
+#include "src/gameplay/objectives/InputPromptObjective.h"
 #include "src/gameplay/objectives/MessageObjective.h"
 #include "src/gameplay/objectives/Objective.h"
 #include "src/gameplay/objectives/ObjectiveSequence.h"
@@ -42,6 +43,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<LevelSkip>("LevelSkip");
