@@ -5,6 +5,8 @@
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/messages/FadeTeleporter.h"
+#include "src/gameplay/messages/InfoSign.h"
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/messages/WindowStation.h"
 #include "src/gameplay/objectives/ActivationCountObjective.h"
@@ -41,8 +43,10 @@ void RegisterGameplayTypes() {
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
+    engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<InfoSign>("InfoSign");
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
