@@ -9,10 +9,13 @@
 #include "src/gameplay/health/TimedHitVolume.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/messages/FadeTeleporter.h"
+#include "src/gameplay/messages/InfoSign.h"
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/messages/WindowStation.h"
 #include "src/gameplay/objectives/ActivationCountObjective.h"
 #include "src/gameplay/objectives/EventCountObjective.h"
+#include "src/gameplay/objectives/InputPromptObjective.h"
 #include "src/gameplay/objectives/MessageObjective.h"
 #include "src/gameplay/objectives/Objective.h"
 #include "src/gameplay/objectives/ObjectiveSequence.h"
@@ -44,10 +47,13 @@ void RegisterGameplayTypes() {
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
+    engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<InfoSign>("InfoSign");
+    engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<LevelSkip>("LevelSkip");
