@@ -7,6 +7,10 @@
 #include "src/gameplay/health/HitReactionHealth.h"
 #include "src/gameplay/health/ParticleDamage.h"
 #include "src/gameplay/health/TimedHitVolume.h"
+#include "src/gameplay/indicators/IndicatorTarget.h"
+#include "src/gameplay/indicators/IndicatorWidget.h"
+#include "src/gameplay/indicators/IndicatorWidgetPool.h"
+#include "src/gameplay/indicators/OffscreenIndicatorManager.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/messages/FadeTeleporter.h"
@@ -52,6 +56,9 @@ void RegisterGameplayTypes() {
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<IndicatorTarget>("IndicatorTarget");
+    engine::RegisterType<IndicatorWidget>("IndicatorWidget");
+    engine::RegisterType<IndicatorWidgetPool>("IndicatorWidgetPool");
     engine::RegisterType<InfoSign>("InfoSign");
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
@@ -62,6 +69,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
+    engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
