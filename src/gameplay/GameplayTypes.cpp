@@ -9,6 +9,20 @@
 #include "src/gameplay/health/TimedHitVolume.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/messages/FadeTeleporter.h"
+#include "src/gameplay/messages/InfoSign.h"
+#include "src/gameplay/messages/MessageTrigger.h"
+#include "src/gameplay/messages/WindowStation.h"
+#include "src/gameplay/objectives/ActivationCountObjective.h"
+#include "src/gameplay/objectives/EventCountObjective.h"
+#include "src/gameplay/objectives/InputPromptObjective.h"
+#include "src/gameplay/objectives/MessageObjective.h"
+#include "src/gameplay/objectives/Objective.h"
+#include "src/gameplay/objectives/ObjectiveSequence.h"
+#include "src/gameplay/objectives/SwitchCycler.h"
+#include "src/gameplay/objectives/SwitchOrderObjective.h"
+#include "src/gameplay/objectives/TriggerEnterObjective.h"
+#include "src/gameplay/objectives/TriggerZoneObjective.h"
 #include "src/gameplay/pickups/CheckpointTrigger.h"
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
@@ -23,20 +37,31 @@
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
+#include "src/gameplay/variants/LevelSkip.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<EventCountObjective>("EventCountObjective");
+    engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<InfoSign>("InfoSign");
+    engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
+    engine::RegisterType<LevelSkip>("LevelSkip");
+    engine::RegisterType<MessageObjective>("MessageObjective");
+    engine::RegisterType<MessageTrigger>("MessageTrigger");
     engine::RegisterType<ObjectStepper>("ObjectStepper");
+    engine::RegisterType<Objective>("Objective");
+    engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
@@ -45,12 +70,17 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
+    engine::RegisterType<SwitchCycler>("SwitchCycler");
+    engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
+    engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
+    engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
+    engine::RegisterType<WindowStation>("WindowStation");
 }
 
 }  // namespace brenloch
