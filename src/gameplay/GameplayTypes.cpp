@@ -18,6 +18,8 @@
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/messages/WindowStation.h"
 #include "src/gameplay/objectives/ActivationCountObjective.h"
+#include "src/gameplay/objectives/DamageBurstObjective.h"
+#include "src/gameplay/objectives/DefeatCountObjective.h"
 #include "src/gameplay/objectives/EventCountObjective.h"
 #include "src/gameplay/objectives/InputPromptObjective.h"
 #include "src/gameplay/objectives/MessageObjective.h"
@@ -49,6 +51,8 @@ namespace brenloch {
 void RegisterGameplayTypes() {
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
+    engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
