@@ -22,7 +22,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool uiTypesRegistered = [] {
     RegisterType<Canvas>("Canvas");
     RegisterType<CanvasScaler>("CanvasScaler");
     RegisterType<CanvasGroup>("CanvasGroup");
