@@ -245,80 +245,91 @@ void RegisterObjectActions() {
     engine::RegisterFsmAction<SetImageRaycastViaFsmAction>("SetImageRaycastViaFsmAction");
     engine::RegisterFsmAction<SetImageSpriteAction>("SetImageSpriteAction");
     engine::RegisterFsmAction<SetObjectsActiveAction>("SetObjectsActiveAction");
-    void RegisterPointerActions() {
-        engine::RegisterFsmAction<DragTaggedOnPlaneAction>("DragTaggedOnPlaneAction");
-        engine::RegisterFsmAction<PointerUiPickAction>("PointerUiPickAction");
-        engine::RegisterFsmAction<ViewportVisibilityAction>("ViewportVisibilityAction");
-        engine::RegisterFsmAction<RightViewCheckAction>("RightViewCheckAction");
-        engine::RegisterFsmAction<RandomPointInSphereAction>("RandomPointInSphereAction");
-        engine::RegisterFsmAction<FaceMousePointAction>("FaceMousePointAction");
-        engine::RegisterFsmAction<DragOnPlaneAction>("DragOnPlaneAction");
-        engine::RegisterFsmAction<RotateByMouseDragAction>("RotateByMouseDragAction");
-        void RegisterTweenActions() {
-            engine::RegisterFsmAction<FadeCanvasGroupAction>("FadeCanvasGroupAction");
-            engine::RegisterFsmAction<FillImageAction>("FillImageAction");
-            engine::RegisterFsmAction<KillImageTweensAction>("KillImageTweensAction");
-            engine::RegisterFsmAction<JumpToAction>("JumpToAction");
-            engine::RegisterFsmAction<TweenMoveAction>("TweenMoveAction");
-            engine::RegisterFsmAction<TweenMoveYAction>("TweenMoveYAction");
-            engine::RegisterFsmAction<TweenRotateAction>("TweenRotateAction");
-            engine::RegisterFsmAction<TweenScaleAction>("TweenScaleAction");
-            engine::RegisterFsmAction<KillTweensAction>("KillTweensAction");
-            engine::RegisterFsmAction<ScaleObjectsAction>("ScaleObjectsAction");
-            engine::RegisterFsmAction<GrowObjectsAction>("GrowObjectsAction");
-            void RegisterSpawningActions() {
-                engine::RegisterFsmAction<SpawnAndGrowAction>("SpawnAndGrowAction");
-                engine::RegisterFsmAction<SpawnAddressableAction>("SpawnAddressableAction");
-                engine::RegisterFsmAction<SpawnResourceAction>("SpawnResourceAction");
-                engine::RegisterFsmAction<SpawnResourcesByNamesAction>("SpawnResourcesByNamesAction");
-                engine::RegisterFsmAction<LoadResourceAction>("LoadResourceAction");
-                engine::RegisterFsmAction<FindWithTagAction>("FindWithTagAction");
-                engine::RegisterFsmAction<SpawnDropdownChoiceAction>("SpawnDropdownChoiceAction");
-                void RegisterDropdownActions() {
-                    engine::RegisterFsmAction<DropdownOptionMatchesNameAction>(
-                        "DropdownOptionMatchesNameAction");
-                    engine::RegisterFsmAction<DropdownChangedEventAction>("DropdownChangedEventAction");
-                    engine::RegisterFsmAction<DropdownTextToArrayAction>("DropdownTextToArrayAction");
-                    engine::RegisterFsmAction<DropdownPairToArrayAction>("DropdownPairToArrayAction");
-                    engine::RegisterFsmAction<DropdownItemColorsAction>("DropdownItemColorsAction");
-                    void RegisterTextActions() {
-                        engine::RegisterFsmAction<SetTmpTextAction>("SetTmpTextAction");
-                        engine::RegisterFsmAction<SetTmpTextLoggedAction>("SetTmpTextLoggedAction");
-                        engine::RegisterFsmAction<SetRtlTextAction>("SetRtlTextAction");
-                        engine::RegisterFsmAction<InputFieldTextAction>("InputFieldTextAction");
-                        engine::RegisterFsmAction<GetInputLineCountAction>("GetInputLineCountAction");
-                        void RegisterVectorActions() {
-                            engine::RegisterFsmAction<VerticalVectorAction>("VerticalVectorAction");
-                            engine::RegisterFsmAction<LowerVectorAction>("LowerVectorAction");
-                        }
+}
 
-                    }  // namespace
+void RegisterPointerActions() {
+    engine::RegisterFsmAction<DragTaggedOnPlaneAction>("DragTaggedOnPlaneAction");
+    engine::RegisterFsmAction<PointerUiPickAction>("PointerUiPickAction");
+    engine::RegisterFsmAction<ViewportVisibilityAction>("ViewportVisibilityAction");
+    engine::RegisterFsmAction<RightViewCheckAction>("RightViewCheckAction");
+    engine::RegisterFsmAction<RandomPointInSphereAction>("RandomPointInSphereAction");
+    engine::RegisterFsmAction<FaceMousePointAction>("FaceMousePointAction");
+    engine::RegisterFsmAction<DragOnPlaneAction>("DragOnPlaneAction");
+    engine::RegisterFsmAction<RotateByMouseDragAction>("RotateByMouseDragAction");
+}
 
-                    void RegisterCodingTypes() {
-                        RegisterLineValidators();
-                        RegisterEditorComponents();
-                        RegisterEditorActions();
-                        RegisterObjectActions();
-                        RegisterSlotActions();
-                        RegisterHierarchyActions();
-                        RegisterArrayActions();
-                        RegisterParsingActions();
-                        engine::RegisterType<CodeCheckerComponent>("CodeChecker");
-                        engine::RegisterType<CoroutineHost>("CoroutineHost");
-                        engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
-                        engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
-                        engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
-                        engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
-                        engine::RegisterFsmAction<TypeCodeAction>("TypeCodeAction");
-                        engine::RegisterFsmAction<TypeRoutineAction>("TypeRoutineAction");
-                        engine::RegisterFsmAction<TypeOnClickAction>("TypeOnClickAction");
-                        RegisterPointerActions();
-                        RegisterVectorActions();
-                        RegisterTweenActions();
-                        RegisterSpawningActions();
-                        engine::RegisterType<DropdownOptions>("DropdownOptions");
-                        RegisterDropdownActions();
-                        RegisterTextActions();
-                    }
+void RegisterTweenActions() {
+    engine::RegisterFsmAction<FadeCanvasGroupAction>("FadeCanvasGroupAction");
+    engine::RegisterFsmAction<FillImageAction>("FillImageAction");
+    engine::RegisterFsmAction<KillImageTweensAction>("KillImageTweensAction");
+    engine::RegisterFsmAction<JumpToAction>("JumpToAction");
+    engine::RegisterFsmAction<TweenMoveAction>("TweenMoveAction");
+    engine::RegisterFsmAction<TweenMoveYAction>("TweenMoveYAction");
+    engine::RegisterFsmAction<TweenRotateAction>("TweenRotateAction");
+    engine::RegisterFsmAction<TweenScaleAction>("TweenScaleAction");
+    engine::RegisterFsmAction<KillTweensAction>("KillTweensAction");
+    engine::RegisterFsmAction<ScaleObjectsAction>("ScaleObjectsAction");
+    engine::RegisterFsmAction<GrowObjectsAction>("GrowObjectsAction");
+}
 
-                }  // namespace brenloch
+void RegisterSpawningActions() {
+    engine::RegisterFsmAction<SpawnAndGrowAction>("SpawnAndGrowAction");
+    engine::RegisterFsmAction<SpawnAddressableAction>("SpawnAddressableAction");
+    engine::RegisterFsmAction<SpawnResourceAction>("SpawnResourceAction");
+    engine::RegisterFsmAction<SpawnResourcesByNamesAction>("SpawnResourcesByNamesAction");
+    engine::RegisterFsmAction<LoadResourceAction>("LoadResourceAction");
+    engine::RegisterFsmAction<FindWithTagAction>("FindWithTagAction");
+    engine::RegisterFsmAction<SpawnDropdownChoiceAction>("SpawnDropdownChoiceAction");
+}
+
+void RegisterDropdownActions() {
+    engine::RegisterFsmAction<DropdownOptionMatchesNameAction>("DropdownOptionMatchesNameAction");
+    engine::RegisterFsmAction<DropdownChangedEventAction>("DropdownChangedEventAction");
+    engine::RegisterFsmAction<DropdownTextToArrayAction>("DropdownTextToArrayAction");
+    engine::RegisterFsmAction<DropdownPairToArrayAction>("DropdownPairToArrayAction");
+    engine::RegisterFsmAction<DropdownItemColorsAction>("DropdownItemColorsAction");
+}
+
+void RegisterTextActions() {
+    engine::RegisterFsmAction<SetTmpTextAction>("SetTmpTextAction");
+    engine::RegisterFsmAction<SetTmpTextLoggedAction>("SetTmpTextLoggedAction");
+    engine::RegisterFsmAction<SetRtlTextAction>("SetRtlTextAction");
+    engine::RegisterFsmAction<InputFieldTextAction>("InputFieldTextAction");
+    engine::RegisterFsmAction<GetInputLineCountAction>("GetInputLineCountAction");
+}
+
+void RegisterVectorActions() {
+    engine::RegisterFsmAction<VerticalVectorAction>("VerticalVectorAction");
+    engine::RegisterFsmAction<LowerVectorAction>("LowerVectorAction");
+}
+
+}  // namespace
+
+void RegisterCodingTypes() {
+    RegisterLineValidators();
+    RegisterEditorComponents();
+    RegisterEditorActions();
+    RegisterObjectActions();
+    RegisterSlotActions();
+    RegisterHierarchyActions();
+    RegisterArrayActions();
+    RegisterParsingActions();
+    engine::RegisterType<CodeCheckerComponent>("CodeChecker");
+    engine::RegisterType<CoroutineHost>("CoroutineHost");
+    engine::RegisterFsmAction<CodeCommandAction>("CodeCommandAction");
+    engine::RegisterFsmAction<CodeStepAction>("CodeStepAction");
+    engine::RegisterFsmAction<TypeTextAction>("TypeTextAction");
+    engine::RegisterFsmAction<TypeLineAction>("TypeLineAction");
+    engine::RegisterFsmAction<TypeCodeAction>("TypeCodeAction");
+    engine::RegisterFsmAction<TypeRoutineAction>("TypeRoutineAction");
+    engine::RegisterFsmAction<TypeOnClickAction>("TypeOnClickAction");
+    RegisterPointerActions();
+    RegisterVectorActions();
+    RegisterTweenActions();
+    RegisterSpawningActions();
+    engine::RegisterType<DropdownOptions>("DropdownOptions");
+    RegisterDropdownActions();
+    RegisterTextActions();
+}
+
+}  // namespace brenloch
