@@ -1,69 +1,19 @@
 // Loading a scene of 10,000 objects against parsing its JSON alone, and the heap one loaded object costs
 // (a game object with its transform and one small component).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/CountingAllocator.h"
 #include "platform/core/assets/JsonText.h"
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/scene/SceneFileReader.h"
-
-namespace {
-
-std::atomic<long long> liveBytes{0};
-
-void* CountedAllocation(std::size_t size) {
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory == nullptr)
-        throw std::bad_alloc();
-    liveBytes += static_cast<long long>(malloc_usable_size(memory));
-    return memory;
-}
-
-void CountedRelease(void* memory) {
-    if (memory == nullptr)
-        return;
-    liveBytes -= static_cast<long long>(malloc_usable_size(memory));
-    std::free(memory);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAllocation(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAllocation(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void operator delete(void* memory) noexcept {
-    CountedRelease(memory);
-}
-void operator delete[](void* memory) noexcept {
-    CountedRelease(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    CountedRelease(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    CountedRelease(memory);
-}
 
 namespace {
 
@@ -145,9 +95,9 @@ void ReportRatioAndMemory() {
     std::printf("scene load / JSON parse alone (%d objects): %.2fx (target <= 2x)\n", kObjects, load / parse);
 
     const auto document = nlohmann::json::parse(SceneText());
-    const long long before = liveBytes.load();
+    const long long before = bench::liveHeapBytes.load();
     engine::SceneFileReader::Load(document, "bench.scene.json", {});
-    const long long after = liveBytes.load();
+    const long long after = bench::liveHeapBytes.load();
     std::printf(
         "memory per loaded object (game object, transform, one small component): %lld bytes (target <= "
         "1024)\n",

@@ -4,11 +4,9 @@
 // the first (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "bench/CountingAllocator.h"
 #include "bench/RatioReporter.h"
 #include "platform/core/app/Screen.h"
 #include "platform/core/loop/Engine.h"
@@ -17,51 +15,6 @@
 #include "platform/input/events/InputEvent.h"
 #include "platform/input/legacy/Input.h"
 #include "src/camera/touch/TouchGestureReader.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-// Kept out of line, so that the compiler pairs operator new with operator delete, not with malloc and free.
-[[gnu::noinline]] void* CountedAllocation(std::size_t size) {
-    ++allocations;
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory == nullptr)
-        throw std::bad_alloc();
-    return memory;
-}
-
-[[gnu::noinline]] void Release(void* memory) {
-    std::free(memory);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAllocation(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAllocation(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void operator delete(void* memory) noexcept {
-    Release(memory);
-}
-void operator delete[](void* memory) noexcept {
-    Release(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    Release(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    Release(memory);
-}
 
 namespace {
 
@@ -125,7 +78,7 @@ Vector3 BareReads() {
 void RunFrames(benchmark::State& state, int touches, bool bare) {
     GestureFrame frame(touches);
     frame.Recognise();
-    const long long before = allocations.load();
+    const long long before = bench::allocationCount.load();
     for (auto _ : state) {
         if (bare)
             benchmark::DoNotOptimize(BareReads());
@@ -133,7 +86,7 @@ void RunFrames(benchmark::State& state, int touches, bool bare) {
             frame.Recognise();
     }
     state.counters["allocations/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocationCount.load() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_ReaderDuringDrag(benchmark::State& state) {

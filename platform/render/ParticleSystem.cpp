@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -27,7 +28,24 @@ void ParticleSystem::Stop() {
     elapsed_ = 0.0f;
 }
 
+void ParticleSystem::Emit(int count) {
+    if (count > 0)
+        particleAges_.insert(particleAges_.end(), static_cast<std::size_t>(count), 0.0f);
+}
+
+void ParticleSystem::Clear() {
+    particleAges_.clear();
+}
+
+void ParticleSystem::AgeParticles() {
+    const float lifetime = std::max(main.startLifetime, 0.0f);
+    for (float& age : particleAges_)
+        age += Time::deltaTime();
+    std::erase_if(particleAges_, [lifetime](float age) { return age >= lifetime; });
+}
+
 void ParticleSystem::Update() {
+    AgeParticles();
     if (!playing_)
         return;
     elapsed_ += Time::deltaTime();
@@ -54,7 +72,8 @@ ENGINE_REFLECTION(ParticleMainModule);
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
     type.Field("main", &ParticleSystem::main)
         .Method("Play", &ParticleSystem::Play)
-        .Method("Stop", &ParticleSystem::Stop);
+        .Method("Stop", &ParticleSystem::Stop)
+        .Method("Clear", &ParticleSystem::Clear);
 }
 ENGINE_REFLECTION(ParticleSystem);
 

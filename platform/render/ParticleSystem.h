@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/render/ParticleMainModule.h"
@@ -8,7 +10,9 @@ namespace engine {
 
 // A particle emitter as data: nothing is drawn, but its playback clock runs on scaled time. A system
 // that loops plays until stopped; one that does not stops emitting after its duration and stops playing
-// once the last particles it could have emitted have lived their start lifetime too.
+// once the last particles it could have emitted have lived their start lifetime too. Particles are kept
+// as their ages only: Emit adds them, they age on scaled time, playing or not, and die after the start
+// lifetime; Clear removes them at once.
 class ParticleSystem : public MonoBehaviour {
 public:
     ENGINE_REFLECTED(ParticleSystem);
@@ -18,22 +22,30 @@ public:
 
     // Starts from the beginning of a cycle (again, when already playing).
     void Play();
-    // Stops emitting and playing at once.
+    // Stops emitting and playing at once; the particles alive live out their lifetime.
     void Stop();
+    // Adds that many new particles (none for a count of 0 or below).
+    void Emit(int count);
+    // Removes every particle alive.
+    void Clear();
 
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     // Seconds into the current cycle.
     float time() const { return time_; }
+    int particleCount() const { return static_cast<int>(particleAges_.size()); }
 
     ParticleMainModule main;
 
 private:
+    void AgeParticles();
+
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0.0f;
     // Seconds since the system last started playing.
     float elapsed_ = 0.0f;
+    std::vector<float> particleAges_;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include "src/coding/actions/dropdowns/DropdownOptions.h"
 #include "src/coding/actions/dropdowns/DropdownPairToArrayAction.h"
 #include "src/coding/actions/dropdowns/DropdownTextToArrayAction.h"
+#include "src/coding/actions/dropdowns/GetDropdownSelectionAction.h"
 #include "src/coding/actions/editor/GetInputLineAction.h"
 #include "src/coding/actions/editor/GetInputTextAction.h"
 #include "src/coding/actions/editor/HighlightMatchesAction.h"
@@ -59,6 +60,7 @@
 #include "src/coding/actions/objects/DeactivateObjectsAction.h"
 #include "src/coding/actions/objects/EnableUiBehaviourAction.h"
 #include "src/coding/actions/objects/GameObjectRegistryAction.h"
+#include "src/coding/actions/objects/ParticleControlAction.h"
 #include "src/coding/actions/objects/SetFsmBoolOnObjectsAction.h"
 #include "src/coding/actions/objects/SetFsmStringArrayAction.h"
 #include "src/coding/actions/objects/SetGraphicColorOnObjectsAction.h"
@@ -92,11 +94,13 @@
 #include "src/coding/actions/spawning/SpawnAddressableAction.h"
 #include "src/coding/actions/spawning/SpawnAndGrowAction.h"
 #include "src/coding/actions/spawning/SpawnDropdownChoiceAction.h"
+#include "src/coding/actions/spawning/SpawnGrowAction.h"
 #include "src/coding/actions/spawning/SpawnResourceAction.h"
 #include "src/coding/actions/spawning/SpawnResourcesByNamesAction.h"
 #include "src/coding/actions/text/GetInputLineCountAction.h"
 #include "src/coding/actions/text/InputFieldTextAction.h"
 #include "src/coding/actions/text/SetRtlTextAction.h"
+#include "src/coding/actions/text/SetTextByTypeNameAction.h"
 #include "src/coding/actions/text/SetTmpTextAction.h"
 #include "src/coding/actions/text/SetTmpTextLoggedAction.h"
 #include "src/coding/actions/tweens/FadeCanvasGroupAction.h"
@@ -245,6 +249,7 @@ void RegisterObjectActions() {
     engine::RegisterFsmAction<SetImageRaycastViaFsmAction>("SetImageRaycastViaFsmAction");
     engine::RegisterFsmAction<SetImageSpriteAction>("SetImageSpriteAction");
     engine::RegisterFsmAction<SetObjectsActiveAction>("SetObjectsActiveAction");
+    engine::RegisterFsmAction<ParticleControlAction>("ParticleControlAction");
 }
 
 void RegisterPointerActions() {
@@ -280,6 +285,7 @@ void RegisterSpawningActions() {
     engine::RegisterFsmAction<LoadResourceAction>("LoadResourceAction");
     engine::RegisterFsmAction<FindWithTagAction>("FindWithTagAction");
     engine::RegisterFsmAction<SpawnDropdownChoiceAction>("SpawnDropdownChoiceAction");
+    engine::RegisterFsmAction<SpawnGrowAction>("SpawnGrowAction");
 }
 
 void RegisterDropdownActions() {
@@ -288,6 +294,7 @@ void RegisterDropdownActions() {
     engine::RegisterFsmAction<DropdownTextToArrayAction>("DropdownTextToArrayAction");
     engine::RegisterFsmAction<DropdownPairToArrayAction>("DropdownPairToArrayAction");
     engine::RegisterFsmAction<DropdownItemColorsAction>("DropdownItemColorsAction");
+    engine::RegisterFsmAction<GetDropdownSelectionAction>("GetDropdownSelectionAction");
 }
 
 void RegisterTextActions() {
@@ -296,6 +303,7 @@ void RegisterTextActions() {
     engine::RegisterFsmAction<SetRtlTextAction>("SetRtlTextAction");
     engine::RegisterFsmAction<InputFieldTextAction>("InputFieldTextAction");
     engine::RegisterFsmAction<GetInputLineCountAction>("GetInputLineCountAction");
+    engine::RegisterFsmAction<SetTextByTypeNameAction>("SetTextByTypeNameAction");
 }
 
 void RegisterVectorActions() {

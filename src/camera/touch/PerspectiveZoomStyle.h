@@ -7,7 +7,7 @@
 namespace brenloch {
 
 // How a perspective touch camera zooms: by its field of view, or by moving along its view direction.
-enum class PerspectiveZoomStyle { FieldOfView = 0, Translation = 1 };
+enum class PerspectiveZoomStyle { FieldOfView, Translation };
 
 inline constexpr engine::EnumName<PerspectiveZoomStyle> kPerspectiveZoomStyleNames[] = {
     {PerspectiveZoomStyle::FieldOfView, "FieldOfView"}, {PerspectiveZoomStyle::Translation, "Translation"}};

@@ -61,6 +61,32 @@ TEST_F(ParticleSystemTest, TheClockRunsOnScaledTime) {
     engine::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(ParticleSystemTest, EmittedParticlesLiveTheirLifetimeEvenAfterAStop) {
+    auto system = MakeSystem(true);
+    system->Play();
+    system->Emit(3);
+    system->Emit(0);
+    system->Emit(-2);
+    EXPECT_EQ(system->particleCount(), 3);
+    system->Stop();
+    world.StepSeconds(0.3);
+    system->Emit(2);
+    EXPECT_EQ(system->particleCount(), 5);
+    world.StepSeconds(0.3);
+    EXPECT_EQ(system->particleCount(), 2);
+    world.StepSeconds(0.3);
+    EXPECT_EQ(system->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ClearRemovesTheParticlesButKeepsPlaying) {
+    auto system = MakeSystem(true);
+    system->Play();
+    system->Emit(4);
+    system->Clear();
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_TRUE(system->isPlaying());
+}
+
 TEST_F(ParticleSystemTest, PlaysOnWakingWhenAskedTo) {
     auto object = GameObject::Create("Smoke");
     EXPECT_TRUE(object->AddComponent<ParticleSystem>()->isPlaying());

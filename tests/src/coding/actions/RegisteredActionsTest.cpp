@@ -79,6 +79,13 @@ const Registered kActions[] = {
     {"SetImageRaycastViaFsmAction", {"gameObjects", "fsmName", "variableName", "raycastTarget"}},
     {"SetImageSpriteAction", {"gameObject", "sprite"}},
     {"SetObjectsActiveAction", {"gameObjects", "active", "onlyIfDifferent"}},
+    {"ParticleControlAction", {"gameObject", "play", "clear", "everyFrame"}},
+    {"SpawnGrowAction",
+     {"prefabName", "folder", "parent", "position", "worldPosition", "storeObject", "duration", "curve",
+      "renameToPrefab"}},
+    {"GetDropdownSelectionAction",
+     {"gameObject", "index", "text", "fixRightToLeft", "fixMethod", "everyFrame"}},
+    {"SetTextByTypeNameAction", {"gameObject", "text", "everyFrame"}},
 };
 
 TEST(RegisteredActions, EveryActionIsKnownByNameWithItsSettings) {

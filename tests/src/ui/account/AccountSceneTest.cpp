@@ -8,9 +8,9 @@
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "src/foundation/save/SaveStore.h"
-#include "src/ui/account/AccountMenu.h"
-#include "src/ui/account/AppFlowPresenter.h"
-#include "src/ui/account/StartScreen.h"
+#include "src/ui/account/flow/AppFlowPresenter.h"
+#include "src/ui/account/start/AccountMenu.h"
+#include "src/ui/account/start/StartScreen.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 

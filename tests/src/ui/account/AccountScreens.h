@@ -7,11 +7,11 @@
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TMP_InputField.h"
-#include "src/ui/account/AccountMenu.h"
-#include "src/ui/account/AppFlowPresenter.h"
-#include "src/ui/account/PanelManager.h"
-#include "src/ui/account/StartScreen.h"
-#include "src/ui/account/ToastPopup.h"
+#include "src/ui/account/flow/AppFlowPresenter.h"
+#include "src/ui/account/panels/PanelManager.h"
+#include "src/ui/account/start/AccountMenu.h"
+#include "src/ui/account/start/StartScreen.h"
+#include "src/ui/account/start/ToastPopup.h"
 
 namespace brenloch::test {
 

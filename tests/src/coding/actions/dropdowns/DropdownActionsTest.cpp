@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
+#include "platform/core/reflect/TextFixers.h"
 #include "platform/fsm/FsmComponent.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/RectTransform.h"
@@ -18,6 +20,8 @@
 #include "src/coding/actions/dropdowns/DropdownOptions.h"
 #include "src/coding/actions/dropdowns/DropdownPairToArrayAction.h"
 #include "src/coding/actions/dropdowns/DropdownTextToArrayAction.h"
+#include "src/coding/actions/dropdowns/GetDropdownSelectionAction.h"
+#include "src/coding/actions/dropdowns/RightToLeftLabel.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {
@@ -235,6 +239,132 @@ TEST_F(DropdownActionsTest, DropdownOptionsFillsTextsAndImagesAndAnImagelessOpti
     EXPECT_EQ(dropdown->options()[1].image, nullptr);
     EXPECT_EQ(options->GetValue(), 1);
     EXPECT_EQ(told, std::vector<int>{1});
+}
+
+// The selection reader on "Picker" writing the variables "index" and "label"; fixers the test registers
+// are removed again.
+class GetDropdownSelectionTest : public DropdownActionsTest {
+protected:
+    GetDropdownSelectionTest() {
+        engine::FsmVariables& variables = machine->fsm().variables();
+        variables.Add("index", engine::FsmKind::Int);
+        variables.Add("label", engine::FsmKind::String);
+        reader = &act->AddAction<brenloch::GetDropdownSelectionAction>();
+        reader->index = variables.GetFsmInt("index");
+        reader->text = variables.GetFsmString("label");
+    }
+    ~GetDropdownSelectionTest() override {
+        for (const auto& [type, method] : registered)
+            engine::TextFixers::Unregister(type, method);
+    }
+    void RegisterFixer(const std::string& type, const std::string& method, engine::TextFixers::Fixer fixer) {
+        engine::TextFixers::Register(type, method, std::move(fixer));
+        registered.emplace_back(type, method);
+    }
+    std::string Label() { return machine->fsm().variables().GetFsmString("label").Value(); }
+    int Index() { return machine->fsm().variables().GetFsmInt("index").Value(); }
+    void ShowHebrew() {
+        dropdown->ClearOptions();
+        dropdown->AddOptions(std::vector<std::string>{"x", "שלום!"});
+        dropdown->SetValue(1);
+    }
+
+    brenloch::GetDropdownSelectionAction* reader = nullptr;
+    std::vector<std::pair<std::string, std::string>> registered;
+};
+
+TEST_F(GetDropdownSelectionTest, ReadsTheTextMeshDropdownFirstAndAnIndexOutsideTheOptionsAsEmpty) {
+    struct Row {
+        const char* name;
+        bool withTextMesh;
+        int value;
+        int index;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"Legacy", false, 2, 2, "c"},
+        {"TextMeshWins", true, 1, 1, "tm-b"},
+    };
+    for (const Row& row : rows) {
+        if (row.withTextMesh) {
+            auto textMesh = picker->AddComponent<engine::TMP_Dropdown>();
+            textMesh->AddOptions(std::vector<std::string>{"tm-a", "tm-b"});
+            textMesh->SetValue(row.value);
+        } else {
+            dropdown->SetValue(row.value);
+        }
+        reader->everyFrame = true;
+        world.Step();
+        EXPECT_EQ(Index(), row.index) << row.name;
+        EXPECT_EQ(Label(), row.label) << row.name;
+    }
+    picker->GetComponent<engine::TMP_Dropdown>()->ClearOptions();
+    world.Step();
+    EXPECT_EQ(Label(), "") << "no option at the value";
+}
+
+TEST_F(GetDropdownSelectionTest, WithoutAFixerTheLabelIsReversedByCodePointsWithAWarning) {
+    ShowHebrew();
+    reader->fixRightToLeft = true;
+    reader->fixMethod = std::string("NoSuch.Fixer");
+    world.Step();
+    EXPECT_EQ(Label(), "!םולש");
+    EXPECT_TRUE(
+        world.log().Contains(engine::LogLevel::Warning, brenloch::RightToLeftLabel::kFallbackWarning));
+    EXPECT_EQ(State(), "Act");
+}
+
+TEST_F(GetDropdownSelectionTest, TheFixerNamedByThePathWinsAndAPathWithoutAStopSearchesTheKnownFixers) {
+    RegisterFixer("Mirror", "Apply", [](const std::string& text) { return "mirror:" + text; });
+    RegisterFixer("ArabicSupport", "Shape", [](const std::string& text) { return "shaped:" + text; });
+    struct Row {
+        const char* fixMethod;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"Mirror.Apply", "mirror:b"},
+        {"Mirror.APPLY", "mirror:b"},
+        {"Apply", "shaped:b"},
+        {".Apply", "shaped:b"},
+        {"", "shaped:b"},
+    };
+    dropdown->SetValue(1);
+    for (const Row& row : rows) {
+        EXPECT_EQ(brenloch::RightToLeftLabel::Fix("b", row.fixMethod), row.label) << row.fixMethod;
+    }
+    reader->fixRightToLeft = true;
+    reader->fixMethod = std::string("Mirror.Apply");
+    world.Step();
+    EXPECT_EQ(Label(), "mirror:b");
+    EXPECT_FALSE(
+        world.log().Contains(engine::LogLevel::Warning, brenloch::RightToLeftLabel::kFallbackWarning));
+}
+
+TEST_F(GetDropdownSelectionTest, AFailingFixerIsWarnedAboutAndTheNextOneTried) {
+    RegisterFixer("RtlFixer", "Fix",
+                  [](const std::string&) -> std::string { throw std::runtime_error("boom"); });
+    RegisterFixer("RtlFixer", "Convert", [](const std::string& text) { return "converted:" + text; });
+    EXPECT_EQ(brenloch::RightToLeftLabel::Fix("b", "RtlFixer.Fix"), "converted:b");
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "RtlFixer.Fix failed: boom"));
+    EXPECT_EQ(brenloch::RightToLeftLabel::Fix("", "RtlFixer.Convert"), "") << "an empty label stays empty";
+}
+
+TEST_F(GetDropdownSelectionTest, MissingTargetsOrDropdownsWarnAndAnUnsetTextOnlyGetsTheIndex) {
+    dropdown->SetValue(2);
+    reader->text = {};
+    world.Step();
+    EXPECT_EQ(Index(), 2);
+    EXPECT_EQ(Label(), "");
+
+    auto plain = GameObject::Create("Plain");
+    reader->gameObject = engine::FsmOwnerDefault::Specify(engine::FsmGameObject(plain));
+    reader->everyFrame = true;
+    machine->fsm().Event("leave");
+    machine->fsm().Event("back");
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "no dropdown on Plain"));
+    reader->gameObject = engine::FsmOwnerDefault::Specify(engine::FsmGameObject());
+    world.Step();
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "no dropdown object to read"));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/Sprite.h"
 #include "platform/ui/controls/Button.h"
 #include "src/coding/actions/objects/DeactivateObjectsAction.h"
 #include "src/coding/actions/objects/EnableUiBehaviourAction.h"
 #include "src/coding/actions/objects/GameObjectRegistryAction.h"
+#include "src/coding/actions/objects/ParticleControlAction.h"
 #include "src/coding/actions/objects/SetFsmBoolOnObjectsAction.h"
 #include "src/coding/actions/objects/SetFsmStringArrayAction.h"
 #include "src/coding/actions/objects/SetGraphicColorOnObjectsAction.h"
@@ -303,6 +305,49 @@ TEST(EnableUiBehaviour, KeepsTheFirstComponentUntilItIsDestroyed) {
     engine::Object::DestroyImmediate(first);
     m.world().Step();
     EXPECT_FALSE(second->enabled()) << "a destroyed component reads as none";
+}
+
+TEST(ParticleControl, PlaysOrStopsAndClearsOnlyWhenStopping) {
+    struct Row {
+        const char* name;
+        bool play;
+        bool clear;
+        bool playingAfter;
+        int particlesAfter;
+    };
+    const Row rows[] = {
+        {"PlayIgnoresClear", true, true, true, 3},
+        {"StopKeepsTheParticles", false, false, false, 3},
+        {"StopAndClear", false, true, false, 0},
+    };
+    for (const Row& row : rows) {
+        ActionMachine m;
+        auto system = m.owner()->AddComponent<engine::ParticleSystem>();
+        system->Emit(3);
+        auto& action = m.Add<brenloch::ParticleControlAction>();
+        action.play = engine::FsmBool(row.play);
+        action.clear = engine::FsmBool(row.clear);
+        m.Start();
+        EXPECT_EQ(system->isPlaying(), row.playingAfter) << row.name;
+        EXPECT_EQ(system->particleCount(), row.particlesAfter) << row.name;
+        EXPECT_EQ(m.state(), "Run") << row.name << ": finished on entry, no event";
+    }
+}
+
+TEST(ParticleControl, EveryFrameRestartsAStoppedSystemAndNoSystemDoesNothing) {
+    ActionMachine m;
+    auto system = m.owner()->AddComponent<engine::ParticleSystem>();
+    auto holder = MakeObject("Plain");
+    auto& onPlain = m.Add<brenloch::ParticleControlAction>();
+    onPlain.gameObject = engine::FsmOwnerDefault::Specify(engine::FsmGameObject(holder));
+    auto& action = m.Add<brenloch::ParticleControlAction>();
+    action.everyFrame = true;
+    m.Start();
+    system->Stop();
+    m.world().Step();
+    EXPECT_TRUE(system->isPlaying());
+    EXPECT_FALSE(action.finished());
+    EXPECT_TRUE(onPlain.finished());
 }
 
 }  // namespace

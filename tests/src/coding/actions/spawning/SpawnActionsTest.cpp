@@ -20,6 +20,7 @@
 #include "src/coding/actions/spawning/SpawnAddressableAction.h"
 #include "src/coding/actions/spawning/SpawnAndGrowAction.h"
 #include "src/coding/actions/spawning/SpawnDropdownChoiceAction.h"
+#include "src/coding/actions/spawning/SpawnGrowAction.h"
 #include "src/coding/actions/spawning/SpawnResourceAction.h"
 #include "src/coding/actions/spawning/SpawnResourcesByNamesAction.h"
 #include "tests/platform/content/PrefabContentFixture.h"
@@ -249,6 +250,112 @@ TEST_F(SpawnActionsTest, SpawnAndGrowFinishesWhenItsInstanceIsDestroyedOrNothing
     world_.Step();
     EXPECT_TRUE(missing.finished());
     EXPECT_TRUE(world_.log().Contains(LogLevel::Warning, "no resource prefab at 'Blocks/Nope' to spawn"));
+}
+
+TEST_F(SpawnActionsTest, SpawnGrowGrowsAlongItsCurveToUnitScaleThenFinishes) {
+    auto& action = Add<SpawnGrowAction>();
+    action.prefabName = std::string("Cube");
+    action.folder = std::string("Blocks/");
+    action.position = Vector3(4, 0, 0);
+    action.storeObject = spawned;
+    const engine::AnimationCurve curve = action.curve;
+    world_.Step();
+    const Ref<GameObject> cube = spawned.Value();
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->name(), "Cube") << "renamed after the prefab";
+    ExpectNear(cube->transform().position(), {4, 0, 0});
+
+    // 0.5 s at 60 frames a second: frame k shows the curve at k / 30.
+    for (int frame = 1; frame < 30; ++frame) {
+        EXPECT_NEAR(cube->transform().localScale().y, curve.Evaluate(frame / 30.0f), 1e-4f) << frame;
+        EXPECT_EQ(State(), "Spawn") << frame;
+        world_.Step();
+    }
+    world_.Step(2);
+    EXPECT_EQ(cube->transform().localScale(), Vector3::one()) << "unit scale, not the prefab's 2";
+    EXPECT_EQ(State(), "Done");
+}
+
+TEST_F(SpawnActionsTest, SpawnGrowPlacesUnderItsParentByWorldOrLocalPosition) {
+    struct Row {
+        const char* name;
+        bool withParent;
+        bool worldPosition;
+        Vector3 expectedWorld;
+    };
+    const Row rows[] = {
+        {"NoParentIsAlwaysWorld", false, false, {1, 1, 0}},
+        {"WorldUnderAParent", true, true, {1, 1, 0}},
+        {"LocalUnderAParent", true, false, {11, 1, 0}},
+    };
+    for (const Row& row : rows) {
+        const Ref<GameObject> holder = GameObject::Create("Holder");
+        holder->transform().SetPosition({10, 0, 0});
+        auto& action = AddAgain<SpawnGrowAction>();
+        action.prefabName = std::string("Cube");
+        action.folder = std::string("Blocks");
+        action.position = Vector3(1, 1, 0);
+        action.worldPosition = row.worldPosition;
+        action.renameToPrefab = false;
+        if (row.withParent)
+            action.parent = engine::FsmOwnerDefault::Specify(engine::FsmGameObject(holder));
+        action.storeObject = spawned;
+        world_.Step();
+        const Ref<GameObject> cube = spawned.Value();
+        ASSERT_NE(cube, nullptr) << row.name;
+        EXPECT_EQ(cube->name(), "Cube(Clone)") << row.name;
+        EXPECT_EQ(cube->transform().parent() != nullptr, row.withParent) << row.name;
+        ExpectNear(cube->transform().position(), row.expectedWorld);
+    }
+}
+
+TEST_F(SpawnActionsTest, SpawnGrowOfZeroDurationGrowsInOneHundredthOfASecond) {
+    world_.clock().SetFrameDelta(0.004);
+    auto& action = Add<SpawnGrowAction>();
+    action.prefabName = std::string("Cube");
+    action.folder = std::string("Blocks");
+    action.duration = 0.0f;
+    action.storeObject = spawned;
+    action.curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    world_.Step();
+    EXPECT_NEAR(spawned.Value()->transform().localScale().x, 0.4f, 1e-4f);
+    world_.Step();
+    EXPECT_NEAR(spawned.Value()->transform().localScale().x, 0.8f, 1e-4f);
+    world_.Step(3);
+    EXPECT_EQ(spawned.Value()->transform().localScale(), Vector3::one());
+    EXPECT_EQ(State(), "Done");
+}
+
+TEST_F(SpawnActionsTest, ALeftSpawnGrowStillGrowsAndItsLateFinishIsIgnored) {
+    spawn->AddTransition("leave", "Elsewhere");
+    engine::FsmState& elsewhere = machine->fsm().AddState("Elsewhere");
+    elsewhere.AddTransition(engine::Fsm::kFinished, "Done");
+    elsewhere.AddAction<FindWithTagAction>().everyFrame = true;
+    auto& action = Add<SpawnGrowAction>();
+    action.prefabName = std::string("Cube");
+    action.folder = std::string("Blocks");
+    action.storeObject = spawned;
+    world_.Step();
+    machine->fsm().Event("leave");
+    EXPECT_EQ(State(), "Elsewhere");
+    world_.StepSeconds(1.0);
+    EXPECT_EQ(spawned.Value()->transform().localScale(), Vector3::one()) << "grown though the state was left";
+    EXPECT_EQ(State(), "Elsewhere") << "the late finish reached no later state";
+}
+
+TEST_F(SpawnActionsTest, SpawnGrowWithoutANameOrAPrefabFinishesWithAnError) {
+    Add<SpawnGrowAction>();
+    world_.Step();
+    EXPECT_EQ(State(), "Done");
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "no prefab name to spawn and grow"));
+
+    auto& missing = AddAgain<SpawnGrowAction>();
+    missing.prefabName = std::string("Nope");
+    missing.folder = std::string("Blocks//");
+    world_.Step();
+    EXPECT_TRUE(missing.finished());
+    EXPECT_TRUE(
+        world_.log().Contains(LogLevel::Error, "no resource prefab to spawn and grow at Blocks/Nope"));
 }
 
 TEST_F(SpawnActionsTest, LoadResourceStoresThePrefabItselfAndAMissingOneClearsTheVariable) {

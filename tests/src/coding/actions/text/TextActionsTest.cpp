@@ -5,17 +5,63 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Object.h"
 #include "platform/core/object/Transform.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/fsm/FsmComponent.h"
 #include "platform/text/RtlText.h"
 #include "platform/text/TextMeshProUGUI.h"
+#include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/CodingTypes.h"
 #include "src/coding/actions/text/GetInputLineCountAction.h"
 #include "src/coding/actions/text/InputFieldTextAction.h"
 #include "src/coding/actions/text/SetRtlTextAction.h"
+#include "src/coding/actions/text/SetTextByTypeNameAction.h"
 #include "src/coding/actions/text/SetTmpTextAction.h"
 #include "src/coding/actions/text/SetTmpTextLoggedAction.h"
 #include "tests/support/EngineWorld.h"
+
+// A right-to-left text whose refresh methods count their calls (registered in another case than the
+// names the action asks for).
+class RefreshingRtlLabel : public engine::RtlText {
+public:
+    ENGINE_REFLECTED(RefreshingRtlLabel);
+    void Refresh() { ++refreshes; }
+    void SetAllDirty() { ++dirtied; }
+    int refreshes = 0;
+    int dirtied = 0;
+};
+
+void RefreshingRtlLabel::Reflect(engine::TypeBuilder<RefreshingRtlLabel>& type) {
+    type.Inherits<engine::RtlText>()
+        .Method("refresh", &RefreshingRtlLabel::Refresh)
+        .Method("setAllDirty", &RefreshingRtlLabel::SetAllDirty);
+}
+ENGINE_REFLECTION(RefreshingRtlLabel);
+
+// A component whose text member is a number, so a word does not fit it.
+class NumberedPlate : public engine::MonoBehaviour {
+public:
+    ENGINE_REFLECTED(NumberedPlate);
+    int text = 7;
+};
+
+void NumberedPlate::Reflect(engine::TypeBuilder<NumberedPlate>& type) {
+    type.Field("text", &NumberedPlate::text);
+}
+ENGINE_REFLECTION(NumberedPlate);
+
+// A component with a text member spelled in another case.
+class ScoreBoard : public engine::MonoBehaviour {
+public:
+    ENGINE_REFLECTED(ScoreBoard);
+    std::string caption;
+};
+
+void ScoreBoard::Reflect(engine::TypeBuilder<ScoreBoard>& type) {
+    type.Field("Text", &ScoreBoard::caption);
+}
+ENGINE_REFLECTION(ScoreBoard);
 
 namespace {
 
@@ -144,6 +190,43 @@ TEST_F(TextActionsTest, InputLineCountCountsTheLaidOutLinesAndSkipsAnUnsetStore)
     world.Step();
     EXPECT_EQ(lines.Value(), 3);
     EXPECT_FALSE(world.log().Contains(LogLevel::Error, "Plain"));
+}
+
+TEST_F(TextActionsTest, SetTextByTypeNamePrefersTheNamedTypesThenTheLegacyTextThenAnyTextMember) {
+    engine::RegisterType<RefreshingRtlLabel>("TextTestRefreshingRtlLabel");
+    engine::RegisterType<NumberedPlate>("TextTestNumberedPlate");
+    engine::RegisterType<ScoreBoard>("TextTestScoreBoard");
+    auto rtlTarget = GameObject::Create("Rtl");
+    auto rtl = rtlTarget->AddComponent<RefreshingRtlLabel>();
+    auto meshTarget = GameObject::Create("Mesh");
+    auto legacyBesideMesh = meshTarget->AddComponent<engine::Text>();
+    auto mesh = meshTarget->AddComponent<engine::TextMeshProUGUI>();
+    auto legacyTarget = GameObject::Create("Legacy");
+    auto boardBesideLegacy = legacyTarget->AddComponent<ScoreBoard>();
+    auto legacy = legacyTarget->AddComponent<engine::Text>();
+    auto memberTarget = GameObject::Create("Member");
+    auto plate = memberTarget->AddComponent<NumberedPlate>();
+    auto board = memberTarget->AddComponent<ScoreBoard>();
+    words.SetValue("hello");
+    for (const Ref<GameObject>& target : {rtlTarget, meshTarget, legacyTarget, memberTarget}) {
+        auto& action = act->AddAction<brenloch::SetTextByTypeNameAction>();
+        action.gameObject = engine::FsmOwnerDefault::Specify(engine::FsmGameObject(target));
+        action.text = words;
+    }
+    auto& withoutTarget = act->AddAction<brenloch::SetTextByTypeNameAction>();
+    withoutTarget.gameObject = engine::FsmOwnerDefault::Specify(engine::FsmGameObject());
+    world.Step();
+    EXPECT_TRUE(withoutTarget.finished());
+
+    EXPECT_EQ(rtl->text(), "hello");
+    EXPECT_EQ(rtl->refreshes, 1) << "refresh methods are found ignoring case";
+    EXPECT_EQ(rtl->dirtied, 1);
+    EXPECT_EQ(mesh->text(), "hello") << "a text-mesh text is a named type";
+    EXPECT_EQ(legacyBesideMesh->text(), "");
+    EXPECT_EQ(legacy->text(), "hello");
+    EXPECT_EQ(boardBesideLegacy->caption, "") << "the legacy Text comes before other members";
+    EXPECT_EQ(plate->text, 7) << "a word does not fit a number member";
+    EXPECT_EQ(board->caption, "hello");
 }
 
 }  // namespace
