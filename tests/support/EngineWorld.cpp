@@ -10,7 +10,7 @@ EngineWorld::EngineWorld(double frameDelta) {
     engine.Reset();
     engine::Application::ResetState();
     engine::WallClock::Reset();
-    clock_ = &engine.UseVirtualClock(frameDelta);
+    engine.UseVirtualClock(frameDelta);
 }
 
 EngineWorld::~EngineWorld() {
@@ -23,16 +23,16 @@ void EngineWorld::Step(int frames) {
 }
 
 void EngineWorld::StepFrameOf(double seconds) {
-    const double usual = clock_->frameDelta();
-    clock_->SetFrameDelta(seconds);
+    const double usual = clock().frameDelta();
+    clock().SetFrameDelta(seconds);
     Step();
-    clock_->SetFrameDelta(usual);
+    clock().SetFrameDelta(usual);
 }
 
 int EngineWorld::StepSeconds(double seconds) {
-    const double until = clock_->Now() + seconds - 1e-9;
+    const double until = clock().Now() + seconds - 1e-9;
     int frames = 0;
-    while (clock_->Now() < until) {
+    while (clock().Now() < until) {
         Step();
         ++frames;
     }

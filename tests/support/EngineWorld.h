@@ -23,12 +23,12 @@ public:
     // Runs frames until at least `seconds` have passed on the clock; returns the number of frames.
     int StepSeconds(double seconds);
 
-    engine::VirtualClock& clock() { return *clock_; }
+    // The engine's clock of the moment: a reset in the middle of a test puts in a fresh one.
+    engine::VirtualClock& clock() { return *engine::Engine::Get().virtualClock(); }
     engine::LogCapture& log() { return log_; }
 
 private:
     engine::LogCapture log_;
-    engine::VirtualClock* clock_;
 };
 
 }  // namespace brenloch::test

@@ -1,6 +1,5 @@
 #include "platform/core/reflect/ReflectedMembers.h"
 
-#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/object/Component.h"
@@ -23,11 +22,6 @@ nlohmann::json ValueFor(const nlohmann::json& current, const std::string& text) 
     const bool sameKind =
         (current.is_number() && spelled.is_number()) || (current.is_boolean() && spelled.is_boolean());
     return sameKind ? spelled : nlohmann::json(nlohmann::json::value_t::discarded);
-}
-
-const MethodInfo* ParameterlessMethod(const TypeInfo& type, const std::string& name) {
-    const MethodInfo* method = type.FindMethod(name);
-    return method != nullptr && !method->takesArgument ? method : nullptr;
 }
 
 }  // namespace
@@ -64,16 +58,8 @@ bool ReflectedMembers::SetFromText(Object& target, std::string_view fieldName, c
 }
 
 bool ReflectedMembers::InvokeParameterless(Object& target, std::string_view methodName) {
-    if (methodName.empty())
-        return false;
-    std::string name(methodName);
-    const MethodInfo* method = ParameterlessMethod(target.type(), name);
-    if (method == nullptr) {
-        const auto first = static_cast<unsigned char>(name.front());
-        name.front() = static_cast<char>(std::isupper(first) ? std::tolower(first) : std::toupper(first));
-        method = ParameterlessMethod(target.type(), name);
-    }
-    if (method == nullptr)
+    const MethodInfo* method = target.type().FindMethodIgnoringCase(methodName);
+    if (method == nullptr || method->takesArgument)
         return false;
     method->call(target, Argument{});
     return true;

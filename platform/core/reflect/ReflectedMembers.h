@@ -27,8 +27,8 @@ public:
     // text as it is, a number or bool field the value the text spells. False, with nothing changed
     // and nothing logged, when there is no such field or the text does not fit it.
     static bool SetFromText(Object& target, std::string_view fieldName, const std::string& text);
-    // Calls the object's registered parameterless method `methodName`, given as registered or with a
-    // different case of its first letter ("refresh" reaches "Refresh"); false when there is none.
+    // Calls the object's registered parameterless method `methodName`, its name compared ignoring case
+    // ("REFRESH" reaches "Refresh"); false when there is none.
     static bool InvokeParameterless(Object& target, std::string_view methodName);
 };
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/object/Component.h"
+#include "platform/core/reflect/NameCompare.h"
 
 namespace engine {
 
-template <class Item>
-const Item* TypeInfo::FindDeclared(std::vector<Item> TypeInfo::*declared, std::string_view name) const {
+template <class Item, class Matches>
+const Item* TypeInfo::FindDeclared(std::vector<Item> TypeInfo::*declared, Matches matches) const {
     for (const TypeInfo* type = this; type != nullptr; type = type->base_) {
         const std::vector<Item>& items = type->*declared;
-        auto found =
-            std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.name == name; });
+        auto found = std::find_if(items.begin(), items.end(), matches);
         if (found != items.end())
             return &*found;
     }
@@ -19,11 +19,19 @@ const Item* TypeInfo::FindDeclared(std::vector<Item> TypeInfo::*declared, std::s
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
-    return FindDeclared(&TypeInfo::methods_, name);
+    return FindDeclared(&TypeInfo::methods_,
+                        [name](const MethodInfo& method) { return method.name == name; });
+}
+
+const MethodInfo* TypeInfo::FindMethodIgnoringCase(std::string_view name) const {
+    if (const MethodInfo* exact = FindMethod(name))
+        return exact;
+    return FindDeclared(&TypeInfo::methods_,
+                        [name](const MethodInfo& method) { return SameNameIgnoringCase(method.name, name); });
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
-    return FindDeclared(&TypeInfo::fields_, name);
+    return FindDeclared(&TypeInfo::fields_, [name](const FieldInfo& field) { return field.name == name; });
 }
 
 std::vector<const FieldInfo*> TypeInfo::Fields() const {

@@ -22,6 +22,8 @@ public:
     const TypeInfo* base() const { return base_; }
     // The method declared by this type or the nearest base that declares it; nullptr if none.
     const MethodInfo* FindMethod(std::string_view name) const;
+    // As FindMethod, with the name compared ignoring ASCII case; an exact match wins.
+    const MethodInfo* FindMethodIgnoringCase(std::string_view name) const;
     // The serialized field declared by this type or the nearest base that declares it; nullptr if none.
     const FieldInfo* FindField(std::string_view name) const;
     // Every serialized field, those of the bases first, each in declaration order.
@@ -39,8 +41,8 @@ private:
     friend class TypeBuilder;
     friend class TypeRegistry;
 
-    template <class Item>
-    const Item* FindDeclared(std::vector<Item> TypeInfo::*declared, std::string_view name) const;
+    template <class Item, class Matches>
+    const Item* FindDeclared(std::vector<Item> TypeInfo::*declared, Matches matches) const;
 
     std::string name_;
     const TypeInfo* base_ = nullptr;

@@ -30,7 +30,15 @@ void ResourceSynchronisation::Start(std::vector<ResourceRecord> snapshot, std::s
 }
 
 engine::Task<void> ResourceSynchronisation::RunWhileRequested(Request request) {
-    running_ = true;
+    // Also ends the run when a world reset destroys this frame mid-way, so the next snapshot starts a
+    // run of its own instead of waiting for one that will never finish.
+    struct RunningFlag {
+        RunningFlag() { running_ = true; }
+        ~RunningFlag() {
+            running_ = false;
+            waiting_.reset();
+        }
+    } const flag;
     for (;;) {
         try {
             co_await Run(std::move(request));
@@ -43,7 +51,6 @@ engine::Task<void> ResourceSynchronisation::RunWhileRequested(Request request) {
         request = std::move(*waiting_);
         waiting_.reset();
     }
-    running_ = false;
 }
 
 // One pass over the pending snapshots, 5 s apart; the pending list is stored on every way out.

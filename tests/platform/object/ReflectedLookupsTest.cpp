@@ -129,12 +129,15 @@ TEST_F(ReflectedLookupsTest, FieldsAreSetFromTextByNameIgnoringCase) {
 TEST_F(ReflectedLookupsTest, OnlyRegisteredParameterlessMethodsAreInvoked) {
     auto label = GameObject::Create("Sign")->AddComponent<FancyLabel>();
 
-    EXPECT_TRUE(ReflectedMembers::InvokeParameterless(*label, "rebuild"))
-        << "inherited, first letter in any case";
-    EXPECT_TRUE(ReflectedMembers::InvokeParameterless(*label, "Rebuild"));
+    for (const char* spelling : {"Rebuild", "rebuild", "REBUILD", "reBuilD"})
+        EXPECT_TRUE(ReflectedMembers::InvokeParameterless(*label, spelling))
+            << "inherited, any case: " << spelling;
     EXPECT_FALSE(ReflectedMembers::InvokeParameterless(*label, "Say")) << "takes an argument";
+    EXPECT_FALSE(ReflectedMembers::InvokeParameterless(*label, "SAY"));
     EXPECT_FALSE(ReflectedMembers::InvokeParameterless(*label, "Destroy"));
-    EXPECT_EQ(label->rebuilds, 2);
+    EXPECT_FALSE(ReflectedMembers::InvokeParameterless(*label, ""));
+    EXPECT_FALSE(ReflectedMembers::InvokeParameterless(*label, "Rebuil"));
+    EXPECT_EQ(label->rebuilds, 4);
     EXPECT_EQ(label->text, "");
 }
 

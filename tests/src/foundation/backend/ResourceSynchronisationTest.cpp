@@ -138,6 +138,21 @@ TEST_F(ResourceSynchronisationTest, OverlappingSnapshotsWaitAndOnlyTheNewestIsKe
     EXPECT_TRUE(Pending().empty());
 }
 
+TEST_F(ResourceSynchronisationTest, AWorldResetDuringARunLetsTheNextSnapshotStartARun) {
+    Sync({{"coins", nullptr, 1.0f}});
+    Sync({{"coins", nullptr, 2.0f}});
+    ASSERT_TRUE(ResourceSynchronisation::running());
+    engine::Engine::Get().Reset();
+    EXPECT_FALSE(ResourceSynchronisation::running());
+
+    Sync({{"coins", nullptr, 3.0f}});
+    WaitForTheRunToEnd();
+    const auto accepted = backend_.AcceptedItems(P::kResourcePath);
+    ASSERT_FALSE(accepted.empty());
+    // The snapshot that waited behind the abandoned run is not sent after the newer one.
+    EXPECT_EQ(accepted.back()[0].at("amount"), 3.0);
+}
+
 TEST_F(ResourceSynchronisationTest, AnErrorDuringARunStillStoresThePendingList) {
     backend_.SetTicketChanges("[not json");
     engine::LogCapture log;
