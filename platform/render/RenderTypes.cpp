@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool renderTypesRegistered = [] {
     RegisterType<Camera>("Camera");
     RegisterType<VirtualCamera>("VirtualCamera");
     RegisterType<OrbitAxes>("OrbitAxes");

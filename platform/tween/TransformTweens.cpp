@@ -105,12 +105,12 @@ Tween MakeEuler(Transform& transform, Access<Vector3> access, const Vector3& end
 }
 
 template <int Axis>
-float Component(const Vector3& v) {
+float AxisValue(const Vector3& v) {
     return v[Axis];
 }
 
 template <int Axis>
-Vector3 WithComponent(Vector3 v, float value) {
+Vector3 WithAxisValue(Vector3 v, float value) {
     v[Axis] = value;
     return v;
 }
@@ -134,8 +134,8 @@ const Access<Quaternion> localRotation{[](const Transform& t) { return t.localRo
 template <int Axis, const Access<Vector3>& Whole>
 Access<float> AxisOf() {
     return {
-        [](const Transform& t) { return Component<Axis>(Whole.read(t)); },
-        [](Transform& t, const float& value) { Whole.write(t, WithComponent<Axis>(Whole.read(t), value)); }};
+        [](const Transform& t) { return AxisValue<Axis>(Whole.read(t)); },
+        [](Transform& t, const float& value) { Whole.write(t, WithAxisValue<Axis>(Whole.read(t), value)); }};
 }
 
 }  // namespace

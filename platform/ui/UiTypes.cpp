@@ -26,7 +26,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool uiTypesRegistered = [] {
     RegisterType<Canvas>("Canvas");
     RegisterType<CanvasScaler>("CanvasScaler");
     RegisterType<CanvasGroup>("CanvasGroup");

@@ -8,7 +8,9 @@
 #include "platform/core/math/Bounds.h"
 #include "platform/physics/Physics.h"
 #include "tests/platform/physics/PhysicsScene.h"
+#include "tests/support/VectorExpectations.h"
 
+using brenloch::test::ExpectNear;
 using brenloch::test::PhysicsScene;
 using engine::Bounds;
 using engine::Collider;
@@ -121,12 +123,6 @@ struct ShapeCase {
     Vector3 nearest;
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 class ShapeGeometryTest : public OverlapsTest, public testing::WithParamInterface<ShapeCase> {};
 
 const Vector3 kCenter(1, 2, 3);
@@ -135,9 +131,9 @@ TEST_P(ShapeGeometryTest, BoundsAreTightAndClosestPointsLieOnTheSurface) {
     const ShapeCase& c = GetParam();
     Ref<Collider> collider = c.make();
     const Bounds bounds = collider->bounds();
-    ExpectNear(bounds.center, kCenter);
-    ExpectNear(bounds.extents, c.extents);
-    ExpectNear(collider->ClosestPoint(kCenter + c.outside), kCenter + c.nearest);
+    ExpectNear(bounds.center, kCenter, 1e-4f);
+    ExpectNear(bounds.extents, c.extents, 1e-4f);
+    ExpectNear(collider->ClosestPoint(kCenter + c.outside), kCenter + c.nearest, 1e-4f);
     const Vector3 inside = kCenter + c.nearest * 0.5f;
     EXPECT_EQ(collider->ClosestPoint(inside), inside);
     EXPECT_FLOAT_EQ(bounds.SqrDistance(kCenter + c.extents + Vector3(0, 2, 0)), 4.0f);
