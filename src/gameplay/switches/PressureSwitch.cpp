@@ -20,7 +20,7 @@ constexpr const char* kPressureReleaseMethod = "Release";
 void PressureSwitch::Start() {
     if (renderer == nullptr)
         return;
-    const auto& materials = renderer->materials;
+    const auto& materials = renderer->materials();
     if (materialSlot >= 0 && static_cast<std::size_t>(materialSlot) < materials.size()) {
         restMaterial_ = materials[static_cast<std::size_t>(materialSlot)];
     } else {
@@ -39,7 +39,8 @@ void PressureSwitch::Press() {
     movingPart->SetLocalPosition({0.0f, pressDepth, 0.0f});
     if (autoRelease)
         Invoke(kPressureReleaseMethod, releaseDelay);
-    ShowMaterial(pressedMaterial);
+    if (pressedMaterial != nullptr)
+        ShowMaterial(*pressedMaterial);
     pressed_ = true;
     pressedEvent.Invoke();
 }
@@ -66,9 +67,9 @@ bool PressureSwitch::HasTag(std::string_view text) const {
 void PressureSwitch::ShowMaterial(const engine::Material& material) {
     if (renderer == nullptr || !restMaterial_)
         return;
-    std::vector<engine::Material> materials = renderer->materials;
+    std::vector<engine::Material> materials = renderer->materials();
     materials[static_cast<std::size_t>(materialSlot)] = material;
-    renderer->materials = std::move(materials);
+    renderer->SetMaterials(std::move(materials));
 }
 
 void PressureSwitch::Reflect(engine::TypeBuilder<PressureSwitch>& type) {

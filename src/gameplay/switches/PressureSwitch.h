@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,8 @@ public:
     float releaseDelay = 2.0f;
     engine::Ref<engine::Renderer> renderer;
     int materialSlot = 0;
-    engine::Material pressedMaterial;
+    // A material asset; without one the slot keeps what it shows.
+    std::shared_ptr<engine::Material> pressedMaterial;
     engine::ListenerEvent<> pressedEvent;
     engine::ListenerEvent<> releasedEvent;
 

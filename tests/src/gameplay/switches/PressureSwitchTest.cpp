@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,21 @@ protected:
         plate = engine::GameObject::Create("Plate");
         plate->transform().SetParent(&object->transform());
         auto renderer = plate->AddComponent<engine::Renderer>();
-        renderer->materials = {engine::Material{"Frame"}, engine::Material{"Green"}};
+        renderer->SetMaterials({engine::Material("Frame", engine::Color::white()),
+                                engine::Material("Green", engine::Color::green())});
         pressureSwitch = object->AddComponent<PressureSwitch>();
         pressureSwitch->tags = {"Player", "Crate"};
         pressureSwitch->movingPart = &plate->transform();
         pressureSwitch->renderer = renderer;
         pressureSwitch->materialSlot = 1;
-        pressureSwitch->pressedMaterial = engine::Material{"Red"};
+        pressureSwitch->pressedMaterial = std::make_shared<engine::Material>("Red", engine::Color::red());
         pressureSwitch->pressedEvent.AddListener([this] { events.push_back("pressed"); });
         pressureSwitch->releasedEvent.AddListener([this] { events.push_back("released"); });
         world.Step();
     }
 
     float PlateHeight() const { return plate->transform().localPosition().y; }
-    std::string SlotMaterial() const { return pressureSwitch->renderer->materials[1].name; }
+    std::string SlotMaterial() const { return pressureSwitch->renderer->materials()[1].name; }
     int Presses() const { return static_cast<int>(std::count(events.begin(), events.end(), "pressed")); }
 
     test::EngineWorld world{0.02};
@@ -63,7 +65,7 @@ TEST_P(PressureSwitchTagTest, AnEntryWithOneOfTheTagsSinksThePlateAndShowsThePre
     EXPECT_EQ(pressureSwitch->isPressed(), c.presses);
     EXPECT_FLOAT_EQ(PlateHeight(), c.presses ? -0.15f : 0.0f);
     EXPECT_EQ(SlotMaterial(), c.presses ? "Red" : "Green");
-    EXPECT_EQ(pressureSwitch->renderer->materials[0].name, "Frame");
+    EXPECT_EQ(pressureSwitch->renderer->materials()[0].name, "Frame");
     EXPECT_EQ(events, c.presses ? std::vector<std::string>{"pressed"} : std::vector<std::string>{});
 }
 
@@ -141,7 +143,7 @@ TEST_F(PressureSwitchTest, WithoutARendererOnlyThePlateAndTheStateChange) {
     pressureSwitch->Press();
     EXPECT_TRUE(pressureSwitch->isPressed());
     EXPECT_FLOAT_EQ(PlateHeight(), -0.15f);
-    EXPECT_EQ(plate->GetComponent<engine::Renderer>()->materials[1].name, "Green");
+    EXPECT_EQ(plate->GetComponent<engine::Renderer>()->materials()[1].name, "Green");
 }
 
 TEST_F(PressureSwitchTest, AMaterialSlotOutsideTheListIsLoggedAndTheSwitchStillWorks) {
