@@ -24,6 +24,7 @@
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/input/events/InputReplay.h"
+#include "platform/nav/NavAreaTable.h"
 #include "platform/physics/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -65,6 +66,7 @@ void UseContent(const std::filesystem::path& content) {
     engine::Settings::SetCurrent(engine::Settings::Load(content));
     engine::ContentFolder::Use(content);
     engine::LayerTable::SetCurrent(engine::LayerTable::LoadFromContent(content));
+    engine::NavAreaTable::SetCurrent(engine::NavAreaTable::LoadFromContent(content));
     engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content));
 }
 

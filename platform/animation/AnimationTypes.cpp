@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool animationTypesRegistered = [] {
     RegisterType<Animator>("Animator");
     AssetRegistry::Register<AnimatorController>([](const AssetAddress& address) {
         return AnimatorController::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));

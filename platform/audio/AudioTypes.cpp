@@ -42,7 +42,7 @@ Ref<AudioMixerGroup> LoadGroup(const AssetAddress& address) {
     throw AssetError("the mixer '" + mixer->name() + "' has no group '" + groupPath + "'");
 }
 
-const bool registered = [] {
+const bool audioTypesRegistered = [] {
     RegisterType<AudioSource>("AudioSource");
     AssetRegistry::RegisterObject<AudioClip>(LoadFromContent<AudioClip>);
     AssetRegistry::RegisterObject<AudioMixer>(LoadFromContent<AudioMixer>);

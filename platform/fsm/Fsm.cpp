@@ -154,8 +154,21 @@ void Fsm::ChangeTo(FsmState& next) {
 
 void Fsm::SetActive(FsmState* state) {
     active_ = state;
-    activeActions_ = state != nullptr ? state->actions().data() : nullptr;
-    activeCount_ = state != nullptr ? state->actions().size() : 0;
+    moreActions_.clear();
+    if (state == nullptr) {
+        activeActions_ = nullptr;
+        activeCount_ = 0;
+        return;
+    }
+    const auto& actions = state->actions();
+    activeCount_ = static_cast<std::uint32_t>(actions.size());
+    FsmStateAction** listed = inlineActions_.data();
+    if (actions.size() > kInlineActions) {
+        moreActions_.resize(actions.size());
+        listed = moreActions_.data();
+    }
+    std::transform(actions.begin(), actions.end(), listed, [](const auto& action) { return action.get(); });
+    activeActions_ = listed;
 }
 
 FsmState* Fsm::NextAfterPass() {

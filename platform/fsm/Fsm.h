@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,16 +105,22 @@ private:
     bool CountTransition();
     std::string Describe() const;
 
-    // The fields every Update reads come first, close together.
-    FsmState* active_ = nullptr;
-    // The active state's actions, kept here so an Update need not visit the state.
-    const std::unique_ptr<FsmStateAction>* activeActions_ = nullptr;
-    std::size_t activeCount_ = 0;
-    FsmState* chosen_ = nullptr;
-    FsmComponent* owner_;
+    // How many actions of the active state are kept inside the machine itself.
+    static constexpr std::size_t kInlineActions = 4;
+
+    // The fields every Update reads fill the machine's first cache line: with the active state's
+    // actions listed here, an Update reads the machine and its actions and nothing else.
+    alignas(64) FsmState* active_ = nullptr;
+    FsmStateAction* const* activeActions_ = nullptr;
+    std::uint32_t activeCount_ = 0;
     Phase phase_ = Phase::Idle;
-    bool started_ = false;
     bool stopped_ = false;
+    FsmState* chosen_ = nullptr;
+    std::array<FsmStateAction*, kInlineActions> inlineActions_{};
+    // The active state's actions when it has more than kInlineActions.
+    std::vector<FsmStateAction*> moreActions_;
+    FsmComponent* owner_;
+    bool started_ = false;
     unsigned activation_ = 0;
 
     // The machine's place on the update list; -1 off it.
@@ -142,9 +150,9 @@ template <class Call>
 void Fsm::RunPass(Call call) {
     const FsmState* state = active_;
     const auto* actions = activeActions_;
-    const std::size_t count = activeCount_;
+    const std::uint32_t count = activeCount_;
     phase_ = Phase::Pass;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         call(*actions[i]);
         if (chosen_ != nullptr || active_ != state)
             break;
@@ -153,7 +161,7 @@ void Fsm::RunPass(Call call) {
 }
 
 inline bool Fsm::AllActiveFinished() const {
-    for (std::size_t i = 0; i < activeCount_; ++i) {
+    for (std::uint32_t i = 0; i < activeCount_; ++i) {
         if (!activeActions_[i]->finished())
             return false;
     }

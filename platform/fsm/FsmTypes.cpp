@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool fsmTypesRegistered = [] {
     RegisterType<FsmComponent>("FsmComponent");
     RegisterFsmAction<BoolTest>("BoolTest");
     return true;

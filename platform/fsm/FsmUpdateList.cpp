@@ -28,8 +28,7 @@ Listed& List() {
 
 // How many machines ahead of the one being updated each step of the prefetch works.
 constexpr std::size_t kMachineAhead = 32;
-constexpr std::size_t kActionListAhead = 20;
-constexpr std::size_t kActionsAhead = 10;
+constexpr std::size_t kActionsAhead = 16;
 
 Fsm* At(const std::vector<Fsm*>& machines, std::size_t index) {
     return index < machines.size() ? machines[index] : nullptr;
@@ -77,18 +76,15 @@ void FsmUpdateList::UpdateAll() {
         list.holes = 0;
     }
     list.updating = true;
-    // A pass chases three pointers per machine (the machine, its active action list, the actions),
-    // which lie apart in memory: the machines ahead are fetched in steps, so that each is in the cache
-    // when its turn comes.
+    // A pass chases two pointers per machine (the machine, then its actions), which lie apart in
+    // memory: the machines ahead are fetched in two steps, so that each is in the cache when its turn
+    // comes.
     const auto prefetch = [&machines = list.machines](std::size_t index) {
         if (const Fsm* ahead = At(machines, index + kMachineAhead))
             __builtin_prefetch(ahead);
-        if (const Fsm* ahead = At(machines, index + kActionListAhead);
-            ahead != nullptr && ahead->activeActions_)
-            __builtin_prefetch(ahead->activeActions_);
         if (const Fsm* ahead = At(machines, index + kActionsAhead)) {
-            for (std::size_t i = 0; i < ahead->activeCount_; ++i)
-                __builtin_prefetch(ahead->activeActions_[i].get());
+            for (std::uint32_t i = 0; i < ahead->activeCount_; ++i)
+                __builtin_prefetch(ahead->activeActions_[i]);
         }
     };
     const std::size_t count = list.machines.size();

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool inputTypesRegistered = [] {
     AssetRegistry::Register<InputActionAsset>([](const AssetAddress& address) {
         return InputActionAsset::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
     });

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool physicsTypesRegistered = [] {
     RegisterType<Rigidbody>("Rigidbody");
     RegisterType<Collider>("Collider");
     RegisterType<BoxCollider>("BoxCollider");

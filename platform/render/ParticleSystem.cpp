@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/core/loop/Time.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -19,6 +20,15 @@ void ParticleSystem::Play() {
     emitting_ = true;
     time_ = 0.0f;
     elapsed_ = 0.0f;
+}
+
+void ParticleSystem::ReportCollision(GameObject& other) {
+    // A receiver may destroy components of this object: walk a copy of the list.
+    const auto components = gameObject().components();
+    for (const auto& component : components) {
+        if (auto* receiver = dynamic_cast<IParticleCollisionReceiver*>(component.get()))
+            receiver->OnParticleCollision(other);
+    }
 }
 
 void ParticleSystem::Stop() {

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+class GameObject;
+
+// A component on a particle system's object that reacts when the system's particles touch an object.
+class IParticleCollisionReceiver {
+public:
+    virtual ~IParticleCollisionReceiver() = default;
+    virtual void OnParticleCollision(GameObject& other) = 0;
+};
+
 // A particle emitter as data: nothing is drawn, but its playback clock runs on scaled time. A system
 // that loops plays until stopped; one that does not stops emitting after its duration and stops playing
 // once the last particles it could have emitted have lived their start lifetime too. Particles are kept
@@ -28,6 +37,10 @@ public:
     void Emit(int count);
     // Removes every particle alive.
     void Clear();
+    // Reports that particles of this system touched `other`: every component of this object that is
+    // an IParticleCollisionReceiver gets OnParticleCollision, running or not, as physics messages are
+    // sent. Headless particles have no positions, so whatever decides that particles touched calls this.
+    void ReportCollision(GameObject& other);
 
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }

@@ -4,13 +4,51 @@
 
 namespace engine {
 
-void Material::Reflect(TypeBuilder<Material>& type) {
-    type.Field("name", &Material::name).Field("color", &Material::color);
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    sharedMaterials_ = std::move(materials);
+    materials_.clear();
+    instanced_ = false;
 }
-ENGINE_REFLECTION(Material);
+
+std::vector<Material>& Renderer::materials() {
+    if (!instanced_) {
+        materials_.clear();
+        for (const std::shared_ptr<Material>& shared : sharedMaterials_) {
+            Material& instance = materials_.emplace_back(shared != nullptr ? *shared : Material());
+            instance.name += " (Instance)";
+        }
+        instanced_ = true;
+    }
+    return materials_;
+}
+
+void Renderer::SetMaterials(std::vector<Material> materials) {
+    materials_ = std::move(materials);
+    instanced_ = true;
+}
+
+void Renderer::ReadMaterials(std::vector<Material> materials) {
+    materials_ = std::move(materials);
+    instanced_ = !materials_.empty();
+}
+
+Color Renderer::mainColor(std::size_t index) const {
+    if (instanced_)
+        return index < materials_.size() ? materials_[index].color : Color::white();
+    return index < sharedMaterials_.size() && sharedMaterials_[index] != nullptr
+               ? sharedMaterials_[index]->color
+               : Color::white();
+}
+
+void Renderer::SetMainColor(std::size_t index, const Color& color) {
+    std::vector<Material>& instances = materials();
+    if (index < instances.size())
+        instances[index].color = color;
+}
 
 void Renderer::Reflect(TypeBuilder<Renderer>& type) {
-    type.Field("materials", &Renderer::materials);
+    type.Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::ReadSharedMaterials)
+        .Property("materials", &Renderer::materialInstances, &Renderer::ReadMaterials);
 }
 ENGINE_REFLECTION(Renderer);
 

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool splineTypesRegistered = [] {
     RegisterType<Spline>("Spline");
     RegisterType<SplineFollower>("SplineFollower");
     return true;

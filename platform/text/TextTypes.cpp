@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool textTypesRegistered = [] {
     RegisterType<TMP_Text>("TMP_Text");
     RegisterType<TextMeshProUGUI>("TextMeshProUGUI");
     RegisterType<RtlText>("RtlText");

@@ -5,6 +5,7 @@
 
 #include "platform/core/math/Mathf.h"
 #include "platform/core/object/Transform.h"
+#include "platform/tween/CatmullRomPath.h"
 #include "platform/tween/TargetTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
@@ -59,6 +60,40 @@ private:
     int numJumps_;
 };
 
+// Walks a Catmull-Rom curve from the start value through the waypoints by distance, so the eased factor
+// is the fraction of the curve's length covered.
+class PathTween : public ValueTween<Vector3> {
+public:
+    PathTween(Getter getter, Setter setter, const Vector3& end, float duration,
+              std::vector<Vector3> waypoints, int resolution)
+        : ValueTween<Vector3>(std::move(getter), std::move(setter), end, duration),
+          waypoints_(std::move(waypoints)),
+          resolution_(resolution) {}
+
+protected:
+    void Startup() override {
+        ValueTween<Vector3>::Startup();
+        std::vector<Vector3> points{startValue()};
+        for (const Vector3& waypoint : waypoints_)
+            points.push_back(relative() ? startValue() + waypoint : waypoint);
+        path_ = CatmullRomPath(points, resolution_);
+    }
+
+    Vector3 ValueAt(float factor) const override { return path_.PointAtFraction(factor); }
+
+private:
+    std::vector<Vector3> waypoints_;
+    int resolution_;
+    CatmullRomPath path_;
+};
+
+Tween MakePath(Transform& transform, Access<Vector3> access, std::vector<Vector3> waypoints, float duration,
+               int resolution) {
+    const Vector3 end = waypoints.empty() ? access.read(transform) : waypoints.back();
+    return TargetTween<Transform>::Make<Vector3, PathTween>(transform, access, end, duration,
+                                                            std::move(waypoints), resolution);
+}
+
 Tween MakeJump(Transform& transform, Access<Vector3> access, const Vector3& end, float power, int numJumps,
                float duration) {
     return TargetTween<Transform>::Make<Vector3, JumpTween>(transform, access, end, duration, power,
@@ -70,12 +105,12 @@ Tween MakeEuler(Transform& transform, Access<Vector3> access, const Vector3& end
 }
 
 template <int Axis>
-float Component(const Vector3& v) {
+float AxisValue(const Vector3& v) {
     return v[Axis];
 }
 
 template <int Axis>
-Vector3 WithComponent(Vector3 v, float value) {
+Vector3 WithAxisValue(Vector3 v, float value) {
     v[Axis] = value;
     return v;
 }
@@ -99,8 +134,8 @@ const Access<Quaternion> localRotation{[](const Transform& t) { return t.localRo
 template <int Axis, const Access<Vector3>& Whole>
 Access<float> AxisOf() {
     return {
-        [](const Transform& t) { return Component<Axis>(Whole.read(t)); },
-        [](Transform& t, const float& value) { Whole.write(t, WithComponent<Axis>(Whole.read(t), value)); }};
+        [](const Transform& t) { return AxisValue<Axis>(Whole.read(t)); },
+        [](Transform& t, const float& value) { Whole.write(t, WithAxisValue<Axis>(Whole.read(t), value)); }};
 }
 
 }  // namespace
@@ -169,6 +204,16 @@ Tween TransformTweens::Jump(Transform& transform, const Vector3& end, float powe
 Tween TransformTweens::LocalJump(Transform& transform, const Vector3& end, float power, int numJumps,
                                  float duration) {
     return MakeJump(transform, localPosition, end, power, numJumps, duration);
+}
+
+Tween TransformTweens::Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                            int resolution) {
+    return MakePath(transform, worldPosition, std::move(waypoints), duration, resolution);
+}
+
+Tween TransformTweens::LocalPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                                 int resolution) {
+    return MakePath(transform, localPosition, std::move(waypoints), duration, resolution);
 }
 
 Tween TransformTweens::Scale(Transform& transform, const Vector3& end, float duration) {

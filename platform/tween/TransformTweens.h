@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/tween/Tween.h"
@@ -35,6 +37,13 @@ public:
     static Tween Jump(Transform& transform, const Vector3& end, float power, int numJumps, float duration);
     static Tween LocalJump(Transform& transform, const Vector3& end, float power, int numJumps,
                            float duration);
+
+    // Moves along a Catmull-Rom curve from where the transform is when the tween starts through the
+    // waypoints, `resolution` samples per segment, at constant speed under the ease.
+    static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                      int resolution = 10);
+    static Tween LocalPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                           int resolution = 10);
 
     static Tween Scale(Transform& transform, const Vector3& end, float duration);
     static Tween Scale(Transform& transform, float end, float duration);

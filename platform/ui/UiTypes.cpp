@@ -12,17 +12,21 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TMP_Dropdown.h"
 #include "platform/ui/controls/TMP_InputField.h"
 #include "platform/ui/controls/Toggle.h"
+#include "platform/ui/controls/ToggleGroup.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/EventTrigger.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 
 namespace engine {
 namespace {
 
-const bool registered = [] {
+const bool uiTypesRegistered = [] {
     RegisterType<Canvas>("Canvas");
     RegisterType<CanvasScaler>("CanvasScaler");
     RegisterType<CanvasGroup>("CanvasGroup");
@@ -33,6 +37,10 @@ const bool registered = [] {
     RegisterType<Button>("Button");
     RegisterType<Slider>("Slider");
     RegisterType<Toggle>("Toggle");
+    RegisterType<ToggleGroup>("ToggleGroup");
+    RegisterType<ScrollRect>("ScrollRect");
+    RegisterType<LayoutElement>("LayoutElement");
+    RegisterType<VerticalLayoutGroup>("VerticalLayoutGroup");
     RegisterType<Dropdown>("Dropdown");
     RegisterType<TMP_Dropdown>("TMP_Dropdown");
     RegisterType<TMP_InputField>("TMP_InputField");

@@ -14,7 +14,7 @@ Ref<VideoClip> LoadClip(const AssetAddress& address) {
     return VideoClip::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
 }
 
-const bool registered = [] {
+const bool videoTypesRegistered = [] {
     RegisterType<VideoPlayer>("VideoPlayer");
     AssetRegistry::RegisterObject<VideoClip>(LoadClip);
     return true;

@@ -2,13 +2,43 @@
 
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/gameplay/health/HealTrigger.h"
 #include "src/gameplay/health/Health.h"
+#include "src/gameplay/health/HitReactionHealth.h"
+#include "src/gameplay/health/ParticleDamage.h"
+#include "src/gameplay/health/TimedHitVolume.h"
+#include "src/gameplay/indicators/IndicatorTarget.h"
+#include "src/gameplay/indicators/IndicatorWidget.h"
+#include "src/gameplay/indicators/IndicatorWidgetPool.h"
+#include "src/gameplay/indicators/OffscreenIndicatorManager.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/gameplay/messages/FadeTeleporter.h"
+#include "src/gameplay/messages/InfoSign.h"
+#include "src/gameplay/messages/MessageTrigger.h"
+#include "src/gameplay/messages/WindowStation.h"
+#include "src/gameplay/objectives/ActivationCountObjective.h"
+#include "src/gameplay/objectives/DamageBurstObjective.h"
+#include "src/gameplay/objectives/DefeatCountObjective.h"
+#include "src/gameplay/objectives/EventCountObjective.h"
+#include "src/gameplay/objectives/InputPromptObjective.h"
+#include "src/gameplay/objectives/MessageObjective.h"
+#include "src/gameplay/objectives/Objective.h"
+#include "src/gameplay/objectives/ObjectiveSequence.h"
+#include "src/gameplay/objectives/SwitchCycler.h"
+#include "src/gameplay/objectives/SwitchOrderObjective.h"
+#include "src/gameplay/objectives/TriggerEnterObjective.h"
+#include "src/gameplay/objectives/TriggerZoneObjective.h"
 #include "src/gameplay/pickups/CheckpointTrigger.h"
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/switches/LevelDoneFlag.h"
+#include "src/gameplay/switches/ObjectStepper.h"
+#include "src/gameplay/switches/PlayerTriggerEvent.h"
+#include "src/gameplay/switches/PressureSwitch.h"
+#include "src/gameplay/switches/TagCollectorZone.h"
+#include "src/gameplay/switches/TriggerEventRelay.h"
 #include "src/gameplay/targets/HoldPoint.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
@@ -17,28 +47,61 @@
 #include "src/gameplay/tasks/ChecklistItem.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
+#include "src/gameplay/variants/LevelSkip.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
+    engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
+    engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<EventCountObjective>("EventCountObjective");
+    engine::RegisterType<FadeTeleporter>("FadeTeleporter");
+    engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
+    engine::RegisterType<HitReactionHealth>("HitReactionHealth");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<IndicatorTarget>("IndicatorTarget");
+    engine::RegisterType<IndicatorWidget>("IndicatorWidget");
+    engine::RegisterType<IndicatorWidgetPool>("IndicatorWidgetPool");
+    engine::RegisterType<InfoSign>("InfoSign");
+    engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
+    engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
+    engine::RegisterType<LevelSkip>("LevelSkip");
     engine::RegisterType<LevelTaskManager>("LevelTaskManager");
+    engine::RegisterType<MessageObjective>("MessageObjective");
+    engine::RegisterType<MessageTrigger>("MessageTrigger");
+    engine::RegisterType<Objective>("Objective");
+    engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
+    engine::RegisterType<ObjectStepper>("ObjectStepper");
+    engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
+    engine::RegisterType<ParticleDamage>("ParticleDamage");
+    engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
+    engine::RegisterType<PressureSwitch>("PressureSwitch");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
+    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
+    engine::RegisterType<SwitchCycler>("SwitchCycler");
+    engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
+    engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TaskZone>("TaskZone");
+    engine::RegisterType<TimedHitVolume>("TimedHitVolume");
+    engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
+    engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
+    engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
+    engine::RegisterType<WindowStation>("WindowStation");
 }
 
 }  // namespace brenloch

@@ -5,7 +5,16 @@
 #include "src/ui/hud/HealthBar.h"
 #include "src/ui/hud/HealthBarIcon.h"
 #include "src/ui/hud/ObjectiveWindow.h"
+#include "src/ui/layout/BottomPaddingFollower.h"
+#include "src/ui/layout/ChildRowLayout.h"
+#include "src/ui/layout/KeyboardAwarePanel.h"
+#include "src/ui/layout/KeyboardLift.h"
+#include "src/ui/layout/TopDownStackLayout.h"
+#include "src/ui/layout/VerticalStackLayout.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
+#include "src/ui/widgets/DropdownClipPreview.h"
+#include "src/ui/widgets/ItemStack.h"
+#include "src/ui/widgets/UiSpinner.h"
 #include "src/ui/windows/InfoWindow.h"
 #include "src/ui/windows/MessageWindow.h"
 #include "src/ui/windows/PlatformHintWindow.h"
@@ -16,6 +25,15 @@ namespace brenloch {
 
 void RegisterGameUiTypes() {
     engine::RegisterType<CanvasAutoDisable>("CanvasAutoDisable");
+    engine::RegisterType<ChildRowLayout>("ChildRowLayout");
+    engine::RegisterType<VerticalStackLayout>("VerticalStackLayout");
+    engine::RegisterType<KeyboardAwarePanel>("KeyboardAwarePanel");
+    engine::RegisterType<KeyboardLift>("KeyboardLift");
+    engine::RegisterType<TopDownStackLayout>("TopDownStackLayout");
+    engine::RegisterType<BottomPaddingFollower>("BottomPaddingFollower");
+    engine::RegisterType<ItemStack>("ItemStack");
+    engine::RegisterType<UiSpinner>("UiSpinner");
+    engine::RegisterType<DropdownClipPreview>("DropdownClipPreview");
     engine::RegisterType<HealthBar>("HealthBar");
     engine::RegisterType<HealthBarIcon>("HealthBarIcon");
     engine::RegisterType<ObjectiveWindow>("ObjectiveWindow");

@@ -4,6 +4,7 @@
 
 #include "platform/core/app/Application.h"
 #include "platform/core/loop/WallClock.h"
+#include "platform/ui/controls/TouchScreenKeyboard.h"
 
 namespace brenloch::test {
 
@@ -12,6 +13,7 @@ EngineWorld::EngineWorld(double frameDelta) {
     engine.Reset();
     engine::Application::ResetState();
     engine::WallClock::Reset();
+    engine::TouchScreenKeyboard::ResetState();
     engine.UseVirtualClock(frameDelta);
 }
 

@@ -31,7 +31,7 @@ struct ApplicationState {
     std::string lastOpenedUrl;
 };
 
-ApplicationState& State() {
+ApplicationState& CurrentApplicationState() {
     static ApplicationState state;
     return state;
 }
@@ -39,17 +39,17 @@ ApplicationState& State() {
 }  // namespace
 
 const std::string& Application::version() {
-    return State().version;
+    return CurrentApplicationState().version;
 }
 void Application::SetVersion(std::string version) {
-    State().version = std::move(version);
+    CurrentApplicationState().version = std::move(version);
 }
 
 RuntimePlatform Application::platform() {
-    return State().platform;
+    return CurrentApplicationState().platform;
 }
 void Application::SetPlatform(RuntimePlatform platform) {
-    State().platform = platform;
+    CurrentApplicationState().platform = platform;
 }
 
 bool Application::isMobilePlatform() {
@@ -57,39 +57,39 @@ bool Application::isMobilePlatform() {
 }
 
 int Application::targetFrameRate() {
-    return State().targetFrameRate;
+    return CurrentApplicationState().targetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     // Zero and negative rates all mean "the platform's default", as -1 does.
-    State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+    CurrentApplicationState().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
 
 ThreadPriority Application::backgroundLoadingPriority() {
-    return State().backgroundLoadingPriority;
+    return CurrentApplicationState().backgroundLoadingPriority;
 }
 void Application::SetBackgroundLoadingPriority(ThreadPriority priority) {
-    State().backgroundLoadingPriority = priority;
+    CurrentApplicationState().backgroundLoadingPriority = priority;
 }
 
 const std::string& Application::persistentDataPath() {
-    return State().persistentDataPath;
+    return CurrentApplicationState().persistentDataPath;
 }
 void Application::SetPersistentDataPath(std::string path) {
-    State().persistentDataPath = std::move(path);
+    CurrentApplicationState().persistentDataPath = std::move(path);
 }
 
 void Application::Quit(int exitCode) {
-    State().quitRequested = true;
-    State().exitCode = exitCode;
+    CurrentApplicationState().quitRequested = true;
+    CurrentApplicationState().exitCode = exitCode;
     Debug::Log("Application quit requested (exit code " + std::to_string(exitCode) + ")");
 }
 
 bool Application::quitRequested() {
-    return State().quitRequested;
+    return CurrentApplicationState().quitRequested;
 }
 int Application::exitCode() {
-    return State().exitCode;
+    return CurrentApplicationState().exitCode;
 }
 
 CancellationToken Application::exitCancellationToken() {
@@ -101,16 +101,16 @@ void Application::OpenURL(std::string_view url) {
         Debug::LogWarning("Application.OpenURL called with an empty address; ignored");
         return;
     }
-    State().lastOpenedUrl = url;
+    CurrentApplicationState().lastOpenedUrl = url;
     Debug::Log("Open URL: " + std::string(url));
 }
 
 const std::string& Application::lastOpenedUrl() {
-    return State().lastOpenedUrl;
+    return CurrentApplicationState().lastOpenedUrl;
 }
 
 void Application::ResetState() {
-    State() = ApplicationState{};
+    CurrentApplicationState() = ApplicationState{};
 }
 
 }  // namespace engine

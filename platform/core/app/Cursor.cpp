@@ -9,7 +9,7 @@ struct CursorState {
     CursorLockMode lockState = CursorLockMode::None;
 };
 
-CursorState& State() {
+CursorState& CurrentCursorState() {
     static CursorState state;
     return state;
 }
@@ -17,19 +17,19 @@ CursorState& State() {
 }  // namespace
 
 bool Cursor::visible() {
-    return State().visible;
+    return CurrentCursorState().visible;
 }
 void Cursor::SetVisible(bool visible) {
-    State().visible = visible;
+    CurrentCursorState().visible = visible;
 }
 CursorLockMode Cursor::lockState() {
-    return State().lockState;
+    return CurrentCursorState().lockState;
 }
 void Cursor::SetLockState(CursorLockMode mode) {
-    State().lockState = mode;
+    CurrentCursorState().lockState = mode;
 }
 void Cursor::ResetState() {
-    State() = CursorState{};
+    CurrentCursorState() = CursorState{};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/HierarchyMessages.h"
 #include "platform/core/object/World.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
     const int scene = gameObject().sceneHandle();
+    Transform* formerParent = parent_;
     Unlink();
     Link(parent);
     if (parent == nullptr)
@@ -59,6 +61,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     ParentChanged(worldPositionStays);
     gameObject().UpdateActiveInHierarchy();
+    for (Transform* changed : {formerParent, parent}) {
+        if (changed != nullptr)
+            HierarchyMessages::SendToRunning(changed->gameObject(),
+                                             &HierarchyMessages::OnTransformChildrenChanged);
+    }
 }
 
 Transform& Transform::root() {

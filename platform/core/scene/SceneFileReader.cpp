@@ -4,8 +4,10 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/JsonText.h"
+#include "platform/core/loop/RunGuarded.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/HierarchyMessages.h"
 #include "platform/core/object/World.h"
 #include "platform/core/reflect/FieldCodec.h"
 
@@ -34,6 +36,11 @@ std::vector<GameObject*> SceneFileReader::Load(const nlohmann::json& document, c
         loader.ReadTransform(pending);
     for (const auto& pending : loader.components_)
         loader.ReadComponentFields(pending);
+    // Every behaviour hears that its fields were set before anything wakes.
+    for (const auto& pending : loader.components_) {
+        if (auto* receiver = dynamic_cast<HierarchyMessages*>(pending.component))
+            RunGuarded(pending.component, [receiver] { receiver->OnValidate(); });
+    }
     return loader.WakeRoots();
 }
 

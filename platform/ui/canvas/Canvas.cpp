@@ -10,6 +10,7 @@
 #include "platform/ui/UiUpdate.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/events/ActiveList.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -54,6 +55,7 @@ bool SameVector(const Vector2& a, const Vector2& b) {
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : ActiveList<Canvas>::Snapshot())
         canvas->CoverScreen();
+    LayoutRebuilder::RebuildMarked();
 }
 
 RectTransform& Canvas::rectTransform() const {

@@ -1,6 +1,11 @@
 #include "platform/ui/canvas/RectTransform.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/HierarchyMessages.h"
+#include "platform/core/object/Ref.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -17,6 +22,28 @@ namespace {
 
 Vector2 LerpPerAxis(const Vector2& a, const Vector2& b, const Vector2& t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+
+using RectSizes = std::vector<std::pair<Ref<RectTransform>, Vector2>>;
+
+void CollectRectSizes(RectTransform& top, RectSizes& sizes) {
+    sizes.emplace_back(top, top.rect().size());
+    for (int i = 0; i < top.childCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(&top.GetChild(i)))
+            CollectRectSizes(*child, sizes);
+    }
+}
+
+// Tells the objects whose rectangle no longer has the size it had.
+void TellResized(const RectSizes& before) {
+    for (const auto& [rect, size] : before) {
+        if (rect == nullptr)
+            continue;
+        const Vector2 now = rect->rect().size();
+        if (now.x != size.x || now.y != size.y)
+            HierarchyMessages::SendToRunning(rect->gameObject(),
+                                             &HierarchyMessages::OnRectTransformDimensionsChange);
+    }
 }
 
 }  // namespace
@@ -166,9 +193,12 @@ void RectTransform::PlaceAt(const Vector2& anchoredPosition) {
 
 template <class F>
 void RectTransform::ChangeRect(F&& change) {
+    RectSizes before;
+    CollectRectSizes(*this, before);
     SyncSubtree();
     change();
     PlaceSubtree();
+    TellResized(before);
 }
 
 }  // namespace engine

@@ -2,9 +2,17 @@
 
 #include <cmath>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/canvas/RectTransform.h"
 
 namespace engine {
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {
+    if (camera == nullptr)
+        return WorldToScreenPoint(worldPoint);
+    const Vector3 screenPoint = camera->WorldToScreenPoint(worldPoint);
+    return {screenPoint.x, screenPoint.y};
+}
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
                                                               const Vector2& screenPoint,

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 // Conversions between screen points and rectangle transforms. Screen-space canvases lay out in screen
@@ -20,6 +21,8 @@ public:
                                                    Vector2& localPoint);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint);
     static Vector2 WorldToScreenPoint(const Vector3& worldPoint) { return {worldPoint.x, worldPoint.y}; }
+    // Through the camera's projection; without a camera, the overlay form above.
+    static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
 };
 
 }  // namespace engine

@@ -1,21 +1,9 @@
 #include "platform/ui/canvas/Text.h"
 
-#include <span>
-
-#include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/ui/canvas/TextAnchorNames.h"
 
 namespace engine {
-
-inline constexpr EnumName<TextAnchor> kTextAnchorNames[] = {
-    {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
-    {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
-    {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
-    {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
-    {TextAnchor::LowerRight, "LowerRight"}};
-constexpr std::span<const EnumName<TextAnchor>> EnumNames(TextAnchor) {
-    return kTextAnchorNames;
-}
 
 void Text::Reflect(TypeBuilder<Text>& type) {
     type.Inherits<Graphic>()

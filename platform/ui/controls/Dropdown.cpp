@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Dropdown.h"
 
+#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/Text.h"
 
@@ -18,6 +19,11 @@ void Dropdown::SetCaptionText(Ref<Text> text) {
 void Dropdown::ShowCaptionText(const std::string& text) {
     if (captionText_ != nullptr)
         captionText_->SetText(text);
+}
+
+void Dropdown::ShowItemText(GameObject& item, const std::string& text) {
+    if (const Ref<Text> label = item.GetComponentInChildren<Text>(true))
+        label->SetText(text);
 }
 
 }  // namespace engine

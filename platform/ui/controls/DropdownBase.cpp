@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace engine {
 
@@ -56,6 +60,52 @@ void DropdownBase::RefreshShownValue() {
     ShowCaptionText(option != nullptr ? option->text : std::string());
     if (captionImage_ != nullptr)
         captionImage_->SetSprite(option != nullptr ? option->image : nullptr);
+}
+
+void DropdownBase::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable())
+        return;
+    Show();
+}
+
+void DropdownBase::Show() {
+    if (list_ != nullptr || template_ == nullptr)
+        return;
+    list_ = Object::Instantiate(template_->gameObject(), &transform());
+    list_->SetName("Dropdown List");
+    const Ref<Toggle> itemTemplate = list_->GetComponentInChildren<Toggle>(true);
+    if (itemTemplate == nullptr) {
+        Debug::LogError("The dropdown's template has no toggle to make its items from.", this);
+        Object::DestroyImmediate(list_);
+        list_ = nullptr;
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(options_.size()); ++i)
+        AddItem(*itemTemplate, i);
+    itemTemplate->gameObject().SetActive(false);
+    list_->SetActive(true);
+}
+
+void DropdownBase::Hide() {
+    if (list_ != nullptr)
+        Object::Destroy(list_);
+    list_ = nullptr;
+}
+
+void DropdownBase::AddItem(const Toggle& itemTemplate, int index) {
+    const std::string& text = options_[static_cast<std::size_t>(index)].text;
+    Ref<GameObject> item = Object::Instantiate(itemTemplate.gameObject(), itemTemplate.transform().parent());
+    item->SetName("Item " + std::to_string(index) + ": " + text);
+    item->SetActive(true);
+    ShowItemText(*item, text);
+    const Ref<Toggle> toggle = item->GetComponent<Toggle>();
+    toggle->SetIsOnWithoutNotify(index == value_);
+    toggle->onValueChanged().AddListener([this, index](bool on) {
+        if (!on)
+            return;
+        SetValue(index);
+        Hide();
+    });
 }
 
 void DropdownBase::Set(int value, bool notify) {

@@ -9,6 +9,7 @@
 #include "platform/input/devices/Keyboard.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/controls/TouchScreenKeyboard.h"
 #include "platform/ui/events/EventSystem.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void InputFieldBase::ActivateInputField() {
     if (!IsInteractable() || !isActiveAndEnabled())
         return;
     focused_ = true;
+    TouchScreenKeyboard::ShowForFocusedField();
     EventSystem* events = EventSystem::current();
     if (events != nullptr && events->currentSelectedGameObject() != &gameObject())
         events->SetSelectedGameObject(&gameObject());
@@ -118,6 +120,7 @@ void InputFieldBase::DeactivateInputField() {
     if (!focused_)
         return;
     focused_ = false;
+    TouchScreenKeyboard::HideForFocusLost();
     onEndEdit_.Invoke(text_);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/TMP_Dropdown.h"
 
+#include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/text/TMP_Text.h"
 
@@ -19,6 +20,11 @@ void TMP_Dropdown::SetCaptionText(Ref<TMP_Text> text) {
 void TMP_Dropdown::ShowCaptionText(const std::string& text) {
     if (captionText_ != nullptr)
         captionText_->SetText(text);
+}
+
+void TMP_Dropdown::ShowItemText(GameObject& item, const std::string& text) {
+    if (const Ref<TMP_Text> label = item.GetComponentInChildren<TMP_Text>(true))
+        label->SetText(text);
 }
 
 }  // namespace engine

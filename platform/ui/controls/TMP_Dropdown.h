@@ -20,6 +20,7 @@ public:
 
 protected:
     void ShowCaptionText(const std::string& text) override;
+    void ShowItemText(GameObject& item, const std::string& text) override;
 
 private:
     Ref<TMP_Text> captionText_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/Graphic.h"
+#include "platform/ui/controls/ToggleGroup.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void Toggle::Reflect(TypeBuilder<Toggle>& type) {
     // Loading the state tells no listener.
     type.Inherits<Selectable>()
         .Property("graphic", &Toggle::graphic, &Toggle::SetGraphic)
+        .Property("group", &Toggle::group, &Toggle::SetGroup)
         .Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
         .Field("onValueChanged", &Toggle::onValueChanged_);
 }
@@ -20,6 +22,22 @@ void Toggle::SetGraphic(Ref<Graphic> graphic) {
     ShowGraphic();
 }
 
+void Toggle::SetGroup(Ref<ToggleGroup> group) {
+    if (group_ != nullptr)
+        group_->UnregisterToggle(*this);
+    group_ = std::move(group);
+    if (group_ == nullptr)
+        return;
+    group_->RegisterToggle(*this);
+    if (isOn_ && group_->isActiveAndEnabled())
+        group_->NotifyToggleOn(*this, false);
+}
+
+void Toggle::OnDestroy() {
+    if (group_ != nullptr)
+        group_->UnregisterToggle(*this);
+}
+
 void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable())
         return;
@@ -27,10 +45,12 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (on == isOn_)
+    if (on == isOn_ || (!on && group_ != nullptr && !group_->AllowsOff(*this)))
         return;
     isOn_ = on;
     ShowGraphic();
+    if (on && group_ != nullptr && group_->isActiveAndEnabled())
+        group_->NotifyToggleOn(*this, notify);
     if (notify)
         onValueChanged_.Invoke(on);
 }

@@ -217,7 +217,7 @@ void TouchCameraSample::SetHighlight(Transform& item, const engine::Color& tint)
     for (const Ref<engine::Renderer>& renderer :
          item.gameObject().GetComponentsInChildren<engine::Renderer>()) {
         std::vector<engine::Color>& saved = savedColours_[renderer.get()];
-        for (engine::Material& material : renderer->materials) {
+        for (engine::Material& material : renderer->materials()) {
             saved.push_back(material.color);
             material.color = tint;
         }
@@ -230,9 +230,9 @@ void TouchCameraSample::RestoreColours(Transform& item) {
         const auto saved = savedColours_.find(renderer.get());
         if (saved == savedColours_.end())
             continue;
-        for (std::size_t index = 0; index < renderer->materials.size() && index < saved->second.size();
-             ++index)
-            renderer->materials[index].color = saved->second[index];
+        std::vector<engine::Material>& materials = renderer->materials();
+        for (std::size_t index = 0; index < materials.size() && index < saved->second.size(); ++index)
+            materials[index].color = saved->second[index];
     }
 }
 

@@ -9,17 +9,6 @@ namespace brenloch {
 using engine::Mathf;
 using engine::Vector3;
 
-namespace {
-
-// The normalised vector, or zero for one too short to have a direction.
-Vector3 DirectionOf(const Vector3& vector) {
-    constexpr float kShortest = 1e-5f;
-    const float length = vector.magnitude();
-    return length > kShortest ? vector / length : Vector3::zero();
-}
-
-}  // namespace
-
 float PinchInfo::RotationDelta(const Vector3& last, const Vector3& now) {
     if (Mathf::Approximately((last - now).magnitude(), 0.0f))
         return 0.0f;
@@ -34,11 +23,11 @@ float PinchInfo::RotationToStretchRatio(float rotationDelta, const Vector3& last
 
 float PinchInfo::TiltSwipe(const Vector3& move0, const Vector3& move1, const Vector3& fingers,
                            float directionThreshold, float alignmentThreshold) {
-    const float up0 = DirectionOf(move0).y;
-    const float up1 = DirectionOf(move1).y;
+    const float up0 = move0.normalized().y;
+    const float up1 = move1.normalized().y;
     const bool sameWay = (up0 >= 0.0f) == (up1 >= 0.0f);
     const bool vertical = std::fabs(up0) > directionThreshold && std::fabs(up1) > directionThreshold;
-    const bool sideBySide = std::fabs(DirectionOf(fingers).x) >= alignmentThreshold;
+    const bool sideBySide = std::fabs(fingers.normalized().x) >= alignmentThreshold;
     return sameWay && vertical && sideBySide ? (move0.y + move1.y) * 0.5f : 0.0f;
 }
 

@@ -97,7 +97,6 @@ ENGINE_REFLECTION(TouchCameraController);
 namespace {
 
 constexpr float kSmallestFloat = std::numeric_limits<float>::denorm_min();
-constexpr float kShortestDirection = 1e-5f;
 constexpr float kZoomAnimationSeconds = 0.3f;
 // A pinch classified as tilt turns into a zoom while its absolute swipe stays below this.
 constexpr float kTiltStillZoomable = 0.025f;
@@ -109,11 +108,6 @@ constexpr float kKeyStep = 0.05f;
 constexpr float kAxisMatchSquared = 1e-10f;
 constexpr const char* kRayMissError =
     "TouchCameraController: a camera ray does not meet the ground; using a far point instead.";
-
-Vector3 DirectionOf(const Vector3& vector) {
-    const float length = vector.magnitude();
-    return length > kShortestDirection ? vector / length : Vector3::zero();
-}
 
 float ScreenWidth() {
     return static_cast<float>(engine::Screen::width());
@@ -242,7 +236,7 @@ Vector3 TouchCameraController::RayToGround(const Ray& ray) const {
     }
     const Vector2 origin = To2D(ray.origin());
     const Vector3 flatOrigin = From2D(origin, 0.0f);
-    const Vector3 flatDirection = DirectionOf(From2D(To2D(ray.direction()), 0.0f));
+    const Vector3 flatDirection = From2D(To2D(ray.direction()), 0.0f).normalized();
     return flatOrigin + flatDirection * maxRayDistance;
 }
 
@@ -705,7 +699,7 @@ void TouchCameraController::Decelerate(float dt) {
     const float strength = coastDecelerationCurve.length() > 0
                                ? coastDecelerationCurve.Evaluate(Mathf::Clamp01(1.0f - speed / maxCoastSpeed))
                                : 1.0f;
-    const Vector3 step = DirectionOf(coastVelocity_) * (ramp * coastDeceleration * dt * strength);
+    const Vector3 step = coastVelocity_.normalized() * (ramp * coastDeceleration * dt * strength);
     if (step.sqrMagnitude() >= coastVelocity_.sqrMagnitude())
         coastVelocity_ = Vector3::zero();
     else

@@ -47,19 +47,20 @@ void RecogniseAll() {
         reader->Recognise();
 }
 
-float ScreenWidth() {
+// The screen size in pixels, at least one, so positions divided by it stay finite.
+float ScreenWidthForDivision() {
     return static_cast<float>(std::max(engine::Screen::width(), 1));
 }
 
-float ScreenHeight() {
+float ScreenHeightForDivision() {
     return static_cast<float>(std::max(engine::Screen::height(), 1));
 }
 
 }  // namespace
 
 float TouchGestureReader::RelativeDistance(const Vector3& a, const Vector3& b) {
-    const float x = (a.x - b.x) / ScreenWidth();
-    const float y = (a.y - b.y) / ScreenHeight();
+    const float x = (a.x - b.x) / ScreenWidthForDivision();
+    const float y = (a.y - b.y) / ScreenHeightForDivision();
     return std::sqrt(x * x + y * y);
 }
 
@@ -68,7 +69,7 @@ float TouchGestureReader::RelativeDistance(const engine::Vector2& a, const engin
 }
 
 Vector3 TouchGestureReader::RelativePosition(const Vector3& point) {
-    return {point.x / ScreenWidth(), point.y / ScreenHeight(), point.z};
+    return {point.x / ScreenWidthForDivision(), point.y / ScreenHeightForDivision(), point.z};
 }
 
 // The UI pointer update runs first, so the drag start sees this frame's UI under the pointer.

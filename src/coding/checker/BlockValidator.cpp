@@ -42,7 +42,7 @@ ArithmeticStep::Answer CalculateWithGuard(std::string_view calculation) {
     return {BlockValidator::EvaluateArithmetic(calculation), lang::DivisionMessage};
 }
 
-ArithmeticStep::Answer CalculationsOff(std::string_view) {
+ArithmeticStep::Answer RefuseArithmetic(std::string_view) {
     return {std::nullopt, lang::ArithmeticNotAllowedMessage};
 }
 
@@ -278,7 +278,7 @@ void BlockValidator::AddHandler(std::shared_ptr<StatementHandler> handler) {
 
 std::string BlockValidator::ProcessArithmetic(std::string_view statement, int lineNumber, bool evaluate,
                                               std::optional<ValidationResult>& failure) const {
-    return ArithmeticStep::Apply(statement, evaluate ? &CalculateWithGuard : &CalculationsOff, lineNumber,
+    return ArithmeticStep::Apply(statement, evaluate ? &CalculateWithGuard : &RefuseArithmetic, lineNumber,
                                  statement, failure);
 }
 

@@ -47,7 +47,7 @@ ArithmeticStep::Answer CalculateWithEvaluator(std::string_view calculation) {
             error == lang::DivideByZeroMessage ? lang::DivisionMessage : lang::BadExpressionMessage};
 }
 
-ArithmeticStep::Answer CalculationsOff(std::string_view) {
+ArithmeticStep::Answer ReportArithmeticOff(std::string_view) {
     return {std::nullopt, lang::ArithmeticOffMessage};
 }
 
@@ -112,7 +112,7 @@ std::optional<ValidationResult> CodeChecker::CheckLine(std::string_view rawLine,
     std::optional<ValidationResult> failure;
     std::string rewritten =
         evaluate ? ProcessArithmetic(statement, lineNumber, failure)
-                 : ArithmeticStep::Apply(statement, &CalculationsOff, lineNumber, rawLine, failure);
+                 : ArithmeticStep::Apply(statement, &ReportArithmeticOff, lineNumber, rawLine, failure);
     if (failure) {
         return failure;
     }

@@ -12,16 +12,16 @@
 namespace brenloch {
 namespace {
 
-engine::Ref<AudioManager> instance;
+engine::Ref<AudioManager> currentAudioManager;
 
 }  // namespace
 
 engine::Ref<AudioManager> AudioManager::Instance() {
-    return instance;
+    return currentAudioManager;
 }
 
 void AudioManager::Awake() {
-    instance = this;
+    currentAudioManager = this;
     root_ = &engine::GameObject::Create(std::string(kHolderName))->transform();
     entries_.clear();
     for (std::size_t i = 0; i < sounds.size(); ++i) {

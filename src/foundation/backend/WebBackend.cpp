@@ -22,26 +22,26 @@
 namespace brenloch {
 namespace {
 
-using P = BackendProtocol;
+using B = BackendProtocol;
 using engine::WebRequest;
 
 constexpr int kGetPollMilliseconds = 1;
 
 std::string CanonicalText(const std::string& url, int time, const std::string& nonce,
                           const std::string& bodyHash) {
-    return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}", P::kCanonicalSeparator, P::kMethod, url, time, nonce,
+    return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}", B::kCanonicalSeparator, B::kMethod, url, time, nonce,
                        bodyHash);
 }
 
 void SetSigningHeaders(WebRequest& request, const std::string& canonical, int time,
                        const std::string& nonce) {
     const std::string token = WebBackend::GetSessionToken();
-    request.SetRequestHeader(P::kAuthorizationHeader, std::string(P::kAuthorizationPrefix) + token);
-    request.SetRequestHeader(P::kTimestampHeader, std::to_string(time));
-    request.SetRequestHeader(P::kNonceHeader, nonce);
-    request.SetRequestHeader(P::kSignatureHeader,
+    request.SetRequestHeader(B::kAuthorizationHeader, std::string(B::kAuthorizationPrefix) + token);
+    request.SetRequestHeader(B::kTimestampHeader, std::to_string(time));
+    request.SetRequestHeader(B::kNonceHeader, nonce);
+    request.SetRequestHeader(B::kSignatureHeader,
                              Base64::Encode(MessageDigest::HmacSha256(token, canonical)));
-    request.SetRequestHeader(P::kVersionHeader, engine::Application::version());
+    request.SetRequestHeader(B::kVersionHeader, engine::Application::version());
 }
 
 // What the server answered with an error status, or else the transport's reason (refused, timed out,
@@ -67,12 +67,12 @@ bool WebBackend::IsGuest() {
 }
 
 RequestResult WebBackend::GuestResult() {
-    return RequestResult{false, std::nullopt, std::string(P::kGuestStatus)};
+    return RequestResult{false, std::nullopt, std::string(B::kGuestStatus)};
 }
 
 engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string path, bool unsignedRequest) {
     const std::string url = GetBaseUrl() + path;
-    const auto request = std::make_shared<WebRequest>(url, std::string(P::kMethod));
+    const auto request = std::make_shared<WebRequest>(url, std::string(B::kMethod));
     const int time = co_await GetServerTime();
     const std::string nonce = MakeNonce();
     if (!unsignedRequest) {
@@ -80,8 +80,8 @@ engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string p
                           nonce);
     }
     request->SetUploadText(body);
-    request->SetRequestHeader(P::kContentTypeHeader, P::kJsonMediaType);
-    request->SetRequestHeader(P::kAcceptHeader, P::kJsonMediaType);
+    request->SetRequestHeader(B::kContentTypeHeader, B::kJsonMediaType);
+    request->SetRequestHeader(B::kAcceptHeader, B::kJsonMediaType);
     request->SetTimeout(GameSettings::RequestTimeoutSeconds());
     LimitReply(*request);
     request->SendWebRequest();
@@ -112,10 +112,10 @@ RequestResult WebBackend::ResultOf(const WebRequest& request, std::string_view p
 engine::Task<std::optional<std::string>> WebBackend::GetText(std::string path, int timeoutSeconds) {
     try {
         WebRequest request(GetBaseUrl() + path);
-        request.SetRequestHeader(P::kAcceptHeader, P::kJsonMediaType);
+        request.SetRequestHeader(B::kAcceptHeader, B::kJsonMediaType);
         const std::string token = GetSessionToken();
         if (!token.empty()) {
-            request.SetRequestHeader(P::kAuthorizationHeader, std::string(P::kAuthorizationPrefix) + token);
+            request.SetRequestHeader(B::kAuthorizationHeader, std::string(B::kAuthorizationPrefix) + token);
         }
         request.SetTimeout(TimeoutOrDefault(timeoutSeconds));
         LimitReply(request);
@@ -143,12 +143,12 @@ void WebBackend::ThrowUnreadableReply(std::string_view path, const std::exceptio
 
 engine::Task<int> WebBackend::GetServerTime() {
     const std::optional<ServerTimeReply> reply =
-        co_await Get<ServerTimeReply>(std::string(P::kServerTimePath), 0);
+        co_await Get<ServerTimeReply>(std::string(B::kServerTimePath), 0);
     co_return reply ? reply->time : 0;
 }
 
 engine::Task<std::optional<VersionRecord>> WebBackend::FetchVersionRecord() {
-    co_return co_await Get<VersionRecord>(std::string(P::kVersionPath), kVersionTimeoutSeconds);
+    co_return co_await Get<VersionRecord>(std::string(B::kVersionPath), kVersionTimeoutSeconds);
 }
 
 std::string WebBackend::MakeNonce() {
@@ -183,10 +183,10 @@ std::optional<std::string> WebBackend::GetMacAddress() {
 
 engine::Task<std::pair<std::string, std::string>> WebBackend::SignIn(std::string first, std::string second) {
     const SignInRequest request{std::move(first), std::move(second), GetDeviceId()};
-    const RequestResult result = co_await SendSigned(request, std::string(P::kSignInPath), true);
+    const RequestResult result = co_await SendSigned(request, std::string(B::kSignInPath), true);
     if (result.success) {
         SaveStore::SaveAll(
-            ParseReply<std::optional<ProfileRecord>>(result.replyText.value_or(""), P::kSignInPath));
+            ParseReply<std::optional<ProfileRecord>>(result.replyText.value_or(""), B::kSignInPath));
         SaveStore::ClearGuestMode();
     }
     co_return std::pair{result.statusCode, result.replyText.value_or("")};
@@ -194,16 +194,16 @@ engine::Task<std::pair<std::string, std::string>> WebBackend::SignIn(std::string
 
 engine::Task<bool> WebBackend::CheckDeviceSession() {
     const SignInRequest request{"", "", GetDeviceId()};
-    const RequestResult result = co_await SendSigned(request, std::string(P::kSessionPath), false);
+    const RequestResult result = co_await SendSigned(request, std::string(B::kSessionPath), false);
     // A failed request proves nothing about the session, whatever its reply says.
     if (!result.success) {
         co_return false;
     }
-    const Json reply = ParseReply<Json>(result.replyText.value_or(""), P::kSessionPath);
+    const Json reply = ParseReply<Json>(result.replyText.value_or(""), B::kSessionPath);
     if (!reply.is_object()) {
         throw std::invalid_argument("session reply is not a JSON object");
     }
-    co_return LooseBoolConverter::Read(reply.at(std::string(P::kSessionValidMember)));
+    co_return LooseBoolConverter::Read(reply.at(std::string(B::kSessionValidMember)));
 }
 
 engine::Task<bool> WebBackend::RefreshProfile() {
@@ -211,13 +211,13 @@ engine::Task<bool> WebBackend::RefreshProfile() {
     if (!stored || stored->sessionToken.value_or("").empty()) {
         co_return false;
     }
-    const RequestResult result = co_await SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false);
+    const RequestResult result = co_await SendSigned(EmptyPayload{}, std::string(B::kProfilePath), false);
     if (!result.success) {
         co_return false;
     }
     std::optional<ServerProfile> server;
     try {
-        server = ParseReply<std::optional<ServerProfile>>(result.replyText.value_or(""), P::kProfilePath);
+        server = ParseReply<std::optional<ServerProfile>>(result.replyText.value_or(""), B::kProfilePath);
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string(kRefreshFailureText) + error.what());
         co_return false;

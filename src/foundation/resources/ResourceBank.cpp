@@ -20,7 +20,7 @@
 namespace brenloch {
 namespace {
 
-engine::Ref<ResourceBank> instance;
+engine::Ref<ResourceBank> currentResourceBank;
 
 // The fly layer last found or made, and the canvas it was made for.
 engine::Ref<engine::Canvas> flyLayerCanvas;
@@ -68,11 +68,11 @@ std::string KeyOf(const ResourceEntry& entry, std::string_view suffix) {
 }  // namespace
 
 engine::Ref<ResourceBank> ResourceBank::Instance() {
-    return instance;
+    return currentResourceBank;
 }
 
 void ResourceBank::Awake() {
-    instance = this;
+    currentResourceBank = this;
     byId_.clear();
     byId_.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {

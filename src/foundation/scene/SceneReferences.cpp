@@ -10,7 +10,7 @@ namespace brenloch {
 
 namespace {
 
-engine::Ref<SceneReferences> instance;
+engine::Ref<SceneReferences> currentSceneReferences;
 
 bool PressedOf(const engine::Ref<HoldButton>& button) {
     return button->pressed();
@@ -23,11 +23,11 @@ void SetObjectActive(const engine::Ref<HoldButton>& button, bool active) {
 }  // namespace
 
 engine::Ref<SceneReferences> SceneReferences::Instance() {
-    return instance;
+    return currentSceneReferences;
 }
 
 void SceneReferences::Awake() {
-    instance = this;
+    currentSceneReferences = this;
 }
 
 void SceneReferences::HideMainHud() {

@@ -42,12 +42,12 @@ std::string ObjectName(const ChunkContentLoader& loader) {
     return object != nullptr ? object->type().name() : std::string("(not a component)");
 }
 
-engine::Ref<ChunkStreamer> instance;
+engine::Ref<ChunkStreamer> currentChunkStreamer;
 
 }  // namespace
 
 engine::Ref<ChunkStreamer> ChunkStreamer::Instance() {
-    return instance;
+    return currentChunkStreamer;
 }
 
 void ChunkStreamer::Reflect(engine::TypeBuilder<ChunkStreamer>& type) {
@@ -73,7 +73,7 @@ void ChunkStreamer::Reflect(engine::TypeBuilder<ChunkStreamer>& type) {
 ENGINE_REFLECTION(ChunkStreamer);
 
 void ChunkStreamer::Awake() {
-    instance = this;
+    currentChunkStreamer = this;
     isActive_ = true;
     if (loadingOverlay != nullptr) {
         loadingOverlay->SetAlpha(1.0f);
@@ -109,8 +109,8 @@ void ChunkStreamer::OnDisable() {
 }
 
 void ChunkStreamer::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    if (currentChunkStreamer == this)
+        currentChunkStreamer = nullptr;
 }
 
 engine::Ref<ChunkContentLoader> ChunkStreamer::FindLoader() {

@@ -7,11 +7,11 @@
 namespace brenloch {
 
 namespace {
-engine::Ref<UiModeController> instance;
+engine::Ref<UiModeController> currentUiModeController;
 }  // namespace
 
 engine::Ref<UiModeController> UiModeController::Instance() {
-    return instance;
+    return currentUiModeController;
 }
 
 void UiModeController::SetCursorVisible(bool visible) {
@@ -20,7 +20,7 @@ void UiModeController::SetCursorVisible(bool visible) {
 }
 
 void UiModeController::Awake() {
-    instance = this;
+    currentUiModeController = this;
 }
 
 void UiModeController::EnterUiMode() {

@@ -12,15 +12,15 @@
 namespace brenloch {
 
 namespace {
-engine::Ref<WindowManager> instance;
+engine::Ref<WindowManager> currentWindowManager;
 }  // namespace
 
 engine::Ref<WindowManager> WindowManager::Instance() {
-    return instance;
+    return currentWindowManager;
 }
 
 void WindowManager::Awake() {
-    instance = this;
+    currentWindowManager = this;
     windowsByName.clear();
     if (progressSlider != nullptr)
         progressAnimator = progressSlider->GetComponent<engine::Animator>();

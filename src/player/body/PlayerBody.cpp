@@ -41,7 +41,7 @@
 namespace brenloch {
 namespace {
 
-engine::Ref<PlayerBody> instance;
+engine::Ref<PlayerBody> currentPlayerBody;
 
 // The states in which the player moves freely under physics, in the order they are tested. Each
 // acting state class joins this list when it is built; until then no state acts.
@@ -54,15 +54,15 @@ ActingStates PlayerActingStates() {
 PlayerBody::PlayerBody() : actingStates_(PlayerActingStates()) {}
 
 engine::Ref<PlayerBody> PlayerBody::Instance() {
-    return instance;
+    return currentPlayerBody;
 }
 
 void PlayerBody::SetInstance(engine::Ref<PlayerBody> body) {
-    instance = std::move(body);
+    currentPlayerBody = std::move(body);
 }
 
 void PlayerBody::Awake() {
-    instance = engine::Ref<PlayerBody>(*this);
+    currentPlayerBody = engine::Ref<PlayerBody>(*this);
     defaultSpawn_ = transform().position();
     selector_ = GetComponent<StateSelector>();
     savedInterpolation_ = rigidbody->interpolation();

@@ -12,10 +12,12 @@
 #include "platform/input/legacy/Input.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/PressFlags.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+using brenloch::test::PressFlags;
 using engine::Input;
 using engine::InputAction;
 using engine::InputActionType;
@@ -26,12 +28,8 @@ InputAction ButtonAction(const char* name, const char* path) {
                        {engine::InputBinding::Control(*engine::ControlPath::Parse(path))});
 }
 
-std::string Flags(bool held, bool down, bool up) {
-    return std::string(held ? "H" : "-") + (down ? "D" : "-") + (up ? "U" : "-");
-}
-
 std::string ActionFlags(const InputAction& action) {
-    return Flags(action.IsPressed(), action.WasPressedThisFrame(), action.WasReleasedThisFrame());
+    return PressFlags(action.IsPressed(), action.WasPressedThisFrame(), action.WasReleasedThisFrame());
 }
 
 // A replay file played in-process as the player plays it: before each frame of the virtual clock, the
@@ -74,11 +72,11 @@ TEST_F(InputBackEndsTest, AReplayDrivesInputAndTheInputActionsAlikeFrameByFrame)
     std::vector<std::string> actionButtons;
     for (int frame = 1; frame <= 9; ++frame) {
         PlayFrame(replay, frame);
-        inputKeys.push_back(Flags(Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space),
-                                  Input::GetKeyUp(KeyCode::Space)));
+        inputKeys.push_back(PressFlags(Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space),
+                                       Input::GetKeyUp(KeyCode::Space)));
         actionKeys.push_back(ActionFlags(jump));
         inputButtons.push_back(
-            Flags(Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)));
+            PressFlags(Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)));
         actionButtons.push_back(ActionFlags(click));
     }
 
@@ -122,8 +120,9 @@ TEST_F(InputBackEndsTest, AReplayedTwoFingerSequenceGivesTouchesAndTheSimulatedM
                        std::string(engine::TouchPhaseName(touch.phase));
         }
         EXPECT_EQ(touches, expected[i].touches) << "frame " << i + 1;
-        EXPECT_EQ(Flags(Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)),
-                  expected[i].button0)
+        EXPECT_EQ(
+            PressFlags(Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)),
+            expected[i].button0)
             << "frame " << i + 1;
         EXPECT_EQ(Input::mousePosition(), expected[i].pointer) << "frame " << i + 1;
     }

@@ -11,9 +11,11 @@
 #include "platform/input/legacy/Input.h"
 #include "platform/input/legacy/KeyForKeyCode.h"
 #include "tests/platform/input/InputTestFixture.h"
+#include "tests/support/PressFlags.h"
 
 namespace {
 
+using brenloch::test::PressFlags;
 using engine::Input;
 using engine::InputEvent;
 using engine::Key;
@@ -50,17 +52,13 @@ InputEvent Finger(int id, TouchPhase phase, Vector2 position) {
 }
 
 // Held, down and up of a key or button as "HDU", a dash for each that is false.
-std::string Flags(bool held, bool down, bool up) {
-    return std::string(held ? "H" : "-") + (down ? "D" : "-") + (up ? "U" : "-");
-}
-
 std::string KeyFlags(KeyCode code) {
-    return Flags(Input::GetKey(code), Input::GetKeyDown(code), Input::GetKeyUp(code));
+    return PressFlags(Input::GetKey(code), Input::GetKeyDown(code), Input::GetKeyUp(code));
 }
 
 std::string ButtonFlags(int button) {
-    return Flags(Input::GetMouseButton(button), Input::GetMouseButtonDown(button),
-                 Input::GetMouseButtonUp(button));
+    return PressFlags(Input::GetMouseButton(button), Input::GetMouseButtonDown(button),
+                      Input::GetMouseButtonUp(button));
 }
 
 class InputManagerTest : public InputTest {

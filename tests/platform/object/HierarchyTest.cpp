@@ -14,7 +14,7 @@ using engine::Vector3;
 
 namespace {
 
-class Marker : public MonoBehaviour {};
+class HierarchyMarker : public MonoBehaviour {};
 class Other : public MonoBehaviour {};
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
@@ -121,24 +121,24 @@ TEST_F(HierarchyTest, ComponentLookupsBySearchScopeAndActivity) {
     auto root = Make("Root");
     auto child = Make("Child", root);
     auto grandchild = Make("Grandchild", child);
-    auto rootMarker = root->AddComponent<Marker>();
-    auto childMarker = child->AddComponent<Marker>();
-    auto deepMarker = grandchild->AddComponent<Marker>();
+    auto rootMarker = root->AddComponent<HierarchyMarker>();
+    auto childMarker = child->AddComponent<HierarchyMarker>();
+    auto deepMarker = grandchild->AddComponent<HierarchyMarker>();
     child->AddComponent<Other>();
 
-    EXPECT_TRUE(root->GetComponentInChildren<Marker>() == rootMarker);
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 3u);
+    EXPECT_TRUE(root->GetComponentInChildren<HierarchyMarker>() == rootMarker);
+    EXPECT_EQ(root->GetComponentsInChildren<HierarchyMarker>().size(), 3u);
     EXPECT_TRUE(grandchild->GetComponentInParent<Other>() != nullptr);
-    EXPECT_EQ(deepMarker->GetComponentsInParent<Marker>().size(), 3u);
+    EXPECT_EQ(deepMarker->GetComponentsInParent<HierarchyMarker>().size(), 3u);
     EXPECT_TRUE(root->GetComponent<Other>() == nullptr);
 
     child->SetActive(false);
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 3u);
-    EXPECT_TRUE(grandchild->GetComponentInParent<Marker>() == rootMarker);
-    EXPECT_TRUE(grandchild->GetComponentInParent<Marker>(true) == deepMarker);
-    EXPECT_EQ(engine::Object::FindObjectsOfType<Marker>().size(), 1u);
-    EXPECT_EQ(engine::Object::FindObjectsOfType<Marker>(true).size(), 3u);
+    EXPECT_EQ(root->GetComponentsInChildren<HierarchyMarker>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<HierarchyMarker>(true).size(), 3u);
+    EXPECT_TRUE(grandchild->GetComponentInParent<HierarchyMarker>() == rootMarker);
+    EXPECT_TRUE(grandchild->GetComponentInParent<HierarchyMarker>(true) == deepMarker);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<HierarchyMarker>().size(), 1u);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<HierarchyMarker>(true).size(), 3u);
     EXPECT_TRUE(engine::Object::FindObjectOfType<Other>() == nullptr);
     EXPECT_TRUE(childMarker != nullptr);
 }

@@ -8,7 +8,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/queries/RaycastHit.h"
 #include "tests/platform/physics/PhysicsScene.h"
+#include "tests/support/VectorExpectations.h"
 
+using brenloch::test::ExpectNear;
 using brenloch::test::PhysicsScene;
 using engine::ForceMode;
 using engine::Physics;
@@ -23,12 +25,6 @@ namespace {
 
 constexpr float kStep = engine::Time::kDefaultFixedDeltaTime;
 constexpr float kGravity = -9.81f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class BodiesTest : public testing::Test {
 protected:
@@ -78,10 +74,10 @@ TEST_P(ForceModeTest, ChangesTheVelocityAsItsModeSays) {
     body->SetUseGravity(false);
     body->AddForce({4, 0, 0}, c.mode);
     scene_.Step();
-    ExpectNear(body->linearVelocity(), {c.velocity, 0, 0});
-    ExpectNear(body->position(), {c.velocity * kStep, 10, 0});
+    ExpectNear(body->linearVelocity(), {c.velocity, 0, 0}, 1e-4f);
+    ExpectNear(body->position(), {c.velocity * kStep, 10, 0}, 1e-4f);
     scene_.Step();
-    ExpectNear(body->linearVelocity(), {c.velocity, 0, 0});
+    ExpectNear(body->linearVelocity(), {c.velocity, 0, 0}, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
@@ -99,7 +95,7 @@ TEST_F(BodiesTest, MovePositionPlacesADynamicBodyThatKeepsFalling) {
     scene_.Step();
     const float expected = velocity + kGravity * kStep;
     EXPECT_NEAR(body->linearVelocity().y, expected, 1e-4f);
-    ExpectNear(body->position(), {3, 10 + expected * kStep, 0});
+    ExpectNear(body->position(), {3, 10 + expected * kStep, 0}, 1e-4f);
 }
 
 TEST_F(BodiesTest, MovePositionOfAKinematicBodyPushesADynamicOne) {
@@ -219,7 +215,7 @@ TEST_F(BodiesTest, AKinematicChildFollowsItsRotatingParent) {
         ASSERT_TRUE(Physics::Raycast(at + Vector3(0, 5, 0), {0, -1, 0}, hit)) << quarter;
         EXPECT_EQ(hit.collider, arm);
         scene_.Step();
-        ExpectNear(body->position(), at);
+        ExpectNear(body->position(), at, 1e-4f);
     }
 }
 
@@ -230,7 +226,7 @@ TEST_F(BodiesTest, GravityChangedAtRunTimeActsFromTheNextStep) {
     const Vector3 falling = body->linearVelocity();
     Physics::SetGravity({2, 0, 0});
     scene_.Step(10);
-    ExpectNear(body->linearVelocity(), falling + Vector3(2 * 10 * kStep, 0, 0));
+    ExpectNear(body->linearVelocity(), falling + Vector3(2 * 10 * kStep, 0, 0), 1e-4f);
 }
 
 TEST_F(BodiesTest, SwitchingToKinematicKeepsThePoseAndStopsTheBody) {
@@ -239,7 +235,7 @@ TEST_F(BodiesTest, SwitchingToKinematicKeepsThePoseAndStopsTheBody) {
     const Vector3 held = body->position();
     body->SetIsKinematic(true);
     scene_.Step(10);
-    ExpectNear(body->position(), held);
+    ExpectNear(body->position(), held, 1e-4f);
     body->SetIsKinematic(false);
     scene_.Step();
     EXPECT_LT(body->position().y, held.y);

@@ -52,7 +52,7 @@ struct Expected {
     float distance;
 };
 
-struct CastCase {
+struct Cast2DCase {
     const char* label;
     Vector2 origin;
     Vector2 direction;
@@ -60,7 +60,7 @@ struct CastCase {
 };
 
 TEST_F(Casts2DTest, RaysHitTheNearestShapeOnTheDefaultLayersOrNothing) {
-    const CastCase cases[] = {
+    const Cast2DCase cases[] = {
         {"box face", {0, 0}, {1, 0}, Expected{"Box", {4, 0}, 4}},
         {"unnormalised direction", {0, 0.5f}, {3, 0}, Expected{"Box", {4, 0.5f}, 4}},
         {"nearest of two", {20, 0}, {-1, 0}, Expected{"Circle", {11, 0}, 9}},
@@ -72,7 +72,7 @@ TEST_F(Casts2DTest, RaysHitTheNearestShapeOnTheDefaultLayersOrNothing) {
         {"zero direction over nothing", {7, 0}, {0, 0}, std::nullopt},
         {"ignore-raycast layer", {13, 0}, {1, 0}, std::nullopt},
     };
-    for (const CastCase& testCase : cases) {
+    for (const Cast2DCase& testCase : cases) {
         SCOPED_TRACE(testCase.label);
         const engine::RaycastHit2D hit = Physics2D::Raycast(testCase.origin, testCase.direction);
         ASSERT_EQ(static_cast<bool>(hit), testCase.hit.has_value());

@@ -138,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                         scene.Step(3);
                     },
                     {"Water enters Probe", "Probe enters Water", "Water enters Probe", "Probe enters Water"}},
+        MessageCase{"DisabledColliderInsideLeavesSilentlyAndEntersAgain",
+                    [](PhysicsScene& scene) {
+                        Water();
+                        auto probe = KinematicProbe(0.0f);
+                        scene.Step(3);
+                        auto ball = probe->gameObject().GetComponent<Collider>();
+                        ball->SetEnabled(false);
+                        scene.Step(3);
+                        ball->SetEnabled(true);
+                        scene.Step(3);
+                    },
+                    {"Water enters Probe", "Probe enters Water", "Water enters Probe", "Probe enters Water"}},
         MessageCase{"DestroyedInsideLeavesSilently",
                     [](PhysicsScene& scene) {
                         auto water = Water();

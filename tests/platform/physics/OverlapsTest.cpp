@@ -8,7 +8,9 @@
 #include "platform/core/math/Bounds.h"
 #include "platform/physics/Physics.h"
 #include "tests/platform/physics/PhysicsScene.h"
+#include "tests/support/VectorExpectations.h"
 
+using brenloch::test::ExpectNear;
 using brenloch::test::PhysicsScene;
 using engine::Bounds;
 using engine::Collider;
@@ -62,6 +64,45 @@ TEST_F(OverlapsTest, NonAllocKeepsWhatFitsInTheBuffer) {
     EXPECT_EQ(Names(results), (std::vector<std::string>{"A", "B"}));
 }
 
+// Twenty balls, every third a trigger, in a row; a query with room for 16 keeps the first 16 created.
+TEST_F(OverlapsTest, SixteenEntriesHoldTheFirstCreatedTriggersIncludedInAStableOrder) {
+    std::vector<std::string> created;
+    for (int i = 0; i < 20; ++i) {
+        created.push_back("Ball" + std::to_string(i));
+        auto ball = PhysicsScene::Sphere(created.back(), {static_cast<float>(19 - i) * 0.1f, 0, 0}, 0.2f);
+        ball->SetIsTrigger(i % 3 == 0);
+    }
+    const std::vector<std::string> firstSixteen(created.begin(), created.begin() + 16);
+    const Quaternion turned = Quaternion::Euler(0, 45, 30);
+    for (int round = 0; round < 3; ++round) {
+        std::array<Ref<Collider>, 16> spheres;
+        ASSERT_EQ(Physics::OverlapSphereNonAlloc({1, 0, 0}, 3, spheres, Physics::kAllLayers,
+                                                 QueryTriggerInteraction::Collide),
+                  16);
+        EXPECT_EQ(Names(spheres), firstSixteen);
+        std::array<Ref<Collider>, 16> boxes;
+        ASSERT_EQ(Physics::OverlapBoxNonAlloc({1, 0, 0}, {2, 1, 1}, boxes, turned, Physics::kAllLayers,
+                                              QueryTriggerInteraction::Collide),
+                  16);
+        EXPECT_EQ(Names(boxes), firstSixteen);
+        scene_.Step();
+    }
+}
+
+TEST_F(OverlapsTest, QueriesSeeATransformMovedThisFrameAndSyncTransformsIsSafeToCall) {
+    auto ball = PhysicsScene::Sphere("Mover", {0, 0, 0}, 0.5f);
+    scene_.Step();
+    ball->transform().SetPosition({10, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1).empty());
+    ball->transform().SetPosition({20, 0, 0});
+    EXPECT_EQ(Names(Physics::OverlapSphere({20, 0, 0}, 1)), (std::vector<std::string>{"Mover"}));
+    Physics::SyncTransforms();
+    Physics::SyncTransforms();
+    scene_.Step();
+    EXPECT_EQ(Names(Physics::OverlapSphere({20, 0, 0}, 1)), (std::vector<std::string>{"Mover"}));
+}
+
 TEST_F(OverlapsTest, AnOrientedBoxCoversItsTurnedVolume) {
     PhysicsScene::Sphere("OnTheDiagonal", {3, 0, 3}, 0.2f);
     PhysicsScene::Sphere("OnTheAxis", {4, 0, 0}, 0.2f);
@@ -82,12 +123,6 @@ struct ShapeCase {
     Vector3 nearest;
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 class ShapeGeometryTest : public OverlapsTest, public testing::WithParamInterface<ShapeCase> {};
 
 const Vector3 kCenter(1, 2, 3);
@@ -96,9 +131,9 @@ TEST_P(ShapeGeometryTest, BoundsAreTightAndClosestPointsLieOnTheSurface) {
     const ShapeCase& c = GetParam();
     Ref<Collider> collider = c.make();
     const Bounds bounds = collider->bounds();
-    ExpectNear(bounds.center, kCenter);
-    ExpectNear(bounds.extents, c.extents);
-    ExpectNear(collider->ClosestPoint(kCenter + c.outside), kCenter + c.nearest);
+    ExpectNear(bounds.center, kCenter, 1e-4f);
+    ExpectNear(bounds.extents, c.extents, 1e-4f);
+    ExpectNear(collider->ClosestPoint(kCenter + c.outside), kCenter + c.nearest, 1e-4f);
     const Vector3 inside = kCenter + c.nearest * 0.5f;
     EXPECT_EQ(collider->ClosestPoint(inside), inside);
     EXPECT_FLOAT_EQ(bounds.SqrDistance(kCenter + c.extents + Vector3(0, 2, 0)), 4.0f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -90,6 +93,30 @@ TEST_F(ParticleSystemTest, ClearRemovesTheParticlesButKeepsPlaying) {
 TEST_F(ParticleSystemTest, PlaysOnWakingWhenAskedTo) {
     auto object = GameObject::Create("Smoke");
     EXPECT_TRUE(object->AddComponent<ParticleSystem>()->isPlaying());
+}
+
+// Notes the objects the particles of its system touched.
+class CollisionNotes : public engine::MonoBehaviour, public engine::IParticleCollisionReceiver {
+public:
+    void OnParticleCollision(GameObject& other) override { touched.push_back(other.name()); }
+    std::vector<std::string> touched;
+};
+
+TEST(ParticleCollisionTest, EveryReceiverOnTheSystemsObjectHearsOfTheTouchRunningOrNot) {
+    brenloch::test::EngineWorld world;
+    auto object = GameObject::Create("Sparks");
+    auto system = object->AddComponent<ParticleSystem>();
+    auto running = object->AddComponent<CollisionNotes>();
+    auto disabled = object->AddComponent<CollisionNotes>();
+    disabled->SetEnabled(false);
+    auto elsewhere = GameObject::Create("Elsewhere")->AddComponent<CollisionNotes>();
+    auto wall = GameObject::Create("Wall");
+
+    system->ReportCollision(*wall);
+
+    EXPECT_EQ(running->touched, std::vector<std::string>{"Wall"});
+    EXPECT_EQ(disabled->touched, std::vector<std::string>{"Wall"});
+    EXPECT_TRUE(elsewhere->touched.empty());
 }
 
 }  // namespace

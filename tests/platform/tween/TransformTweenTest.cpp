@@ -11,16 +11,12 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/VectorExpectations.h"
 
 using namespace engine;
+using brenloch::test::ExpectNear;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 class Waiter : public MonoBehaviour {
 public:

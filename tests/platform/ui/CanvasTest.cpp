@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/canvas/RectTransformUtility.h"
 #include "tests/platform/ui/UiScene.h"
 
 using engine::Canvas;
@@ -126,3 +128,28 @@ TEST_F(UiScene, NestedCanvasTakesRootRenderModeAndSortsWithTheRootUnlessItOverri
     nested->SetOverrideSorting(true);
     EXPECT_EQ(nested->effectiveSortingOrder(), 7);
 }
+
+namespace {
+
+class WorldToScreenTest : public UiScene {};
+
+TEST_F(WorldToScreenTest, WithoutACameraAPointKeepsItsXAndYAndWithOneItIsProjected) {
+    auto camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(90.0f);
+    struct Case {
+        const engine::Camera* camera;
+        engine::Vector3 world;
+        Vector2 screen;
+    };
+    // Fov 90 on the 1920 x 1080 screen: at depth 10 the view spans y in +-10.
+    const Case cases[] = {{nullptr, {300, 200, 7}, {300, 200}},
+                          {camera.get(), {0, 0, 10}, {960, 540}},
+                          {camera.get(), {0, 5, 10}, {960, 810}}};
+    for (const Case& c : cases) {
+        const Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(c.camera, c.world);
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-3f);
+    }
+}
+
+}  // namespace

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/app/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/TMP_InputField.h"
+#include "platform/ui/controls/TouchScreenKeyboard.h"
 #include "tests/platform/ui/UiScene.h"
 #include "tests/support/KeyboardTyping.h"
 
@@ -92,6 +94,17 @@ TEST_F(InputFieldTest, PositionsAreClampedToTheTextInCodePoints) {
     EXPECT_EQ(field->selectionFocusPosition(), 3);
     field->SetText("x");
     EXPECT_EQ(field->selectionFocusPosition(), 1) << "a shorter text pulls the positions in";
+}
+
+TEST_F(InputFieldTest, TheOnScreenKeyboardShowsWhileAFieldHasFocusOnlyOnATouchPlatform) {
+    for (const auto platform : {engine::RuntimePlatform::Android, engine::RuntimePlatform::WindowsPlayer}) {
+        engine::Application::SetPlatform(platform);
+        field->ActivateInputField();
+        const bool shownWhileFocused = engine::TouchScreenKeyboard::visible();
+        field->DeactivateInputField();
+        EXPECT_EQ(shownWhileFocused, platform == engine::RuntimePlatform::Android);
+        EXPECT_FALSE(engine::TouchScreenKeyboard::visible());
+    }
 }
 
 TEST_F(InputFieldTest, ActivatingFocusesWithoutSelectingAndSelectingAnotherObjectEndsTheEdit) {

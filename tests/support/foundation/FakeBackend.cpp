@@ -17,27 +17,27 @@
 namespace brenloch::test {
 namespace {
 
-using P = BackendProtocol;
+using B = BackendProtocol;
 using brenloch::test::TestHttpRequest;
 using brenloch::test::TestHttpResponse;
 
 constexpr std::string_view kApiPrefix = "/api/";
 
-constexpr std::array<std::string_view, 6> kTicketPaths{P::kProgressTicketPath,   P::kLevelTicketPath,
-                                                       P::kCheckpointTicketPath, P::kVariantTicketPath,
-                                                       P::kTaskTicketPath,       P::kResourceTicketPath};
-constexpr std::array<std::string_view, 6> kUploadPaths{P::kProgressPath, P::kLevelPath, P::kCheckpointPath,
-                                                       P::kVariantPath,  P::kTaskPath,  P::kResourcePath};
+constexpr std::array<std::string_view, 6> kTicketPaths{B::kProgressTicketPath,   B::kLevelTicketPath,
+                                                       B::kCheckpointTicketPath, B::kVariantTicketPath,
+                                                       B::kTaskTicketPath,       B::kResourceTicketPath};
+constexpr std::array<std::string_view, 6> kUploadPaths{B::kProgressPath, B::kLevelPath, B::kCheckpointPath,
+                                                       B::kVariantPath,  B::kTaskPath,  B::kResourcePath};
 
 TestHttpResponse JsonReply(const Json& body) {
-    return {200, body.dump(), std::string(P::kJsonMediaType)};
+    return {200, body.dump(), std::string(B::kJsonMediaType)};
 }
 
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (std::string_view part : parts) {
         if (!text.empty()) {
-            text += P::kCanonicalSeparator;
+            text += B::kCanonicalSeparator;
         }
         text += part;
     }
@@ -47,9 +47,9 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 FakeBackend::FakeBackend() {
-    Route("GET", P::kServerTimePath);
-    Route("GET", P::kVersionPath);
-    for (std::string_view path : {P::kSignInPath, P::kSessionPath, P::kProfilePath}) {
+    Route("GET", B::kServerTimePath);
+    Route("GET", B::kVersionPath);
+    for (std::string_view path : {B::kSignInPath, B::kSessionPath, B::kProfilePath}) {
         Route("POST", path);
     }
     for (std::size_t i = 0; i < kTicketPaths.size(); ++i) {
@@ -160,7 +160,7 @@ TestHttpResponse FakeBackend::Answer(const TestHttpRequest& request) {
         if (script != scripts_.end()) {
             return {script->second.status,
                     script->second.body,
-                    std::string(P::kJsonMediaType),
+                    std::string(B::kJsonMediaType),
                     {},
                     script->second.delay};
         }
@@ -168,7 +168,7 @@ TestHttpResponse FakeBackend::Answer(const TestHttpRequest& request) {
     if (FakeAccountService::Serves(path)) {
         return accounts_.Answer(path, request, LoginProfile());
     }
-    if (request.method == "POST" && path != P::kSignInPath) {
+    if (request.method == "POST" && path != B::kSignInPath) {
         if (const auto problem = SignatureProblem(request)) {
             std::lock_guard lock(mutex_);
             rejections_.push_back(*problem);
@@ -189,24 +189,24 @@ Json FakeBackend::LoginProfile() const {
 
 TestHttpResponse FakeBackend::AnswerValid(const std::string& path, const TestHttpRequest& request) {
     std::lock_guard lock(mutex_);
-    if (path == P::kServerTimePath) {
+    if (path == B::kServerTimePath) {
         return JsonReply(ServerTimeReply{"utc", 0, time_, nullptr});
     }
-    if (path == P::kVersionPath) {
+    if (path == B::kVersionPath) {
         return JsonReply(VersionRecord{"1.2.3", nullptr, false});
     }
     const Json body = Json::parse(request.body);
-    if (path == P::kSignInPath) {
+    if (path == B::kSignInPath) {
         const auto signIn = body.get<SignInRequest>();
         if (signIn.first.value_or("").empty() || signIn.deviceId.value_or("").empty()) {
-            return {403, R"({"error":"unknown account"})", std::string(P::kJsonMediaType)};
+            return {403, R"({"error":"unknown account"})", std::string(B::kJsonMediaType)};
         }
         return JsonReply(ProfileRecord{token_, "second", "third", "fourth", profile_});
     }
-    if (path == P::kSessionPath) {
-        return JsonReply(Json{{P::kSessionValidMember, sessionValid_}});
+    if (path == B::kSessionPath) {
+        return JsonReply(Json{{B::kSessionValidMember, sessionValid_}});
     }
-    if (path == P::kProfilePath) {
+    if (path == B::kProfilePath) {
         return JsonReply(profile_);
     }
     for (std::string_view ticketPath : kTicketPaths) {
@@ -223,7 +223,7 @@ TestHttpResponse FakeBackend::AnswerUpload(const std::string& path, const Json& 
         return {409, "unknown or used ticket"};
     }
     const Json& item = body.at("item");
-    if (path == P::kLevelPath) {
+    if (path == B::kLevelPath) {
         if (const auto problem = CheckTextProblem(item)) {
             rejections_.push_back(*problem);
             return {422, *problem};
@@ -254,14 +254,14 @@ std::optional<std::string> FakeBackend::CheckTextProblem(const Json& item) const
 
 std::optional<std::string> FakeBackend::SignatureProblem(const TestHttpRequest& request) {
     std::lock_guard lock(mutex_);
-    const std::string authorization = std::string(P::kAuthorizationPrefix) + token_;
-    if (request.Header(P::kAuthorizationHeader) != authorization) {
+    const std::string authorization = std::string(B::kAuthorizationPrefix) + token_;
+    if (request.Header(B::kAuthorizationHeader) != authorization) {
         return "authorization";
     }
-    const auto time = request.Header(P::kTimestampHeader);
-    const auto nonce = request.Header(P::kNonceHeader);
-    const auto signature = request.Header(P::kSignatureHeader);
-    if (!time || !nonce || !signature || !request.Header(P::kVersionHeader)) {
+    const auto time = request.Header(B::kTimestampHeader);
+    const auto nonce = request.Header(B::kNonceHeader);
+    const auto signature = request.Header(B::kSignatureHeader);
+    if (!time || !nonce || !signature || !request.Header(B::kVersionHeader)) {
         return "missing signing header";
     }
     if (!nonces_.insert(*nonce).second) {
@@ -269,7 +269,7 @@ std::optional<std::string> FakeBackend::SignatureProblem(const TestHttpRequest& 
     }
     const std::string url = server_.Url(request.path);
     const std::string canonical =
-        Join({P::kMethod, url, *time, *nonce, MessageDigest::Sha256Hex(request.body)});
+        Join({B::kMethod, url, *time, *nonce, MessageDigest::Sha256Hex(request.body)});
     if (*signature != Base64::Encode(MessageDigest::HmacSha256(token_, canonical))) {
         return "signature";
     }

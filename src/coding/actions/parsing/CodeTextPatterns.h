@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view kIdentifierStrip = "\r";
     // Trimmed from both ends of an identifier.
     static constexpr std::string_view kIdentifierTrimChars = "()[]{}.,;:\"'=";
+    // Logged by the actions whose field setting holds no input field to read.
+    static constexpr std::string_view kMissingInputFieldWarning = "no TMP_InputField in the field setting";
 
     // The text cut at every line feed, empty pieces kept.
     static std::vector<std::string> Lines(std::string_view text);

@@ -1,7 +1,6 @@
 #include "src/coding/actions/parsing/NumberedLinesAction.h"
 
 #include <optional>
-#include <string_view>
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -14,12 +13,6 @@
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {
-
-namespace {
-
-constexpr std::string_view kMissingInputFieldWarning = "no TMP_InputField in the field setting";
-
-}  // namespace
 
 void NumberedLinesAction::Reflect(engine::TypeBuilder<NumberedLinesAction>& type) {
     type.Field("field", &NumberedLinesAction::field)
@@ -42,7 +35,7 @@ void NumberedLinesAction::OnEnter() {
 void NumberedLinesAction::Run() {
     const engine::Ref<engine::TMP_InputField> input = engine::RefCast<engine::TMP_InputField>(field.Value());
     if (input == nullptr) {
-        LogWarning(kMissingInputFieldWarning);
+        LogWarning(CodeTextPatterns::kMissingInputFieldWarning);
         return;
     }
     std::vector<int> lineNumbers;

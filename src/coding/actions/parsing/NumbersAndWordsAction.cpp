@@ -15,12 +15,6 @@
 
 namespace brenloch {
 
-namespace {
-
-constexpr std::string_view kMissingInputFieldWarning = "no TMP_InputField in the field setting";
-
-}  // namespace
-
 void NumbersAndWordsAction::Reflect(engine::TypeBuilder<NumbersAndWordsAction>& type) {
     type.Field("field", &NumbersAndWordsAction::field)
         .Field("numbers", &NumbersAndWordsAction::numbers)
@@ -42,7 +36,7 @@ void NumbersAndWordsAction::OnEnter() {
 void NumbersAndWordsAction::Run() {
     const engine::Ref<engine::TMP_InputField> input = engine::RefCast<engine::TMP_InputField>(field.Value());
     if (input == nullptr) {
-        LogWarning(kMissingInputFieldWarning);
+        LogWarning(CodeTextPatterns::kMissingInputFieldWarning);
         return;
     }
     std::vector<int> found;

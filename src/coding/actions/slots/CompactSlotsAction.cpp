@@ -15,7 +15,7 @@ namespace brenloch {
 
 namespace {
 
-constexpr float kMoveSeconds = 0.1f;
+constexpr float kCompactMoveSeconds = 0.1f;
 
 }  // namespace
 
@@ -61,7 +61,8 @@ void CompactSlotsAction::Compact(const std::vector<engine::Ref<engine::GameObjec
             const engine::Ref<engine::GameObject> block = blocks[j] ? blocks[j]->Value() : nullptr;
             if (block == nullptr)
                 continue;
-            engine::TransformTweens::Move(block->transform(), row[i]->transform().position(), kMoveSeconds);
+            engine::TransformTweens::Move(block->transform(), row[i]->transform().position(),
+                                          kCompactMoveSeconds);
             blocks[i]->SetValue(block);
             blocks[j]->SetValue(nullptr);
             break;

@@ -23,7 +23,7 @@
 namespace brenloch {
 namespace {
 
-engine::Ref<SceneLoader> instance;
+engine::Ref<SceneLoader> currentSceneLoader;
 
 // Forwards progress only while the sink still exists: the sink usually lives in the scene that the load
 // replaces, and the service may report once more after the new scene took over.
@@ -42,7 +42,7 @@ private:
 }  // namespace
 
 engine::Ref<SceneLoader> SceneLoader::Instance() {
-    return instance;
+    return currentSceneLoader;
 }
 
 void SceneLoader::Reflect(engine::TypeBuilder<SceneLoader>& type) {
@@ -55,7 +55,7 @@ void SceneLoader::Reflect(engine::TypeBuilder<SceneLoader>& type) {
 ENGINE_REFLECTION(SceneLoader);
 
 void SceneLoader::Awake() {
-    instance = this;
+    currentSceneLoader = this;
     loadingService = std::make_shared<SceneLoadingService>();
     keyResolver = std::make_shared<SceneKeyResolver>();
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "src/foundation/save/crypto/OpenSslBytes.h"
+
 namespace brenloch {
 namespace {
 
@@ -19,10 +21,6 @@ const EVP_CIPHER* CipherForKeyLength(std::size_t length) {
         default:
             throw std::invalid_argument("AES key must be 16, 24 or 32 bytes");
     }
-}
-
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
 }
 
 }  // namespace
@@ -45,15 +43,16 @@ std::string AesCipher::Decrypt(std::string_view cipher) const {
 std::string AesCipher::Transform(std::string_view input, bool encrypt) const {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   &EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), CipherForKeyLength(key_.size()), nullptr, Bytes(key_),
-                                      Bytes(iv_), encrypt ? 1 : 0) != 1) {
+    if (!context || EVP_CipherInit_ex(context.get(), CipherForKeyLength(key_.size()), nullptr,
+                                      OpenSslBytes(key_), OpenSslBytes(iv_), encrypt ? 1 : 0) != 1) {
         throw std::runtime_error("AES cipher could not be set up");
     }
     std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, Bytes(input), static_cast<int>(input.size())) != 1 ||
+    if (EVP_CipherUpdate(context.get(), out, &written, OpenSslBytes(input), static_cast<int>(input.size())) !=
+            1 ||
         EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1) {
         throw std::runtime_error(encrypt ? "AES encryption failed"
                                          : "AES decryption failed: bad length or padding");

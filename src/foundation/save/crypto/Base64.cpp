@@ -4,12 +4,10 @@
 
 #include <stdexcept>
 
+#include "src/foundation/save/crypto/OpenSslBytes.h"
+
 namespace brenloch {
 namespace {
-
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
 
 bool IsBase64Character(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
@@ -32,7 +30,7 @@ void RequireCanonicalForm(std::string_view text) {
 
 std::string Base64::Encode(std::string_view bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), Bytes(bytes),
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), OpenSslBytes(bytes),
                                         static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(written));
     return text;
@@ -41,7 +39,7 @@ std::string Base64::Encode(std::string_view bytes) {
 std::string Base64::Decode(std::string_view text) {
     RequireCanonicalForm(text);
     std::string bytes(3 * text.size() / 4, '\0');
-    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), Bytes(text),
+    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), OpenSslBytes(text),
                                         static_cast<int>(text.size()));
     if (written < 0) {
         throw std::invalid_argument("text is not Base64");

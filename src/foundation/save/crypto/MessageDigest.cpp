@@ -6,15 +6,9 @@
 #include <stdexcept>
 
 #include "platform/content/Sha256.h"
+#include "src/foundation/save/crypto/OpenSslBytes.h"
 
 namespace brenloch {
-namespace {
-
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-}  // namespace
 
 std::string MessageDigest::Sha256Hex(std::string_view bytes) {
     return engine::Sha256::Of(bytes);
@@ -25,8 +19,8 @@ std::string MessageDigest::HmacSha256(std::string_view key, std::string_view mes
     unsigned int length = 0;
     // An empty key still needs a valid pointer.
     static constexpr unsigned char kNoKey = 0;
-    const unsigned char* keyBytes = key.empty() ? &kNoKey : Bytes(key);
-    if (HMAC(EVP_sha256(), keyBytes, static_cast<int>(key.size()), Bytes(message), message.size(), mac,
+    const unsigned char* keyBytes = key.empty() ? &kNoKey : OpenSslBytes(key);
+    if (HMAC(EVP_sha256(), keyBytes, static_cast<int>(key.size()), OpenSslBytes(message), message.size(), mac,
              &length) == nullptr) {
         throw std::runtime_error("HMAC-SHA256 failed");
     }

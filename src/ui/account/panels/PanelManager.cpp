@@ -10,7 +10,7 @@
 namespace brenloch {
 namespace {
 
-engine::Ref<PanelManager> instance;
+engine::Ref<PanelManager> currentPanelManager;
 
 }  // namespace
 
@@ -20,15 +20,15 @@ void PanelManager::Reflect(engine::TypeBuilder<PanelManager>& type) {
 ENGINE_REFLECTION(PanelManager);
 
 engine::Ref<PanelManager> PanelManager::Instance() {
-    return instance;
+    return currentPanelManager;
 }
 
 void PanelManager::SetInstance(engine::Ref<PanelManager> manager) {
-    instance = std::move(manager);
+    currentPanelManager = std::move(manager);
 }
 
 void PanelManager::Awake() {
-    instance = this;
+    currentPanelManager = this;
     registry_.clear();
     for (const engine::Ref<UiWindow>& panel : panels) {
         if (panel == nullptr) {

@@ -15,7 +15,7 @@ namespace {
 using engine::Vector3;
 
 // The cameras as a scene names and fills them.
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* kCamerasScene = R"({"objects": [
     {"id": 1, "name": "Hero", "transform": {"position": {"x": 4, "y": 2, "z": 0}}},
     {"id": 2, "name": "Follower", "components": [{"type": "FollowCamera", "fields": {
         "target": {"object": 1}, "targetTag": "Hero", "offset": {"x": 1, "y": 2}, "smoothTime": 0.2,
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(CameraSceneTest, TheCamerasLoadByTheirNamesWithTheirFields) {
-    engine::SceneFileReader::LoadText(kScene, "Cameras.scene.json");
+    engine::SceneFileReader::LoadText(kCamerasScene, "Cameras.scene.json");
     world.Step();
     EXPECT_TRUE(world.log().entries().empty());
 

@@ -13,7 +13,7 @@ extern "C" void BrenlochRegisterTypes();
 namespace {
 
 // A rig as a scene names and fills it, with its look input and a virtual camera it is given.
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* kRigScene = R"({"objects": [
     {"id": 1, "name": "Hero", "transform": {"position": {"x": 4, "y": 2, "z": 0}}},
     {"id": 2, "name": "Pivot"},
     {"id": 3, "name": "Look", "components": [{"type": "CameraLookInput", "fields": {
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(RigSceneTest, TheRigItsLookInputAndTheVirtualCameraLoadByTheirNames) {
-    engine::SceneFileReader::LoadText(kScene, "Rig.scene.json");
+    engine::SceneFileReader::LoadText(kRigScene, "Rig.scene.json");
     world.Step();
     EXPECT_TRUE(world.log().entries().empty());
 

@@ -19,7 +19,7 @@ public:
         a = Item("A", {-3, 0, 0});
         b = Item("B", {0, 0, 0});
         auto renderer = a->gameObject().AddComponent<engine::Renderer>();
-        renderer->materials = {{"Red", Color::red()}, {"Blue", Color(0, 0, 1, 1)}};
+        renderer->SetMaterials({{"Red", Color::red()}, {"Blue", Color(0, 0, 1, 1)}});
         aRenderer = renderer;
         sample = engine::GameObject::Create("Sample")->AddComponent<TouchCameraSample>();
         camera->gameObject().SetTag(engine::Camera::kMainCameraTag);

@@ -14,8 +14,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kHalfWidth = 5.0f * 1920.0f / 1080.0f;
-
 // The orthographic touch camera over an area of 40 x 40 with a fly-to beside it.
 class FlyToScene : public TouchCameraScene {
 public:
@@ -59,7 +57,7 @@ TEST(CameraFlyToTest, TheTargetIsClampedIntoTheBoundsShrunkByTheOvershoot) {
     FlyToScene scene;
     scene.flyTo->duration = 0.0f;
     scene.flyTo->FlyToPosition({15, 0, 0});
-    const float innerEdge = 20.0f - kHalfWidth - scene.controller->panOvershoot;
+    const float innerEdge = 20.0f - TouchCameraScene::kHalfWidth - scene.controller->panOvershoot;
     ExpectNear(scene.cameraPosition(), {innerEdge, 0, -10});
 }
 

@@ -19,8 +19,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kHalfWidth = 5.0f * 1920.0f / 1080.0f;
-
 struct BoundsCase {
     const char* name;
     Vector2 areaMin;
@@ -33,7 +31,12 @@ struct BoundsCase {
 TEST(TouchCameraBounds, KeepTheScreenEdgesOverTheArea) {
     const BoundsCase cases[] = {
         {"area as bounds", {-20, -20}, {20, 20}, true, {-20, -20}, {20, 20}},
-        {"edges inside the area", {-20, -20}, {20, 20}, false, {kHalfWidth - 20, -15}, {20 - kHalfWidth, 15}},
+        {"edges inside the area",
+         {-20, -20},
+         {20, 20},
+         false,
+         {TouchCameraScene::kHalfWidth - 20, -15},
+         {20 - TouchCameraScene::kHalfWidth, 15}},
         {"area narrower than twice the overshoot", {-1, -1}, {1, 1}, false, {-5, -5}, {5, 5}},
         {"off-centre tiny area", {10, 0}, {12, 1}, false, {6, -4.5f}, {16, 5.5f}},
     };

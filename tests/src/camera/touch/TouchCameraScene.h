@@ -21,6 +21,8 @@ namespace brenloch::test {
 class TouchCameraScene {
 public:
     enum class View { OrthographicXY, PerspectiveXZ };
+    // Half the orthographic view's width in world units.
+    static constexpr float kHalfWidth = 5.0f * 1920.0f / 1080.0f;
 
     explicit TouchCameraScene(View view = View::OrthographicXY) {
         engine::Screen::SetResolution(1920, 1080, engine::FullScreenMode::Windowed);

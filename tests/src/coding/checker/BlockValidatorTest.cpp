@@ -18,7 +18,7 @@ namespace {
 
 namespace lang = language;
 
-std::string Unknown(std::string_view word) {
+std::string UnknownStatement(std::string_view word) {
     return TextRules::Concat({lang::UnknownStatementPrefix, word, lang::UnknownStatementSuffix});
 }
 
@@ -67,13 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown words and suggestions
         Fails("sai hello", Suggest("say"), 1, "sai hello"), Fails("sat 3", Suggest("set"), 1, "sat 3"),
         Fails("Repaet 3 times:", Suggest("repeat"), 1, "Repaet 3 times:"),
-        Fails("Xyzzy(1)", Unknown("xyzzy"), 1, "Xyzzy(1)"),
+        Fails("Xyzzy(1)", UnknownStatement("xyzzy"), 1, "Xyzzy(1)"),
         // Object calls
         Same("robot.jump()"), Same("Robot.set 3"), Same("frog.set true"),
         Passes("  robot . compute 2*3", "  robot.compute 6"),
         Fails("robot.fly", NotMember("robot", "fly"), 1, "robot.fly"),
         Fails("LAMP.Jump()", NotMember("lamp", "jump"), 1, "LAMP.Jump()"),
-        Fails("cat.set 3", Unknown("cat"), 1, "cat.set 3"),
+        Fails("cat.set 3", UnknownStatement("cat"), 1, "cat.set 3"),
         Fails("robot.SET 3", Suggest("set"), 1, "robot.SET 3"),
         // Expressions
         Passes("\tcompute 2*3", "\tcompute 6"), Passes("set 0.1+0.2", "set 0.3"), Same("compute 4"),
@@ -89,17 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
         Fails("compute 1.2.3", lang::DivisionMessage, 1, "compute 1.2.3"),
         Fails("compute --5", lang::DivisionMessage, 1, "compute --5"),
         Fails("compute (1+2", lang::DivisionMessage, 1, "compute (1+2"), Passes("compute - 3", "compute -3"),
-        Passes("compute .5*2", "compute 1"), Fails("computer 5", Unknown("computer"), 1, "computer 5"),
+        Passes("compute .5*2", "compute 1"),
+        Fails("computer 5", UnknownStatement("computer"), 1, "computer 5"),
         // Values
         Same("set TRUE"), Same("set 5"), Fails("set", lang::ValueHandlerMissingMessage, 1, "set"),
         Fails("set x", lang::ValueHandlerNameMessage, 1, "set x"),
         Fails("set 2**3", NotExpression("2**3"), 1, "set 2**3"),
-        Fails("setup 1", Unknown("setup"), 1, "setup 1"),
+        Fails("setup 1", UnknownStatement("setup"), 1, "setup 1"),
         // Constant words, text and calls
         Fails("true", lang::ConstantLineMessage, 1, "true"),
         Fails("Falsehood", lang::ConstantLineMessage, 1, "Falsehood"), Same("say hi there"),
-        Fails("say", lang::TextHandlerMissingMessage, 1, "say"), Fails("sayhi", Unknown("sayhi"), 1, "sayhi"),
-        Same("jump()"), Same("jump ( )"), Fails("jump(3)", lang::CallHandlerArgumentsMessage, 1, "jump(3)"),
+        Fails("say", lang::TextHandlerMissingMessage, 1, "say"),
+        Fails("sayhi", UnknownStatement("sayhi"), 1, "sayhi"), Same("jump()"), Same("jump ( )"),
+        Fails("jump(3)", lang::CallHandlerArgumentsMessage, 1, "jump(3)"),
         Fails("jump)(", lang::CallHandlerArgumentsMessage, 1, "jump)("),
         Fails("jump(", lang::CallHandlerNoCloseMessage, 1, "jump("),
         Fails("jump)", lang::CallHandlerNoOpenMessage, 1, "jump)"),
@@ -209,7 +211,7 @@ TEST(BlockValidatorTest, ObjectsAndMembersCanBeReconfigured) {
     EXPECT_TRUE(validator.ValidateText("robot.say hi", true).ok);
     EXPECT_EQ(validator.ValidateText("robot.set 3", true).message, NotMember("robot", "set"));
     EXPECT_EQ(validator.ValidateText("door.set 3", true).message, NotMember("door", "set"));
-    EXPECT_EQ(validator.ValidateText("frog.set 3", true).message, Unknown("frog"));
+    EXPECT_EQ(validator.ValidateText("frog.set 3", true).message, UnknownStatement("frog"));
 }
 
 // A statement the default language does not have: `wait` with an argument.
@@ -229,7 +231,7 @@ public:
 
 TEST(BlockValidatorTest, AnAddedHandlerChecksTheStatementsItCanHandle) {
     BlockValidator validator;
-    EXPECT_EQ(validator.ValidateText("wait 3", true).message, Unknown("wait"));
+    EXPECT_EQ(validator.ValidateText("wait 3", true).message, UnknownStatement("wait"));
     validator.AddHandler(std::make_shared<WaitHandler>());
     EXPECT_TRUE(validator.ValidateText("repeat 2 times:\n    wait 3\n    step 1", true).ok);
     ValidationResult refused = validator.ValidateText("say hi\nwait", true);

@@ -19,7 +19,7 @@ namespace {
 
 namespace lang = language;
 
-std::string Unknown(std::string_view word) {
+std::string UnknownName(std::string_view word) {
     return std::string(lang::UnknownNamePrefix) + std::string(word) + std::string(lang::UnknownNameSuffix);
 }
 
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         Passes("say a\n\n   \nsay b", "say a\n\n   \nsay b"),
         Passes("say a\r\n\r\nsay b\r", "say a\n\r\nsay b"),
         // Text statements
-        Fails("say", lang::TextMissingMessage, 1, "say"), Fails("sayhi", Unknown("sayhi"), 1, "sayhi"),
-        Fails("Say hi", Unknown("Say"), 1, "Say hi"),
+        Fails("say", lang::TextMissingMessage, 1, "say"), Fails("sayhi", UnknownName("sayhi"), 1, "sayhi"),
+        Fails("Say hi", UnknownName("Say"), 1, "Say hi"),
         // Expressions, computed or not
         Passes("compute 2*3", "compute 6"), Passes("compute 2 * (3 + 4)", "compute 14"),
         Passes("compute 10/4", "compute 2.5"), Passes("compute 1.5*2", "compute 3"),
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Passes("set true", "set true", false), Passes("set 7", "set 7"),
         Fails("set 2+2", lang::ArithmeticOffMessage, 1, "set 2+2", false),
         Fails("set", lang::ValueAloneMessage, 1, "set"), Fails("set x", lang::ValueBadMessage, 1, "set x"),
-        Fails("settle 3", Unknown("settle"), 1, "settle 3"),
+        Fails("settle 3", UnknownName("settle"), 1, "settle 3"),
         // Counts (a decimal point makes no object call)
         Passes("step 007", "step 007"), Passes("step -2", "step -2"),
         Fails("step 3.5", lang::CountNotIntegerMessage, 1, "step 3.5"),
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fails("repeat 0 times:", lang::BadCountMessage, 1, "repeat 0 times:"),
         Fails("repeat 99999999999 times:", lang::HeaderNotIntegerMessage, 1, "repeat 99999999999 times:"),
         Fails("repeat 3.5 times:", lang::HeaderNotIntegerMessage, 1, "repeat 3.5 times:"),
-        Fails("repeat 3", Unknown("repeat"), 1, "repeat 3"),
+        Fails("repeat 3", UnknownName("repeat"), 1, "repeat 3"),
         // Calls
         Passes("jump()", "jump()"), Passes("jump", "jump"), Passes("jump(high)", "jump(high)"),
         Fails("jump(", lang::CallNoCloseMessage, 1, "jump("),
@@ -118,15 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         Passes("take key", "take key"), Passes("TAKE key", "TAKE key"), Passes("grab box", "grab box"),
         Fails("take", lang::ArgMissingMessage, 1, "take"),
         // Unknown statements
-        Fails("dance", Unknown("dance"), 1, "dance"),
-        Fails("dance(3) now", Unknown("dance"), 1, "dance(3) now"),
+        Fails("dance", UnknownName("dance"), 1, "dance"),
+        Fails("dance(3) now", UnknownName("dance"), 1, "dance(3) now"),
         Fails("say a\n\n  step 3.5", lang::CountNotIntegerMessage, 3, "step 3.5"),
         // Object calls
         Passes("robot.say hi", "robot.say hi"), Passes("ROBOT.say hi", "ROBOT.say hi"),
         Passes("  robot . say hi", "  robot.say hi"), Passes("robot.compute 2*3", "robot.compute 6"),
         Passes("robot.jump ()", "robot.jump ()"), Passes("say Hello. How are you", "say Hello. How are you"),
-        Fails("robot.SAY hi", Unknown("SAY"), 1, "robot.SAY hi"),
-        Fails("cat.say hi", Unknown("cat"), 1, "cat.say hi"),
+        Fails("robot.SAY hi", UnknownName("SAY"), 1, "robot.SAY hi"),
+        Fails("cat.say hi", UnknownName("cat"), 1, "cat.say hi"),
         Fails("lamp.set 3", std::string("lamp") + std::string(lang::NoEntrySuffix), 1, "lamp.set 3"),
         Fails("frog.say hi",
               "frog" + std::string(lang::MemberInfix) + "say" + std::string(lang::MemberSuffix), 1,
@@ -169,7 +169,7 @@ TEST(CodeCheckerTest, EmptyValidatorEntriesCountAsNone) {
     CodeChecker checker;
     checker.SetValidators({nullptr});
     checker.SetCode("say hi");
-    EXPECT_EQ(checker.Check(true).message, Unknown("say"));
+    EXPECT_EQ(checker.Check(true).message, UnknownName("say"));
 }
 
 // Accepts every statement and refuses it with its own message, to show which validator was chosen.

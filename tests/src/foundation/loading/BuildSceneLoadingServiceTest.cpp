@@ -11,14 +11,10 @@
 namespace {
 
 using brenloch::BuildSceneLoadingService;
-using brenloch::LoadPhase;
 using brenloch::LoadProgress;
+using brenloch::test::scene_loading::Loading;
 using engine::Application;
 using engine::ThreadPriority;
-
-LoadProgress Loading(float progress) {
-    return LoadProgress(LoadPhase::Loading, progress, 0, 0, std::nullopt);
-}
 
 class BuildSceneLoadingServiceTest : public brenloch::test::scene_loading::SceneLoadingFixture {
 protected:

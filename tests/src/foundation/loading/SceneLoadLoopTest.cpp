@@ -14,17 +14,13 @@
 
 namespace {
 
-using brenloch::LoadPhase;
 using brenloch::LoadProgress;
 using brenloch::SceneLoadLoop;
+using brenloch::test::scene_loading::Loading;
 using engine::Application;
 using engine::ThreadPriority;
 
 constexpr float kRunningProgress = 0.3f;
-
-LoadProgress Loading(float progress) {
-    return LoadProgress(LoadPhase::Loading, progress, 0, 0, std::nullopt);
-}
 
 // A load with nothing to download that is ready two frames after it started, and fails where told.
 class ScriptedLoad : public brenloch::ISceneLoad {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@
 #include "tests/support/TempFolder.h"
 
 namespace brenloch::test::scene_loading {
+
+// A record of the loading phase at this progress, with no download figures and no error.
+inline brenloch::LoadProgress Loading(float progress) {
+    return brenloch::LoadProgress(brenloch::LoadPhase::Loading, progress, 0, 0, std::nullopt);
+}
 
 // Keeps every progress record it is given.
 class RecordingSink : public brenloch::ProgressSink {

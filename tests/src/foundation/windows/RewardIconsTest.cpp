@@ -17,7 +17,7 @@
 namespace brenloch {
 namespace {
 
-const std::string kCoins(ExchangeTable::kMainCurrencyId);
+const std::string kRewardCurrency(ExchangeTable::kMainCurrencyId);
 
 void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.5f);
@@ -59,7 +59,7 @@ protected:
                 hud = engine::GameObject::Create("Hud Object");
         });
         bank = brenloch::test::window_scene::MakeComponent<ResourceBank>("Bank", [&](ResourceBank& made) {
-            made.entries = {ResourceEntry{.record = ResourceRecord{kCoins, nullptr, 0.0f},
+            made.entries = {ResourceEntry{.record = ResourceRecord{kRewardCurrency, nullptr, 0.0f},
                                           .startingAmount = 50.0f,
                                           .counterIcon = counterIcon}};
         });
@@ -67,7 +67,7 @@ protected:
     }
     ~RewardIconsTest() override { engine::Time::SetTimeScale(1.0f); }
 
-    const RewardFlyEffect& icons() { return bank->GetEntry(kCoins)->flyIcons; }
+    const RewardFlyEffect& icons() { return bank->GetEntry(kRewardCurrency)->flyIcons; }
     engine::Vector3 counter() { return counterIcon->transform().position(); }
 
     brenloch::test::EngineWorld world{0.1};
@@ -87,10 +87,10 @@ TEST_F(RewardIconsTest, AddAtQueuesOneIconPerUnitUpToTenAPointTenthOfASecondApar
     for (const Case& c :
          {Case{3.0f, 3, 0.0f}, Case{25.0f, 10, 0.0f}, Case{-5.0f, 5, 0.4f}, Case{0.3f, 1, 0.0f}}) {
         SCOPED_TRACE(c.amount);
-        const float before = bank->GetAmount(kCoins);
+        const float before = bank->GetAmount(kRewardCurrency);
         const float now = engine::Time::time();
-        bank->AddAt(kCoins, c.amount, {0.0f, 0.0f, 10.0f});
-        EXPECT_FLOAT_EQ(bank->GetAmount(kCoins), before + c.amount);
+        bank->AddAt(kRewardCurrency, c.amount, {0.0f, 0.0f, 10.0f});
+        EXPECT_FLOAT_EQ(bank->GetAmount(kRewardCurrency), before + c.amount);
         ASSERT_EQ(icons().pending().size(), c.icons);
         for (std::size_t i = 0; i < c.icons; ++i)
             EXPECT_NEAR(icons().pending()[i].startTime, now + c.firstDelay + 0.1f * static_cast<float>(i),
@@ -100,16 +100,16 @@ TEST_F(RewardIconsTest, AddAtQueuesOneIconPerUnitUpToTenAPointTenthOfASecondApar
 }
 
 TEST_F(RewardIconsTest, AddAtZeroQueuesNothingAndUnknownIdsAreLogged) {
-    bank->AddAt(kCoins, 0.0f, {0.0f, 0.0f, 10.0f});
+    bank->AddAt(kRewardCurrency, 0.0f, {0.0f, 0.0f, 10.0f});
     EXPECT_TRUE(icons().pending().empty());
-    EXPECT_FLOAT_EQ(bank->GetAmount(kCoins), 50.0f);
+    EXPECT_FLOAT_EQ(bank->GetAmount(kRewardCurrency), 50.0f);
     bank->AddAt("gold", 3.0f, {0.0f, 0.0f, 10.0f});
     EXPECT_TRUE(
         world.log().Contains(engine::LogLevel::Error, std::string(ResourceBank::kUnknownIdText) + "gold"));
 }
 
 TEST_F(RewardIconsTest, IconsFlyOnAnOverlayCanvasBesideTheWindowCanvasDrawnAboveIt) {
-    bank->AddAt(kCoins, 1.0f, {0.0f, 0.0f, 10.0f});
+    bank->AddAt(kRewardCurrency, 1.0f, {0.0f, 0.0f, 10.0f});
     world.Step();
     engine::Transform& layer = ResourceBank::GetFlyLayer(*canvas);
     EXPECT_EQ(layer.parent(), &hudRoot->transform());
@@ -129,7 +129,7 @@ TEST_F(RewardIconsTest, IconsFlyOnAnOverlayCanvasBesideTheWindowCanvasDrawnAbove
 }
 
 TEST_F(RewardIconsTest, AGainFliesFromTheWorldPointOnScreenToTheCounterAndIsParkedForReuse) {
-    bank->AddAt(kCoins, 1.0f, {0.0f, 0.0f, 10.0f});
+    bank->AddAt(kRewardCurrency, 1.0f, {0.0f, 0.0f, 10.0f});
     world.Step();
     ASSERT_EQ(icons().flights().size(), 1u);
     const FlyingIcon flight = icons().flights()[0];
@@ -143,7 +143,7 @@ TEST_F(RewardIconsTest, AGainFliesFromTheWorldPointOnScreenToTheCounterAndIsPark
     EXPECT_FALSE(parked->enabled());
     ExpectNear(parked->transform().position(), counter());
 
-    bank->AddAt(kCoins, 1.0f, {0.0f, 0.0f, 10.0f});
+    bank->AddAt(kRewardCurrency, 1.0f, {0.0f, 0.0f, 10.0f});
     world.Step();
     ASSERT_EQ(icons().flights().size(), 1u);
     EXPECT_EQ(icons().flights()[0].image, parked);
@@ -151,7 +151,7 @@ TEST_F(RewardIconsTest, AGainFliesFromTheWorldPointOnScreenToTheCounterAndIsPark
 }
 
 TEST_F(RewardIconsTest, ASpendingLeavesTheCounterAfterADelayAndEasesOutToThePoint) {
-    bank->AddAt(kCoins, -1.0f, {0.0f, 0.0f, 10.0f});
+    bank->AddAt(kRewardCurrency, -1.0f, {0.0f, 0.0f, 10.0f});
     world.Step(3);
     EXPECT_TRUE(icons().flights().empty());
     world.Step(2);
@@ -166,7 +166,7 @@ TEST_F(RewardIconsTest, ASpendingLeavesTheCounterAfterADelayAndEasesOutToThePoin
 }
 
 TEST_F(RewardIconsTest, IconsStandStillAtTimeScaleZero) {
-    bank->AddAt(kCoins, 3.0f, {0.0f, 0.0f, 10.0f});
+    bank->AddAt(kRewardCurrency, 3.0f, {0.0f, 0.0f, 10.0f});
     world.Step();
     ASSERT_EQ(icons().flights().size(), 2u);
     ASSERT_EQ(icons().pending().size(), 1u);

@@ -41,14 +41,14 @@ TEST_F(GroundCheckTest, TheFirstQueryCastsAndLaterOnesInTheFrameShareItsAnswer) 
     EXPECT_FALSE(check->IsGrounded());
 }
 
-struct DirectionCase {
+struct GroundDirectionCase {
     std::string name;
     int mode;
     bool grounded;
 };
 
 class GroundCheckDirectionTest : public GroundCheckTest,
-                                 public ::testing::WithParamInterface<DirectionCase> {};
+                                 public ::testing::WithParamInterface<GroundDirectionCase> {};
 
 TEST_P(GroundCheckDirectionTest, OwnDownModeFollowsTheObjectsRoll) {
     const engine::Quaternion rolled = engine::Quaternion::Euler(0.0f, 0.0f, 90.0f);
@@ -60,9 +60,9 @@ TEST_P(GroundCheckDirectionTest, OwnDownModeFollowsTheObjectsRoll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GroundCheckDirectionTest,
-                         ::testing::Values(DirectionCase{"ownDown", 1, true},
-                                           DirectionCase{"worldDown", 0, false},
-                                           DirectionCase{"otherValue", 2, false}),
+                         ::testing::Values(GroundDirectionCase{"ownDown", 1, true},
+                                           GroundDirectionCase{"worldDown", 0, false},
+                                           GroundDirectionCase{"otherValue", 2, false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

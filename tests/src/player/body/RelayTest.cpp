@@ -12,7 +12,7 @@
 namespace brenloch {
 namespace {
 
-constexpr const char* kController = R"({
+constexpr const char* kRelayController = R"({
   "parameters": [
     { "name": "Speed", "type": "Float" },
     { "name": "SwingBlend", "type": "Float" },
@@ -40,7 +40,8 @@ constexpr const char* kController = R"({
 engine::Ref<engine::Animator> AddModel(const std::string& name) {
     auto model = engine::GameObject::Create(name);
     auto animator = model->AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(engine::AnimatorController::Parse(kController, "player.json"));
+    animator->SetRuntimeAnimatorController(
+        engine::AnimatorController::Parse(kRelayController, "player.json"));
     return animator;
 }
 

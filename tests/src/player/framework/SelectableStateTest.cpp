@@ -95,7 +95,7 @@ TEST_F(SelectableStateTest, RefreshUnlockedPicksUpAnUnlockSavedLater) {
     EXPECT_TRUE(glide->unlocked());
 }
 
-constexpr const char* kController = R"({
+constexpr const char* kSpinController = R"({
   "layers": [ {
     "name": "Base Layer",
     "states": [
@@ -108,7 +108,8 @@ class StateAnimationTest : public CharacterFixture {
 protected:
     StateAnimationTest() {
         animator = character->AddComponent<engine::Animator>();
-        animator->SetRuntimeAnimatorController(engine::AnimatorController::Parse(kController, "test.json"));
+        animator->SetRuntimeAnimatorController(
+            engine::AnimatorController::Parse(kSpinController, "test.json"));
         state = AddState("spin", 1, true);
         state->SetAnimator(animator);
     }

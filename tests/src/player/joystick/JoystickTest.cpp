@@ -23,7 +23,7 @@ Vector2 FromUp(float degrees, float length) {
     return {length * std::sin(degrees * kDegrees), length * std::cos(degrees * kDegrees)};
 }
 
-struct DirectionCase {
+struct JoystickInputCase {
     std::string name;
     float deadZone;
     AxisOptions axes;
@@ -33,10 +33,10 @@ struct DirectionCase {
 };
 
 class JoystickDirectionTest : public test::JoystickScene,
-                              public ::testing::WithParamInterface<DirectionCase> {};
+                              public ::testing::WithParamInterface<JoystickInputCase> {};
 
 TEST_P(JoystickDirectionTest, ThePressGivesTheDirection) {
-    const DirectionCase& c = GetParam();
+    const JoystickInputCase& c = GetParam();
     auto stick = MakeStick<FixedJoystick>();
     stick->SetDeadZone(c.deadZone);
     stick->axisOptions = c.axes;
@@ -52,48 +52,49 @@ TEST_P(JoystickDirectionTest, ThePressGivesTheDirection) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JoystickDirectionTest,
     ::testing::Values(
-        DirectionCase{"InsideTheDeadZoneIsNone", 0.2f, AxisOptions::Both, false, {0.1f, 0.0f}, {0.0f, 0.0f}},
-        DirectionCase{
+        JoystickInputCase{
+            "InsideTheDeadZoneIsNone", 0.2f, AxisOptions::Both, false, {0.1f, 0.0f}, {0.0f, 0.0f}},
+        JoystickInputCase{
             "BeyondTheDeadZoneIsTheRawInput", 0.2f, AxisOptions::Both, false, {0.3f, 0.4f}, {0.3f, 0.4f}},
-        DirectionCase{
+        JoystickInputCase{
             "BeyondTheRadiusIsNormalised", 0.2f, AxisOptions::Both, false, {0.9f, 1.2f}, {0.6f, 0.8f}},
-        DirectionCase{
+        JoystickInputCase{
             "ANegativeDeadZoneCountsAsPositive", -0.2f, AxisOptions::Both, false, {0.1f, 0.0f}, {0.0f, 0.0f}},
-        DirectionCase{"HorizontalOnlyDraggedUpIsNone",
-                      0.0f,
-                      AxisOptions::Horizontal,
-                      false,
-                      {0.0f, 0.5f},
-                      {0.0f, 0.0f}},
-        DirectionCase{
+        JoystickInputCase{"HorizontalOnlyDraggedUpIsNone",
+                          0.0f,
+                          AxisOptions::Horizontal,
+                          false,
+                          {0.0f, 0.5f},
+                          {0.0f, 0.0f}},
+        JoystickInputCase{
             "VerticalOnlyKeepsOnlyY", 0.0f, AxisOptions::Vertical, false, {0.3f, -0.4f}, {0.0f, -0.4f}},
-        DirectionCase{"SnappedAt30DegreesIsADiagonal",
-                      0.0f,
-                      AxisOptions::Both,
-                      true,
-                      FromUp(30.0f, 0.8f),
-                      {1.0f, 1.0f}},
-        DirectionCase{"SnappedAt10DegreesIsStraightUp",
-                      0.0f,
-                      AxisOptions::Both,
-                      true,
-                      FromUp(10.0f, 0.8f),
-                      {0.0f, 1.0f}},
-        DirectionCase{"SnappedAt80DegreesIsStraightRight",
-                      0.0f,
-                      AxisOptions::Both,
-                      true,
-                      FromUp(80.0f, 0.8f),
-                      {1.0f, 0.0f}},
-        DirectionCase{
+        JoystickInputCase{"SnappedAt30DegreesIsADiagonal",
+                          0.0f,
+                          AxisOptions::Both,
+                          true,
+                          FromUp(30.0f, 0.8f),
+                          {1.0f, 1.0f}},
+        JoystickInputCase{"SnappedAt10DegreesIsStraightUp",
+                          0.0f,
+                          AxisOptions::Both,
+                          true,
+                          FromUp(10.0f, 0.8f),
+                          {0.0f, 1.0f}},
+        JoystickInputCase{"SnappedAt80DegreesIsStraightRight",
+                          0.0f,
+                          AxisOptions::Both,
+                          true,
+                          FromUp(80.0f, 0.8f),
+                          {1.0f, 0.0f}},
+        JoystickInputCase{
             "SnappedDownLeft", 0.0f, AxisOptions::Both, true, FromUp(-135.0f, 0.5f), {-1.0f, -1.0f}},
-        DirectionCase{"HorizontalOnlySnapsToTheSign",
-                      0.0f,
-                      AxisOptions::Horizontal,
-                      true,
-                      {-0.05f, 0.9f},
-                      {-1.0f, 0.0f}},
-        DirectionCase{
+        JoystickInputCase{"HorizontalOnlySnapsToTheSign",
+                          0.0f,
+                          AxisOptions::Horizontal,
+                          true,
+                          {-0.05f, 0.9f},
+                          {-1.0f, 0.0f}},
+        JoystickInputCase{
             "VerticalOnlySnapsToTheSign", 0.0f, AxisOptions::Vertical, true, {0.9f, 0.02f}, {0.0f, 1.0f}}),
     [](const auto& info) { return info.param.name; });
 

@@ -19,8 +19,8 @@ namespace {
 using engine::Key;
 using engine::Vector3;
 
-constexpr int kTargetLayer = 10;
-constexpr int kWallLayer = 9;
+constexpr int kHomingTargetLayer = 10;
+constexpr int kHomingWallLayer = 9;
 constexpr float kHeight = 5.0f;
 
 // The player hangs at 5 m, the camera 10 m behind looking along +z; targets are balls of radius 0.5.
@@ -33,14 +33,14 @@ protected:
         homing->useDistance = 0.5f;
         homing->approachSpeed = 10.0f;
         homing->bounceVelocity = 7.0f;
-        homing->searchLayers = 1 << kTargetLayer;
-        homing->sightLayers = (1 << kTargetLayer) | (1 << kWallLayer);
+        homing->searchLayers = 1 << kHomingTargetLayer;
+        homing->sightLayers = (1 << kHomingTargetLayer) | (1 << kHomingWallLayer);
     }
 
 public:
     static engine::Ref<UseTarget> Target(const Vector3& position) {
         auto object = engine::GameObject::Create("Target");
-        object->SetLayer(kTargetLayer);
+        object->SetLayer(kHomingTargetLayer);
         object->transform().SetPosition(position);
         object->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
         auto target = object->AddComponent<UseTarget>();
@@ -49,7 +49,7 @@ public:
     }
     static void Wall(const Vector3& position) {
         auto wall = engine::GameObject::Create("Wall");
-        wall->SetLayer(kWallLayer);
+        wall->SetLayer(kHomingWallLayer);
         wall->transform().SetPosition(position);
         wall->AddComponent<engine::BoxCollider>()->SetSize({6.0f, 6.0f, 0.2f});
     }

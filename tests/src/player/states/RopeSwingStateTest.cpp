@@ -19,8 +19,8 @@ namespace {
 using engine::Key;
 using engine::Vector3;
 
-constexpr int kPointLayer = 10;
-constexpr int kWallLayer = 9;
+constexpr int kRopePointLayer = 10;
+constexpr int kRopeWallLayer = 9;
 
 // The camera stands 10 m behind the player looking along +z; swing points are balls of radius 0.5.
 class RopeSwingStateTest : public test::AbilityFixture {
@@ -28,8 +28,8 @@ protected:
     RopeSwingStateTest() {
         cameraObject->transform().SetPosition({0.0f, 1.0f, -10.0f});
         rope = AddState<RopeSwingState>(5);
-        rope->swingLayers = 1 << kPointLayer;
-        rope->sightLayers = (1 << kPointLayer) | (1 << kWallLayer);
+        rope->swingLayers = 1 << kRopePointLayer;
+        rope->sightLayers = (1 << kRopePointLayer) | (1 << kRopeWallLayer);
         rope->searchRadius = 20.0f;
         rope->hangDistance = 2.0f;
         rope->swingSpeed = 2.0f;
@@ -44,7 +44,7 @@ protected:
 public:
     static engine::Ref<SwingPoint> Point(const Vector3& position, bool trigger = false, float radius = 0.5f) {
         auto object = engine::GameObject::Create("Point");
-        object->SetLayer(kPointLayer);
+        object->SetLayer(kRopePointLayer);
         object->transform().SetPosition(position);
         auto ball = object->AddComponent<engine::SphereCollider>();
         ball->SetRadius(radius);
@@ -58,7 +58,7 @@ public:
     }
     static void Wall(const Vector3& position) {
         auto wall = engine::GameObject::Create("Wall");
-        wall->SetLayer(kWallLayer);
+        wall->SetLayer(kRopeWallLayer);
         wall->transform().SetPosition(position);
         wall->AddComponent<engine::BoxCollider>()->SetSize({6.0f, 6.0f, 0.2f});
     }

@@ -1,0 +1,16 @@
+// Gives the navigation components the names scenes use for them, when the platform library is loaded.
+#include "platform/core/reflect/TypeRegistry.h"
+#include "platform/nav/NavMeshArea.h"
+#include "platform/nav/NavMeshBuildSettings.h"
+
+namespace engine {
+namespace {
+
+const bool registered = [] {
+    RegisterType<NavMeshBuildSettings>("NavMeshBuildSettings");
+    RegisterType<NavMeshArea>("NavMeshArea");
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine

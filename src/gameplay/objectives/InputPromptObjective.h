@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/async/Coroutine.h"
+#include "platform/core/object/Ref.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/input/actions/InputActionEvent.h"
+#include "platform/input/actions/InputActionProperty.h"
+#include "src/gameplay/objectives/Objective.h"
+
+namespace engine {
+class Animator;
+class Component;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace brenloch {
+
+class PlayerBody;
+
+// A level exit: while it is current and the player stands in its trigger, a prompt shows and the input
+// action (or the HUD's action button) starts the exit. The player's input goes off, a ride object takes
+// the player's place and travels to the ride target, the hidden body spins to the exit point and the
+// scene loads. The exit runs at most once; the objective never completes, leaving the scene ends it.
+class InputPromptObjective : public Objective {
+public:
+    ENGINE_REFLECTED(InputPromptObjective);
+
+    static constexpr std::string_view kArrivedState = "Arrived";
+    static constexpr float kRideSeconds = 1.0f;
+    static constexpr float kArrivedWaitSeconds = 4.0f;
+    static constexpr float kExitMoveSeconds = 1.0f;
+    static constexpr float kSpinDegreesPerSecond = 500.0f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    bool started() const { return started_; }
+
+    engine::InputActionProperty inputAction;
+    std::string sceneName;
+    engine::Ref<engine::Transform> exitPoint;
+    engine::Ref<engine::Transform> rideTarget;
+    engine::Ref<engine::Component> rideObject;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::GameObject> promptObject;
+
+private:
+    void ShowPrompt(bool shown);
+    void StartExit();
+    engine::Coroutine ExitSequence();
+    void RideInPlaceOf(PlayerBody& player);
+    engine::Coroutine PlayArrival();
+    engine::Coroutine MoveToExit(PlayerBody& player);
+
+    bool started_ = false;
+    engine::InputActionEvent::Handle startedHandle_ = 0;
+};
+
+}  // namespace brenloch

@@ -1,0 +1,20 @@
+#include "src/gameplay/switches/PlayerTriggerEvent.h"
+
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/physics/colliders/Collider.h"
+#include "src/player/body/PlayerBody.h"
+
+namespace brenloch {
+
+void PlayerTriggerEvent::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().GetComponent<PlayerBody>() != nullptr)
+        enteredEvent.Invoke();
+}
+
+void PlayerTriggerEvent::Reflect(engine::TypeBuilder<PlayerTriggerEvent>& type) {
+    type.Field("enteredEvent", &PlayerTriggerEvent::enteredEvent);
+}
+ENGINE_REFLECTION(PlayerTriggerEvent);
+
+}  // namespace brenloch

@@ -1,0 +1,26 @@
+#include "tests/support/SavedProgress.h"
+
+#include "platform/core/app/Settings.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/save/SaveStore.h"
+
+namespace brenloch::test {
+
+Json SavedProgressJson() {
+    return Json{{"progress", SaveStore::GetProgressEntries()},
+                {"checkpoints", SaveStore::GetCheckpoints()},
+                {"levels", SaveStore::GetLevelRecords()},
+                {"resources", SaveStore::GetResourceRecords()}};
+}
+
+Json ReadSavedProgress(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {
+    engine::Settings::SetCurrent(engine::Settings::Load(contentFolder));
+    engine::PlayerPrefs::Open(dataFolder);
+    SaveStore::Reset();
+    Json progress = SavedProgressJson();
+    SaveStore::Reset();
+    engine::PlayerPrefs::Close();
+    return progress;
+}
+
+}  // namespace brenloch::test
