@@ -43,6 +43,10 @@
 #include "src/gameplay/targets/SplineSpeedControl.h"
 #include "src/gameplay/targets/SwingPoint.h"
 #include "src/gameplay/targets/UseTarget.h"
+#include "src/gameplay/tasks/ChecklistAction.h"
+#include "src/gameplay/tasks/ChecklistItem.h"
+#include "src/gameplay/tasks/LevelTaskManager.h"
+#include "src/gameplay/tasks/TaskZone.h"
 #include "src/gameplay/variants/LevelSkip.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
@@ -51,6 +55,8 @@ namespace brenloch {
 void RegisterGameplayTypes() {
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<ChecklistAction>("ChecklistAction");
+    engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
@@ -68,14 +74,16 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<LevelSkip>("LevelSkip");
+    engine::RegisterType<LevelTaskManager>("LevelTaskManager");
     engine::RegisterType<MessageObjective>("MessageObjective");
     engine::RegisterType<MessageTrigger>("MessageTrigger");
-    engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
+    engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
+    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
@@ -85,6 +93,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SwitchCycler>("SwitchCycler");
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
+    engine::RegisterType<TaskZone>("TaskZone");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");

@@ -1,5 +1,7 @@
 #include "tests/support/EngineWorld.h"
 
+#include <thread>
+
 #include "platform/core/app/Application.h"
 #include "platform/core/loop/WallClock.h"
 #include "platform/ui/controls/TouchScreenKeyboard.h"
@@ -39,6 +41,17 @@ int EngineWorld::StepSeconds(double seconds) {
         ++frames;
     }
     return frames;
+}
+
+bool EngineWorld::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace brenloch::test

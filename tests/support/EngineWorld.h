@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/VirtualClock.h"
@@ -22,6 +25,10 @@ public:
     void StepFrameOf(double seconds);
     // Runs frames until at least `seconds` have passed on the clock; returns the number of frames.
     int StepSeconds(double seconds);
+    // Runs frames with a short real-time pause between them (for downloads and other outside work) until
+    // done() holds or the real-time limit passes; true when done() held.
+    bool StepUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10));
 
     // The engine's clock of the moment: a reset in the middle of a test puts in a fresh one.
     engine::VirtualClock& clock() { return *engine::Engine::Get().virtualClock(); }

@@ -25,36 +25,70 @@ std::string ContentSandbox::RemoteFileOf(const std::string& key) {
     return std::to_string(std::hash<std::string>{}(key)) + ".bundle.json";
 }
 
-std::string ContentSandbox::Bundle(const std::string& key, const std::string& rootName) {
-    const nlohmann::json scene = {{"objects", {{{"id", 1}, {"name", rootName}}}}};
-    return nlohmann::json{{"scenes", {{ScenePathOf(key), scene}}}, {"padding", std::string(2000, 'p')}}
-        .dump();
+std::string ContentSandbox::PrefabPathOf(const std::string& key) {
+    return "prefabs/" + std::to_string(std::hash<std::string>{}(key)) + ".prefab.json";
 }
 
-nlohmann::json& ContentSandbox::AddBundle(const std::string& key, std::string file) {
+std::string ContentSandbox::Bundle(const std::string& path, const nlohmann::json& document) {
+    return nlohmann::json{{"scenes", {{path, document}}}, {"padding", std::string(2000, 'p')}}.dump();
+}
+
+std::string ContentSandbox::SceneBundle(const std::string& key, const std::string& rootName) {
+    return Bundle(ScenePathOf(key), {{"objects", {{{"id", 1}, {"name", rootName}}}}});
+}
+
+nlohmann::json ContentSandbox::SceneEntry(const std::string& key) {
+    return {{"key", key}, {"path", ScenePathOf(key)}};
+}
+
+nlohmann::json ContentSandbox::PrefabEntry(const std::string& key) {
+    return {{"key", key}, {"path", PrefabPathOf(key)}, {"type", "GameObject"}};
+}
+
+nlohmann::json& ContentSandbox::AddBundle(nlohmann::json addressable, std::string file) {
     const std::string name = "bundle" + std::to_string(bundles_.size());
-    addressables_.push_back({{"key", key}, {"bundle", name}, {"path", ScenePathOf(key)}});
+    addressable["bundle"] = name;
+    addressables_.push_back(std::move(addressable));
     bundles_.push_back({{"name", name}, {"file", std::move(file)}});
     return bundles_.back();
 }
 
-void ContentSandbox::AddLocalScene(const std::string& key, const std::string& rootName) {
+void ContentSandbox::AddLocal(const std::string& key, nlohmann::json addressable, const std::string& bytes) {
     const std::string file = "bundles/" + RemoteFileOf(key);
-    Write(file, Bundle(key, rootName));
-    AddBundle(key, file);
+    Write(file, bytes);
+    AddBundle(std::move(addressable), file);
     WriteCatalog();
 }
 
-void ContentSandbox::AddRemoteScene(const std::string& key, const std::string& rootName,
-                                    brenloch::test::TestContentServer& server,
-                                    brenloch::test::TestHttpPacing pacing) {
-    const std::string bytes = Bundle(key, rootName);
-    nlohmann::json& bundle = AddBundle(key, RemoteFileOf(key));
+void ContentSandbox::AddRemote(const std::string& key, nlohmann::json addressable, const std::string& bytes,
+                               brenloch::test::TestContentServer& server,
+                               brenloch::test::TestHttpPacing pacing) {
+    nlohmann::json& bundle = AddBundle(std::move(addressable), RemoteFileOf(key));
     bundle["remote"] = true;
     bundle["size"] = bytes.size();
     bundle["sha256"] = engine::Sha256::Of(bytes);
     server.Serve(RemoteFileOf(key), bytes, pacing);
     WriteCatalog();
+}
+
+void ContentSandbox::AddLocalScene(const std::string& key, const std::string& rootName) {
+    AddLocal(key, SceneEntry(key), SceneBundle(key, rootName));
+}
+
+void ContentSandbox::AddRemoteScene(const std::string& key, const std::string& rootName,
+                                    brenloch::test::TestContentServer& server,
+                                    brenloch::test::TestHttpPacing pacing) {
+    AddRemote(key, SceneEntry(key), SceneBundle(key, rootName), server, pacing);
+}
+
+void ContentSandbox::AddLocalPrefab(const std::string& key, const nlohmann::json& prefab) {
+    AddLocal(key, PrefabEntry(key), Bundle(PrefabPathOf(key), prefab));
+}
+
+void ContentSandbox::AddRemotePrefab(const std::string& key, const nlohmann::json& prefab,
+                                     brenloch::test::TestContentServer& server,
+                                     brenloch::test::TestHttpPacing pacing) {
+    AddRemote(key, PrefabEntry(key), Bundle(PrefabPathOf(key), prefab), server, pacing);
 }
 
 void ContentSandbox::Write(const std::string& relativePath, const std::string& text) const {

@@ -19,14 +19,26 @@ public:
     void AddRemoteScene(const std::string& key, const std::string& rootName,
                         brenloch::test::TestContentServer& server,
                         brenloch::test::TestHttpPacing pacing = {});
+    // A prefab from its document (objects with their components), in a bundle of its own.
+    void AddLocalPrefab(const std::string& key, const nlohmann::json& prefab);
+    void AddRemotePrefab(const std::string& key, const nlohmann::json& prefab,
+                         brenloch::test::TestContentServer& server,
+                         brenloch::test::TestHttpPacing pacing = {});
     // The bundle file a remote scene of this key is served as.
     static std::string RemoteFileOf(const std::string& key);
 
 private:
     // The scene's bundle text, padded so that a download takes several chunks.
-    static std::string Bundle(const std::string& key, const std::string& rootName);
+    static std::string Bundle(const std::string& path, const nlohmann::json& document);
+    static std::string SceneBundle(const std::string& key, const std::string& rootName);
     static std::string ScenePathOf(const std::string& key);
-    nlohmann::json& AddBundle(const std::string& key, std::string file);
+    static std::string PrefabPathOf(const std::string& key);
+    nlohmann::json& AddBundle(nlohmann::json addressable, std::string file);
+    void AddLocal(const std::string& key, nlohmann::json addressable, const std::string& bytes);
+    void AddRemote(const std::string& key, nlohmann::json addressable, const std::string& bytes,
+                   brenloch::test::TestContentServer& server, brenloch::test::TestHttpPacing pacing);
+    static nlohmann::json SceneEntry(const std::string& key);
+    static nlohmann::json PrefabEntry(const std::string& key);
     void Write(const std::string& relativePath, const std::string& text) const;
     void WriteCatalog() const;
 
