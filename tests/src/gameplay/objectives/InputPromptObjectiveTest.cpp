@@ -4,32 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/async/TaskCompletionSource.h"
 #include "platform/core/object/GameObject.h"
-#include "src/foundation/loading/services/ISceneLoadingService.h"
 #include "src/foundation/loading/startup/SceneKeyResolver.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/gameplay/objectives/InputPromptObjective.h"
 #include "tests/src/gameplay/messages/LevelHudFixture.h"
+#include "tests/support/foundation/RecordingSceneLoads.h"
 
 namespace brenloch {
 namespace {
 
 using engine::InputEvent;
 using engine::Key;
-
-// Notes the keys the level exit asks to load; the loads never finish.
-class ExitLoadRecorder : public ISceneLoadingService {
-public:
-    engine::Task<engine::SceneInstance> Load(std::string key, engine::LoadSceneMode, ProgressSink*,
-                                             engine::CancellationToken) override {
-        keys.push_back(std::move(key));
-        return pending.emplace_back().task();
-    }
-
-    std::vector<std::string> keys;
-    std::vector<engine::TaskCompletionSource<engine::SceneInstance>> pending;
-};
 
 class InputPromptObjectiveTest : public test::messages::LevelHudFixture {
 protected:
@@ -65,7 +51,7 @@ protected:
         Frame({InputEvent::KeyUp(Key::Enter)});
     }
 
-    std::shared_ptr<ExitLoadRecorder> loads = std::make_shared<ExitLoadRecorder>();
+    std::shared_ptr<test::RecordingSceneLoads> loads = std::make_shared<test::RecordingSceneLoads>();
     engine::Ref<engine::GameObject> exitPoint = engine::GameObject::Create("ExitPoint");
     engine::Ref<engine::GameObject> rideTarget = engine::GameObject::Create("RideTarget");
     engine::Ref<engine::GameObject> ride = engine::GameObject::Create("Ride");

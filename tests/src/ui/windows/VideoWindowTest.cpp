@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/async/TaskCompletionSource.h"
 #include "platform/core/loop/Time.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/video/VideoClip.h"
@@ -14,25 +13,13 @@
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/ui/windows/VideoWindow.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
+#include "tests/support/foundation/RecordingSceneLoads.h"
 
 namespace brenloch {
 namespace {
 
 using engine::InputEvent;
 using engine::Key;
-
-// Records the keys it is asked to load; the loads never finish.
-class RecordingLoads : public ISceneLoadingService {
-public:
-    engine::Task<engine::SceneInstance> Load(std::string key, engine::LoadSceneMode, ProgressSink*,
-                                             engine::CancellationToken) override {
-        keys.push_back(std::move(key));
-        return pending.emplace_back().task();
-    }
-
-    std::vector<std::string> keys;
-    std::vector<engine::TaskCompletionSource<engine::SceneInstance>> pending;
-};
 
 constexpr const char* kMixerJson =
     R"({"parameters": {"MusicVolume": 0.0, "EffectsVolume": 0.0, "VoiceVolume": 0.0}})";
@@ -60,14 +47,14 @@ protected:
     float Fill() const { return window->skipFill->fillAmount(); }
 
     // A scene loader whose loads are recorded, with the two windows it opens.
-    std::shared_ptr<RecordingLoads> MakeSceneLoader() {
+    std::shared_ptr<test::RecordingSceneLoads> MakeSceneLoader() {
         auto named = [](const char* name) {
             return test::window_scene::MakeWindow<UiWindow>(
                 name, [name](UiWindow& made) { made.windowName = name; });
         };
         MakeWindowManager({named("Curtain"), named("Loading")});
         auto loader = test::window_scene::MakeComponent<SceneLoader>("Loader");
-        auto loads = std::make_shared<RecordingLoads>();
+        auto loads = std::make_shared<test::RecordingSceneLoads>();
         loader->loadingService = loads;
         return loads;
     }
