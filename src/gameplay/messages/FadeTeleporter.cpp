@@ -5,8 +5,8 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "src/gameplay/objectives/PlayerCollider.h"
 #include "src/player/body/PlayerBody.h"
+#include "src/player/body/PlayerCollider.h"
 
 namespace brenloch {
 

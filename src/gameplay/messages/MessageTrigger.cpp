@@ -8,7 +8,7 @@
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "src/gameplay/messages/HudControls.h"
 #include "src/gameplay/messages/WindowLookup.h"
-#include "src/gameplay/objectives/PlayerCollider.h"
+#include "src/player/body/PlayerCollider.h"
 #include "src/ui/windows/ActionSwitch.h"
 #include "src/ui/windows/MessageWindow.h"
 #include "src/ui/windows/WindowNames.h"

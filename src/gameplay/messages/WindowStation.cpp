@@ -7,7 +7,7 @@
 #include "platform/video/VideoClip.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/gameplay/messages/WindowLookup.h"
-#include "src/gameplay/objectives/PlayerCollider.h"
+#include "src/player/body/PlayerCollider.h"
 #include "src/ui/windows/ActionSwitch.h"
 #include "src/ui/windows/VideoWindow.h"
 #include "src/ui/windows/WindowNames.h"

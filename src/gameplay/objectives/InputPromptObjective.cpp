@@ -14,8 +14,8 @@
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/gameplay/messages/HudControls.h"
-#include "src/gameplay/objectives/PlayerCollider.h"
 #include "src/player/body/PlayerBody.h"
+#include "src/player/body/PlayerCollider.h"
 #include "src/player/input/InputReader.h"
 #include "src/ui/windows/ActionSwitch.h"
 

@@ -1,7 +1,7 @@
 #include "src/gameplay/objectives/TriggerEnterObjective.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/gameplay/objectives/PlayerCollider.h"
+#include "src/player/body/PlayerCollider.h"
 
 namespace brenloch {
 

@@ -11,7 +11,7 @@
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
-#include "src/player/body/PlayerBody.h"
+#include "src/player/body/PlayerCollider.h"
 
 namespace brenloch {
 
@@ -22,7 +22,7 @@ void CheckpointTrigger::Start() {
 void CheckpointTrigger::OnTriggerEnter(engine::Collider& other) {
     if (engine::Time::time() - lastSaveTime_ < kCoolDownSeconds)
         return;
-    if (other.gameObject().GetComponent<PlayerBody>() != nullptr)
+    if (IsPlayerCollider(other))
         Save();
 }
 

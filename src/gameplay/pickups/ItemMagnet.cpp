@@ -5,7 +5,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
-#include "src/player/body/PlayerBody.h"
+#include "src/player/body/PlayerCollider.h"
 
 namespace brenloch {
 
@@ -15,7 +15,7 @@ void ItemMagnet::Start() {
 }
 
 void ItemMagnet::OnTriggerEnter(engine::Collider& other) {
-    if (attracted_ || other.gameObject().GetComponent<PlayerBody>() == nullptr)
+    if (attracted_ || !IsPlayerCollider(other))
         return;
     attracted_ = true;
     target_ = engine::Ref<engine::Transform>(other.gameObject().transform());

@@ -9,7 +9,7 @@
 #include "platform/physics/colliders/Collider.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
-#include "src/player/body/PlayerBody.h"
+#include "src/player/body/PlayerCollider.h"
 
 namespace brenloch {
 namespace {
@@ -34,7 +34,7 @@ void LevelDoneFlag::Start() {
 }
 
 void LevelDoneFlag::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().GetComponent<PlayerBody>() != nullptr)
+    if (IsPlayerCollider(other))
         MarkDone();
 }
 

@@ -3,12 +3,12 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
-#include "src/player/body/PlayerBody.h"
+#include "src/player/body/PlayerCollider.h"
 
 namespace brenloch {
 
 void PlayerTriggerEvent::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().GetComponent<PlayerBody>() != nullptr)
+    if (IsPlayerCollider(other))
         enteredEvent.Invoke();
 }
 

@@ -1,4 +1,4 @@
-#include "src/gameplay/objectives/PlayerCollider.h"
+#include "src/player/body/PlayerCollider.h"
 
 #include "platform/core/object/GameObject.h"
 #include "platform/physics/colliders/Collider.h"
