@@ -18,8 +18,10 @@
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/messages/WindowStation.h"
 #include "src/gameplay/objectives/ActivationCountObjective.h"
+#include "src/gameplay/objectives/AllTasksDoneObjective.h"
 #include "src/gameplay/objectives/DamageBurstObjective.h"
 #include "src/gameplay/objectives/DefeatCountObjective.h"
+#include "src/gameplay/objectives/DeliveryObjective.h"
 #include "src/gameplay/objectives/EventCountObjective.h"
 #include "src/gameplay/objectives/InputPromptObjective.h"
 #include "src/gameplay/objectives/MessageObjective.h"
@@ -27,8 +29,11 @@
 #include "src/gameplay/objectives/ObjectiveSequence.h"
 #include "src/gameplay/objectives/SwitchCycler.h"
 #include "src/gameplay/objectives/SwitchOrderObjective.h"
+#include "src/gameplay/objectives/TargetCountObjective.h"
+#include "src/gameplay/objectives/TaskCheckObjective.h"
 #include "src/gameplay/objectives/TriggerEnterObjective.h"
 #include "src/gameplay/objectives/TriggerZoneObjective.h"
+#include "src/gameplay/objectives/ZoneTasksDoneObjective.h"
 #include "src/gameplay/pickups/CheckpointTrigger.h"
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
@@ -54,11 +59,13 @@ namespace brenloch {
 
 void RegisterGameplayTypes() {
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
+    engine::RegisterType<AllTasksDoneObjective>("AllTasksDoneObjective");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
+    engine::RegisterType<DeliveryObjective>("DeliveryObjective");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
@@ -93,6 +100,8 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SwitchCycler>("SwitchCycler");
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
+    engine::RegisterType<TargetCountObjective>("TargetCountObjective");
+    engine::RegisterType<TaskCheckObjective>("TaskCheckObjective");
     engine::RegisterType<TaskZone>("TaskZone");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
@@ -102,6 +111,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
     engine::RegisterType<WindowStation>("WindowStation");
+    engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
 }
 
 }  // namespace brenloch

@@ -1,10 +1,8 @@
 #include "src/gameplay/objectives/DefeatCountObjective.h"
 
-#include <string>
-
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/canvas/Text.h"
 #include "src/gameplay/health/Health.h"
+#include "src/gameplay/objectives/CounterLabel.h"
 
 namespace brenloch {
 
@@ -20,8 +18,7 @@ void DefeatCountObjective::OnDestroy() {
 void DefeatCountObjective::OnDeath(std::size_t index) {
     ++count_;
     const int total = static_cast<int>(trackedHealths.size());
-    if (counterLabel != nullptr)
-        counterLabel->SetText(std::to_string(count_) + std::string(kSeparator) + std::to_string(total));
+    CounterLabel::Show(counterLabel, count_, total);
     deaths_.Release(index);
     if (count_ == total)
         CompleteStep();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/core/object/Ref.h"
@@ -21,8 +20,6 @@ class Health;
 class DefeatCountObjective : public Objective {
 public:
     ENGINE_REFLECTED(DefeatCountObjective);
-
-    static constexpr std::string_view kSeparator = " / ";
 
     void Begin() override;
     void OnDestroy() override;

@@ -11,7 +11,10 @@
 #include "platform/input/actions/InputAction.h"
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "platform/physics/bodies/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/gameplay/messages/HudControls.h"
 #include "src/player/body/PlayerBody.h"
@@ -84,6 +87,7 @@ engine::Coroutine InputPromptObjective::ExitSequence() {
         player->inputReader->DisableActions();
     RideInPlaceOf(*player);
     co_await PlayArrival();
+    co_await FadeOut();
     co_await MoveToExit(*player);
 }
 
@@ -112,6 +116,19 @@ engine::Coroutine InputPromptObjective::PlayArrival() {
     co_await engine::WaitForSeconds{kArrivedWaitSeconds};
 }
 
+engine::Coroutine InputPromptObjective::FadeOut() {
+    for (const engine::Ref<engine::Renderer>& renderer : fadeRenderers) {
+        if (renderer == nullptr)
+            continue;
+        engine::Tweens::Float(kFadeFrom, kFadeTo, kFadeSeconds, [renderer](float value) {
+            // The renderer's first material instance, as its single material.
+            if (renderer != nullptr && !renderer->materials().empty())
+                renderer->materials().front().SetFloat(kFadeProperty, value);
+        });
+    }
+    co_await engine::WaitForSeconds{kFadeWaitSeconds};
+}
+
 engine::Coroutine InputPromptObjective::MoveToExit(PlayerBody& player) {
     engine::Transform& body = player.transform();
     const engine::Vector3 target = exitPoint != nullptr ? exitPoint->position() : body.position();
@@ -137,6 +154,7 @@ void InputPromptObjective::Reflect(engine::TypeBuilder<InputPromptObjective>& ty
         .Field("rideTarget", &InputPromptObjective::rideTarget)
         .Field("rideObject", &InputPromptObjective::rideObject)
         .Field("animator", &InputPromptObjective::animator)
+        .Field("fadeRenderers", &InputPromptObjective::fadeRenderers)
         .Field("promptObject", &InputPromptObjective::promptObject);
 }
 ENGINE_REFLECTION(InputPromptObjective);

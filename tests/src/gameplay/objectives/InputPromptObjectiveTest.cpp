@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "src/foundation/loading/startup/SceneKeyResolver.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/gameplay/objectives/InputPromptObjective.h"
@@ -35,12 +37,20 @@ protected:
             made.rideTarget = &rideTarget->transform();
             made.rideObject = &ride->transform();
             made.promptObject = prompt;
+            made.fadeRenderers = {glow};
         });
         exitPoint->transform().SetPosition({6.0f, 1.0f, 0.0f});
         rideTarget->transform().SetPosition({0.0f, 3.0f, 8.0f});
         prompt->SetActive(false);
         world.Step();
     }
+
+    static engine::Ref<engine::Renderer> MakeGlow() {
+        auto renderer = engine::GameObject::Create("Glow")->AddComponent<engine::MeshRenderer>();
+        renderer->SetMaterials({engine::Material("Glow", engine::Color::white())});
+        return renderer;
+    }
+    float Fade() { return glow->materials().front().GetFloat(InputPromptObjective::kFadeProperty); }
 
     void Enter() { exitObjective->OnTriggerEnter(PlayerCollider()); }
     // The action's key goes down in the same frame in which the HUD's action button reports a press.
@@ -56,6 +66,7 @@ protected:
     engine::Ref<engine::GameObject> rideTarget = engine::GameObject::Create("RideTarget");
     engine::Ref<engine::GameObject> ride = engine::GameObject::Create("Ride");
     engine::Ref<engine::GameObject> prompt = engine::GameObject::Create("Prompt");
+    engine::Ref<engine::Renderer> glow = MakeGlow();
     engine::Ref<InputPromptObjective> exitObjective;
 };
 
@@ -84,8 +95,15 @@ TEST_F(InputPromptObjectiveTest, APressTogetherWithTheHudButtonStartsTheExitOnce
     PressBoth();
     world.StepSeconds(1.1);
     EXPECT_EQ(ride->transform().position(), rideTarget->transform().position());
-    EXPECT_TRUE(loads->keys.empty());
+    EXPECT_FALSE(glow->materials().front().HasProperty(InputPromptObjective::kFadeProperty))
+        << "the fade follows the arrival";
     world.StepSeconds(4.1);
+    EXPECT_GT(Fade(), InputPromptObjective::kFadeTo);
+    EXPECT_LT(Fade(), InputPromptObjective::kFadeFrom);
+    world.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(Fade(), InputPromptObjective::kFadeTo);
+    EXPECT_TRUE(loads->keys.empty()) << "the exit move waits out the fade's four seconds";
+    world.StepSeconds(3.0);
     EXPECT_EQ(loads->keys, (std::vector<std::string>{SceneKeyResolver().Resolve("Level2")}));
     EXPECT_EQ(player->transform().position(), exitPoint->transform().position());
 }
