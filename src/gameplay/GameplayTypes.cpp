@@ -35,7 +35,9 @@
 #include "src/gameplay/objectives/TriggerZoneObjective.h"
 #include "src/gameplay/objectives/ZoneTasksDoneObjective.h"
 #include "src/gameplay/pickups/CheckpointTrigger.h"
+#include "src/gameplay/pickups/FallingDrop.h"
 #include "src/gameplay/pickups/ItemMagnet.h"
+#include "src/gameplay/pickups/PooledSpawner.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
@@ -69,6 +71,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
+    engine::RegisterType<FallingDrop>("FallingDrop");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
@@ -90,6 +93,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
+    engine::RegisterType<PooledSpawner>("PooledSpawner");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
