@@ -21,15 +21,25 @@
 #include "src/player/ride/BounceTween.h"
 #include "src/player/ride/SplineRide.h"
 #include "src/player/states/AirborneState.h"
+#include "src/player/states/DashState.h"
 #include "src/player/states/DiveSlamState.h"
+#include "src/player/states/EffectActionState.h"
 #include "src/player/states/ForwardMoveState.h"
 #include "src/player/states/GlideState.h"
+#include "src/player/states/GroundMoveState.h"
+#include "src/player/states/HoldPointTraverseState.h"
 #include "src/player/states/HomingUseState.h"
+#include "src/player/states/HurtState.h"
 #include "src/player/states/JumpLaunchState.h"
 #include "src/player/states/JumpState.h"
+#include "src/player/states/KnockedOutState.h"
 #include "src/player/states/LedgeClimbState.h"
 #include "src/player/states/PlayerBodyState.h"
+#include "src/player/states/RideSeatState.h"
 #include "src/player/states/RopeSwingState.h"
+#include "src/player/states/SphereProbeMoveState.h"
+#include "src/player/states/ThrowState.h"
+#include "src/player/states/WaterFallState.h"
 
 namespace brenloch {
 
@@ -49,13 +59,23 @@ void RegisterPlayerTypes() {
     engine::RegisterType<SplineRide>("SplineRide");
     engine::RegisterType<BounceTween>("BounceTween");
     engine::RegisterType<AirborneState>("AirborneState");
+    engine::RegisterType<DashState>("DashState");
     engine::RegisterType<DiveSlamState>("DiveSlamState");
     engine::RegisterType<GlideState>("GlideState");
+    engine::RegisterType<HoldPointTraverseState>("HoldPointTraverseState");
     engine::RegisterType<HomingUseState>("HomingUseState");
     engine::RegisterType<JumpLaunchState>("JumpLaunchState");
     engine::RegisterType<LedgeClimbState>("LedgeClimbState");
     engine::RegisterType<PlayerBodyState>("PlayerBodyState");
+    engine::RegisterType<RideSeatState>("RideSeatState");
     engine::RegisterType<RopeSwingState>("RopeSwingState");
+    engine::RegisterType<WaterFallState>("WaterFallState");
+    engine::RegisterType<KnockedOutState>("KnockedOutState");
+    engine::RegisterType<HurtState>("HurtState");
+    engine::RegisterType<SphereProbeMoveState>("SphereProbeMoveState");
+    engine::RegisterType<GroundMoveState>("GroundMoveState");
+    engine::RegisterType<EffectActionState>("EffectActionState");
+    engine::RegisterType<ThrowState>("ThrowState");
     engine::RegisterType<FixedJoystick>("FixedJoystick");
     engine::RegisterType<FloatingJoystick>("FloatingJoystick");
     engine::RegisterType<DynamicJoystick>("DynamicJoystick");

@@ -34,9 +34,15 @@
 #include "src/player/input/InputReader.h"
 #include "src/player/motor/MovementMotor.h"
 #include "src/player/states/AirborneState.h"
+#include "src/player/states/DashState.h"
 #include "src/player/states/DiveSlamState.h"
+#include "src/player/states/EffectActionState.h"
 #include "src/player/states/GlideState.h"
+#include "src/player/states/GroundMoveState.h"
+#include "src/player/states/HurtState.h"
 #include "src/player/states/JumpLaunchState.h"
+#include "src/player/states/SphereProbeMoveState.h"
+#include "src/player/states/ThrowState.h"
 
 namespace brenloch {
 namespace {
@@ -46,7 +52,8 @@ engine::Ref<PlayerBody> currentPlayerBody;
 // The states in which the player moves freely under physics, in the order they are tested. Each
 // acting state class joins this list when it is built; until then no state acts.
 ActingStates PlayerActingStates() {
-    return ActingStates::Of<GlideState, DiveSlamState, JumpLaunchState, AirborneState>();
+    return ActingStates::Of<GroundMoveState, JumpLaunchState, AirborneState, GlideState, DiveSlamState,
+                            DashState, ThrowState, EffectActionState, SphereProbeMoveState, HurtState>();
 }
 
 }  // namespace

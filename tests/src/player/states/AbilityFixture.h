@@ -23,6 +23,16 @@
 
 namespace brenloch::test {
 
+// Names a parameterised case after its `name` field, spaces left out.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string name = info.param.name;
+        std::erase(name, ' ');
+        return name;
+    }
+};
+
 inline int NextStateId() {
     static int nextId = 100;
     return nextId++;
