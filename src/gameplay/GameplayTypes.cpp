@@ -45,6 +45,7 @@
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
 #include "src/gameplay/switches/PressureSwitch.h"
 #include "src/gameplay/switches/TagCollectorZone.h"
+#include "src/gameplay/switches/TriggerColliderForwarder.h"
 #include "src/gameplay/switches/TriggerEventRelay.h"
 #include "src/gameplay/targets/HoldPoint.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
@@ -109,6 +110,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<TaskZone>("TaskZone");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
+    engine::RegisterType<TriggerColliderForwarder>("TriggerColliderForwarder");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
     engine::RegisterType<UseTarget>("UseTarget");
