@@ -69,22 +69,19 @@ TEST_P(StateCatalogueTest, ThePlayerActsExactlyInTheActingStates) {
     EXPECT_EQ(Acts(), GetParam().acts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, StateCatalogueTest,
-                         testing::Values(Row<GroundMoveState>("GroundMove", true),
-                                         Row<JumpLaunchState>("JumpLaunch", true),
-                                         Row<AirborneState>("Airborne", true), Row<GlideState>("Glide", true),
-                                         Row<DiveSlamState>("DiveSlam", true), Row<DashState>("Dash", true),
-                                         Row<ThrowState>("Throw", true),
-                                         Row<EffectActionState>("EffectAction", true),
-                                         Row<SphereProbeMoveState>("SphereProbeMove", true),
-                                         Row<HurtState>("Hurt", true), Row<LedgeClimbState>("LedgeClimb", false),
-                                         Row<RopeSwingState>("RopeSwing", false),
-                                         Row<HomingUseState>("HomingUse", false),
-                                         Row<HoldPointTraverseState>("HoldPointTraverse", false),
-                                         Row<RideSeatState>("RideSeat", false),
-                                         Row<KnockedOutState>("KnockedOut", false),
-                                         Row<WaterFallState>("WaterFall", false)),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, StateCatalogueTest,
+    testing::Values(Row<GroundMoveState>("GroundMove", true), Row<JumpLaunchState>("JumpLaunch", true),
+                    Row<AirborneState>("Airborne", true), Row<GlideState>("Glide", true),
+                    Row<DiveSlamState>("DiveSlam", true), Row<DashState>("Dash", true),
+                    Row<ThrowState>("Throw", true), Row<EffectActionState>("EffectAction", true),
+                    Row<SphereProbeMoveState>("SphereProbeMove", true), Row<HurtState>("Hurt", true),
+                    Row<LedgeClimbState>("LedgeClimb", false), Row<RopeSwingState>("RopeSwing", false),
+                    Row<HomingUseState>("HomingUse", false),
+                    Row<HoldPointTraverseState>("HoldPointTraverse", false),
+                    Row<RideSeatState>("RideSeat", false), Row<KnockedOutState>("KnockedOut", false),
+                    Row<WaterFallState>("WaterFall", false)),
+    test::CaseName());
 
 }  // namespace
 }  // namespace brenloch
