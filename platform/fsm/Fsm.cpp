@@ -1,6 +1,7 @@
 #include "platform/fsm/Fsm.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "platform/core/app/Debug.h"
@@ -9,6 +10,34 @@
 #include "platform/fsm/FsmUpdateList.h"
 
 namespace engine {
+namespace {
+
+// The passes of OnEnter or OnUpdate calls running at a moment form a chain through the nested
+// machines (an action's event can run another machine's pass). Keeping the chain here rather than a
+// mark in each machine means an update writes no machine memory unless the machine changes state.
+struct PassFrame {
+    const Fsm* fsm;
+    const PassFrame* outer;
+};
+
+const PassFrame* innermostPass = nullptr;
+
+// One link of the chain for as long as the scope lasts; the machine it marks can change, so that
+// the update list's pass over its machines needs one link for all of them.
+class PassScope {
+public:
+    explicit PassScope(const Fsm* fsm) : frame_{fsm, innermostPass} { innermostPass = &frame_; }
+    ~PassScope() { innermostPass = frame_.outer; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+    void Mark(const Fsm* fsm) { frame_.fsm = fsm; }
+
+private:
+    PassFrame frame_;
+};
+
+}  // namespace
 
 Fsm::Fsm(FsmComponent* owner) : owner_(owner), events_{kFinished} {}
 
@@ -74,8 +103,75 @@ void Fsm::Start() {
 }
 
 void Fsm::Update() {
-    if (running())
-        UpdateRunning();
+    if (!running() || InPass())
+        return;
+    bool settle = false;
+    {
+        const PassScope pass(this);
+        settle = RunUpdatePass();
+    }
+    if (settle)
+        Settle(NextAfterPass());
+}
+
+// Inline, so that the calls within this file are not routed through the library's symbol table.
+inline bool Fsm::InPass() const {
+    for (const PassFrame* frame = innermostPass; frame != nullptr; frame = frame->outer) {
+        if (frame->fsm == this)
+            return true;
+    }
+    return false;
+}
+
+void Fsm::UpdateListed(const std::vector<Fsm*>& machines) {
+    // Frames normally start with no pass running; a frame run from inside one (a test driving the
+    // loop from an action) leaves out the machines whose pass it interrupts.
+    const bool insidePass = innermostPass != nullptr;
+    PassScope pass(nullptr);
+    const std::size_t count = machines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Fsm* fsm = machines[i];
+        if (fsm == nullptr || (insidePass && fsm->InPass()))
+            continue;
+        try {
+            pass.Mark(fsm);
+            const bool settle = fsm->RunUpdatePass();
+            pass.Mark(nullptr);
+            if (settle)
+                fsm->Settle(fsm->NextAfterPass());
+        } catch (...) {
+            pass.Mark(nullptr);
+            Debug::LogException(std::current_exception(), fsm->owner());
+        }
+    }
+}
+
+inline bool Fsm::RunUpdatePass() {
+    // A stopped machine has no active state.
+    if (active_ == nullptr || changing_)
+        return false;
+    const FsmState* state = active_;
+    const auto* actions = activeActions_;
+    const std::uint32_t count = activeCount_;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!actions[i]->finished_)
+            actions[i]->OnUpdate();
+        if (chosen_ != nullptr || active_ != state)
+            break;
+    }
+    return chosen_ != nullptr || AllActiveFinished();
+}
+
+void Fsm::RunEnterPass() {
+    const FsmState* state = active_;
+    const auto* actions = activeActions_;
+    const std::uint32_t count = activeCount_;
+    const PassScope pass(this);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        actions[i]->OnEnter();
+        if (chosen_ != nullptr || active_ != state)
+            break;
+    }
 }
 
 void Fsm::Stop() {
@@ -87,11 +183,11 @@ void Fsm::Stop() {
     FsmState* leaving = active_;
     SetActive(nullptr);
     if (leaving != nullptr) {
-        phase_ = Phase::Changing;
+        changing_ = true;
         for (const auto& action : leaving->actions())
             action->OnExit();
     }
-    phase_ = Phase::Idle;
+    changing_ = false;
 }
 
 void Fsm::Event(const FsmEvent& event) {
@@ -102,18 +198,13 @@ void Fsm::Event(const FsmEvent& event) {
 void Fsm::Event(std::string_view name) {
     if (name.empty() || !running())
         return;
-    switch (phase_) {
-        case Phase::Idle:
-            Settle(TargetOf(name));
-            return;
-        case Phase::Pass:
-            if (chosen_ == nullptr) {
-                chosen_ = TargetOf(name);
-                return;
-            }
-            break;
-        case Phase::Changing:
-            break;
+    if (!changing_ && !InPass()) {
+        Settle(TargetOf(name));
+        return;
+    }
+    if (!changing_ && chosen_ == nullptr) {
+        chosen_ = TargetOf(name);
+        return;
     }
     waiting_.emplace_back(name);
 }
@@ -137,19 +228,20 @@ void Fsm::Settle(FsmState* next) {
 }
 
 void Fsm::ChangeTo(FsmState& next) {
-    phase_ = Phase::Changing;
+    changing_ = true;
     if (active_ != nullptr) {
         for (const auto& action : active_->actions())
             action->OnExit();
     }
-    phase_ = Phase::Idle;
+    changing_ = false;
     if (!running())
         return;
     SetActive(&next);
     ++activation_;
     for (const auto& action : next.actions())
         action->finished_ = false;
-    RunPass([](FsmStateAction& action) { action.OnEnter(); });
+    unfinished_ = activeCount_;
+    RunEnterPass();
 }
 
 void Fsm::SetActive(FsmState* state) {

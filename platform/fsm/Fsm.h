@@ -84,21 +84,27 @@ public:
 
 private:
     friend class FsmUpdateList;
-    enum class Phase { Idle, Pass, Changing };
-
-    // Update for a machine whose component is known to be running (the update list's).
-    void UpdateRunning();
+    friend class FsmStateAction;
+    // Whether a pass of this machine's OnEnter or OnUpdate calls is running.
+    bool InPass() const;
+    // One frame's update of the listed machines, in order (nullptr entries are skipped). An exception
+    // from a machine's update is logged with its component and the others still update.
+    static void UpdateListed(const std::vector<Fsm*>& machines);
+    // Runs OnUpdate over the active state's unfinished actions, ending after a call that chose a
+    // transition; true when the pass chose one or left every action finished. Nothing for a machine
+    // without an active state or leaving one.
+    bool RunUpdatePass();
 
     // Enters `next` and follows the transitions that result, then the waiting events, until the
     // machine is idle.
     void Settle(FsmState* next);
     void ChangeTo(FsmState& next);
-    // Runs OnEnter or OnUpdate over the active state's actions, ending after a call that chose a
-    // transition.
-    template <class Call>
-    void RunPass(Call call);
+    // Runs OnEnter over the active state's actions, ending after a call that chose a transition.
+    void RunEnterPass();
     void SetActive(FsmState* state);
-    bool AllActiveFinished() const;
+    bool AllActiveFinished() const { return active_ != nullptr && unfinished_ == 0; }
+    // Counts an active action's finish (each action once per activation).
+    void CountFinish() { --unfinished_; }
     // The state a finished pass leads to: its chosen transition, else FINISHED's when all finished.
     FsmState* NextAfterPass();
     FsmState* TargetOf(std::string_view event) const;
@@ -113,7 +119,10 @@ private:
     alignas(64) FsmState* active_ = nullptr;
     FsmStateAction* const* activeActions_ = nullptr;
     std::uint32_t activeCount_ = 0;
-    Phase phase_ = Phase::Idle;
+    // How many of the active actions have not finished in this activation.
+    std::uint32_t unfinished_ = 0;
+    // Leaving a state: its actions' OnExit calls are running.
+    bool changing_ = false;
     bool stopped_ = false;
     FsmState* chosen_ = nullptr;
     std::array<FsmStateAction*, kInlineActions> inlineActions_{};
@@ -134,38 +143,5 @@ private:
     std::vector<std::unique_ptr<FsmState>> states_;
     std::string startState_;
 };
-
-inline void Fsm::UpdateRunning() {
-    if (active_ == nullptr || phase_ != Phase::Idle || stopped_)
-        return;
-    RunPass([](FsmStateAction& action) {
-        if (!action.finished_)
-            action.OnUpdate();
-    });
-    if (chosen_ != nullptr || AllActiveFinished())
-        Settle(NextAfterPass());
-}
-
-template <class Call>
-void Fsm::RunPass(Call call) {
-    const FsmState* state = active_;
-    const auto* actions = activeActions_;
-    const std::uint32_t count = activeCount_;
-    phase_ = Phase::Pass;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        call(*actions[i]);
-        if (chosen_ != nullptr || active_ != state)
-            break;
-    }
-    phase_ = Phase::Idle;
-}
-
-inline bool Fsm::AllActiveFinished() const {
-    for (std::uint32_t i = 0; i < activeCount_; ++i) {
-        if (!activeActions_[i]->finished())
-            return false;
-    }
-    return active_ != nullptr;
-}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ bool FsmActivation::current() const {
 
 void FsmActivation::Finish() const {
     if (current())
-        action_->finished_ = true;
+        action_->MarkFinished();
 }
 
 Fsm* FsmActivation::fsm() const {

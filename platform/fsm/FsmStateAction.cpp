@@ -8,7 +8,14 @@ namespace engine {
 
 void FsmStateAction::Finish() {
     if (fsm_ != nullptr && fsm_->activeState() == state_)
-        finished_ = true;
+        MarkFinished();
+}
+
+void FsmStateAction::MarkFinished() {
+    if (finished_)
+        return;
+    finished_ = true;
+    fsm_->CountFinish();
 }
 
 FsmActivation FsmStateAction::activation() const {

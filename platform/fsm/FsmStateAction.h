@@ -47,11 +47,15 @@ private:
     friend class FsmState;
 
     std::string Describe(std::string_view message) const;
+    // Marks the action of the active activation finished, once.
+    void MarkFinished();
 
+    // Right after the vtable pointer, so that the machine's test before OnUpdate reads the line the
+    // call reads anyway.
+    bool finished_ = false;
     Fsm* fsm_ = nullptr;
     FsmState* state_ = nullptr;
     std::string typeName_;
-    bool finished_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,7 @@
 #include "platform/fsm/FsmUpdateList.h"
 
-#include <exception>
 #include <vector>
 
-#include "platform/core/app/Debug.h"
 #include "platform/core/loop/StageHook.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmComponent.h"
@@ -24,18 +22,6 @@ Listed& List() {
         return Listed();
     }();
     return list;
-}
-
-// How many machines ahead of the one being updated each step of the prefetch works.
-constexpr std::size_t kMachineAhead = 32;
-constexpr std::size_t kActionsAhead = 16;
-
-Fsm* At(const std::vector<Fsm*>& machines, std::size_t index) {
-    return index < machines.size() ? machines[index] : nullptr;
-}
-
-void LogFailure(const Fsm& fsm) {
-    Debug::LogException(std::current_exception(), fsm.owner());
 }
 
 }  // namespace
@@ -76,29 +62,7 @@ void FsmUpdateList::UpdateAll() {
         list.holes = 0;
     }
     list.updating = true;
-    // A pass chases two pointers per machine (the machine, then its actions), which lie apart in
-    // memory: the machines ahead are fetched in two steps, so that each is in the cache when its turn
-    // comes.
-    const auto prefetch = [&machines = list.machines](std::size_t index) {
-        if (const Fsm* ahead = At(machines, index + kMachineAhead))
-            __builtin_prefetch(ahead);
-        if (const Fsm* ahead = At(machines, index + kActionsAhead)) {
-            for (std::uint32_t i = 0; i < ahead->activeCount_; ++i)
-                __builtin_prefetch(ahead->activeActions_[i]);
-        }
-    };
-    const std::size_t count = list.machines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        prefetch(i);
-        Fsm* fsm = list.machines[i];
-        if (fsm == nullptr)
-            continue;
-        try {
-            fsm->UpdateRunning();
-        } catch (...) {
-            LogFailure(*fsm);
-        }
-    }
+    Fsm::UpdateListed(list.machines);
     list.updating = false;
 }
 

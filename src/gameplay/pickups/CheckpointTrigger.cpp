@@ -34,7 +34,7 @@ void CheckpointTrigger::Save() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     const engine::Vector3 position = savePoint->position();
     CheckpointRecord record;
-    record.level = SceneLoader::ParseLevelNumber(scene);
+    record.level = SceneLoader::ActiveLevelNumber("Checkpoint '" + identifier + "'");
     record.sceneName = scene;
     record.id = identifier;
     record.position = SavedPosition{position.x, position.y, position.z};

@@ -37,10 +37,6 @@ namespace {
 
 engine::Ref<LevelTaskManager> levelTaskManagerInstance;
 
-int ActiveLevelNumber() {
-    return SceneLoader::ParseLevelNumber(engine::SceneManager::GetActiveScene().name());
-}
-
 }  // namespace
 
 engine::Ref<LevelTaskManager> LevelTaskManager::Instance() {
@@ -128,7 +124,7 @@ void LevelTaskManager::Update() {
 
 void LevelTaskManager::Refresh(bool announce) {
     const auto records = SaveStore::GetTaskRecordsById();
-    const int level = ActiveLevelNumber();
+    const int level = SceneLoader::ActiveLevelNumber("LevelTaskManager");
     bool allDone = true;
     bool mayBeNext = true;
     for (std::size_t i = 0; i < zones.size(); ++i) {

@@ -29,6 +29,8 @@ void FsmProbe::OnEnter() {
     journal.push_back(label + " enter");
     if (!reads.IsNone())
         journal.push_back(label + " reads " + std::to_string(reads.Value()));
+    if (duringEnter)
+        duringEnter();
     fsm().Event(sendOnEnter);
     if (finishOnEnter)
         Finish();
@@ -36,6 +38,8 @@ void FsmProbe::OnEnter() {
 
 void FsmProbe::OnUpdate() {
     journal.push_back(label + " update");
+    if (duringUpdate)
+        duringUpdate();
 }
 
 void FsmProbe::OnExit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     // Written to the journal on entry when set.
     engine::FsmInt reads;
     engine::FsmGameObject target;
+    // Test hooks run after the journal entry of OnEnter and OnUpdate (sending to other machines,
+    // throwing).
+    std::function<void()> duringEnter;
+    std::function<void()> duringUpdate;
 
     // The activation of the last entry of any probe (kept outside the machine, as a routine would).
     static engine::FsmActivation kept;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,18 @@ const RuntimeCase kCases[] = {
      },
      "C",
      {"a exit", "b enter", "b exit", "c enter"}},
+    {"AnEventFromOnUpdateEndsThePassAndIsTakenAfterIt",
+     [](Fsm& fsm) {
+         FsmState& a = fsm.AddState("A");
+         Probe(a, "first").duringUpdate = [&fsm] { fsm.Event("go"); };
+         Probe(a, "second");
+         a.AddTransition("go", "B");
+         Probe(fsm.AddState("B"), "b");
+         fsm.SetStartState("A");
+     },
+     StartFrame,
+     "B",
+     {"first enter", "second enter", "first update", "first exit", "second exit", "b enter"}},
     {"AStaleFinishIsIgnored",
      [](Fsm& fsm) {
          FsmState& a = fsm.AddState("A");
@@ -214,6 +227,55 @@ const RuntimeCase kCases[] = {
      {},
      "state machine 'Main' on 'Machine': no state 'Nowhere' to start in"},
 };
+
+// Machine A's update sends to machine B, whose entry answers A: B changes state at once, while A,
+// still in its pass, takes the answer as its transition after the pass.
+TEST(FsmRuntimeNestingTest, AnAnswerFromAnotherMachineWaitsForThePass) {
+    FsmProbe::Register();
+    Machine first;
+    const engine::Ref<FsmComponent> second =
+        engine::GameObject::Create("Other")->AddComponent<FsmComponent>();
+    Fsm& a = first.fsm();
+    Fsm& b = second->fsm();
+    b.AddState("Idle").AddTransition("go", "Answer");
+    Probe(b.AddState("Answer"), "b answer").duringEnter = [&a] { a.Event("answered"); };
+    b.SetStartState("Idle");
+    FsmState& asking = a.AddState("Ask");
+    Probe(asking, "a ask").duringUpdate = [&b] { b.Event("go"); };
+    Probe(asking, "a later");
+    asking.AddTransition("answered", "Done");
+    Probe(a.AddState("Done"), "a done");
+    a.SetStartState("Ask");
+
+    first.world.Step();
+
+    EXPECT_EQ(a.activeStateName(), "Done");
+    EXPECT_EQ(b.activeStateName(), "Answer");
+    EXPECT_THAT(FsmProbe::journal,
+                ElementsAreArray({"a ask enter", "a later enter", "a ask update", "b answer enter",
+                                  "a ask exit", "a later exit", "a done enter", "b answer update"}));
+}
+
+TEST(FsmRuntimeFailureTest, AnExceptionFromOnUpdateIsLoggedAndTheMachineRunsOn) {
+    FsmProbe::Register();
+    Machine machine;
+    FsmState& a = machine.fsm().AddState("A");
+    int updates = 0;
+    Probe(a, "a").duringUpdate = [&updates] {
+        if (++updates == 1)
+            throw std::runtime_error("update failed");
+    };
+    a.AddTransition("go", "B");
+    Probe(machine.fsm().AddState("B"), "b");
+    machine.fsm().SetStartState("A");
+
+    machine.world.Step(2);
+    machine.component->SendEvent("go");
+
+    EXPECT_TRUE(machine.world.log().Contains(engine::LogLevel::Exception, "update failed"));
+    EXPECT_THAT(FsmProbe::journal,
+                ElementsAreArray({"a enter", "a update", "a update", "a exit", "b enter"}));
+}
 
 class FsmRuntimeTest : public testing::TestWithParam<RuntimeCase> {};
 

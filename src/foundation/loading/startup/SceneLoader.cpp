@@ -112,4 +112,15 @@ int SceneLoader::ParseLevelNumber(std::string_view sceneName) {
     return number;
 }
 
+int SceneLoader::ActiveLevelNumber(std::string_view caller) {
+    const std::string sceneName = engine::SceneManager::GetActiveScene().name();
+    try {
+        return ParseLevelNumber(sceneName);
+    } catch (const std::out_of_range&) {
+        engine::Debug::LogError(std::string(caller) + ": the level number in scene " + sceneName +
+                                " is too large; using level -1");
+        return -1;
+    }
+}
+
 }  // namespace brenloch

@@ -45,6 +45,9 @@ public:
     // The level number embedded in the name, -1 when there is none. Throws std::out_of_range when the
     // digits do not fit a 32-bit signed integer.
     static int ParseLevelNumber(std::string_view sceneName);
+    // The active scene's level number for level code: a number too long for 32 bits names no level,
+    // so it is logged as an error (prefixed with `caller`) and reads -1, as for a scene without one.
+    static int ActiveLevelNumber(std::string_view caller);
 
     // May be empty.
     engine::Ref<ProgressSink> progressSink;

@@ -17,6 +17,7 @@
 #include "src/gameplay/pickups/ResourceCost.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/player/body/PlayerBody.h"
+#include "tests/support/EmptyScenes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/VectorExpectations.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -100,6 +101,39 @@ TEST_F(PickupsTest, ACheckpointWithoutASavePointLogsAndSavesNothing) {
     checkpoint->OnTriggerEnter(*playerCollider);
     EXPECT_TRUE(SaveStore::GetCheckpoints().empty());
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "no save point"));
+}
+
+// A checkpoint saves the level of the active scene; a number too long for a level names none.
+TEST(CheckpointLevelTest, TheRecordTakesTheSceneLevelAndATooLongNumberSavesLevelMinusOne) {
+    const struct {
+        const char* scene;
+        int level;
+        bool error;
+    } cases[] = {{"Level3", 3, false}, {"Corridor", -1, false}, {"Level99999999999", -1, true}};
+    for (const auto& c : cases) {
+        test::EngineWorld world;
+        test::SaveStoreSandbox sandbox;
+        test::EmptyScenes scenes;
+        ASSERT_TRUE(scenes.Open(c.scene));
+        auto player = engine::GameObject::Create("Player");
+        player->SetActive(false);
+        player->AddComponent<PlayerBody>();
+        auto playerCollider = player->AddComponent<engine::SphereCollider>();
+        auto checkpoint = engine::GameObject::Create("Checkpoint")->AddComponent<CheckpointTrigger>();
+        checkpoint->identifier = "gate";
+        checkpoint->savePoint =
+            engine::Ref<engine::Transform>(engine::GameObject::Create("SavePoint")->transform());
+        world.Step();
+
+        checkpoint->OnTriggerEnter(*playerCollider);
+
+        const auto saved = SaveStore::GetCheckpoints();
+        ASSERT_EQ(saved.size(), 1u) << c.scene;
+        EXPECT_EQ(saved[0].level, c.level) << c.scene;
+        EXPECT_EQ(world.log().Contains(engine::LogLevel::Error, "Checkpoint 'gate': the level number"),
+                  c.error)
+            << c.scene;
+    }
 }
 
 TEST_F(PickupsTest, ARememberedPickupIsGoneOnTheNextVisitAndAnotherComesBack) {

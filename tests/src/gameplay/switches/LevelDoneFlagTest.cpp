@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/core/assets/ContentFolder.h"
-#include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "tests/src/player/body/PlayerFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/EmptyScenes.h"
 #include "tests/support/TriggerScene.h"
 
 namespace brenloch {
@@ -20,25 +15,14 @@ namespace {
 // The player away from a flag at the origin, in an empty scene of the given name made the active one.
 class LevelDoneFlagTest : public test::PlayerFixture {
 protected:
-    LevelDoneFlagTest() : previousContent(engine::ContentFolder::root()) {
+    LevelDoneFlagTest() {
         player->transform().SetPosition(test::kFarAway);
         Wake();
         rigidbody->SetIsKinematic(true);
         for (const auto& object : {player, cameraObject})
             engine::Object::DontDestroyOnLoad(object.get());
     }
-    ~LevelDoneFlagTest() override { engine::ContentFolder::Use(previousContent); }
-
-    void OpenScene(const std::string& name) {
-        const std::string path = "scenes/" + name + ".scene.json";
-        std::filesystem::create_directories(content.path() / "scenes");
-        std::ofstream(content.path() / path) << R"({"objects": []})";
-        std::ofstream(content.path() / engine::SceneCatalog::kFileName)
-            << nlohmann::json{{"scenes", {{{"name", name}, {"path", path}}}}}.dump();
-        engine::ContentFolder::Use(content.path());
-        engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content.path()));
-        ASSERT_TRUE(engine::SceneManager::LoadScene(name).IsValid());
-    }
+    void OpenScene(const std::string& name) { ASSERT_TRUE(scenes.Open(name)); }
     engine::Ref<LevelDoneFlag> MakeFlag() {
         auto flag = test::MakeTriggerBox("Flag", engine::Vector3::zero())->AddComponent<LevelDoneFlag>();
         world.Step();
@@ -49,8 +33,7 @@ protected:
         world.Step(3);
     }
 
-    test::TempFolder content;
-    std::filesystem::path previousContent;
+    test::EmptyScenes scenes;
 };
 
 struct LevelSceneCase {

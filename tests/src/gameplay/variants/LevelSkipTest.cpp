@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "src/gameplay/variants/LevelSkip.h"
+#include "tests/support/EmptyScenes.h"
 #include "tests/support/EngineWorld.h"
-#include "tests/support/TempFolder.h"
 
 namespace brenloch {
 namespace {
@@ -22,17 +18,8 @@ using engine::SceneManager;
 class LevelSkipTest : public ::testing::Test {
 protected:
     LevelSkipTest() {
-        engine::ContentFolder::Use(content.path());
-        for (const char* name : {"First", "Middle", "Last"}) {
-            std::filesystem::create_directories(content.path() / "scenes");
-            std::ofstream(content.path() / "scenes" / (std::string(name) + ".scene.json"))
-                << R"({"objects": []})";
-        }
-        SceneManager::SetCatalog(engine::SceneCatalog::Parse(R"({"scenes": [
-            {"name": "First", "path": "scenes/First.scene.json"},
-            {"name": "Middle", "path": "scenes/Middle.scene.json"},
-            {"name": "Last", "path": "scenes/Last.scene.json"}], "bundles": []})",
-                                                             "catalog.json"));
+        for (const char* name : {"First", "Middle", "Last"})
+            scenes.Add(name);
     }
 
     // Loads the level, puts a level skip into it and presses the given directions in that order.
@@ -45,7 +32,7 @@ protected:
     static std::string Active() { return SceneManager::GetActiveScene().name(); }
 
     test::EngineWorld world;
-    test::TempFolder content;
+    test::EmptyScenes scenes;
     engine::Ref<LevelSkip> skip;
 };
 
