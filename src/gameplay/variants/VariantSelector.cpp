@@ -5,6 +5,8 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/windows/WindowManager.h"
+#include "src/ui/shop/ShopWindow.h"
 
 namespace brenloch {
 
@@ -61,6 +63,15 @@ void VariantSelector::Select(const std::string& id) {
     chosen.owned = true;
     chosen.selected = true;
     Save(chosen);
+    RefreshShop();
+}
+
+void VariantSelector::RefreshShop() {
+    const engine::Ref<WindowManager> windows = WindowManager::Instance();
+    if (windows == nullptr)
+        return;
+    if (auto* shop = dynamic_cast<ShopWindow*>(windows->GetWindow(ShopWindow::kWindowName)))
+        shop->Refresh(*this);
 }
 
 void VariantSelector::Save(const VariantEntry& entry) {

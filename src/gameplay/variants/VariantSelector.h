@@ -24,7 +24,8 @@ public:
     void Start() override;
 
     // Unselects, hides and saves every selected entry, then shows, owns, selects and saves the entry of
-    // `id`. An id no entry has is logged and changes and saves nothing.
+    // `id`, and shows the change in the shop window when the scene has one. An id no entry has is logged
+    // and changes and saves nothing.
     void Select(const std::string& id);
 
     const std::vector<VariantEntry>& GetEntries() const { return entries; }
@@ -37,6 +38,7 @@ public:
 private:
     void Restore(VariantEntry& entry);
     static void Save(const VariantEntry& entry);
+    void RefreshShop();
 
     std::unordered_map<std::string, std::size_t> byId_;
 };

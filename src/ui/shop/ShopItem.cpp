@@ -1,0 +1,13 @@
+#include "src/ui/shop/ShopItem.h"
+
+#include "src/gameplay/variants/VariantSelector.h"
+
+namespace brenloch {
+
+VariantEntry* ShopItem::entry() const {
+    if (selector == nullptr || index >= selector->entries.size())
+        return nullptr;
+    return &selector->entries[index];
+}
+
+}  // namespace brenloch
