@@ -11,6 +11,16 @@
 #include "src/ui/layout/KeyboardLift.h"
 #include "src/ui/layout/TopDownStackLayout.h"
 #include "src/ui/layout/VerticalStackLayout.h"
+#include "src/ui/menus/AutoScrollWindow.h"
+#include "src/ui/menus/BackActionWindow.h"
+#include "src/ui/menus/CreditsScroll.h"
+#include "src/ui/menus/LevelButton.h"
+#include "src/ui/menus/LevelResultView.h"
+#include "src/ui/menus/MainMenuWindow.h"
+#include "src/ui/menus/PulseWindow.h"
+#include "src/ui/menus/ReturnWindow.h"
+#include "src/ui/menus/TitleMenuWindow.h"
+#include "src/ui/menus/WindowOpener.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
 #include "src/ui/widgets/DropdownClipPreview.h"
 #include "src/ui/widgets/ItemStack.h"
@@ -42,6 +52,16 @@ void RegisterGameUiTypes() {
     engine::RegisterType<PlatformHintWindow>("PlatformHintWindow");
     engine::RegisterType<VideoWindow>("VideoWindow");
     engine::RegisterType<VideoSurface>("VideoSurface");
+    engine::RegisterType<BackActionWindow>("BackActionWindow");
+    engine::RegisterType<TitleMenuWindow>("TitleMenuWindow");
+    engine::RegisterType<MainMenuWindow>("MainMenuWindow");
+    engine::RegisterType<LevelButton>("LevelButton");
+    engine::RegisterType<LevelResultView>("LevelResultView");
+    engine::RegisterType<AutoScrollWindow>("AutoScrollWindow");
+    engine::RegisterType<CreditsScroll>("CreditsScroll");
+    engine::RegisterType<ReturnWindow>("ReturnWindow");
+    engine::RegisterType<PulseWindow>("PulseWindow");
+    engine::RegisterType<WindowOpener>("WindowOpener");
     RegisterAccountTypes();
 }
 
