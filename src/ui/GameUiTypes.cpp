@@ -21,6 +21,10 @@
 #include "src/ui/menus/ReturnWindow.h"
 #include "src/ui/menus/TitleMenuWindow.h"
 #include "src/ui/menus/WindowOpener.h"
+#include "src/ui/settings/AudioSettingsScreen.h"
+#include "src/ui/settings/AudioVolumeSlider.h"
+#include "src/ui/settings/LevelProgressWindow.h"
+#include "src/ui/settings/SettingsWindow.h"
 #include "src/ui/widgets/CanvasAutoDisable.h"
 #include "src/ui/widgets/DropdownClipPreview.h"
 #include "src/ui/widgets/ItemStack.h"
@@ -62,6 +66,10 @@ void RegisterGameUiTypes() {
     engine::RegisterType<ReturnWindow>("ReturnWindow");
     engine::RegisterType<PulseWindow>("PulseWindow");
     engine::RegisterType<WindowOpener>("WindowOpener");
+    engine::RegisterType<SettingsWindow>("SettingsWindow");
+    engine::RegisterType<AudioSettingsScreen>("AudioSettingsScreen");
+    engine::RegisterType<AudioVolumeSlider>("AudioVolumeSlider");
+    engine::RegisterType<LevelProgressWindow>("LevelProgressWindow");
     RegisterAccountTypes();
 }
 
