@@ -21,6 +21,8 @@
 #include "src/ui/menus/ReturnWindow.h"
 #include "src/ui/menus/TitleMenuWindow.h"
 #include "src/ui/menus/WindowOpener.h"
+#include "src/ui/profile/ProfileWindow.h"
+#include "src/ui/profile/SignInWindow.h"
 #include "src/ui/settings/AudioSettingsScreen.h"
 #include "src/ui/settings/AudioVolumeSlider.h"
 #include "src/ui/settings/LevelProgressWindow.h"
@@ -70,6 +72,8 @@ void RegisterGameUiTypes() {
     engine::RegisterType<AudioSettingsScreen>("AudioSettingsScreen");
     engine::RegisterType<AudioVolumeSlider>("AudioVolumeSlider");
     engine::RegisterType<LevelProgressWindow>("LevelProgressWindow");
+    engine::RegisterType<SignInWindow>("SignInWindow");
+    engine::RegisterType<ProfileWindow>("ProfileWindow");
     RegisterAccountTypes();
 }
 
