@@ -1,5 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/app/Debug.h"
@@ -53,6 +55,7 @@ Ref<AudioMixer> AudioMixer::FromText(std::string_view json, std::string name, co
     auto mixer = std::make_shared<AudioMixer>(std::move(name));
     mixer->ReadGroups(document.value("groups", nlohmann::json::array()));
     mixer->ReadParameters(document.value("parameters", nlohmann::json::object()));
+    mixer->BindGroupVolumes(document.value("groups", nlohmann::json::array()));
     Ref<AudioMixer> created(mixer.get());
     World::Current().Adopt(std::move(mixer));
     return created;
@@ -96,6 +99,27 @@ void AudioMixer::ReadGroup(const nlohmann::json& group, std::size_t index) {
     AddGroup(name, parent);
 }
 
+void AudioMixer::BindGroupVolumes(const nlohmann::json& groups) {
+    if (!groups.is_array())
+        return;
+    for (const nlohmann::json& group : groups) {
+        if (!group.is_object() || !group.contains("volume"))
+            continue;
+        const std::string name = TextField(group, "name");
+        const std::string parameter = TextField(group, "volume");
+        auto found = std::find_if(groups_.begin(), groups_.end(),
+                                  [&](const auto& made) { return made->name() == name; });
+        if (found == groups_.end())
+            continue;
+        if (!parameters_.contains(parameter)) {
+            LogEntryError("the volume of group '" + name + "'",
+                          "'" + parameter + "' is not an exposed parameter");
+            continue;
+        }
+        (*found)->volumeParameter_ = parameter;
+    }
+}
+
 void AudioMixer::ReadParameters(const nlohmann::json& parameters) {
     if (!parameters.is_object()) {
         LogEntryError("parameters", "not an object of names and default values");
@@ -114,6 +138,7 @@ void AudioMixer::ReadParameters(const nlohmann::json& parameters) {
 void AudioMixer::AddGroup(std::string name, const AudioMixerGroup* parent) {
     std::string path = parent != nullptr ? parent->path() + "/" + name : name;
     groups_.push_back(std::make_shared<AudioMixerGroup>(*this, std::move(name), std::move(path)));
+    groups_.back()->parent_ = parent;
 }
 
 const AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
@@ -135,6 +160,22 @@ std::vector<Ref<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_vie
             found.emplace_back(group.get());
     }
     return found;
+}
+
+float AudioMixer::DecibelsToGain(float decibels) {
+    if (!(decibels > kSilenceDecibels))
+        return 0.0f;
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+float AudioMixer::GainOf(const AudioMixerGroup& group) const {
+    float gain = 1.0f;
+    for (const AudioMixerGroup* at = &group; at != nullptr; at = at->parent()) {
+        float decibels = 0.0f;
+        if (!at->volumeParameter().empty() && GetFloat(at->volumeParameter(), decibels))
+            gain *= DecibelsToGain(decibels);
+    }
+    return gain;
 }
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {

@@ -14,16 +14,18 @@
 
 namespace engine {
 
-// A mixer asset: a tree of groups under one master group, and exposed parameters (volumes and the
-// like, in the mixer's units) that scripts set by name. Read from a JSON file of the content folder:
+// A mixer asset: a tree of groups under one master group, and exposed parameters that scripts set by
+// name. Read from a JSON file of the content folder:
 //
 //   { "groups": [ { "name": "Master" },
-//                 { "name": "Music", "parent": "Master" },
-//                 { "name": "Effects", "parent": "Master" } ],
+//                 { "name": "Music", "parent": "Master", "volume": "MusicVolume" },
+//                 { "name": "Effects", "parent": "Master", "volume": "EffectsVolume" } ],
 //     "parameters": { "MusicVolume": 0.0, "EffectsVolume": -10.0 } }
 //
 // The first group has no parent and is the master group; every other group names a parent listed
-// before it. Parameters map names to their default values. An entry that cannot be used (a group
+// before it. A group may name the exposed parameter that is its volume, in decibels: 0 dB leaves the
+// sound as it is, -80 dB and below is silence (kSilenceDecibels). Parameters map names to their
+// default values. An entry that cannot be used (a group
 // without a name, with a duplicate name or an unknown parent; a parameter that is not a number) is
 // left out with an error naming the file and the entry. Without groups the mixer gets a master
 // group named "Master".
@@ -40,6 +42,14 @@ public:
 
     // The groups whose path contains `subPath`, in the order they were declared.
     std::vector<Ref<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+
+    // At or below this a volume is silence.
+    static constexpr float kSilenceDecibels = -80.0f;
+    // The linear gain of a volume in decibels: 1 at 0 dB, 0 at kSilenceDecibels and below.
+    static float DecibelsToGain(float decibels);
+
+    // The linear gain of `group` and its parents' volumes together (1 for groups without a volume).
+    float GainOf(const AudioMixerGroup& group) const;
 
     // False (and nothing changes) when no parameter of that name is exposed.
     bool SetFloat(std::string_view name, float value);
@@ -59,6 +69,8 @@ private:
     void ReadGroups(const nlohmann::json& groups);
     void ReadGroup(const nlohmann::json& group, std::size_t index);
     void ReadParameters(const nlohmann::json& parameters);
+    // After the parameters: each group's "volume" must name one of them.
+    void BindGroupVolumes(const nlohmann::json& groups);
     void AddGroup(std::string name, const AudioMixerGroup* parent);
     const AudioMixerGroup* FindGroup(std::string_view name) const;
     Parameter* FindParameter(std::string_view name);

@@ -7,4 +7,8 @@ namespace engine {
 AudioMixerGroup::AudioMixerGroup(AudioMixer& mixer, std::string name, std::string path)
     : Object(std::move(name)), mixer_(&mixer), path_(std::move(path)) {}
 
+float AudioMixerGroup::gain() const {
+    return mixer_ != nullptr ? mixer_->GainOf(*this) : 1.0f;
+}
+
 }  // namespace engine

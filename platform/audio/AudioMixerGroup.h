@@ -17,10 +17,19 @@ public:
 
     Ref<AudioMixer> audioMixer() const { return mixer_; }
     const std::string& path() const { return path_; }
+    const AudioMixerGroup* parent() const { return parent_; }
+    // The exposed parameter that is this group's volume in decibels; empty when it has none.
+    const std::string& volumeParameter() const { return volumeParameter_; }
+    // This group's gain with its parents' (AudioMixer::GainOf).
+    float gain() const;
 
 private:
+    friend class AudioMixer;
+
     Ref<AudioMixer> mixer_;
     std::string path_;
+    const AudioMixerGroup* parent_ = nullptr;
+    std::string volumeParameter_;
 };
 
 }  // namespace engine

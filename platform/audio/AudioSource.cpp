@@ -38,6 +38,10 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
 }
 ENGINE_REFLECTION(AudioSource);
 
+float AudioSource::audibleVolume() const {
+    return outputGroup_ != nullptr ? volume_ * outputGroup_->gain() : volume_;
+}
+
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }

@@ -27,6 +27,8 @@ public:
     // 0..1.
     float volume() const { return volume_; }
     void SetVolume(float volume);
+    // The volume as heard: volume() times the gain of the output group's mixer volumes.
+    float audibleVolume() const;
     // -3..3; a negative pitch plays the clip backwards from its end.
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);

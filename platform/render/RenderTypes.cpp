@@ -1,5 +1,5 @@
-// Gives the render components the names scenes use for them and registers the loader of materials
-// (JSON files of the content folder, by path), when the platform library is loaded.
+// Gives the render components the names scenes use for them and registers the loaders of materials
+// and volume profiles (JSON files of the content folder, by path), when the platform library is loaded.
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/TextAsset.h"
@@ -11,6 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/VirtualCamera.h"
+#include "platform/render/VolumeProfile.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,10 @@ const bool renderTypesRegistered = [] {
     RegisterType<Material>("Material");
     AssetRegistry::Register<Material>([](const AssetAddress& address) {
         return Material::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+    });
+    RegisterType<VolumeProfile>("VolumeProfile");
+    AssetRegistry::Register<VolumeProfile>([](const AssetAddress& address) {
+        return VolumeProfile::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
     });
     return true;
 }();

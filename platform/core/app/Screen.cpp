@@ -1,5 +1,6 @@
 #include "platform/core/app/Screen.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,7 +14,9 @@ struct ScreenState {
     Resolution current{1920, 1080, 60.0};
     float dpi = 96.0f;
     FullScreenMode mode = FullScreenMode::FullScreenWindow;
-    std::vector<Resolution> resolutions{{1280, 720, 60.0}, {1600, 900, 60.0}, {1920, 1080, 60.0}};
+    // Set by a window backend or a test; without it the list is the current size alone.
+    std::optional<std::vector<Resolution>> resolutions;
+    std::vector<Resolution> currentOnly;
 };
 
 ScreenState& State() {
@@ -52,7 +55,11 @@ void Screen::SetFullScreenMode(FullScreenMode mode) {
 }
 
 const std::vector<Resolution>& Screen::resolutions() {
-    return State().resolutions;
+    ScreenState& state = State();
+    if (state.resolutions)
+        return *state.resolutions;
+    state.currentOnly = {state.current};
+    return state.currentOnly;
 }
 void Screen::SetResolutions(std::vector<Resolution> resolutions) {
     State().resolutions = std::move(resolutions);

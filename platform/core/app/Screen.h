@@ -28,7 +28,8 @@ public:
     static FullScreenMode fullScreenMode();
     static void SetFullScreenMode(FullScreenMode mode);
 
-    // The display modes the monitor supports, smallest first (empty when none are known).
+    // The display modes the monitor supports, smallest first. Headless, until a list is set, it is the
+    // current size alone; a set list (empty too) stands as it is.
     static const std::vector<Resolution>& resolutions();
     static void SetResolutions(std::vector<Resolution> resolutions);
     static Resolution currentResolution();

@@ -99,10 +99,19 @@ TEST_F(PlatformStateTest, ScreenFullScreenAndResolutionList) {
     Screen::SetFullScreen(true);
     EXPECT_TRUE(Screen::fullScreen());
     EXPECT_FALSE(Screen::resolutions().empty());
+    Screen::SetResolutions({{800, 600, 60.0}, {1024, 768, 75.0}});
+    EXPECT_EQ(Screen::resolutions().size(), 2u);
+    EXPECT_EQ(Screen::resolutions()[1], (Resolution{1024, 768, 75.0}));
     Screen::SetResolutions({});
     EXPECT_TRUE(Screen::resolutions().empty());
     Screen::SetDpi(160);
     EXPECT_FLOAT_EQ(Screen::dpi(), 160.0f);
+}
+
+TEST_F(PlatformStateTest, HeadlessTheOnlyResolutionIsTheCurrentSizeUntilAListIsSet) {
+    EXPECT_EQ(Screen::resolutions(), (std::vector<Resolution>{Screen::currentResolution()}));
+    Screen::SetResolution(1280, 720, false, 50);
+    EXPECT_EQ(Screen::resolutions(), (std::vector<Resolution>{{1280, 720, 50.0}}));
 }
 
 TEST_F(PlatformStateTest, CursorStartsVisibleAndFree) {

@@ -123,4 +123,45 @@ TEST_F(AudioMixerTest, GroupsGoWithTheirMixer) {
     EXPECT_EQ(music, nullptr);
 }
 
+constexpr const char* kVolumeMixerJson = R"({
+  "groups": [ { "name": "Master", "volume": "MasterVolume" },
+              { "name": "Music", "parent": "Master", "volume": "MusicVolume" },
+              { "name": "Voices", "parent": "Master" } ],
+  "parameters": { "MasterVolume": 0.0, "MusicVolume": 0.0 }
+})";
+
+TEST_F(AudioMixerTest, GroupVolumesAreDecibelsWithMinusEightyAsSilence) {
+    const struct {
+        float decibels, gain;
+    } cases[] = {{0.0f, 1.0f},        {-6.0206f, 0.5f}, {-20.0f, 0.1f}, {6.0206f, 2.0f},
+                 {-79.0f, 1.122e-4f}, {-80.0f, 0.0f},   {-120.0f, 0.0f}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(AudioMixer::DecibelsToGain(c.decibels), c.gain, 1e-4f) << c.decibels;
+
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(kVolumeMixerJson, "Volumes");
+    const Ref<AudioMixerGroup> music = mixer->FindMatchingGroups("Music").front();
+    const Ref<AudioMixerGroup> voices = mixer->FindMatchingGroups("Voices").front();
+    EXPECT_EQ(music->volumeParameter(), "MusicVolume");
+    EXPECT_TRUE(voices->volumeParameter().empty());
+    EXPECT_FLOAT_EQ(music->gain(), 1.0f);
+    // A group is as loud as its own volume and its parents' together.
+    mixer->SetFloat("MusicVolume", -6.0206f);
+    mixer->SetFloat("MasterVolume", -20.0f);
+    EXPECT_NEAR(music->gain(), 0.05f, 1e-4f);
+    EXPECT_NEAR(voices->gain(), 0.1f, 1e-4f);
+    mixer->SetFloat("MasterVolume", AudioMixer::kSilenceDecibels);
+    EXPECT_FLOAT_EQ(music->gain(), 0.0f);
+    EXPECT_FLOAT_EQ(voices->gain(), 0.0f);
+}
+
+TEST_F(AudioMixerTest, AGroupVolumeThatIsNotAnExposedParameterIsLeftOut) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(R"({
+      "groups": [ { "name": "Master" }, { "name": "Music", "parent": "Master", "volume": "Loudness" } ],
+      "parameters": { "MusicVolume": 0.0 } })",
+                                                    "Unbound");
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(mixer->FindMatchingGroups("Music").front()->volumeParameter().empty());
+    EXPECT_FLOAT_EQ(mixer->FindMatchingGroups("Music").front()->gain(), 1.0f);
+}
+
 }  // namespace

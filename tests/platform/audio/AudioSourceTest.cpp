@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
@@ -198,6 +199,21 @@ TEST_F(AudioSourceTest, SettingsAreKeptWithinTheirRanges) {
     EXPECT_FLOAT_EQ(source->spread(), 360.0f);
     EXPECT_FLOAT_EQ(source->minDistance(), 30.0f);
     EXPECT_FLOAT_EQ(source->maxDistance(), 30.0f);
+}
+
+TEST_F(AudioSourceTest, TheAudibleVolumeFollowsTheOutputGroupsMixerVolume) {
+    const Ref<AudioSource> source = SourceWith(ClipOf(1.0));
+    source->SetVolume(0.8f);
+    EXPECT_FLOAT_EQ(source->audibleVolume(), 0.8f);
+    const Ref<engine::AudioMixer> mixer = engine::AudioMixer::Parse(
+        R"({"groups": [{"name": "Master", "volume": "MasterVolume"}], "parameters": {"MasterVolume": 0}})",
+        "Mix");
+    source->SetOutputAudioMixerGroup(mixer->FindMatchingGroups("Master").front());
+    EXPECT_FLOAT_EQ(source->audibleVolume(), 0.8f);
+    mixer->SetFloat("MasterVolume", -6.0206f);
+    EXPECT_NEAR(source->audibleVolume(), 0.4f, 1e-4f);
+    mixer->SetFloat("MasterVolume", -80.0f);
+    EXPECT_FLOAT_EQ(source->audibleVolume(), 0.0f);
 }
 
 }  // namespace

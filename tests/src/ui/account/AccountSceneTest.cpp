@@ -11,6 +11,7 @@
 #include "src/ui/account/flow/AppFlowPresenter.h"
 #include "src/ui/account/start/AccountMenu.h"
 #include "src/ui/account/start/StartScreen.h"
+#include "src/ui/profile/ProfileWindow.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
@@ -45,6 +46,7 @@ TEST(AccountSceneTest, TheBundledSceneIsWiredFromMenuToStartScreen) {
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(start, nullptr);
     ASSERT_NE(Find<AppFlowPresenter>("Account Flow"), nullptr);
+    EXPECT_NE(Find<ProfileWindow>("ProfileWindow"), nullptr);
     EXPECT_TRUE(menu->isOpen) << "nothing stored: the menu shows itself";
     EXPECT_FALSE(start->isOpen);
 

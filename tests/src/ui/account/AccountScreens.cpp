@@ -90,7 +90,13 @@ void AccountScreens::BuildWindows() {
     menu->guestButton = MakeButton("Guest Button", menu->gameObject());
     menu->signInButton = MakeButton("Sign-in Button", menu->gameObject());
     menu->messageText = MakeText("Menu Text", menu->gameObject());
-    profile = MakeWindow<UiWindow>(kProfileWindowName, *root);
+    profile = MakeWindow<ProfileWindow>(kProfileWindowName, *root);
+    profile->nameLabel = MakeText("Profile Name", profile->gameObject());
+    profile->secondLabel = MakeText("Profile Country", profile->gameObject());
+    profile->thirdLabel = MakeText("Profile Grade", profile->gameObject());
+    profile->fourthLabel = MakeText("Profile Avatar", profile->gameObject());
+    profile->fifthLabel = MakeText("Profile School", profile->gameObject());
+    profile->deleteButton = MakeButton("Profile Delete", profile->gameObject());
     manager->panels = {menu, start, profile};
 }
 

@@ -12,11 +12,12 @@
 #include "src/ui/account/start/AccountMenu.h"
 #include "src/ui/account/start/StartScreen.h"
 #include "src/ui/account/start/ToastPopup.h"
+#include "src/ui/profile/ProfileWindow.h"
 
 namespace brenloch::test {
 
 // The start and account screens as the account scene holds them: the panel manager with the account
-// menu, the start screen and a plain profile window; the toast; the seven panels (hidden) and the
+// menu, the start screen and the profile window; the toast; the seven panels (hidden) and the
 // confirm panel; the presenter and its busy indicator. Built under one root that wakes once everything is
 // wired; the code row has six fields. Nothing listens to pointers: tests press buttons directly.
 class AccountScreens {
@@ -36,7 +37,7 @@ public:
     engine::Ref<PanelManager> manager;
     engine::Ref<AccountMenu> menu;
     engine::Ref<StartScreen> start;
-    engine::Ref<UiWindow> profile;
+    engine::Ref<ProfileWindow> profile;
     engine::Ref<ToastPopup> toast;
     engine::Ref<IdentifierPanel> identifier;
     engine::Ref<VerificationPanel> verification;

@@ -46,19 +46,6 @@ protected:
     }
     float Fill() const { return window->skipFill->fillAmount(); }
 
-    // A scene loader whose loads are recorded, with the two windows it opens.
-    std::shared_ptr<test::RecordingSceneLoads> MakeSceneLoader() {
-        auto named = [](const char* name) {
-            return test::window_scene::MakeWindow<UiWindow>(
-                name, [name](UiWindow& made) { made.windowName = name; });
-        };
-        MakeWindowManager({named("Curtain"), named("Loading")});
-        auto loader = test::window_scene::MakeComponent<SceneLoader>("Loader");
-        auto loads = std::make_shared<test::RecordingSceneLoads>();
-        loader->loadingService = loads;
-        return loads;
-    }
-
     engine::Ref<engine::AudioMixer> mixer = engine::AudioMixer::Parse(kMixerJson, "Main");
     engine::Ref<VideoWindow> window;
 };

@@ -13,6 +13,7 @@
 #include "platform/input/actions/InputActionAsset.h"
 #include "platform/input/actions/InputActionReference.h"
 #include "platform/input/events/InputEvent.h"
+#include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/input/InputReader.h"
@@ -20,6 +21,7 @@
 #include "tests/src/foundation/windows/WindowScene.h"
 #include "tests/src/player/body/PlayerFixture.h"
 #include "tests/src/player/input/PlayerInputFixture.h"
+#include "tests/support/foundation/RecordingSceneLoads.h"
 
 namespace brenloch::test::windows {
 
@@ -111,6 +113,22 @@ protected:
             for (auto& hud : manager.hudObjects)
                 hud = engine::GameObject::Create("HudPart");
         });
+    }
+
+    // A window manager with the two windows a scene loader opens and `windows`, and a scene loader whose
+    // loads are recorded.
+    static std::shared_ptr<RecordingSceneLoads> MakeSceneLoader(
+        std::vector<engine::Ref<UiWindow>> windows = {}) {
+        for (const char* name : {"Curtain", "Loading"})
+            windows.push_back(MakeNamedWindow(name));
+        MakeWindowManager(std::move(windows));
+        auto loader = window_scene::MakeComponent<SceneLoader>("Loader");
+        auto loads = std::make_shared<RecordingSceneLoads>();
+        loader->loadingService = loads;
+        return loads;
+    }
+    static engine::Ref<UiWindow> MakeNamedWindow(const std::string& name) {
+        return window_scene::MakeWindow<UiWindow>(name, [name](UiWindow& made) { made.windowName = name; });
     }
 
     std::shared_ptr<engine::InputActionAsset> playerActions =

@@ -1,0 +1,104 @@
+#include "src/ui/menus/TitleMenuWindow.h"
+
+#include "platform/core/app/Application.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/text/TMP_Text.h"
+#include "src/foundation/loading/startup/SceneLoader.h"
+#include "src/foundation/save/SaveStore.h"
+
+namespace brenloch {
+
+void TitleMenuWindow::Reflect(engine::TypeBuilder<TitleMenuWindow>& type) {
+    type.Inherits<UiWindow>()
+        .Field("continueButton", &TitleMenuWindow::continueButton)
+        .Field("secondButton", &TitleMenuWindow::secondButton)
+        .Field("thirdButton", &TitleMenuWindow::thirdButton)
+        .Field("fourthButton", &TitleMenuWindow::fourthButton)
+        .Field("quitButton", &TitleMenuWindow::quitButton)
+        .Method("Continue", &TitleMenuWindow::Continue)
+        .Method("OpenSecond", &TitleMenuWindow::OpenSecond)
+        .Method("OpenThird", &TitleMenuWindow::OpenThird)
+        .Method("OpenFourth", &TitleMenuWindow::OpenFourth)
+        .Method("Quit", &TitleMenuWindow::Quit);
+}
+ENGINE_REFLECTION(TitleMenuWindow);
+
+void TitleMenuWindow::OnEnable() {
+    UiWindow::OnEnable();
+    const auto call = [self = engine::Ref<TitleMenuWindow>(this)](void (TitleMenuWindow::*handler)()) {
+        return [self, handler] {
+            if (self != nullptr)
+                ((*self).*handler)();
+        };
+    };
+    clicks_.Bind(continueButton, call(&TitleMenuWindow::Continue));
+    clicks_.Bind(secondButton, call(&TitleMenuWindow::OpenSecond));
+    clicks_.Bind(thirdButton, call(&TitleMenuWindow::OpenThird));
+    clicks_.Bind(fourthButton, call(&TitleMenuWindow::OpenFourth));
+    clicks_.Bind(quitButton, call(&TitleMenuWindow::Quit));
+    ShowContinueLabel();
+}
+
+void TitleMenuWindow::OnDisable() {
+    clicks_.Clear();
+    UiWindow::OnDisable();
+}
+
+void TitleMenuWindow::ShowContinueLabel() {
+    if (continueButton == nullptr)
+        return;
+    if (engine::Ref<engine::TMP_Text> label = continueButton->GetComponentInChildren<engine::TMP_Text>(true))
+        label->SetText(std::string(SaveStore::GetCurrentCheckpoint() ? kContinueLabel : kNewGameLabel));
+}
+
+std::string TitleMenuWindow::ChooseContinueScene() {
+    const std::optional<CheckpointRecord> current = SaveStore::GetCurrentCheckpoint();
+    if (!current)
+        return std::string(kDefaultSceneName);
+    if (!current->sceneName.value_or("").empty())
+        return *current->sceneName;
+    // A reached record without a scene name could not be loaded either, so the walk goes past it.
+    for (const CheckpointRecord& record : SaveStore::GetCheckpoints()) {
+        if (record.reached && !record.sceneName.value_or("").empty())
+            return *record.sceneName;
+    }
+    return std::string(kDefaultSceneName);
+}
+
+void TitleMenuWindow::Continue() {
+    MenuSupport::PlayClick();
+    const std::string scene = ChooseContinueScene();
+    engine::Ref<SceneLoader> loader = SceneLoader::Instance();
+    if (loader == nullptr) {
+        engine::Debug::LogError("Title menu finds no scene loader to load '" + scene + "'.", this);
+        return;
+    }
+    loader->LoadScene(scene).Forget();
+}
+
+void TitleMenuWindow::SwitchTo(std::string_view windowName) {
+    MenuSupport::PlayClick();
+    Close();
+    MenuSupport::OpenWindow(windowName, *this);
+}
+
+void TitleMenuWindow::OpenSecond() {
+    SwitchTo(kSecondWindowName);
+}
+
+void TitleMenuWindow::OpenThird() {
+    SwitchTo(kThirdWindowName);
+}
+
+void TitleMenuWindow::OpenFourth() {
+    SwitchTo(kFourthWindowName);
+}
+
+void TitleMenuWindow::Quit() {
+    MenuSupport::PlayClick();
+    engine::Application::Quit();
+}
+
+}  // namespace brenloch

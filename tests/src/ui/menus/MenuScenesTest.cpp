@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/World.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/events/InputEvent.h"
+#include "platform/text/TMP_Text.h"
+#include "src/foundation/windows/WindowManager.h"
+#include "src/ui/menus/LevelButton.h"
+#include "src/ui/menus/MainMenuWindow.h"
+#include "src/ui/menus/TitleMenuWindow.h"
+#include "src/ui/settings/SettingsWindow.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/FreshInput.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
+
+extern "C" void BrenlochRegisterTypes();
+
+namespace brenloch {
+namespace {
+
+// A scene of the bundled content, read as its bundle holds it.
+void LoadBundledMenuScene(const std::string& bundle, const std::string& scene) {
+    const std::filesystem::path source(BRENLOCH_SOURCE_DIR);
+    std::ifstream file(source / bundle);
+    engine::SceneFileReader::Load(nlohmann::json::parse(file).at("scenes").at(scene), scene,
+                                  {.sceneHandle = engine::World::Current().activeSceneHandle()});
+}
+
+template <class T>
+engine::Ref<T> FindInMenuScene(const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Find(name).get();
+    return object != nullptr ? object->GetComponent<T>() : engine::Ref<T>();
+}
+
+class MenuScenesTest : public testing::Test {
+protected:
+    MenuScenesTest() {
+        BrenlochRegisterTypes();
+        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+    }
+    void Press(engine::Key key) {
+        engine::InputSystem::QueueEvent(engine::InputEvent::KeyDown(key));
+        world.Step();
+        engine::InputSystem::QueueEvent(engine::InputEvent::KeyUp(key));
+        world.Step();
+    }
+
+    test::FreshInput input;
+    test::EngineWorld world;
+    test::SaveStoreSandbox sandbox;
+};
+
+TEST_F(MenuScenesTest, TheGameSceneOpensOnTheTitleMenuWithSettingsBehindIt) {
+    LoadBundledMenuScene("content-server/level2.bundle.json", "scenes/Level2.scene.json");
+    world.Step(2);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+    const auto title = FindInMenuScene<TitleMenuWindow>("Title Menu");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isOpen);
+    EXPECT_EQ(title->continueButton->GetComponentInChildren<engine::TMP_Text>()->text(),
+              TitleMenuWindow::kNewGameLabel);
+    ASSERT_NE(FindInMenuScene<SettingsWindow>("Settings")->profile, nullptr);
+
+    title->secondButton->onClick().Invoke();
+    world.Step();
+    UiWindow* settings = WindowManager::Instance()->GetWindow(TitleMenuWindow::kSecondWindowName);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isOpen);
+    EXPECT_FALSE(title->isOpen);
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(settings->isOpen);
+    EXPECT_TRUE(title->isOpen);
+}
+
+TEST_F(MenuScenesTest, TheDefaultLevelSceneOpensItsLevelMenuOnTheMenuKey) {
+    LoadBundledMenuScene("content/bundles/levels.bundle.json", "scenes/Level1.scene.json");
+    world.Step(2);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+    const auto menu = FindInMenuScene<MainMenuWindow>("Level Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isOpen);
+    EXPECT_EQ(LevelButton::registry().size(), 2u);
+
+    Press(engine::Key::M);
+    EXPECT_TRUE(menu->isOpen);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(menu->resultRows().size(), 3u);
+    world.StepSeconds(1.2);
+    Press(engine::Key::M);
+    EXPECT_FALSE(menu->isOpen);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace brenloch
