@@ -32,7 +32,8 @@ void EmptyScenes::Add(const std::string& name) {
     nlohmann::json scenes = nlohmann::json::array();
     for (const std::string& listed : names_)
         scenes.push_back({{"name", listed}, {"path", EmptyScenePath(listed)}});
-    std::ofstream(content_.path() / engine::SceneCatalog::kFileName) << nlohmann::json{{"scenes", scenes}}.dump();
+    std::ofstream(content_.path() / engine::SceneCatalog::kFileName)
+        << nlohmann::json{{"scenes", scenes}}.dump();
     engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content_.path()));
 }
 

@@ -77,8 +77,11 @@ void ObjectiveSequence::TakeObjective(const engine::Ref<Objective>& objective) {
         StartCoroutine(SkipCurrent());
         return;
     }
+    const int index = currentIndex_;
     objective->Begin();
-    if (window_ != nullptr)
+    // An objective that completes in its Begin has already moved the sequence on to the next one,
+    // whose text is showing.
+    if (window_ != nullptr && currentIndex_ == index)
         window_->SetText(objective->objectiveText);
 }
 

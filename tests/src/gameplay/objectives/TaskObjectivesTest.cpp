@@ -49,6 +49,7 @@ TEST_F(TaskObjectivesTest, EveryZoneAlreadyDoneCompletesInTheBeginWithItsLogLine
     StartSequence();
     world.Step();
     EXPECT_EQ(trace, "b0f0b1");
+    EXPECT_EQ(window->textLabel->text(), "Text 1") << "the window shows the objective that is current";
     EXPECT_EQ(DoneIds(), std::vector<std::string>{"objective-0"});
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, AllTasksDoneObjective::kCheckingText));
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, AllTasksDoneObjective::kAllDoneText));
