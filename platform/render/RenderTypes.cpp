@@ -1,15 +1,18 @@
-// Gives the render components the names scenes use for them and registers the loader of materials
-// (JSON files of the content folder, by path), when the platform library is loaded.
+// Gives the render components the names scenes use for them and registers the loaders of materials
+// and meshes (JSON files of the content folder, by path), when the platform library is loaded.
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/TextAsset.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitAxes.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace engine {
@@ -23,9 +26,14 @@ const bool renderTypesRegistered = [] {
     RegisterType<LineRenderer>("LineRenderer");
     RegisterType<Renderer>("Renderer");
     RegisterType<MeshRenderer>("MeshRenderer");
+    RegisterType<SpriteRenderer>("SpriteRenderer");
+    RegisterType<MeshFilter>("MeshFilter");
     RegisterType<Material>("Material");
     AssetRegistry::Register<Material>([](const AssetAddress& address) {
         return Material::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+    });
+    AssetRegistry::Register<Mesh>([](const AssetAddress& address) {
+        return Mesh::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
     });
     return true;
 }();
