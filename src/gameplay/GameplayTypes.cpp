@@ -1,7 +1,16 @@
 #include "src/gameplay/GameplayTypes.h"
 
+#include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/gameplay/gadgets/DebrisBurst.h"
+#include "src/gameplay/gadgets/ExpiringSpinner.h"
+#include "src/gameplay/gadgets/FacePlayerTurner.h"
+#include "src/gameplay/gadgets/JumpSpawner.h"
+#include "src/gameplay/gadgets/LaunchPad.h"
+#include "src/gameplay/gadgets/PhysicsGrab.h"
+#include "src/gameplay/gadgets/SpinningSpawner.h"
+#include "src/gameplay/gadgets/WaterSplash.h"
 #include "src/gameplay/health/HealTrigger.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/HitReactionHealth.h"
@@ -17,6 +26,15 @@
 #include "src/gameplay/messages/InfoSign.h"
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/messages/WindowStation.h"
+#include "src/gameplay/movers/Billboard.h"
+#include "src/gameplay/movers/BlinkingGraphic.h"
+#include "src/gameplay/movers/LocalSpinner.h"
+#include "src/gameplay/movers/PathPoint.h"
+#include "src/gameplay/movers/QuadraticBezier.h"
+#include "src/gameplay/movers/RotateToTarget.h"
+#include "src/gameplay/movers/Rotator.h"
+#include "src/gameplay/movers/SpeedMover.h"
+#include "src/gameplay/movers/TweenMover.h"
 #include "src/gameplay/objectives/ActivationCountObjective.h"
 #include "src/gameplay/objectives/DamageBurstObjective.h"
 #include "src/gameplay/objectives/DefeatCountObjective.h"
@@ -33,6 +51,7 @@
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/props/ShatterableObject.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
@@ -47,6 +66,18 @@
 #include "src/gameplay/tasks/ChecklistItem.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
+#include "src/gameplay/utilities/AnimatorStatePlayer.h"
+#include "src/gameplay/utilities/DistanceCuller.h"
+#include "src/gameplay/utilities/FrameRateCounter.h"
+#include "src/gameplay/utilities/LayoutRefresher.h"
+#include "src/gameplay/utilities/ParentLayoutRefresher.h"
+#include "src/gameplay/utilities/RandomSoundOnEnter.h"
+#include "src/gameplay/utilities/ShaderVectorApplier.h"
+#include "src/gameplay/utilities/ShaderVectorLibrary.h"
+#include "src/gameplay/utilities/SpriteFade.h"
+#include "src/gameplay/utilities/TerrainCloner.h"
+#include "src/gameplay/utilities/TextSetter.h"
+#include "src/gameplay/utilities/VariantActivator.h"
 #include "src/gameplay/variants/LevelSkip.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
@@ -54,14 +85,22 @@ namespace brenloch {
 
 void RegisterGameplayTypes() {
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
+    engine::RegisterType<AnimatorStatePlayer>("AnimatorStatePlayer");
+    engine::RegisterType<Billboard>("Billboard");
+    engine::RegisterType<BlinkingGraphic>("BlinkingGraphic");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
+    engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
+    engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
+    engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");
+    engine::RegisterType<FacePlayerTurner>("FacePlayerTurner");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
+    engine::RegisterType<FrameRateCounter>("FrameRateCounter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
@@ -72,17 +111,33 @@ void RegisterGameplayTypes() {
     engine::RegisterType<InfoSign>("InfoSign");
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
+    engine::RegisterType<JumpSpawner>("JumpSpawner");
+    engine::RegisterType<LaunchPad>("LaunchPad");
+    engine::RegisterType<LayoutRefresher>("LayoutRefresher");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<LevelSkip>("LevelSkip");
     engine::RegisterType<LevelTaskManager>("LevelTaskManager");
+    engine::RegisterType<LocalSpinner>("LocalSpinner");
     engine::RegisterType<MessageObjective>("MessageObjective");
     engine::RegisterType<MessageTrigger>("MessageTrigger");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
     engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
+    engine::RegisterType<ParentLayoutRefresher>("ParentLayoutRefresher");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
+    engine::RegisterType<PathPoint>("PathPoint");
+    engine::RegisterType<PhysicsGrab>("PhysicsGrab");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
+    engine::RegisterType<QuadraticBezier>("QuadraticBezier");
+    engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
+    engine::RegisterType<RotateToTarget>("RotateToTarget");
+    engine::RegisterType<Rotator>("Rotator");
+    engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
+    engine::RegisterType<ShatterableObject>("ShatterableObject");
+    engine::RegisterType<SpeedMover>("SpeedMover");
+    engine::RegisterType<SpinningSpawner>("SpinningSpawner");
+    engine::RegisterType<SpriteFade>("SpriteFade");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
@@ -94,14 +149,20 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TaskZone>("TaskZone");
+    engine::RegisterType<TerrainCloner>("TerrainCloner");
+    engine::RegisterType<TextSetter>("TextSetter");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
+    engine::RegisterType<TweenMover>("TweenMover");
     engine::RegisterType<UseTarget>("UseTarget");
+    engine::RegisterType<VariantActivator>("VariantActivator");
     engine::RegisterType<VariantSelector>("VariantSelector");
+    engine::RegisterType<WaterSplash>("WaterSplash");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
     engine::RegisterType<WindowStation>("WindowStation");
+    engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");
 }
 
 }  // namespace brenloch
