@@ -72,9 +72,11 @@ void NavAgentCrowd::Step(float deltaTime) {
     if (!EnsureCrowd() || !(deltaTime > 0.0f))
         return;
     crowd_->update(deltaTime, nullptr);
-    const std::vector<NavMeshAgent*> running = agents_;
-    for (NavMeshAgent* agent : running)
-        agent->FollowCrowd(deltaTime);
+    // Following the crowd neither adds nor removes agents.
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ >= 0)
+            agent->FollowCrowd(*crowd_->getAgent(agent->crowdIndex_), deltaTime);
+    }
 }
 
 int NavAgentCrowd::Add(NavMeshAgent& agent, const Vector3& position, float reach) {

@@ -23,6 +23,24 @@ Vector3 NavAgentPoint(const float* point) {
     return {point[0], point[1], point[2]};
 }
 
+bool NavAgentPending(const dtCrowdAgent& agent) {
+    const unsigned char state = agent.targetState;
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+// Along the known corners, then straight on to the target.
+float NavAgentRemaining(const dtCrowdAgent& agent) {
+    Vector3 from = NavAgentPoint(agent.npos);
+    float distance = 0.0f;
+    for (int i = 0; i < agent.ncorners; ++i) {
+        const Vector3 corner = NavAgentPoint(&agent.cornerVerts[i * 3]);
+        distance += Vector3::Distance(from, corner);
+        from = corner;
+    }
+    return distance + Vector3::Distance(from, NavAgentPoint(agent.targetPos));
+}
+
 }  // namespace
 
 void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& type) {
@@ -84,11 +102,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 bool NavMeshAgent::pathPending() const {
     const dtCrowdAgent* agent = NavAgentCrowd::Get().Agent(*this);
-    if (agent == nullptr || !moving_)
-        return false;
-    const unsigned char state = agent->targetState;
-    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    return agent != nullptr && moving_ && NavAgentPending(*agent);
 }
 
 bool NavMeshAgent::hasPath() const {
@@ -100,16 +114,7 @@ float NavMeshAgent::remainingDistance() const {
     const dtCrowdAgent* agent = NavAgentCrowd::Get().Agent(*this);
     if (agent == nullptr || !moving_)
         return 0.0f;
-    if (pathPending())
-        return std::numeric_limits<float>::infinity();
-    Vector3 from = NavAgentPoint(agent->npos);
-    float distance = 0.0f;
-    for (int i = 0; i < agent->ncorners; ++i) {
-        const Vector3 corner = NavAgentPoint(&agent->cornerVerts[i * 3]);
-        distance += Vector3::Distance(from, corner);
-        from = corner;
-    }
-    return distance + Vector3::Distance(from, NavAgentPoint(agent->targetPos));
+    return NavAgentPending(*agent) ? std::numeric_limits<float>::infinity() : NavAgentRemaining(*agent);
 }
 
 Vector3 NavMeshAgent::velocity() const {
@@ -117,17 +122,15 @@ Vector3 NavMeshAgent::velocity() const {
     return agent != nullptr ? NavAgentPoint(agent->vel) : Vector3{};
 }
 
-void NavMeshAgent::FollowCrowd(float deltaTime) {
-    const dtCrowdAgent* agent = NavAgentCrowd::Get().Agent(*this);
-    if (agent == nullptr)
-        return;
+void NavMeshAgent::FollowCrowd(const dtCrowdAgent& agent, float deltaTime) {
     Transform& body = transform();
-    body.SetPosition(NavAgentPoint(agent->npos));
-    const Vector3 heading{agent->vel[0], 0.0f, agent->vel[2]};
-    if (heading.sqrMagnitude() > kNavAgentTurnSpeed * kNavAgentTurnSpeed)
+    body.SetPosition(NavAgentPoint(agent.npos));
+    const Vector3 heading{agent.vel[0], 0.0f, agent.vel[2]};
+    if (angularSpeed_ > 0.0f && heading.sqrMagnitude() > kNavAgentTurnSpeed * kNavAgentTurnSpeed)
         body.SetRotation(Quaternion::RotateTowards(body.rotation(), Quaternion::LookRotation(heading),
                                                    angularSpeed_ * deltaTime));
-    if (moving_ && hasPath() && remainingDistance() <= std::max(stoppingDistance_, kNavAgentArrival))
+    if (moving_ && agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+        NavAgentRemaining(agent) <= std::max(stoppingDistance_, kNavAgentArrival))
         ResetPath();
 }
 

@@ -4,6 +4,8 @@
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/reflect/Reflected.h"
 
+struct dtCrowdAgent;
+
 namespace engine {
 
 class NavAgentCrowd;
@@ -69,8 +71,9 @@ private:
     void Join();
     void Leave();
     void PushParameters();
-    // After a crowd step: follows the agent with the transform and ends the path at the destination.
-    void FollowCrowd(float deltaTime);
+    // After a crowd step: follows the crowd's agent with the transform and ends the path at the
+    // destination.
+    void FollowCrowd(const dtCrowdAgent& agent, float deltaTime);
 
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;
