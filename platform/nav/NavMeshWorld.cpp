@@ -192,6 +192,7 @@ NavMeshWorld::~NavMeshWorld() = default;
 
 void NavMeshWorld::Reset() {
     built_.reset();
+    ++buildCount_;
     stale_ = true;
 }
 
@@ -202,6 +203,7 @@ void NavMeshWorld::EnsureBuilt() {
     stale_ = false;
     builtScene_ = activeScene;
     built_.reset();
+    ++buildCount_;
     const Ref<NavMeshBuildSettings> found = Object::FindObjectOfType<NavMeshBuildSettings>();
     const NavMeshBuildSettings defaults;
     const NavMeshBuildSettings& settings = found != nullptr ? *found : defaults;

@@ -31,6 +31,9 @@ public:
     // The built mesh and a query on it, for measuring the queries against Detour itself; null while the
     // scene has no ground.
     const dtNavMesh* detourMesh();
+    // Counts the meshes built so far: whoever keeps Detour objects on the mesh (the agents' crowd) sees a
+    // new mesh by a new count.
+    int buildCount() const { return buildCount_; }
 
 private:
     struct Built;
@@ -43,6 +46,7 @@ private:
 
     std::unique_ptr<Built> built_;
     int builtScene_ = 0;
+    int buildCount_ = 0;
     bool stale_ = true;
 };
 

@@ -1,5 +1,6 @@
 // Gives the navigation components the names scenes use for them, when the platform library is loaded.
 #include "platform/core/reflect/TypeRegistry.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/nav/NavMeshBuildSettings.h"
 
@@ -9,6 +10,7 @@ namespace {
 const bool registered = [] {
     RegisterType<NavMeshBuildSettings>("NavMeshBuildSettings");
     RegisterType<NavMeshArea>("NavMeshArea");
+    RegisterType<NavMeshAgent>("NavMeshAgent");
     return true;
 }();
 

@@ -1,20 +1,32 @@
-// Gives the render components the names scenes use for them and registers the loaders of materials
-// and volume profiles (JSON files of the content folder, by path), when the platform library is loaded.
+// Gives the render components the names scenes use for them and registers the loaders of materials,
+// volume profiles and meshes (JSON files of the content folder, by path), when the platform library is
+// loaded.
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/TextAsset.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitAxes.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/render/VolumeProfile.h"
 
 namespace engine {
 namespace {
+
+// An asset type read from the content file its address names.
+template <class T>
+void RegisterContentFileLoader() {
+    AssetRegistry::Register<T>([](const AssetAddress& address) {
+        return T::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+    });
+}
 
 const bool renderTypesRegistered = [] {
     RegisterType<Camera>("Camera");
@@ -24,14 +36,13 @@ const bool renderTypesRegistered = [] {
     RegisterType<LineRenderer>("LineRenderer");
     RegisterType<Renderer>("Renderer");
     RegisterType<MeshRenderer>("MeshRenderer");
+    RegisterType<SpriteRenderer>("SpriteRenderer");
+    RegisterType<MeshFilter>("MeshFilter");
     RegisterType<Material>("Material");
-    AssetRegistry::Register<Material>([](const AssetAddress& address) {
-        return Material::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
-    });
+    RegisterContentFileLoader<Material>();
     RegisterType<VolumeProfile>("VolumeProfile");
-    AssetRegistry::Register<VolumeProfile>([](const AssetAddress& address) {
-        return VolumeProfile::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
-    });
+    RegisterContentFileLoader<VolumeProfile>();
+    RegisterContentFileLoader<Mesh>();
     return true;
 }();
 

@@ -1,6 +1,9 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/render/MeshFilter.h"
 
 namespace engine {
 
@@ -44,6 +47,21 @@ void Renderer::SetMainColor(std::size_t index, const Color& color) {
     std::vector<Material>& instances = materials();
     if (index < instances.size())
         instances[index].color = color;
+}
+
+Bounds Renderer::bounds() const {
+    const Ref<MeshFilter> filter = gameObject().GetComponent<MeshFilter>();
+    const Transform& place = transform();
+    if (filter == nullptr || filter->sharedMesh() == nullptr)
+        return Bounds(place.position(), Vector3{});
+    const Bounds& local = filter->sharedMesh()->bounds();
+    const Vector3 low = local.min();
+    const Vector3 high = local.max();
+    Bounds world(place.TransformPoint(low), Vector3{});
+    for (int corner = 1; corner < 8; ++corner)
+        world.Encapsulate(place.TransformPoint(
+            {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z}));
+    return world;
 }
 
 void Renderer::Reflect(TypeBuilder<Renderer>& type) {

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/math/Bounds.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/render/Material.h"
+#include "platform/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -32,6 +34,15 @@ public:
     // Sets the main colour of material `index`; an index outside the list changes nothing.
     void SetMainColor(std::size_t index, const Color& color);
 
+    // The world box around what it draws: the local bounds of its object's mesh (MeshFilter) through
+    // the object's transform; an empty box at the object's position without a mesh.
+    Bounds bounds() const;
+
+    // The values this renderer draws with over its materials' (a copy of the block given).
+    bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+
 private:
     // What a scene writes back: the instances once there are any.
     const std::vector<Material>& materialInstances() const { return materials_; }
@@ -45,6 +56,7 @@ private:
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
     std::vector<Material> materials_;
     bool instanced_ = false;
+    MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace engine

@@ -123,7 +123,11 @@ void TweenCore::MarkKilled() {
 }
 
 float TweenCore::EasedFactor(float localTime) const {
-    float t = duration_ > 0.0f ? localTime / duration_ : 1.0f;
+    float t = 1.0f;
+    if (std::isinf(duration_))
+        t = std::isinf(localTime) ? 1.0f : 0.0f;  // an endless tween stands at its start until completed
+    else if (duration_ > 0.0f)
+        t = localTime / duration_;
     if (curve_ != nullptr) {
         return curve_->Evaluate(curve_->startTime() + t * (curve_->endTime() - curve_->startTime()));
     }

@@ -1,7 +1,16 @@
 #include "src/gameplay/GameplayTypes.h"
 
+#include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/gameplay/gadgets/DebrisBurst.h"
+#include "src/gameplay/gadgets/ExpiringSpinner.h"
+#include "src/gameplay/gadgets/FacePlayerTurner.h"
+#include "src/gameplay/gadgets/JumpSpawner.h"
+#include "src/gameplay/gadgets/LaunchPad.h"
+#include "src/gameplay/gadgets/PhysicsGrab.h"
+#include "src/gameplay/gadgets/SpinningSpawner.h"
+#include "src/gameplay/gadgets/WaterSplash.h"
 #include "src/gameplay/health/HealTrigger.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/HitReactionHealth.h"
@@ -17,6 +26,15 @@
 #include "src/gameplay/messages/InfoSign.h"
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/messages/WindowStation.h"
+#include "src/gameplay/movers/Billboard.h"
+#include "src/gameplay/movers/BlinkingGraphic.h"
+#include "src/gameplay/movers/LocalSpinner.h"
+#include "src/gameplay/movers/PathPoint.h"
+#include "src/gameplay/movers/QuadraticBezier.h"
+#include "src/gameplay/movers/RotateToTarget.h"
+#include "src/gameplay/movers/Rotator.h"
+#include "src/gameplay/movers/SpeedMover.h"
+#include "src/gameplay/movers/TweenMover.h"
 #include "src/gameplay/objectives/ActivationCountObjective.h"
 #include "src/gameplay/objectives/AllTasksDoneObjective.h"
 #include "src/gameplay/objectives/DamageBurstObjective.h"
@@ -40,6 +58,7 @@
 #include "src/gameplay/pickups/PooledSpawner.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/props/ShatterableObject.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
@@ -55,6 +74,18 @@
 #include "src/gameplay/tasks/ChecklistItem.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
+#include "src/gameplay/utilities/AnimatorStatePlayer.h"
+#include "src/gameplay/utilities/DistanceCuller.h"
+#include "src/gameplay/utilities/FrameRateCounter.h"
+#include "src/gameplay/utilities/LayoutRefresher.h"
+#include "src/gameplay/utilities/ParentLayoutRefresher.h"
+#include "src/gameplay/utilities/RandomSoundOnEnter.h"
+#include "src/gameplay/utilities/ShaderVectorApplier.h"
+#include "src/gameplay/utilities/ShaderVectorLibrary.h"
+#include "src/gameplay/utilities/SpriteFade.h"
+#include "src/gameplay/utilities/TerrainCloner.h"
+#include "src/gameplay/utilities/TextSetter.h"
+#include "src/gameplay/utilities/VariantActivator.h"
 #include "src/gameplay/variants/LevelSkip.h"
 #include "src/gameplay/variants/VariantSelector.h"
 
@@ -63,16 +94,24 @@ namespace brenloch {
 void RegisterGameplayTypes() {
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<AllTasksDoneObjective>("AllTasksDoneObjective");
-    engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<AnimatorStatePlayer>("AnimatorStatePlayer");
+    engine::RegisterType<Billboard>("Billboard");
+    engine::RegisterType<BlinkingGraphic>("BlinkingGraphic");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
+    engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
+    engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
     engine::RegisterType<DeliveryObjective>("DeliveryObjective");
+    engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
+    engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");
+    engine::RegisterType<FacePlayerTurner>("FacePlayerTurner");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<FallingDrop>("FallingDrop");
+    engine::RegisterType<FrameRateCounter>("FrameRateCounter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
@@ -83,23 +122,38 @@ void RegisterGameplayTypes() {
     engine::RegisterType<InfoSign>("InfoSign");
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
+    engine::RegisterType<JumpSpawner>("JumpSpawner");
+    engine::RegisterType<LaunchPad>("LaunchPad");
+    engine::RegisterType<LayoutRefresher>("LayoutRefresher");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<LevelSkip>("LevelSkip");
     engine::RegisterType<LevelTaskManager>("LevelTaskManager");
+    engine::RegisterType<LocalSpinner>("LocalSpinner");
     engine::RegisterType<MessageObjective>("MessageObjective");
     engine::RegisterType<MessageTrigger>("MessageTrigger");
+    engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
-    engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
+    engine::RegisterType<ParentLayoutRefresher>("ParentLayoutRefresher");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
+    engine::RegisterType<PathPoint>("PathPoint");
+    engine::RegisterType<PhysicsGrab>("PhysicsGrab");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PooledSpawner>("PooledSpawner");
-    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
+    engine::RegisterType<QuadraticBezier>("QuadraticBezier");
+    engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
+    engine::RegisterType<RotateToTarget>("RotateToTarget");
+    engine::RegisterType<Rotator>("Rotator");
+    engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
+    engine::RegisterType<ShatterableObject>("ShatterableObject");
+    engine::RegisterType<SpeedMover>("SpeedMover");
+    engine::RegisterType<SpinningSpawner>("SpinningSpawner");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
+    engine::RegisterType<SpriteFade>("SpriteFade");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<SwitchCycler>("SwitchCycler");
@@ -108,16 +162,22 @@ void RegisterGameplayTypes() {
     engine::RegisterType<TargetCountObjective>("TargetCountObjective");
     engine::RegisterType<TaskCheckObjective>("TaskCheckObjective");
     engine::RegisterType<TaskZone>("TaskZone");
+    engine::RegisterType<TerrainCloner>("TerrainCloner");
+    engine::RegisterType<TextSetter>("TextSetter");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
-    engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerColliderForwarder>("TriggerColliderForwarder");
+    engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
+    engine::RegisterType<TweenMover>("TweenMover");
     engine::RegisterType<UseTarget>("UseTarget");
+    engine::RegisterType<VariantActivator>("VariantActivator");
     engine::RegisterType<VariantSelector>("VariantSelector");
+    engine::RegisterType<WaterSplash>("WaterSplash");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
     engine::RegisterType<WindowStation>("WindowStation");
     engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
+    engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");
 }
 
 }  // namespace brenloch

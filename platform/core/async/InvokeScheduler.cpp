@@ -9,8 +9,9 @@
 
 namespace engine {
 
-void InvokeScheduler::Add(MonoBehaviour& target, const MethodInfo& method, double dueTime) {
-    pending_.push_back({&target, &method, dueTime, nextSequence_++});
+void InvokeScheduler::Add(MonoBehaviour& target, const MethodInfo& method, double dueTime,
+                          double repeatRate) {
+    pending_.push_back({&target, &method, dueTime, nextSequence_++, repeatRate});
 }
 
 void InvokeScheduler::Cancel(const MonoBehaviour& target) {
@@ -43,6 +44,9 @@ void InvokeScheduler::RunDue(double now) {
         if (still == pending_.end())
             continue;
         pending_.erase(still);
+        // Due again before the call, so the call can cancel its own repeats.
+        if (call.repeatRate > 0.0)
+            Add(*call.target, *call.method, call.dueTime + call.repeatRate, call.repeatRate);
         RunGuarded(call.target, [&] { call.method->call(*call.target, {}); });
     }
 }

@@ -35,17 +35,30 @@ void MonoBehaviour::StopAllCoroutines() {
     Engine::Get().coroutines().StopAll(*this);
 }
 
-void MonoBehaviour::Invoke(std::string_view methodName, float delay) {
+const MethodInfo* MonoBehaviour::InvokableMethod(std::string_view methodName, std::string_view caller) const {
     if (!alive())
-        return;
+        return nullptr;
     const MethodInfo* method = type().FindMethod(methodName);
-    if (method == nullptr) {
-        Debug::LogError("Invoke: '" + type().name() + "' has no method '" + std::string(methodName) +
-                            "' that can be called by name.",
+    if (method == nullptr)
+        Debug::LogError(std::string(caller) + ": '" + type().name() + "' has no method '" +
+                            std::string(methodName) + "' that can be called by name.",
                         this);
+    return method;
+}
+
+void MonoBehaviour::Invoke(std::string_view methodName, float delay) {
+    if (const MethodInfo* method = InvokableMethod(methodName, "Invoke"))
+        Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble() + delay);
+}
+
+void MonoBehaviour::InvokeRepeating(std::string_view methodName, float delay, float repeatRate) {
+    if (!(repeatRate > 0.0f)) {
+        Debug::LogError(
+            "InvokeRepeating: the repeat rate of '" + std::string(methodName) + "' must be above 0.", this);
         return;
     }
-    Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble() + delay);
+    if (const MethodInfo* method = InvokableMethod(methodName, "InvokeRepeating"))
+        Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble() + delay, repeatRate);
 }
 
 void MonoBehaviour::CancelInvoke() {

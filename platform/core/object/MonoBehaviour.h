@@ -14,6 +14,7 @@
 namespace engine {
 
 class Collider;
+struct MethodInfo;
 struct Collision;
 
 // Base of the game's components. The engine sends, per behaviour:
@@ -53,6 +54,9 @@ public:
     // Calls the named method (declared in the type's Reflect) after `delay` seconds of game time. The
     // call happens even while the object is inactive and is dropped when the behaviour is destroyed.
     void Invoke(std::string_view methodName, float delay);
+    // As Invoke, then again every `repeatRate` seconds until CancelInvoke; a rate that is not above 0 is
+    // an error and calls nothing.
+    void InvokeRepeating(std::string_view methodName, float delay, float repeatRate);
     void CancelInvoke();
     void CancelInvoke(std::string_view methodName);
     bool IsInvoking(std::string_view methodName) const;
@@ -78,6 +82,8 @@ private:
 
     void RunStart();
     void JoinDispatchLists();
+    // The method callable by name for Invoke, or null with an error logged.
+    const MethodInfo* InvokableMethod(std::string_view methodName, std::string_view caller) const;
     void LeaveDispatchLists();
 
     bool started_ = false;

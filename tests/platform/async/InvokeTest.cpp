@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     void TurnOn() { calls.push_back("TurnOn@" + std::to_string(engine::Time::frameCount())); }
     void SetLevel(int level) { calls.push_back("SetLevel " + std::to_string(level)); }
     void Say(std::string text) { calls.push_back("Say " + text); }
+    void Once() {
+        calls.push_back("Once");
+        CancelInvoke("Once");
+    }
 
     std::vector<std::string> calls;
 };
@@ -37,7 +42,10 @@ public:
 };
 
 void Switch::Reflect(engine::TypeBuilder<Switch>& type) {
-    type.Method("TurnOn", &Switch::TurnOn).Method("SetLevel", &Switch::SetLevel).Method("Say", &Switch::Say);
+    type.Method("TurnOn", &Switch::TurnOn)
+        .Method("SetLevel", &Switch::SetLevel)
+        .Method("Say", &Switch::Say)
+        .Method("Once", &Switch::Once);
 }
 ENGINE_REFLECTION(Switch);
 
@@ -90,6 +98,34 @@ TEST_F(DelayedCallTest, CancelAllAndDestroyDropPendingCalls) {
     auto other = GameObject::Create("Other")->AddComponent<Switch>();
     other->Invoke("TurnOn", 0.25f);
     Object::DestroyImmediate(other->gameObject());
+    world_.Step(2);
+    EXPECT_TRUE(switch_->calls.empty());
+}
+
+TEST_F(DelayedCallTest, RepeatingCallComesEveryRateUntilCancelled) {
+    switch_->InvokeRepeating("TurnOn", 0.25f, 0.5f);
+    world_.Step(6);
+    EXPECT_THAT(switch_->calls, ElementsAre("TurnOn@1", "TurnOn@3", "TurnOn@5"));
+    EXPECT_TRUE(switch_->IsInvoking("TurnOn"));
+    switch_->CancelInvoke();
+    world_.Step(4);
+    EXPECT_EQ(switch_->calls.size(), 3u);
+    EXPECT_FALSE(switch_->IsInvoking("TurnOn"));
+}
+
+TEST_F(DelayedCallTest, RepeatingCallCanCancelItselfAndARateFasterThanFramesComesOncePerFrame) {
+    switch_->InvokeRepeating("Once", 0.0f, 0.25f);
+    switch_->InvokeRepeating("TurnOn", 0.0f, 0.1f);
+    world_.Step(3);
+    EXPECT_THAT(switch_->calls, ElementsAre("Once", "TurnOn@1", "TurnOn@2", "TurnOn@3"));
+}
+
+TEST_F(DelayedCallTest, RepeatRateNotAboveZeroIsAnErrorAndCallsNothing) {
+    for (float rate : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        switch_->InvokeRepeating("TurnOn", 0.0f, rate);
+        EXPECT_FALSE(switch_->IsInvoking("TurnOn")) << rate;
+    }
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 3u);
     world_.Step(2);
     EXPECT_TRUE(switch_->calls.empty());
 }

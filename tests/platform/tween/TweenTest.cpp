@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,20 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndEndsAtTheEndValue) {
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_TRUE(tween.IsComplete());
+}
+
+TEST_F(TweenTest, AnInfiniteDurationStandsStillWithoutNaNUntilCompleted) {
+    const float endless = std::numeric_limits<float>::infinity();
+    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutElastic}) {
+        value = 2.0f;
+        Tween tween = TweenValue(10.0f, endless).SetEase(ease).SetLoops(3, LoopType::Yoyo);
+        Step(0.5f, 4);
+        EXPECT_FLOAT_EQ(value, 2.0f) << static_cast<int>(ease);
+        EXPECT_TRUE(tween.IsActive());
+        tween.Complete();
+        EXPECT_FALSE(std::isnan(value));
+        EXPECT_TRUE(tween.IsComplete());
+    }
 }
 
 TEST_F(TweenTest, DelayWaitsAndStartValueIsReadWhenTheDelayEnds) {

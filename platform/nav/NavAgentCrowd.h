@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/math/Vector3.h"
+
+class dtCrowd;
+struct dtCrowdAgent;
+struct dtCrowdAgentParams;
+
+namespace engine {
+
+class NavMeshAgent;
+
+// The Detour crowd of the running navigation agents on the active scene's mesh. It is made on the first
+// agent and made again, with every running agent put back where its transform stands, when the mesh is
+// built anew. The frame loop steps it once per frame after Update.
+class NavAgentCrowd {
+public:
+    static constexpr int kMaxAgents = 512;
+    static constexpr float kMaxAgentRadius = 2.0f;
+
+    static NavAgentCrowd& Get();
+    ~NavAgentCrowd();
+
+    // Moves every agent by `deltaTime` seconds and their transforms after them.
+    void Step(float deltaTime);
+
+    // The crowd index of the agent placed at the mesh point nearest `position` within `reach`, or -1.
+    int Add(NavMeshAgent& agent, const Vector3& position, float reach);
+    void Remove(NavMeshAgent& agent);
+    void UpdateParameters(const NavMeshAgent& agent);
+    // False when `target` is off the mesh.
+    bool RequestMove(const NavMeshAgent& agent, const Vector3& target);
+    void ResetMove(const NavMeshAgent& agent);
+    // The crowd's agent, or null for one that is not in the crowd.
+    const dtCrowdAgent* Agent(const NavMeshAgent& agent) const;
+
+    // The parameters the crowd moves an agent with; the benchmark gives raw Detour the same.
+    static dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent);
+
+private:
+    NavAgentCrowd();
+    static void StepFrame();
+    // Makes the crowd again when the mesh has changed; false while there is no mesh.
+    bool EnsureCrowd();
+    void Reset();
+
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+    int meshBuild_ = -1;
+    std::vector<NavMeshAgent*> agents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/assets/ScriptableObject.h"
+#include "platform/core/reflect/Reflected.h"
+#include "src/gameplay/utilities/ShaderVectorEntry.h"
+#include "src/gameplay/utilities/ShaderVectorExtra.h"
+
+namespace brenloch {
+
+// A data asset of named shader value sets that ShaderVectorApplier picks from by index.
+class ShaderVectorLibrary : public engine::ScriptableObject {
+public:
+    ENGINE_REFLECTED(ShaderVectorLibrary);
+
+    // The index of the first entry of that name, ignoring case; -1 when none has it.
+    int IndexOfEntry(std::string_view name) const;
+    int IndexOfExtra(std::string_view name) const;
+
+    std::vector<ShaderVectorEntry> entries;
+    float defaultRate = 30.0f;
+    std::vector<ShaderVectorExtra> extras;
+};
+
+}  // namespace brenloch
