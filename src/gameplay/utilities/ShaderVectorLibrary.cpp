@@ -9,7 +9,7 @@ namespace brenloch {
 namespace {
 
 template <class Entry>
-int IndexOfName(const std::vector<Entry>& list, std::string_view name) {
+int ShaderVectorIndexOf(const std::vector<Entry>& list, std::string_view name) {
     const auto found = std::find_if(list.begin(), list.end(), [&](const Entry& entry) {
         return TextRules::EqualsIgnoringCase(entry.name, name);
     });
@@ -25,12 +25,12 @@ void ShaderVectorLibrary::Reflect(engine::TypeBuilder<ShaderVectorLibrary>& type
 }
 ENGINE_REFLECTION(ShaderVectorLibrary);
 
-int ShaderVectorLibrary::IndexOfEntry(std::string_view name) const {
-    return IndexOfName(entries, name);
+int ShaderVectorLibrary::IndexOfA(std::string_view name) const {
+    return ShaderVectorIndexOf(entries, name);
 }
 
-int ShaderVectorLibrary::IndexOfExtra(std::string_view name) const {
-    return IndexOfName(extras, name);
+int ShaderVectorLibrary::IndexOfB(std::string_view name) const {
+    return ShaderVectorIndexOf(extras, name);
 }
 
 }  // namespace brenloch

@@ -15,9 +15,10 @@ class ShaderVectorLibrary : public engine::ScriptableObject {
 public:
     ENGINE_REFLECTED(ShaderVectorLibrary);
 
-    // The index of the first entry of that name, ignoring case; -1 when none has it.
-    int IndexOfEntry(std::string_view name) const;
-    int IndexOfExtra(std::string_view name) const;
+    // The index of the first entry (IndexOfA) or extra (IndexOfB) of that name, ignoring case; -1 when
+    // none has it.
+    int IndexOfA(std::string_view name) const;
+    int IndexOfB(std::string_view name) const;
 
     std::vector<ShaderVectorEntry> entries;
     float defaultRate = 30.0f;

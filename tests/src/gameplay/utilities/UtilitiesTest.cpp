@@ -277,9 +277,9 @@ TEST_F(UtilitiesTest, ShaderVectorApplierWritesTheEntrysVectorAndRejectsIndicesP
     library->entries = {ShaderVectorEntry{"Calm", 1, 2, 0.5f, 0, 3, 0},
                         ShaderVectorEntry{"Storm", 3, 4, 2, 0, 5, 0}};
     library->extras = {ShaderVectorExtra{"Glow"}};
-    EXPECT_EQ(library->IndexOfEntry("STORM"), 1);
-    EXPECT_EQ(library->IndexOfEntry("Breeze"), -1);
-    EXPECT_EQ(library->IndexOfExtra("glow"), 0);
+    EXPECT_EQ(library->IndexOfA("STORM"), 1);
+    EXPECT_EQ(library->IndexOfA("Breeze"), -1);
+    EXPECT_EQ(library->IndexOfB("glow"), 0);
     auto object = GameObject::Create("Water");
     auto renderer = object->AddComponent<engine::MeshRenderer>();
     auto applier = object->AddComponent<ShaderVectorApplier>();
