@@ -1,8 +1,22 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
+
+Bounds Renderer::bounds() const {
+    const Transform& placement = transform();
+    const Vector3 low = localBounds_.min();
+    const Vector3 high = localBounds_.max();
+    Bounds world(placement.TransformPoint(low), Vector3::zero());
+    for (int corner = 1; corner < 8; ++corner) {
+        world.Encapsulate(
+            placement.TransformPoint({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                                      (corner & 4) != 0 ? high.z : low.z}));
+    }
+    return world;
+}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     sharedMaterials_ = std::move(materials);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/math/Bounds.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/render/Material.h"
@@ -32,6 +33,13 @@ public:
     // Sets the main colour of material `index`; an index outside the list changes nothing.
     void SetMainColor(std::size_t index, const Color& color);
 
+    // The drawn geometry's box in the object's own space (headless, nothing is drawn: set by whoever
+    // knows the geometry; empty at the pivot by default).
+    const Bounds& localBounds() const { return localBounds_; }
+    void SetLocalBounds(const Bounds& bounds) { localBounds_ = bounds; }
+    // The world-space box around the local box as the transform places it.
+    Bounds bounds() const;
+
 private:
     // What a scene writes back: the instances once there are any.
     const std::vector<Material>& materialInstances() const { return materials_; }
@@ -43,6 +51,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
+    Bounds localBounds_;
     std::vector<Material> materials_;
     bool instanced_ = false;
 };

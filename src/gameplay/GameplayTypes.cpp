@@ -2,11 +2,16 @@
 
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/gameplay/health/DebrisScatter.h"
+#include "src/gameplay/health/DisposableHealth.h"
 #include "src/gameplay/health/HealTrigger.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/HitReactionHealth.h"
+#include "src/gameplay/health/KnockOffZone.h"
 #include "src/gameplay/health/ParticleDamage.h"
+#include "src/gameplay/health/PlayerHealth.h"
 #include "src/gameplay/health/TimedHitVolume.h"
+#include "src/gameplay/health/TimedSwap.h"
 #include "src/gameplay/indicators/IndicatorTarget.h"
 #include "src/gameplay/indicators/IndicatorWidget.h"
 #include "src/gameplay/indicators/IndicatorWidgetPool.h"
@@ -34,12 +39,14 @@
 #include "src/gameplay/objectives/TriggerEnterObjective.h"
 #include "src/gameplay/objectives/TriggerZoneObjective.h"
 #include "src/gameplay/objectives/ZoneTasksDoneObjective.h"
+#include "src/gameplay/pickups/AbilityUnlockPickup.h"
 #include "src/gameplay/pickups/CheckpointTrigger.h"
 #include "src/gameplay/pickups/FallingDrop.h"
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/PooledSpawner.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
@@ -61,14 +68,17 @@
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<AbilityUnlockPickup>("AbilityUnlockPickup");
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<AllTasksDoneObjective>("AllTasksDoneObjective");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
+    engine::RegisterType<DebrisScatter>("DebrisScatter");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
     engine::RegisterType<DeliveryObjective>("DeliveryObjective");
+    engine::RegisterType<DisposableHealth>("DisposableHealth");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
@@ -83,6 +93,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<InfoSign>("InfoSign");
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
+    engine::RegisterType<KnockOffZone>("KnockOffZone");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
     engine::RegisterType<LevelSkip>("LevelSkip");
     engine::RegisterType<LevelTaskManager>("LevelTaskManager");
@@ -93,6 +104,8 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
+    engine::RegisterType<PlayerHealth>("PlayerHealth");
+    engine::RegisterType<PointerDrag>("PointerDrag");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PooledSpawner>("PooledSpawner");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
@@ -109,6 +122,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<TaskCheckObjective>("TaskCheckObjective");
     engine::RegisterType<TaskZone>("TaskZone");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
+    engine::RegisterType<TimedSwap>("TimedSwap");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerColliderForwarder>("TriggerColliderForwarder");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
