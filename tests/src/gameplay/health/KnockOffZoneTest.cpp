@@ -99,7 +99,13 @@ TEST(KnockOffZone, PushesAnUngroundedPlayerOffTheLayerAwayFromTheObjectsCentre) 
          {-3.0f, 0.0f, 0.0f},
          {0.9f},
          noPush},
-        {"unknown layer name", "NoSuchLayer", 5.0f, -1, {-3.0f, 4.0f, 0.0f}, {0.9f}, noPush},
+        {"unknown layer name",
+         "NoSuchLayer",
+         5.0f,
+         kKnockOffTestLayerIndex,
+         {-3.0f, 4.0f, 0.0f},
+         {0.9f},
+         noPush},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
