@@ -11,11 +11,16 @@
 #include "src/gameplay/gadgets/PhysicsGrab.h"
 #include "src/gameplay/gadgets/SpinningSpawner.h"
 #include "src/gameplay/gadgets/WaterSplash.h"
+#include "src/gameplay/health/DebrisScatter.h"
+#include "src/gameplay/health/DisposableHealth.h"
 #include "src/gameplay/health/HealTrigger.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/HitReactionHealth.h"
+#include "src/gameplay/health/KnockOffZone.h"
 #include "src/gameplay/health/ParticleDamage.h"
+#include "src/gameplay/health/PlayerHealth.h"
 #include "src/gameplay/health/TimedHitVolume.h"
+#include "src/gameplay/health/TimedSwap.h"
 #include "src/gameplay/indicators/IndicatorTarget.h"
 #include "src/gameplay/indicators/IndicatorWidget.h"
 #include "src/gameplay/indicators/IndicatorWidgetPool.h"
@@ -52,12 +57,14 @@
 #include "src/gameplay/objectives/TriggerEnterObjective.h"
 #include "src/gameplay/objectives/TriggerZoneObjective.h"
 #include "src/gameplay/objectives/ZoneTasksDoneObjective.h"
+#include "src/gameplay/pickups/AbilityUnlockPickup.h"
 #include "src/gameplay/pickups/CheckpointTrigger.h"
 #include "src/gameplay/pickups/FallingDrop.h"
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/PooledSpawner.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
+#include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/ShatterableObject.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
@@ -92,6 +99,7 @@
 namespace brenloch {
 
 void RegisterGameplayTypes() {
+    engine::RegisterType<AbilityUnlockPickup>("AbilityUnlockPickup");
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<AllTasksDoneObjective>("AllTasksDoneObjective");
     engine::RegisterType<AnimatorStatePlayer>("AnimatorStatePlayer");
@@ -102,8 +110,10 @@ void RegisterGameplayTypes() {
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
+    engine::RegisterType<DebrisScatter>("DebrisScatter");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
     engine::RegisterType<DeliveryObjective>("DeliveryObjective");
+    engine::RegisterType<DisposableHealth>("DisposableHealth");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
@@ -123,6 +133,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<JumpSpawner>("JumpSpawner");
+    engine::RegisterType<KnockOffZone>("KnockOffZone");
     engine::RegisterType<LaunchPad>("LaunchPad");
     engine::RegisterType<LayoutRefresher>("LayoutRefresher");
     engine::RegisterType<LevelDoneFlag>("LevelDoneFlag");
@@ -139,7 +150,9 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PathPoint>("PathPoint");
     engine::RegisterType<PhysicsGrab>("PhysicsGrab");
+    engine::RegisterType<PlayerHealth>("PlayerHealth");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
+    engine::RegisterType<PointerDrag>("PointerDrag");
     engine::RegisterType<PooledSpawner>("PooledSpawner");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
@@ -165,6 +178,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<TerrainCloner>("TerrainCloner");
     engine::RegisterType<TextSetter>("TextSetter");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
+    engine::RegisterType<TimedSwap>("TimedSwap");
     engine::RegisterType<TriggerColliderForwarder>("TriggerColliderForwarder");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");

@@ -54,6 +54,7 @@ public:
     int priority() const { return priority_; }
     int stateId() const { return stateId_; }
     bool unlocked() const { return unlocked_; }
+    void SetUnlocked(bool unlocked) { unlocked_ = unlocked; }
     bool isActive() const { return isActive_; }
     void SetIsActive(bool active) { isActive_ = active; }
     float activatedAt() const { return activatedAt_; }

@@ -6,12 +6,17 @@
 #include <string>
 
 #include "platform/core/assets/ContentFolder.h"
+#include "platform/core/math/Quaternion.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Object.h"
+#include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneFileReader.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VectorExpectations.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -121,6 +126,24 @@ TEST_F(RendererTest, ACopyOfAnUninstancedRendererSharesTheSameAssets) {
     EXPECT_EQ(copied->sharedMaterials()[0], RendererOf("Right")->sharedMaterials()[0]);
     ASSERT_EQ(copied->materials().size(), 1u);
     EXPECT_EQ(copied->materials()[0].name, "Stone (Instance)");
+}
+
+TEST(RendererBounds, TheWorldBoxHoldsTheMeshBoxAsATurnedAndScaledTransformPlacesIt) {
+    brenloch::test::EngineWorld world;
+    auto object = GameObject::Create("Plank");
+    auto renderer = object->AddComponent<MeshRenderer>();
+    brenloch::test::ExpectNear(renderer->bounds().size(), engine::Vector3::zero());
+
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetBounds(engine::Bounds({0.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 2.0f}));
+    object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    object->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    object->transform().SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    object->transform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    // Turned a quarter about y, the doubled x extent lies along z.
+    const engine::Bounds worldBox = renderer->bounds();
+    brenloch::test::ExpectNear(worldBox.center, {10.0f, 0.5f, 0.0f});
+    brenloch::test::ExpectNear(worldBox.size(), {2.0f, 1.0f, 8.0f});
 }
 
 }  // namespace

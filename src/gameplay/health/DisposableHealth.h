@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/reflect/Reflected.h"
+#include "src/gameplay/health/Health.h"
+
+namespace brenloch {
+
+// A health whose object is removed when it dies.
+class DisposableHealth : public Health {
+public:
+    ENGINE_REFLECTED(DisposableHealth);
+
+    void Die() override;
+};
+
+}  // namespace brenloch
