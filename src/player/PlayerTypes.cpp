@@ -24,6 +24,7 @@
 #include "src/player/states/DashState.h"
 #include "src/player/states/DiveSlamState.h"
 #include "src/player/states/EffectActionState.h"
+#include "src/player/states/EnergyStationState.h"
 #include "src/player/states/ForwardMoveState.h"
 #include "src/player/states/GlideState.h"
 #include "src/player/states/GroundMoveState.h"
@@ -34,9 +35,11 @@
 #include "src/player/states/JumpState.h"
 #include "src/player/states/KnockedOutState.h"
 #include "src/player/states/LedgeClimbState.h"
+#include "src/player/states/MenuViewState.h"
 #include "src/player/states/PlayerBodyState.h"
 #include "src/player/states/RideSeatState.h"
 #include "src/player/states/RopeSwingState.h"
+#include "src/player/states/ShopViewState.h"
 #include "src/player/states/SphereProbeMoveState.h"
 #include "src/player/states/ThrowState.h"
 #include "src/player/states/WaterFallState.h"
@@ -61,14 +64,17 @@ void RegisterPlayerTypes() {
     engine::RegisterType<AirborneState>("AirborneState");
     engine::RegisterType<DashState>("DashState");
     engine::RegisterType<DiveSlamState>("DiveSlamState");
+    engine::RegisterType<EnergyStationState>("EnergyStationState");
     engine::RegisterType<GlideState>("GlideState");
     engine::RegisterType<HoldPointTraverseState>("HoldPointTraverseState");
     engine::RegisterType<HomingUseState>("HomingUseState");
     engine::RegisterType<JumpLaunchState>("JumpLaunchState");
     engine::RegisterType<LedgeClimbState>("LedgeClimbState");
+    engine::RegisterType<MenuViewState>("MenuViewState");
     engine::RegisterType<PlayerBodyState>("PlayerBodyState");
     engine::RegisterType<RideSeatState>("RideSeatState");
     engine::RegisterType<RopeSwingState>("RopeSwingState");
+    engine::RegisterType<ShopViewState>("ShopViewState");
     engine::RegisterType<WaterFallState>("WaterFallState");
     engine::RegisterType<KnockedOutState>("KnockedOutState");
     engine::RegisterType<HurtState>("HurtState");

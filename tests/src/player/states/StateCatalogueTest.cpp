@@ -6,6 +6,7 @@
 #include "src/player/states/DashState.h"
 #include "src/player/states/DiveSlamState.h"
 #include "src/player/states/EffectActionState.h"
+#include "src/player/states/EnergyStationState.h"
 #include "src/player/states/GlideState.h"
 #include "src/player/states/GroundMoveState.h"
 #include "src/player/states/HoldPointTraverseState.h"
@@ -14,8 +15,10 @@
 #include "src/player/states/JumpLaunchState.h"
 #include "src/player/states/KnockedOutState.h"
 #include "src/player/states/LedgeClimbState.h"
+#include "src/player/states/MenuViewState.h"
 #include "src/player/states/RideSeatState.h"
 #include "src/player/states/RopeSwingState.h"
+#include "src/player/states/ShopViewState.h"
 #include "src/player/states/SphereProbeMoveState.h"
 #include "src/player/states/ThrowState.h"
 #include "src/player/states/WaterFallState.h"
@@ -80,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Row<HomingUseState>("HomingUse", false),
                     Row<HoldPointTraverseState>("HoldPointTraverse", false),
                     Row<RideSeatState>("RideSeat", false), Row<KnockedOutState>("KnockedOut", false),
-                    Row<WaterFallState>("WaterFall", false)),
+                    Row<WaterFallState>("WaterFall", false), Row<MenuViewState>("MenuView", false),
+                    Row<ShopViewState>("ShopView", false), Row<EnergyStationState>("EnergyStation", false)),
     test::CaseName());
 
 }  // namespace
