@@ -7,7 +7,7 @@
 
 #include "src/foundation/save/SaveStore.h"
 #include "src/gameplay/health/Health.h"
-#include "src/gameplay/objectives/EventCountObjective.h"
+#include "src/gameplay/objectives/counts/EventCountObjective.h"
 #include "tests/src/gameplay/objectives/ObjectiveSequenceFixture.h"
 
 namespace brenloch {

@@ -2,13 +2,13 @@
 
 #include "platform/physics/colliders/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
-#include "src/player/states/AirborneState.h"
-#include "src/player/states/DiveSlamState.h"
-#include "src/player/states/GlideState.h"
-#include "src/player/states/HomingUseState.h"
-#include "src/player/states/JumpLaunchState.h"
-#include "src/player/states/LedgeClimbState.h"
-#include "src/player/states/RopeSwingState.h"
+#include "src/player/states/jumping/AirborneState.h"
+#include "src/player/states/jumping/DiveSlamState.h"
+#include "src/player/states/jumping/GlideState.h"
+#include "src/player/states/jumping/JumpLaunchState.h"
+#include "src/player/states/traversal/HomingUseState.h"
+#include "src/player/states/traversal/LedgeClimbState.h"
+#include "src/player/states/traversal/RopeSwingState.h"
 #include "tests/src/player/states/AbilityFixture.h"
 
 namespace brenloch {
