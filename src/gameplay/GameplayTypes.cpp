@@ -2,6 +2,11 @@
 
 #include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/gameplay/creatures/CreatureAnimator.h"
+#include "src/gameplay/creatures/CreatureAttackAnimator.h"
+#include "src/gameplay/creatures/CreatureBody.h"
+#include "src/gameplay/creatures/NavDestination.h"
+#include "src/gameplay/creatures/RigidbodyMover.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
@@ -108,6 +113,9 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<CreatureAnimator>("CreatureAnimator");
+    engine::RegisterType<CreatureAttackAnimator>("CreatureAttackAnimator");
+    engine::RegisterType<CreatureBody>("CreatureBody");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
@@ -142,6 +150,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<LocalSpinner>("LocalSpinner");
     engine::RegisterType<MessageObjective>("MessageObjective");
     engine::RegisterType<MessageTrigger>("MessageTrigger");
+    engine::RegisterType<NavDestination>("NavDestination");
     engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
@@ -159,6 +168,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
+    engine::RegisterType<RigidbodyMover>("RigidbodyMover");
     engine::RegisterType<RotateToTarget>("RotateToTarget");
     engine::RegisterType<Rotator>("Rotator");
     engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
