@@ -5,8 +5,14 @@
 #include "src/gameplay/creatures/CreatureAnimator.h"
 #include "src/gameplay/creatures/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/CreatureBody.h"
+#include "src/gameplay/creatures/CreatureWander.h"
+#include "src/gameplay/creatures/FollowBehaviour.h"
+#include "src/gameplay/creatures/FollowTarget.h"
 #include "src/gameplay/creatures/NavDestination.h"
+#include "src/gameplay/creatures/PathFollowBehaviour.h"
+#include "src/gameplay/creatures/PatrolBehaviour.h"
 #include "src/gameplay/creatures/RigidbodyMover.h"
+#include "src/gameplay/creatures/WanderBehaviour.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
@@ -116,6 +122,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<CreatureAnimator>("CreatureAnimator");
     engine::RegisterType<CreatureAttackAnimator>("CreatureAttackAnimator");
     engine::RegisterType<CreatureBody>("CreatureBody");
+    engine::RegisterType<CreatureWander>("CreatureWander");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
@@ -129,6 +136,8 @@ void RegisterGameplayTypes() {
     engine::RegisterType<FacePlayerTurner>("FacePlayerTurner");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<FallingDrop>("FallingDrop");
+    engine::RegisterType<FollowBehaviour>("FollowBehaviour");
+    engine::RegisterType<FollowTarget>("FollowTarget");
     engine::RegisterType<FrameRateCounter>("FrameRateCounter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
@@ -157,7 +166,9 @@ void RegisterGameplayTypes() {
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
     engine::RegisterType<ParentLayoutRefresher>("ParentLayoutRefresher");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
+    engine::RegisterType<PathFollowBehaviour>("PathFollowBehaviour");
     engine::RegisterType<PathPoint>("PathPoint");
+    engine::RegisterType<PatrolBehaviour>("PatrolBehaviour");
     engine::RegisterType<PhysicsGrab>("PhysicsGrab");
     engine::RegisterType<PlayerHealth>("PlayerHealth");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
@@ -197,6 +208,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantActivator>("VariantActivator");
     engine::RegisterType<VariantSelector>("VariantSelector");
+    engine::RegisterType<WanderBehaviour>("WanderBehaviour");
     engine::RegisterType<WaterSplash>("WaterSplash");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
     engine::RegisterType<WindowStation>("WindowStation");
