@@ -141,5 +141,15 @@ TEST_F(PatrolBehaviourTest, WithoutWaypointsThePatrolIdles) {
     EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(PatrolBehaviourTest, APatrolWithoutItsBodyLogsThatOnceAndStandsStill) {
+    patrol->body = nullptr;
+    Waypoint({4, 0, 4});
+    AddSelector();
+    world_.StepSeconds(1);
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "'Patroller' needs its body set"));
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 2u) << "body and destination, once each";
+    EXPECT_FALSE(agent->hasPath() || agent->pathPending());
+}
+
 }  // namespace
 }  // namespace brenloch
