@@ -77,6 +77,7 @@
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/ShatterableObject.h"
+#include "src/gameplay/rendering/MeshCombiner.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
@@ -157,6 +158,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<LevelSkip>("LevelSkip");
     engine::RegisterType<LevelTaskManager>("LevelTaskManager");
     engine::RegisterType<LocalSpinner>("LocalSpinner");
+    engine::RegisterType<MeshCombiner>("MeshCombiner");
     engine::RegisterType<MessageObjective>("MessageObjective");
     engine::RegisterType<MessageTrigger>("MessageTrigger");
     engine::RegisterType<NavDestination>("NavDestination");
