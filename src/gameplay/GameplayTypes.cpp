@@ -66,6 +66,7 @@
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/ShatterableObject.h"
+#include "src/gameplay/rendering/PlanarWaterReflection.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
@@ -150,6 +151,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PathPoint>("PathPoint");
     engine::RegisterType<PhysicsGrab>("PhysicsGrab");
+    engine::RegisterType<PlanarWaterReflection>("PlanarWaterReflection");
     engine::RegisterType<PlayerHealth>("PlayerHealth");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PointerDrag>("PointerDrag");
