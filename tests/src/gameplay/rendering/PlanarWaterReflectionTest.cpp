@@ -150,7 +150,9 @@ TEST(PlanarWaterReflectionMathTest, TheObliqueNearPlaneIsTheClipPlane) {
         Matrix4x4 projection = original;
         PlanarWaterReflection::ObliqueProjection(projection, c.clipPlane);
         const Vector3 normal = c.clipPlane.xyz();
-        const Vector3 onPlane = normal * -c.clipPlane.w;
+        // A point some way ahead of the eye, moved onto the plane.
+        const Vector3 ahead(0.3f, 0.2f, -6.0f);
+        const Vector3 onPlane = ahead - normal * (Vector3::Dot(normal, ahead) + c.clipPlane.w);
         const Vector3 along = Vector3::Cross(normal, {0.2f, 0.3f, 0.9f}).normalized();
         for (const Vector3& point : {onPlane, onPlane + along * 3.0f, onPlane - along * 1.5f})
             EXPECT_NEAR(NdcDepth(projection, point), -1.0f, 1e-3f);
@@ -226,11 +228,11 @@ protected:
         return water;
     }
 
-    // The renders drawn into a texture, oldest first.
+    // The mirrored renders (drawn with culling inverted), oldest first.
     static std::vector<engine::CameraRenderRecord> ReflectionRenders() {
         std::vector<engine::CameraRenderRecord> found;
         for (const auto& record : Camera::renderRecords()) {
-            if (record.targetTexture != nullptr)
+            if (record.invertCulling)
                 found.push_back(record);
         }
         return found;
@@ -396,7 +398,8 @@ TEST_F(PlanarWaterReflectionTest, AReflectionRenderInsideAnotherDoesNothing) {
     mainCamera_->Render();
     // The water is in the reflection's view too, and stays quiet there.
     ASSERT_EQ(listener->heard.size(), 2u);
-    EXPECT_NE(listener->heard[1], mainCamera_);
+    EXPECT_NE(listener->heard[0], mainCamera_);
+    EXPECT_EQ(listener->heard[1], mainCamera_);
     EXPECT_EQ(Camera::renderRecords().size(), 2u);
     EXPECT_EQ(CameraCount(), 2u);
 }
