@@ -18,6 +18,10 @@ public:
     // The asset at the path; none when there is none.
     template <class T>
     static Ref<T> Load(std::string_view path);
+
+    // Frees the assets nothing refers to. Shared assets already go with their last holder, so this does
+    // nothing here.
+    static void UnloadUnusedAssets() {}
 };
 
 // The prefab's dormant object (see PrefabObjects), one per prefab until the engine resets; Instantiate

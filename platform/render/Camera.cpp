@@ -9,6 +9,12 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/render/GL.h"
+#include "platform/render/GeometryUtility.h"
+#include "platform/render/RenderMessages.h"
+#include "platform/render/RenderState.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -27,6 +33,26 @@ Vector3 ProjectToNdc(const Matrix4x4& projection, const Vector3& viewPoint) {
     return clip.xyz() / clip.w;
 }
 
+constexpr int kLayerCount = 32;
+
+bool CullingMaskDraws(int mask, int layer) {
+    return layer >= 0 && layer < kLayerCount && (static_cast<unsigned>(mask) & (1u << layer)) != 0;
+}
+
+// Makes a camera the current one for the length of its render; the one before comes back on every exit.
+class CameraCurrentScope {
+public:
+    explicit CameraCurrentScope(Camera& camera) : outer_(RenderState::Get().currentCamera) {
+        RenderState::Get().currentCamera = &camera;
+    }
+    ~CameraCurrentScope() { RenderState::Get().currentCamera = outer_; }
+    CameraCurrentScope(const CameraCurrentScope&) = delete;
+    CameraCurrentScope& operator=(const CameraCurrentScope&) = delete;
+
+private:
+    Ref<Camera> outer_;
+};
+
 }  // namespace
 
 Ref<Camera> Camera::main() {
@@ -39,6 +65,10 @@ Ref<Camera> Camera::main() {
 
 std::vector<Ref<Camera>> Camera::allCameras() {
     return {EnabledCameras().begin(), EnabledCameras().end()};
+}
+
+Ref<Camera> Camera::current() {
+    return RenderState::Get().currentCamera;
 }
 
 void Camera::EngineEnabled() {
@@ -72,14 +102,16 @@ void Camera::SetAspect(float aspect) {
 }
 
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return targetTexture_ != nullptr ? targetTexture_->width() : Screen::width();
 }
 
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return targetTexture_ != nullptr ? targetTexture_->height() : Screen::height();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+    if (projectionOverride_)
+        return *projectionOverride_;
     if (!orthographic_)
         return Matrix4x4::Perspective(fieldOfView_, aspect(), nearClipPlane_, farClipPlane_);
     const float halfWidth = orthographicSize_ * aspect();
@@ -88,6 +120,8 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+    if (worldToCameraOverride_)
+        return *worldToCameraOverride_;
     // The transform's scale does not change what the camera sees; the z flip turns the engine's
     // forward (+z) into the view space's -z.
     const Transform& pose = transform();
@@ -140,6 +174,34 @@ Ray Camera::ViewportPointToRay(const Vector3& position) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(ScreenToViewport(position));
+}
+
+void Camera::Render() {
+    {
+        const CameraCurrentScope scope(*this);
+        for (const Ref<Renderer>& renderer : RenderersInView()) {
+            // An earlier receiver may have destroyed it.
+            if (renderer != nullptr)
+                RenderMessages::SendWillRenderObject(renderer->gameObject());
+        }
+    }
+    RenderState::Get().AddRenderRecord(
+        {this, worldToCameraMatrix(), projectionMatrix(), cullingMask_, targetTexture_, GL::invertCulling()});
+}
+
+std::vector<Ref<Renderer>> Camera::RenderersInView() const {
+    const auto planes = GeometryUtility::CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix());
+    std::vector<Ref<Renderer>> inView;
+    for (Ref<Renderer>& renderer : FindObjectsOfType<Renderer>()) {
+        if (renderer->enabled() && CullingMaskDraws(cullingMask_, renderer->gameObject().layer()) &&
+            GeometryUtility::TestPlanesAABB(planes, renderer->bounds()))
+            inView.push_back(std::move(renderer));
+    }
+    return inView;
+}
+
+const std::deque<CameraRenderRecord>& Camera::renderRecords() {
+    return RenderState::Get().renderRecords();
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& type) {

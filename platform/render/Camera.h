@@ -1,20 +1,34 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/core/math/Color.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Ray.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/reflect/Reflected.h"
+#include "platform/render/CameraClearFlags.h"
+#include "platform/render/CameraRenderRecord.h"
+#include "platform/render/DepthTextureMode.h"
+#include "platform/render/RenderingPath.h"
 
 namespace engine {
+
+class Renderer;
+class RenderTexture;
 
 // A camera: the projection of the world onto the screen, seen from its game object. It looks along
 // its transform's forward axis (+z); its view space is right-handed and looks down -z, and its
 // projection maps the view volume onto the cube -1..1. Screen points are in pixels from the
 // bottom-left corner of the screen, viewport points run 0..1 over it; the z of both is the distance
-// in world units in front of the camera. The camera covers the whole screen.
+// in world units in front of the camera. The camera covers the whole screen, or its target texture.
+//
+// Headless runs draw nothing: Render goes through what a render would reach (the messages to the objects
+// in view) and records what it would have drawn with.
 class Camera final : public Behaviour {
 public:
     ENGINE_REFLECTED(Camera);
@@ -26,6 +40,8 @@ public:
     static Ref<Camera> main();
     // Every enabled camera on an active game object, in creation order.
     static std::vector<Ref<Camera>> allCameras();
+    // The camera whose Render is running; empty outside a render.
+    static Ref<Camera> current();
 
     // Vertical field of view in degrees, for perspective projection.
     float fieldOfView() const { return fieldOfView_; }
@@ -46,12 +62,42 @@ public:
     // Drawing order: higher depth draws later.
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+    // The size of the target texture, or of the screen without one.
     int pixelWidth() const;
     int pixelHeight() const;
 
+    // Layers drawn: bit n draws the objects of layer n. Everything unless set.
+    int cullingMask() const { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    // The texture drawn into; the screen when empty.
+    const Ref<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void SetTargetTexture(Ref<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    CameraClearFlags clearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    // The colour cleared to with CameraClearFlags::SolidColor.
+    const Color& backgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+    RenderingPath renderingPath() const { return renderingPath_; }
+    void SetRenderingPath(RenderingPath path) { renderingPath_ = path; }
+    DepthTextureMode depthTextureMode() const { return depthTextureMode_; }
+    void SetDepthTextureMode(DepthTextureMode mode) { depthTextureMode_ = mode; }
+
+    // From the lens settings, or the matrix set until ResetProjectionMatrix.
     Matrix4x4 projectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& projection) { projectionOverride_ = projection; }
+    void ResetProjectionMatrix() { projectionOverride_.reset(); }
+    // From the transform, or the matrix set until ResetWorldToCameraMatrix.
     Matrix4x4 worldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const Matrix4x4& worldToCamera) { worldToCameraOverride_ = worldToCamera; }
+    void ResetWorldToCameraMatrix() { worldToCameraOverride_.reset(); }
     Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+
+    // Renders once, also while disabled: with current() set to this camera, sends OnWillRenderObject
+    // (RenderMessages) to the objects of the enabled renderers in its view volume and culling mask, then
+    // adds a record of the render (renderRecords).
+    void Render();
+    // The latest renders, oldest first (at most RenderState::kMaxRenderRecords); an engine reset clears them.
+    static const std::deque<CameraRenderRecord>& renderRecords();
 
     Vector3 WorldToViewportPoint(const Vector3& position) const;
     Vector3 WorldToScreenPoint(const Vector3& position) const;
@@ -65,6 +111,8 @@ private:
     Vector3 ScreenToViewport(const Vector3& position) const;
     // The view-space points on the near and far planes that the viewport point projects from.
     std::pair<Vector3, Vector3> ViewSpaceSegment(const Vector3& viewport) const;
+    // The enabled renderers on active objects that the view volume and the culling mask take in.
+    std::vector<Ref<Renderer>> RenderersInView() const;
 
     void EngineEnabled() override;
     void EngineDisabled() override;
@@ -76,6 +124,14 @@ private:
     float farClipPlane_ = 1000.0f;
     float aspectOverride_ = 0.0f;
     float depth_ = 0.0f;
+    int cullingMask_ = ~0;
+    Ref<RenderTexture> targetTexture_;
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    Color backgroundColor_{0.19f, 0.3f, 0.47f, 0.0f};
+    RenderingPath renderingPath_ = RenderingPath::UsePlayerSettings;
+    DepthTextureMode depthTextureMode_ = DepthTextureMode::None;
+    std::optional<Matrix4x4> projectionOverride_;
+    std::optional<Matrix4x4> worldToCameraOverride_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/core/assets/TextAsset.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FlareLayer.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -13,6 +14,7 @@
 #include "platform/render/OrbitAxes.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Skybox.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/render/VolumeProfile.h"
@@ -30,6 +32,8 @@ void RegisterContentFileLoader() {
 
 const bool renderTypesRegistered = [] {
     RegisterType<Camera>("Camera");
+    RegisterType<Skybox>("Skybox");
+    RegisterType<FlareLayer>("FlareLayer");
     RegisterType<VirtualCamera>("VirtualCamera");
     RegisterType<OrbitAxes>("OrbitAxes");
     RegisterType<ParticleSystem>("ParticleSystem");

@@ -78,6 +78,7 @@
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/ShatterableObject.h"
 #include "src/gameplay/rendering/MeshCombiner.h"
+#include "src/gameplay/rendering/PlanarWaterReflection.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
@@ -172,6 +173,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<PathPoint>("PathPoint");
     engine::RegisterType<PatrolBehaviour>("PatrolBehaviour");
     engine::RegisterType<PhysicsGrab>("PhysicsGrab");
+    engine::RegisterType<PlanarWaterReflection>("PlanarWaterReflection");
     engine::RegisterType<PlayerHealth>("PlayerHealth");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PointerDrag>("PointerDrag");

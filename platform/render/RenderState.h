@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/core/math/Vector4.h"
+#include "platform/core/object/Ref.h"
+#include "platform/render/CameraRenderRecord.h"
+
+namespace engine {
+
+class Camera;
+
+// The state that headless rendering keeps between calls, for the whole program: the invert-culling
+// switch, the global shader vectors, the camera rendering at the moment and the record of the latest
+// camera renders. An engine reset starts it fresh.
+class RenderState {
+public:
+    // The oldest render records go beyond this many.
+    static constexpr std::size_t kMaxRenderRecords = 256;
+
+    static RenderState& Get();
+
+    bool invertCulling = false;
+    std::map<std::string, Vector4, std::less<>> globalVectors;
+    Ref<Camera> currentCamera;
+
+    const std::deque<CameraRenderRecord>& renderRecords() const { return renderRecords_; }
+    void AddRenderRecord(CameraRenderRecord record);
+    void ClearRenderRecords() { renderRecords_.clear(); }
+
+private:
+    RenderState();
+    void Reset();
+
+    std::deque<CameraRenderRecord> renderRecords_;
+};
+
+}  // namespace engine
