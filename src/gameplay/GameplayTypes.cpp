@@ -65,6 +65,7 @@
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/pointer/PointerDrag.h"
+#include "src/gameplay/props/BreakableProp.h"
 #include "src/gameplay/props/ShatterableObject.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
@@ -82,7 +83,10 @@
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
 #include "src/gameplay/utilities/AnimatorStatePlayer.h"
+#include "src/gameplay/utilities/ComponentMapper.h"
 #include "src/gameplay/utilities/DistanceCuller.h"
+#include "src/gameplay/utilities/ElapsedClock.h"
+#include "src/gameplay/utilities/FloatPairSettings.h"
 #include "src/gameplay/utilities/FrameRateCounter.h"
 #include "src/gameplay/utilities/LayoutRefresher.h"
 #include "src/gameplay/utilities/ParentLayoutRefresher.h"
@@ -90,6 +94,8 @@
 #include "src/gameplay/utilities/ShaderVectorApplier.h"
 #include "src/gameplay/utilities/ShaderVectorLibrary.h"
 #include "src/gameplay/utilities/SpriteFade.h"
+#include "src/gameplay/utilities/StateStopAction.h"
+#include "src/gameplay/utilities/TaskAttemptLog.h"
 #include "src/gameplay/utilities/TerrainCloner.h"
 #include "src/gameplay/utilities/TextSetter.h"
 #include "src/gameplay/utilities/VariantActivator.h"
@@ -105,9 +111,11 @@ void RegisterGameplayTypes() {
     engine::RegisterType<AnimatorStatePlayer>("AnimatorStatePlayer");
     engine::RegisterType<Billboard>("Billboard");
     engine::RegisterType<BlinkingGraphic>("BlinkingGraphic");
+    engine::RegisterType<BreakableProp>("BreakableProp");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<ComponentMapper>("ComponentMapper");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
@@ -116,11 +124,13 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DisposableHealth>("DisposableHealth");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<ElapsedClock>("ElapsedClock");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");
     engine::RegisterType<FacePlayerTurner>("FacePlayerTurner");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<FallingDrop>("FallingDrop");
+    engine::RegisterType<FloatPairSettings>("FloatPairSettings");
     engine::RegisterType<FrameRateCounter>("FrameRateCounter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
@@ -173,6 +183,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TargetCountObjective>("TargetCountObjective");
+    engine::RegisterType<TaskAttemptLog>("TaskAttemptLog");
     engine::RegisterType<TaskCheckObjective>("TaskCheckObjective");
     engine::RegisterType<TaskZone>("TaskZone");
     engine::RegisterType<TerrainCloner>("TerrainCloner");
@@ -192,6 +203,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<WindowStation>("WindowStation");
     engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
     engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");
+    engine::RegisterScriptableObject<StateStopAction>("StateStopAction");
 }
 
 }  // namespace brenloch
