@@ -2,6 +2,17 @@
 
 #include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/gameplay/creatures/CreatureAnimator.h"
+#include "src/gameplay/creatures/CreatureAttackAnimator.h"
+#include "src/gameplay/creatures/CreatureBody.h"
+#include "src/gameplay/creatures/CreatureWander.h"
+#include "src/gameplay/creatures/FollowBehaviour.h"
+#include "src/gameplay/creatures/FollowTarget.h"
+#include "src/gameplay/creatures/NavDestination.h"
+#include "src/gameplay/creatures/PathFollowBehaviour.h"
+#include "src/gameplay/creatures/PatrolBehaviour.h"
+#include "src/gameplay/creatures/RigidbodyMover.h"
+#include "src/gameplay/creatures/WanderBehaviour.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
@@ -116,6 +127,10 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<ComponentMapper>("ComponentMapper");
+    engine::RegisterType<CreatureAnimator>("CreatureAnimator");
+    engine::RegisterType<CreatureAttackAnimator>("CreatureAttackAnimator");
+    engine::RegisterType<CreatureBody>("CreatureBody");
+    engine::RegisterType<CreatureWander>("CreatureWander");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
@@ -131,6 +146,8 @@ void RegisterGameplayTypes() {
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<FallingDrop>("FallingDrop");
     engine::RegisterType<FloatPairSettings>("FloatPairSettings");
+    engine::RegisterType<FollowBehaviour>("FollowBehaviour");
+    engine::RegisterType<FollowTarget>("FollowTarget");
     engine::RegisterType<FrameRateCounter>("FrameRateCounter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
@@ -152,13 +169,16 @@ void RegisterGameplayTypes() {
     engine::RegisterType<LocalSpinner>("LocalSpinner");
     engine::RegisterType<MessageObjective>("MessageObjective");
     engine::RegisterType<MessageTrigger>("MessageTrigger");
+    engine::RegisterType<NavDestination>("NavDestination");
     engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
     engine::RegisterType<ParentLayoutRefresher>("ParentLayoutRefresher");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
+    engine::RegisterType<PathFollowBehaviour>("PathFollowBehaviour");
     engine::RegisterType<PathPoint>("PathPoint");
+    engine::RegisterType<PatrolBehaviour>("PatrolBehaviour");
     engine::RegisterType<PhysicsGrab>("PhysicsGrab");
     engine::RegisterType<PlayerHealth>("PlayerHealth");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
@@ -169,6 +189,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
+    engine::RegisterType<RigidbodyMover>("RigidbodyMover");
     engine::RegisterType<RotateToTarget>("RotateToTarget");
     engine::RegisterType<Rotator>("Rotator");
     engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
@@ -198,6 +219,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantActivator>("VariantActivator");
     engine::RegisterType<VariantSelector>("VariantSelector");
+    engine::RegisterType<WanderBehaviour>("WanderBehaviour");
     engine::RegisterType<WaterSplash>("WaterSplash");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
     engine::RegisterType<WindowStation>("WindowStation");
