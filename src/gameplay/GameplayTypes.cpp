@@ -2,6 +2,7 @@
 
 #include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/gameplay/creatures/ChaseBehaviour.h"
 #include "src/gameplay/creatures/CreatureAnimator.h"
 #include "src/gameplay/creatures/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/CreatureBody.h"
@@ -12,8 +13,11 @@
 #include "src/gameplay/creatures/PathFollowBehaviour.h"
 #include "src/gameplay/creatures/PatrolBehaviour.h"
 #include "src/gameplay/creatures/RigidbodyMover.h"
+#include "src/gameplay/creatures/ShooterChaseBehaviour.h"
+#include "src/gameplay/creatures/StrikeChaseBehaviour.h"
 #include "src/gameplay/creatures/WanderBehaviour.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/gameplay/gadgets/BallisticLauncher.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
 #include "src/gameplay/gadgets/FacePlayerTurner.h"
@@ -120,9 +124,11 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<AllTasksDoneObjective>("AllTasksDoneObjective");
     engine::RegisterType<AnimatorStatePlayer>("AnimatorStatePlayer");
+    engine::RegisterType<BallisticLauncher>("BallisticLauncher");
     engine::RegisterType<Billboard>("Billboard");
     engine::RegisterType<BlinkingGraphic>("BlinkingGraphic");
     engine::RegisterType<BreakableProp>("BreakableProp");
+    engine::RegisterType<ChaseBehaviour>("ChaseBehaviour");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
@@ -194,10 +200,12 @@ void RegisterGameplayTypes() {
     engine::RegisterType<Rotator>("Rotator");
     engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
     engine::RegisterType<ShatterableObject>("ShatterableObject");
+    engine::RegisterType<ShooterChaseBehaviour>("ShooterChaseBehaviour");
     engine::RegisterType<SpeedMover>("SpeedMover");
     engine::RegisterType<SpinningSpawner>("SpinningSpawner");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SpriteFade>("SpriteFade");
+    engine::RegisterType<StrikeChaseBehaviour>("StrikeChaseBehaviour");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<SwitchCycler>("SwitchCycler");
