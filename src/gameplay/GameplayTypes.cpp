@@ -2,6 +2,7 @@
 
 #include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/gameplay/creatures/ChaseBehaviour.h"
 #include "src/gameplay/creatures/CreatureAnimator.h"
 #include "src/gameplay/creatures/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/CreatureBody.h"
@@ -12,8 +13,11 @@
 #include "src/gameplay/creatures/PathFollowBehaviour.h"
 #include "src/gameplay/creatures/PatrolBehaviour.h"
 #include "src/gameplay/creatures/RigidbodyMover.h"
+#include "src/gameplay/creatures/ShooterChaseBehaviour.h"
+#include "src/gameplay/creatures/StrikeChaseBehaviour.h"
 #include "src/gameplay/creatures/WanderBehaviour.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/gameplay/gadgets/BallisticLauncher.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
 #include "src/gameplay/gadgets/FacePlayerTurner.h"
@@ -76,6 +80,7 @@
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/pointer/PointerDrag.h"
+#include "src/gameplay/props/BreakableProp.h"
 #include "src/gameplay/props/ShatterableObject.h"
 #include "src/gameplay/rendering/MeshCombiner.h"
 #include "src/gameplay/rendering/PlanarWaterReflection.h"
@@ -95,7 +100,10 @@
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
 #include "src/gameplay/utilities/AnimatorStatePlayer.h"
+#include "src/gameplay/utilities/ComponentMapper.h"
 #include "src/gameplay/utilities/DistanceCuller.h"
+#include "src/gameplay/utilities/ElapsedClock.h"
+#include "src/gameplay/utilities/FloatPairSettings.h"
 #include "src/gameplay/utilities/FrameRateCounter.h"
 #include "src/gameplay/utilities/LayoutRefresher.h"
 #include "src/gameplay/utilities/ParentLayoutRefresher.h"
@@ -103,6 +111,8 @@
 #include "src/gameplay/utilities/ShaderVectorApplier.h"
 #include "src/gameplay/utilities/ShaderVectorLibrary.h"
 #include "src/gameplay/utilities/SpriteFade.h"
+#include "src/gameplay/utilities/StateStopAction.h"
+#include "src/gameplay/utilities/TaskAttemptLog.h"
 #include "src/gameplay/utilities/TerrainCloner.h"
 #include "src/gameplay/utilities/TextSetter.h"
 #include "src/gameplay/utilities/VariantActivator.h"
@@ -116,11 +126,15 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ActivationCountObjective>("ActivationCountObjective");
     engine::RegisterType<AllTasksDoneObjective>("AllTasksDoneObjective");
     engine::RegisterType<AnimatorStatePlayer>("AnimatorStatePlayer");
+    engine::RegisterType<BallisticLauncher>("BallisticLauncher");
     engine::RegisterType<Billboard>("Billboard");
     engine::RegisterType<BlinkingGraphic>("BlinkingGraphic");
+    engine::RegisterType<BreakableProp>("BreakableProp");
+    engine::RegisterType<ChaseBehaviour>("ChaseBehaviour");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<ComponentMapper>("ComponentMapper");
     engine::RegisterType<CreatureAnimator>("CreatureAnimator");
     engine::RegisterType<CreatureAttackAnimator>("CreatureAttackAnimator");
     engine::RegisterType<CreatureBody>("CreatureBody");
@@ -133,11 +147,13 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DisposableHealth>("DisposableHealth");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<ElapsedClock>("ElapsedClock");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");
     engine::RegisterType<FacePlayerTurner>("FacePlayerTurner");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<FallingDrop>("FallingDrop");
+    engine::RegisterType<FloatPairSettings>("FloatPairSettings");
     engine::RegisterType<FollowBehaviour>("FollowBehaviour");
     engine::RegisterType<FollowTarget>("FollowTarget");
     engine::RegisterType<FrameRateCounter>("FrameRateCounter");
@@ -188,16 +204,19 @@ void RegisterGameplayTypes() {
     engine::RegisterType<Rotator>("Rotator");
     engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
     engine::RegisterType<ShatterableObject>("ShatterableObject");
+    engine::RegisterType<ShooterChaseBehaviour>("ShooterChaseBehaviour");
     engine::RegisterType<SpeedMover>("SpeedMover");
     engine::RegisterType<SpinningSpawner>("SpinningSpawner");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SpriteFade>("SpriteFade");
+    engine::RegisterType<StrikeChaseBehaviour>("StrikeChaseBehaviour");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<SwitchCycler>("SwitchCycler");
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TargetCountObjective>("TargetCountObjective");
+    engine::RegisterType<TaskAttemptLog>("TaskAttemptLog");
     engine::RegisterType<TaskCheckObjective>("TaskCheckObjective");
     engine::RegisterType<TaskZone>("TaskZone");
     engine::RegisterType<TerrainCloner>("TerrainCloner");
@@ -218,6 +237,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<WindowStation>("WindowStation");
     engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
     engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");
+    engine::RegisterScriptableObject<StateStopAction>("StateStopAction");
 }
 
 }  // namespace brenloch
