@@ -2,6 +2,10 @@
 
 #include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/gameplay/creatures/DefeatSequence.h"
+#include "src/gameplay/creatures/DisplaySequence.h"
+#include "src/gameplay/creatures/SpawnSequence.h"
+#include "src/gameplay/creatures/SummonSequence.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
@@ -9,6 +13,7 @@
 #include "src/gameplay/gadgets/JumpSpawner.h"
 #include "src/gameplay/gadgets/LaunchPad.h"
 #include "src/gameplay/gadgets/PhysicsGrab.h"
+#include "src/gameplay/gadgets/RandomSpawner.h"
 #include "src/gameplay/gadgets/SpinningSpawner.h"
 #include "src/gameplay/gadgets/WaterSplash.h"
 #include "src/gameplay/health/DebrisScatter.h"
@@ -48,6 +53,7 @@
 #include "src/gameplay/objectives/counts/EventCountObjective.h"
 #include "src/gameplay/objectives/counts/TargetCountObjective.h"
 #include "src/gameplay/objectives/delivery/DeliveryObjective.h"
+#include "src/gameplay/objectives/encounters/CollectObjective.h"
 #include "src/gameplay/objectives/switches/SwitchCycler.h"
 #include "src/gameplay/objectives/switches/SwitchOrderObjective.h"
 #include "src/gameplay/objectives/tasks/AllTasksDoneObjective.h"
@@ -66,6 +72,7 @@
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/ShatterableObject.h"
+#include "src/gameplay/props/TriggeredProducer.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/gameplay/switches/ObjectStepper.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
@@ -82,6 +89,7 @@
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
 #include "src/gameplay/utilities/AnimatorStatePlayer.h"
+#include "src/gameplay/utilities/DeferredReparent.h"
 #include "src/gameplay/utilities/DistanceCuller.h"
 #include "src/gameplay/utilities/FrameRateCounter.h"
 #include "src/gameplay/utilities/LayoutRefresher.h"
@@ -108,12 +116,16 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<CollectObjective>("CollectObjective");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
+    engine::RegisterType<DefeatSequence>("DefeatSequence");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
+    engine::RegisterType<DeferredReparent>("DeferredReparent");
     engine::RegisterType<DeliveryObjective>("DeliveryObjective");
     engine::RegisterType<DisposableHealth>("DisposableHealth");
+    engine::RegisterType<DisplaySequence>("DisplaySequence");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
@@ -158,6 +170,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<PressureSwitch>("PressureSwitch");
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
+    engine::RegisterType<RandomSpawner>("RandomSpawner");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<RotateToTarget>("RotateToTarget");
     engine::RegisterType<Rotator>("Rotator");
@@ -165,8 +178,10 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ShatterableObject>("ShatterableObject");
     engine::RegisterType<SpeedMover>("SpeedMover");
     engine::RegisterType<SpinningSpawner>("SpinningSpawner");
+    engine::RegisterType<SpawnSequence>("SpawnSequence");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SpriteFade>("SpriteFade");
+    engine::RegisterType<SummonSequence>("SummonSequence");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<SwitchCycler>("SwitchCycler");
@@ -180,6 +195,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
     engine::RegisterType<TimedSwap>("TimedSwap");
     engine::RegisterType<TriggerColliderForwarder>("TriggerColliderForwarder");
+    engine::RegisterType<TriggeredProducer>("TriggeredProducer");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
