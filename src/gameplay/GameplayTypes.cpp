@@ -2,8 +2,13 @@
 
 #include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
+#include "src/gameplay/creatures/CreatureAnimator.h"
+#include "src/gameplay/creatures/CreatureAttackAnimator.h"
+#include "src/gameplay/creatures/CreatureBody.h"
 #include "src/gameplay/creatures/DefeatSequence.h"
 #include "src/gameplay/creatures/DisplaySequence.h"
+#include "src/gameplay/creatures/NavDestination.h"
+#include "src/gameplay/creatures/RigidbodyMover.h"
 #include "src/gameplay/creatures/SpawnSequence.h"
 #include "src/gameplay/creatures/SummonSequence.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
@@ -117,6 +122,9 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<CollectObjective>("CollectObjective");
+    engine::RegisterType<CreatureAnimator>("CreatureAnimator");
+    engine::RegisterType<CreatureAttackAnimator>("CreatureAttackAnimator");
+    engine::RegisterType<CreatureBody>("CreatureBody");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
@@ -154,6 +162,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<LocalSpinner>("LocalSpinner");
     engine::RegisterType<MessageObjective>("MessageObjective");
     engine::RegisterType<MessageTrigger>("MessageTrigger");
+    engine::RegisterType<NavDestination>("NavDestination");
     engine::RegisterType<ObjectStepper>("ObjectStepper");
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
@@ -172,6 +181,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
     engine::RegisterType<RandomSpawner>("RandomSpawner");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
+    engine::RegisterType<RigidbodyMover>("RigidbodyMover");
     engine::RegisterType<RotateToTarget>("RotateToTarget");
     engine::RegisterType<Rotator>("Rotator");
     engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
