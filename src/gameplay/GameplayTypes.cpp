@@ -7,7 +7,9 @@
 #include "src/gameplay/creatures/CreatureBody.h"
 #include "src/gameplay/creatures/DefeatSequence.h"
 #include "src/gameplay/creatures/DisplaySequence.h"
+#include "src/gameplay/creatures/ItemDropper.h"
 #include "src/gameplay/creatures/NavDestination.h"
+#include "src/gameplay/creatures/RescueCarrier.h"
 #include "src/gameplay/creatures/RigidbodyMover.h"
 #include "src/gameplay/creatures/SpawnSequence.h"
 #include "src/gameplay/creatures/SummonSequence.h"
@@ -151,6 +153,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<IndicatorWidgetPool>("IndicatorWidgetPool");
     engine::RegisterType<InfoSign>("InfoSign");
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
+    engine::RegisterType<ItemDropper>("ItemDropper");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<JumpSpawner>("JumpSpawner");
     engine::RegisterType<KnockOffZone>("KnockOffZone");
@@ -180,6 +183,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
     engine::RegisterType<RandomSpawner>("RandomSpawner");
+    engine::RegisterType<RescueCarrier>("RescueCarrier");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<RigidbodyMover>("RigidbodyMover");
     engine::RegisterType<RotateToTarget>("RotateToTarget");

@@ -27,7 +27,12 @@ void DeferredReparent::Update() {
 }
 
 void DeferredReparent::Reparent() {
-    const std::vector<engine::Ref<engine::Component>> parents = FindParents();
+    const engine::TypeInfo* wanted = engine::TypeRegistry::Find(componentType);
+    if (wanted == nullptr) {
+        engine::Debug::LogError(fmt::format("{}: no component type named '{}'", name(), componentType), this);
+        return;
+    }
+    const std::vector<engine::Ref<engine::Component>> parents = FindParents(*wanted);
     if (parents.size() < children.size())
         engine::Debug::LogError(fmt::format("{}: {} children but only {} components of type '{}'; the rest "
                                             "stay where they are",
@@ -40,15 +45,10 @@ void DeferredReparent::Reparent() {
     }
 }
 
-std::vector<engine::Ref<engine::Component>> DeferredReparent::FindParents() const {
-    const engine::TypeInfo* wanted = engine::TypeRegistry::Find(componentType);
-    if (wanted == nullptr) {
-        engine::Debug::LogError(fmt::format("{}: no component type named '{}'", name(), componentType), this);
-        return {};
-    }
+std::vector<engine::Ref<engine::Component>> DeferredReparent::FindParents(const engine::TypeInfo& wanted) {
     std::vector<engine::Ref<engine::Component>> found = FindObjectsOfType<engine::Component>();
     std::erase_if(
-        found, [wanted](const engine::Ref<engine::Component>& entry) { return !entry->type().IsA(*wanted); });
+        found, [&wanted](const engine::Ref<engine::Component>& entry) { return !entry->type().IsA(wanted); });
     std::ranges::sort(found, {},
                       [](const engine::Ref<engine::Component>& entry) { return entry->GetInstanceID(); });
     return found;

@@ -10,6 +10,7 @@
 namespace engine {
 class Component;
 class Transform;
+class TypeInfo;
 }  // namespace engine
 
 namespace brenloch {
@@ -29,7 +30,8 @@ public:
 
 private:
     void Reparent();
-    std::vector<engine::Ref<engine::Component>> FindParents() const;
+    // The scene's active components of that type, in instance-id order.
+    static std::vector<engine::Ref<engine::Component>> FindParents(const engine::TypeInfo& wanted);
 };
 
 }  // namespace brenloch

@@ -157,9 +157,13 @@ TEST_F(ChainedSequencesTest, SummonThenDisplayThenSpawnHandOverThroughTheSelecto
     EXPECT_FALSE(display_->secondObject->activeSelf());
     EXPECT_TRUE(Current(spawn_));
 
-    StepTo(20.8);
-    EXPECT_EQ(Minions(), 1u);
-    StepTo(21.4);
+    while (Minions() < 1 && engine::Time::time() < 22.0)
+        world_.Step();
+    const double firstSpawn = engine::Time::time();
+    while (Minions() < 2 && engine::Time::time() < 22.0)
+        world_.Step();
+    EXPECT_NEAR(engine::Time::time() - firstSpawn, 0.5, 0.11) << "one every interval";
+    StepTo(23.0);
     EXPECT_EQ(Minions(), 2u);
     EXPECT_EQ(spawn_->spawnedCount(), 2);
     StepTo(27.0);

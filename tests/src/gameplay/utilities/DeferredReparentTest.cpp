@@ -80,6 +80,7 @@ TEST_F(DeferredReparentTest, AnUnknownTypeNameLogsAndMovesNothing) {
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_FALSE(reparent_->pending);
     EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "no component type named 'NoSuchThing'"));
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
 }
 
 }  // namespace
