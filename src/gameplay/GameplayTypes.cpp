@@ -5,14 +5,20 @@
 #include "src/gameplay/creatures/CreatureAnimator.h"
 #include "src/gameplay/creatures/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/CreatureBody.h"
+#include "src/gameplay/creatures/CreatureWander.h"
 #include "src/gameplay/creatures/DefeatSequence.h"
 #include "src/gameplay/creatures/DisplaySequence.h"
+#include "src/gameplay/creatures/FollowBehaviour.h"
+#include "src/gameplay/creatures/FollowTarget.h"
 #include "src/gameplay/creatures/ItemDropper.h"
 #include "src/gameplay/creatures/NavDestination.h"
+#include "src/gameplay/creatures/PathFollowBehaviour.h"
+#include "src/gameplay/creatures/PatrolBehaviour.h"
 #include "src/gameplay/creatures/RescueCarrier.h"
 #include "src/gameplay/creatures/RigidbodyMover.h"
 #include "src/gameplay/creatures/SpawnSequence.h"
 #include "src/gameplay/creatures/SummonSequence.h"
+#include "src/gameplay/creatures/WanderBehaviour.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
@@ -78,6 +84,7 @@
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/pointer/PointerDrag.h"
+#include "src/gameplay/props/BreakableProp.h"
 #include "src/gameplay/props/ShatterableObject.h"
 #include "src/gameplay/props/TriggeredProducer.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
@@ -96,8 +103,11 @@
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
 #include "src/gameplay/utilities/AnimatorStatePlayer.h"
+#include "src/gameplay/utilities/ComponentMapper.h"
 #include "src/gameplay/utilities/DeferredReparent.h"
 #include "src/gameplay/utilities/DistanceCuller.h"
+#include "src/gameplay/utilities/ElapsedClock.h"
+#include "src/gameplay/utilities/FloatPairSettings.h"
 #include "src/gameplay/utilities/FrameRateCounter.h"
 #include "src/gameplay/utilities/LayoutRefresher.h"
 #include "src/gameplay/utilities/ParentLayoutRefresher.h"
@@ -105,6 +115,8 @@
 #include "src/gameplay/utilities/ShaderVectorApplier.h"
 #include "src/gameplay/utilities/ShaderVectorLibrary.h"
 #include "src/gameplay/utilities/SpriteFade.h"
+#include "src/gameplay/utilities/StateStopAction.h"
+#include "src/gameplay/utilities/TaskAttemptLog.h"
 #include "src/gameplay/utilities/TerrainCloner.h"
 #include "src/gameplay/utilities/TextSetter.h"
 #include "src/gameplay/utilities/VariantActivator.h"
@@ -120,13 +132,16 @@ void RegisterGameplayTypes() {
     engine::RegisterType<AnimatorStatePlayer>("AnimatorStatePlayer");
     engine::RegisterType<Billboard>("Billboard");
     engine::RegisterType<BlinkingGraphic>("BlinkingGraphic");
+    engine::RegisterType<BreakableProp>("BreakableProp");
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
     engine::RegisterType<CollectObjective>("CollectObjective");
+    engine::RegisterType<ComponentMapper>("ComponentMapper");
     engine::RegisterType<CreatureAnimator>("CreatureAnimator");
     engine::RegisterType<CreatureAttackAnimator>("CreatureAttackAnimator");
     engine::RegisterType<CreatureBody>("CreatureBody");
+    engine::RegisterType<CreatureWander>("CreatureWander");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
@@ -138,11 +153,15 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DisplaySequence>("DisplaySequence");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<ElapsedClock>("ElapsedClock");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");
     engine::RegisterType<FacePlayerTurner>("FacePlayerTurner");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
     engine::RegisterType<FallingDrop>("FallingDrop");
+    engine::RegisterType<FloatPairSettings>("FloatPairSettings");
+    engine::RegisterType<FollowBehaviour>("FollowBehaviour");
+    engine::RegisterType<FollowTarget>("FollowTarget");
     engine::RegisterType<FrameRateCounter>("FrameRateCounter");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
@@ -172,7 +191,9 @@ void RegisterGameplayTypes() {
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
     engine::RegisterType<ParentLayoutRefresher>("ParentLayoutRefresher");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
+    engine::RegisterType<PathFollowBehaviour>("PathFollowBehaviour");
     engine::RegisterType<PathPoint>("PathPoint");
+    engine::RegisterType<PatrolBehaviour>("PatrolBehaviour");
     engine::RegisterType<PhysicsGrab>("PhysicsGrab");
     engine::RegisterType<PlayerHealth>("PlayerHealth");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
@@ -202,6 +223,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
     engine::RegisterType<TargetCountObjective>("TargetCountObjective");
+    engine::RegisterType<TaskAttemptLog>("TaskAttemptLog");
     engine::RegisterType<TaskCheckObjective>("TaskCheckObjective");
     engine::RegisterType<TaskZone>("TaskZone");
     engine::RegisterType<TerrainCloner>("TerrainCloner");
@@ -217,11 +239,13 @@ void RegisterGameplayTypes() {
     engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantActivator>("VariantActivator");
     engine::RegisterType<VariantSelector>("VariantSelector");
+    engine::RegisterType<WanderBehaviour>("WanderBehaviour");
     engine::RegisterType<WaterSplash>("WaterSplash");
     engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
     engine::RegisterType<WindowStation>("WindowStation");
     engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
     engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");
+    engine::RegisterScriptableObject<StateStopAction>("StateStopAction");
 }
 
 }  // namespace brenloch
