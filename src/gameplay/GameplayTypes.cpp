@@ -10,6 +10,7 @@
 #include "src/gameplay/creatures/DisplaySequence.h"
 #include "src/gameplay/creatures/FollowBehaviour.h"
 #include "src/gameplay/creatures/FollowTarget.h"
+#include "src/gameplay/creatures/HopSpawnSequence.h"
 #include "src/gameplay/creatures/ItemDropper.h"
 #include "src/gameplay/creatures/NavDestination.h"
 #include "src/gameplay/creatures/PathFollowBehaviour.h"
@@ -67,6 +68,7 @@
 #include "src/gameplay/objectives/counts/TargetCountObjective.h"
 #include "src/gameplay/objectives/delivery/DeliveryObjective.h"
 #include "src/gameplay/objectives/encounters/CollectObjective.h"
+#include "src/gameplay/objectives/encounters/ProximityObjective.h"
 #include "src/gameplay/objectives/switches/SwitchCycler.h"
 #include "src/gameplay/objectives/switches/SwitchOrderObjective.h"
 #include "src/gameplay/objectives/tasks/AllTasksDoneObjective.h"
@@ -167,6 +169,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<HopSpawnSequence>("HopSpawnSequence");
     engine::RegisterType<IndicatorTarget>("IndicatorTarget");
     engine::RegisterType<IndicatorWidget>("IndicatorWidget");
     engine::RegisterType<IndicatorWidgetPool>("IndicatorWidgetPool");
@@ -201,6 +204,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<PooledSpawner>("PooledSpawner");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
+    engine::RegisterType<ProximityObjective>("ProximityObjective");
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
     engine::RegisterType<RandomSpawner>("RandomSpawner");

@@ -8,7 +8,8 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/creatures/ItemThrow.h"
+#include "src/gameplay/creatures/ItemFlight.h"
+#include "src/gameplay/creatures/ScatterPoint.h"
 #include "src/gameplay/utilities/RandomPick.h"
 #include "src/player/body/PlayerCollider.h"
 
@@ -82,7 +83,7 @@ void TriggeredProducer::ProduceOne() {
         return;
     const engine::Ref<engine::GameObject> item =
         Instantiate(*prefab, spawnPoint->position(), spawnPoint->rotation());
-    ThrowItem(*item, ScatterAround(scatterCentre->position(), scatterRadius));
+    ItemFlight::FlyTo(*item, ScatterAround(scatterCentre->position(), scatterRadius));
 }
 
 }  // namespace brenloch
