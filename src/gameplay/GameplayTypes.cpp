@@ -7,14 +7,21 @@
 #include "src/gameplay/creatures/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/CreatureBody.h"
 #include "src/gameplay/creatures/CreatureWander.h"
+#include "src/gameplay/creatures/DefeatSequence.h"
+#include "src/gameplay/creatures/DisplaySequence.h"
 #include "src/gameplay/creatures/FollowBehaviour.h"
 #include "src/gameplay/creatures/FollowTarget.h"
+#include "src/gameplay/creatures/HopSpawnSequence.h"
+#include "src/gameplay/creatures/ItemDropper.h"
 #include "src/gameplay/creatures/NavDestination.h"
 #include "src/gameplay/creatures/PathFollowBehaviour.h"
 #include "src/gameplay/creatures/PatrolBehaviour.h"
+#include "src/gameplay/creatures/RescueCarrier.h"
 #include "src/gameplay/creatures/RigidbodyMover.h"
 #include "src/gameplay/creatures/ShooterChaseBehaviour.h"
+#include "src/gameplay/creatures/SpawnSequence.h"
 #include "src/gameplay/creatures/StrikeChaseBehaviour.h"
+#include "src/gameplay/creatures/SummonSequence.h"
 #include "src/gameplay/creatures/WanderBehaviour.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/BallisticLauncher.h"
@@ -24,6 +31,7 @@
 #include "src/gameplay/gadgets/JumpSpawner.h"
 #include "src/gameplay/gadgets/LaunchPad.h"
 #include "src/gameplay/gadgets/PhysicsGrab.h"
+#include "src/gameplay/gadgets/RandomSpawner.h"
 #include "src/gameplay/gadgets/SpinningSpawner.h"
 #include "src/gameplay/gadgets/WaterSplash.h"
 #include "src/gameplay/health/DebrisScatter.h"
@@ -63,6 +71,8 @@
 #include "src/gameplay/objectives/counts/EventCountObjective.h"
 #include "src/gameplay/objectives/counts/TargetCountObjective.h"
 #include "src/gameplay/objectives/delivery/DeliveryObjective.h"
+#include "src/gameplay/objectives/encounters/CollectObjective.h"
+#include "src/gameplay/objectives/encounters/ProximityObjective.h"
 #include "src/gameplay/objectives/switches/SwitchCycler.h"
 #include "src/gameplay/objectives/switches/SwitchOrderObjective.h"
 #include "src/gameplay/objectives/tasks/AllTasksDoneObjective.h"
@@ -82,6 +92,7 @@
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/BreakableProp.h"
 #include "src/gameplay/props/ShatterableObject.h"
+#include "src/gameplay/props/TriggeredProducer.h"
 #include "src/gameplay/rendering/MeshCombiner.h"
 #include "src/gameplay/rendering/PlanarWaterReflection.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
@@ -101,6 +112,7 @@
 #include "src/gameplay/tasks/TaskZone.h"
 #include "src/gameplay/utilities/AnimatorStatePlayer.h"
 #include "src/gameplay/utilities/ComponentMapper.h"
+#include "src/gameplay/utilities/DeferredReparent.h"
 #include "src/gameplay/utilities/DistanceCuller.h"
 #include "src/gameplay/utilities/ElapsedClock.h"
 #include "src/gameplay/utilities/FloatPairSettings.h"
@@ -134,6 +146,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
+    engine::RegisterType<CollectObjective>("CollectObjective");
     engine::RegisterType<ComponentMapper>("ComponentMapper");
     engine::RegisterType<CreatureAnimator>("CreatureAnimator");
     engine::RegisterType<CreatureAttackAnimator>("CreatureAttackAnimator");
@@ -142,9 +155,12 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
+    engine::RegisterType<DefeatSequence>("DefeatSequence");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
+    engine::RegisterType<DeferredReparent>("DeferredReparent");
     engine::RegisterType<DeliveryObjective>("DeliveryObjective");
     engine::RegisterType<DisposableHealth>("DisposableHealth");
+    engine::RegisterType<DisplaySequence>("DisplaySequence");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<ElapsedClock>("ElapsedClock");
@@ -161,11 +177,13 @@ void RegisterGameplayTypes() {
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
     engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<HopSpawnSequence>("HopSpawnSequence");
     engine::RegisterType<IndicatorTarget>("IndicatorTarget");
     engine::RegisterType<IndicatorWidget>("IndicatorWidget");
     engine::RegisterType<IndicatorWidgetPool>("IndicatorWidgetPool");
     engine::RegisterType<InfoSign>("InfoSign");
     engine::RegisterType<InputPromptObjective>("InputPromptObjective");
+    engine::RegisterType<ItemDropper>("ItemDropper");
     engine::RegisterType<ItemMagnet>("ItemMagnet");
     engine::RegisterType<JumpSpawner>("JumpSpawner");
     engine::RegisterType<KnockOffZone>("KnockOffZone");
@@ -196,8 +214,11 @@ void RegisterGameplayTypes() {
     engine::RegisterType<PooledSpawner>("PooledSpawner");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
+    engine::RegisterType<ProximityObjective>("ProximityObjective");
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
+    engine::RegisterType<RandomSpawner>("RandomSpawner");
+    engine::RegisterType<RescueCarrier>("RescueCarrier");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
     engine::RegisterType<RigidbodyMover>("RigidbodyMover");
     engine::RegisterType<RotateToTarget>("RotateToTarget");
@@ -207,9 +228,11 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ShooterChaseBehaviour>("ShooterChaseBehaviour");
     engine::RegisterType<SpeedMover>("SpeedMover");
     engine::RegisterType<SpinningSpawner>("SpinningSpawner");
+    engine::RegisterType<SpawnSequence>("SpawnSequence");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SpriteFade>("SpriteFade");
     engine::RegisterType<StrikeChaseBehaviour>("StrikeChaseBehaviour");
+    engine::RegisterType<SummonSequence>("SummonSequence");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<SwitchCycler>("SwitchCycler");
@@ -224,6 +247,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
     engine::RegisterType<TimedSwap>("TimedSwap");
     engine::RegisterType<TriggerColliderForwarder>("TriggerColliderForwarder");
+    engine::RegisterType<TriggeredProducer>("TriggeredProducer");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
