@@ -6,6 +6,7 @@
 #include "platform/core/assets/TextAsset.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -37,6 +38,7 @@ const bool renderTypesRegistered = [] {
     RegisterType<Renderer>("Renderer");
     RegisterType<MeshRenderer>("MeshRenderer");
     RegisterType<SpriteRenderer>("SpriteRenderer");
+    RegisterType<Light>("Light");
     RegisterType<MeshFilter>("MeshFilter");
     RegisterType<Material>("Material");
     RegisterContentFileLoader<Material>();
