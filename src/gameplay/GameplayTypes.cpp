@@ -2,23 +2,7 @@
 
 #include "platform/core/assets/ScriptableObject.h"
 #include "platform/core/reflect/TypeRegistry.h"
-#include "src/gameplay/demos/ClickFireDemo.h"
-#include "src/gameplay/demos/DemoSceneMenu.h"
-#include "src/gameplay/demos/EffectBrowserButton.h"
-#include "src/gameplay/demos/EffectBrowserDemo.h"
-#include "src/gameplay/demos/EffectCatalogDemo.h"
-#include "src/gameplay/demos/FadingLightDemo.h"
-#include "src/gameplay/demos/GrowingTargetDemo.h"
-#include "src/gameplay/demos/OrbitCameraDemo.h"
-#include "src/gameplay/demos/ParticleCyclerDemo.h"
-#include "src/gameplay/demos/PitchJitterDemo.h"
-#include "src/gameplay/demos/PooledParticleCyclerDemo.h"
-#include "src/gameplay/demos/ProjectileNameLabel.h"
-#include "src/gameplay/demos/RepeatSpawnerDemo.h"
-#include "src/gameplay/demos/RespawningTargetDemo.h"
-#include "src/gameplay/demos/SequenceSpawnerDemo.h"
-#include "src/gameplay/demos/SpinDemo.h"
-#include "src/gameplay/demos/SweptProjectileDemo.h"
+#include "src/gameplay/demos/DemoTypes.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
@@ -125,27 +109,20 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ChecklistAction>("ChecklistAction");
     engine::RegisterType<ChecklistItem>("ChecklistItem");
     engine::RegisterType<CheckpointTrigger>("CheckpointTrigger");
-    engine::RegisterType<ClickFireDemo>("ClickFireDemo");
     engine::RegisterType<DamageBurstObjective>("DamageBurstObjective");
     engine::RegisterType<DebrisBurst>("DebrisBurst");
     engine::RegisterType<DebrisScatter>("DebrisScatter");
     engine::RegisterType<DefeatCountObjective>("DefeatCountObjective");
     engine::RegisterType<DeliveryObjective>("DeliveryObjective");
-    engine::RegisterType<DemoSceneMenu>("DemoSceneMenu");
     engine::RegisterType<DisposableHealth>("DisposableHealth");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
     engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
-    engine::RegisterType<EffectBrowserButton>("EffectBrowserButton");
-    engine::RegisterType<EffectBrowserDemo>("EffectBrowserDemo");
-    engine::RegisterType<EffectCatalogDemo>("EffectCatalogDemo");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");
     engine::RegisterType<FacePlayerTurner>("FacePlayerTurner");
     engine::RegisterType<FadeTeleporter>("FadeTeleporter");
-    engine::RegisterType<FadingLightDemo>("FadingLightDemo");
     engine::RegisterType<FallingDrop>("FallingDrop");
     engine::RegisterType<FrameRateCounter>("FrameRateCounter");
-    engine::RegisterType<GrowingTargetDemo>("GrowingTargetDemo");
     engine::RegisterType<HealTrigger>("HealTrigger");
     engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
@@ -170,38 +147,28 @@ void RegisterGameplayTypes() {
     engine::RegisterType<Objective>("Objective");
     engine::RegisterType<ObjectiveSequence>("ObjectiveSequence");
     engine::RegisterType<OffscreenIndicatorManager>("OffscreenIndicatorManager");
-    engine::RegisterType<OrbitCameraDemo>("OrbitCameraDemo");
     engine::RegisterType<ParentLayoutRefresher>("ParentLayoutRefresher");
-    engine::RegisterType<ParticleCyclerDemo>("ParticleCyclerDemo");
     engine::RegisterType<ParticleDamage>("ParticleDamage");
     engine::RegisterType<PathPoint>("PathPoint");
     engine::RegisterType<PhysicsGrab>("PhysicsGrab");
-    engine::RegisterType<PitchJitterDemo>("PitchJitterDemo");
     engine::RegisterType<PlayerHealth>("PlayerHealth");
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PointerDrag>("PointerDrag");
-    engine::RegisterType<PooledParticleCyclerDemo>("PooledParticleCyclerDemo");
     engine::RegisterType<PooledSpawner>("PooledSpawner");
     engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
-    engine::RegisterType<ProjectileNameLabel>("ProjectileNameLabel");
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
     engine::RegisterType<RandomSoundOnEnter>("RandomSoundOnEnter");
-    engine::RegisterType<RepeatSpawnerDemo>("RepeatSpawnerDemo");
     engine::RegisterType<ResourcePickup>("ResourcePickup");
-    engine::RegisterType<RespawningTargetDemo>("RespawningTargetDemo");
     engine::RegisterType<RotateToTarget>("RotateToTarget");
     engine::RegisterType<Rotator>("Rotator");
-    engine::RegisterType<SequenceSpawnerDemo>("SequenceSpawnerDemo");
     engine::RegisterType<ShaderVectorApplier>("ShaderVectorApplier");
     engine::RegisterType<ShatterableObject>("ShatterableObject");
     engine::RegisterType<SpeedMover>("SpeedMover");
-    engine::RegisterType<SpinDemo>("SpinDemo");
     engine::RegisterType<SpinningSpawner>("SpinningSpawner");
     engine::RegisterType<SplineSpeedControl>("SplineSpeedControl");
     engine::RegisterType<SpriteFade>("SpriteFade");
     engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
-    engine::RegisterType<SweptProjectileDemo>("SweptProjectileDemo");
     engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<SwitchCycler>("SwitchCycler");
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
@@ -226,6 +193,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<WindowStation>("WindowStation");
     engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
     engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");
+    RegisterDemoTypes();
 }
 
 }  // namespace brenloch

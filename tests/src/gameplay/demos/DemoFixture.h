@@ -11,7 +11,7 @@
 #include "platform/core/object/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/events/InputEvent.h"
-#include "src/gameplay/GameplayTypes.h"
+#include "src/gameplay/demos/DemoTypes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 
@@ -22,7 +22,7 @@ namespace brenloch::test {
 class DemoFixture : public testing::Test {
 protected:
     explicit DemoFixture(double frameDelta = engine::VirtualClock::kDefaultFrameDelta) : world(frameDelta) {
-        RegisterGameplayTypes();
+        RegisterDemoTypes();
         engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
     }
     ~DemoFixture() override { engine::ContentFolder::Use(previousContent_); }
