@@ -103,6 +103,14 @@ float OrbitCameraDemo::ClampAngle(float angle, float min, float max) {
     return engine::Mathf::Clamp(angle, min, max);
 }
 
+void OrbitCameraDemo::RegisterCycler(ParticleCyclerDemo& cycler) {
+    cycler_ = &cycler;
+}
+
+void OrbitCameraDemo::RegisterPooledCycler(ParticleCyclerDemo& cycler) {
+    pooledCycler_ = &cycler;
+}
+
 void OrbitCameraDemo::StartAutoRotate() {
     autoRotating_ = true;
     StartCoroutine(AutoRotate());

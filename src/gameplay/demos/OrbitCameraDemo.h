@@ -40,8 +40,8 @@ public:
     void SetAutoSpeed(float speed) { autoSpeed = speed; }
 
     // A cycler registers as the plain or the pooled one; a later one takes the place.
-    void RegisterCycler(ParticleCyclerDemo& cycler) { cycler_ = &cycler; }
-    void RegisterPooledCycler(ParticleCyclerDemo& cycler) { pooledCycler_ = &cycler; }
+    void RegisterCycler(ParticleCyclerDemo& cycler);
+    void RegisterPooledCycler(ParticleCyclerDemo& cycler);
 
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }

@@ -35,7 +35,10 @@ protected:
             auto projectile = GameObject::Create(std::string(colour) + "Shot");
             projectile->transform().SetPosition({0, -100, 0});
             projectile->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
-            projectile->AddComponent<SweptProjectileDemo>()->flightPrefab = flight;
+            const auto demo = projectile->AddComponent<SweptProjectileDemo>();
+            demo->flightPrefab = flight;
+            // A template, as a prefab is: it does not fly itself.
+            demo->SetEnabled(false);
             launcher_->projectiles.push_back(projectile);
         }
         auto spawn = GameObject::Create("Spawn");

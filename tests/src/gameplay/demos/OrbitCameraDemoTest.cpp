@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-TEST(OrbitCameraDemoTest, ClampAngleFoldsOnceThenClamps) {
+TEST(OrbitCameraClampAngleTest, FoldsOnceThenClamps) {
     const struct {
         float angle, min, max, expected;
     } cases[] = {

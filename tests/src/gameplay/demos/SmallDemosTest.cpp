@@ -99,8 +99,9 @@ TEST_F(SmallDemosTest, SequenceSpawnerShowsEachEffectForItsLifeTimeInListOrder) 
     holder->SetActive(true);
     world.StepSeconds(0.4);
     EXPECT_EQ(CountCopies("Bolt") + CountCopies("Glow"), 0);
+    // The spawner starts in the first frame (0.05 s): each showing is checked in its middle.
     std::vector<std::string> shown;
-    world.StepSeconds(0.2);
+    world.StepSeconds(0.35);
     for (int showing = 0; showing < 3; ++showing) {
         EXPECT_EQ(CountCopies("Bolt") + CountCopies("Glow"), 1);
         shown.push_back(CountCopies("Bolt") == 1 ? "Bolt" : "Glow");

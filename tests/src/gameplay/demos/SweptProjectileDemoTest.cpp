@@ -108,6 +108,8 @@ TEST_F(SweptProjectileDemoTest, HitOnTheFirstUpdateSettlesOffTheSurfaceAndSpawns
     hit.normal = Vector3(0, 0, -1);
     hit_ = hit;
     world.Step();
+    // Gone at the end of the frame of the hit or, as a delay of 0 rounds, the next.
+    world.Step();
 
     EXPECT_EQ(projectile_, nullptr);
     const Ref<GameObject> burst = GameObject::Find("Burst(Clone)");
@@ -131,7 +133,7 @@ TEST_F(SweptProjectileDemoTest, TrailsAfterTheFirstSystemLingerDetachedForTwoSec
     hit.point = {0, 1, 3};
     hit.normal = Vector3::up();
     hit_ = hit;
-    world.Step();
+    world.Step(2);
 
     EXPECT_EQ(projectile_, nullptr);
     EXPECT_EQ(glow, nullptr);
