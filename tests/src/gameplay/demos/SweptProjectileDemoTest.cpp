@@ -22,7 +22,7 @@ using engine::Ref;
 using engine::Vector3;
 
 // What the projectile asked of its sweep.
-struct SweepCall {
+struct SweptProjectileSweepCall {
     Vector3 origin;
     float radius = 0.0f;
     Vector3 direction;
@@ -44,7 +44,7 @@ protected:
         demo_->impactPrefab = impact_;
         demo_->SetSphereCast([this](const Vector3& origin, float radius, const Vector3& direction,
                                     engine::RaycastHit& result, float distance) {
-            last_ = SweepCall{origin, radius, direction, distance};
+            last_ = SweptProjectileSweepCall{origin, radius, direction, distance};
             if (hit_)
                 result = *hit_;
             return hit_.has_value();
@@ -57,7 +57,7 @@ protected:
     Ref<engine::Rigidbody> body_ = projectile_->AddComponent<engine::Rigidbody>();
     Ref<SweptProjectileDemo> demo_ = projectile_->AddComponent<SweptProjectileDemo>();
     std::optional<engine::RaycastHit> hit_;
-    SweepCall last_;
+    SweptProjectileSweepCall last_;
 };
 
 TEST_F(SweptProjectileDemoTest, SweepsAlongItsVelocityOverOneFramesTravel) {
