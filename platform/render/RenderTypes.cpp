@@ -7,6 +7,7 @@
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FlareLayer.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -41,6 +42,7 @@ const bool renderTypesRegistered = [] {
     RegisterType<Renderer>("Renderer");
     RegisterType<MeshRenderer>("MeshRenderer");
     RegisterType<SpriteRenderer>("SpriteRenderer");
+    RegisterType<Light>("Light");
     RegisterType<MeshFilter>("MeshFilter");
     RegisterType<Material>("Material");
     RegisterContentFileLoader<Material>();

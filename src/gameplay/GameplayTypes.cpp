@@ -23,6 +23,7 @@
 #include "src/gameplay/creatures/StrikeChaseBehaviour.h"
 #include "src/gameplay/creatures/SummonSequence.h"
 #include "src/gameplay/creatures/WanderBehaviour.h"
+#include "src/gameplay/demos/DemoTypes.h"
 #include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/BallisticLauncher.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
@@ -262,6 +263,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
     engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");
     engine::RegisterScriptableObject<StateStopAction>("StateStopAction");
+    RegisterDemoTypes();
 }
 
 }  // namespace brenloch

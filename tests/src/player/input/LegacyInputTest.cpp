@@ -32,10 +32,19 @@ protected:
 };
 
 TEST_F(LegacyInputTest, SupportedCodesAnswerFromTheirKeys) {
-    const std::pair<KeyCode, Key> cases[] = {
-        {KeyCode::Backspace, Key::Backspace}, {KeyCode::Escape, Key::Escape},
-        {KeyCode::Space, Key::Space},         {KeyCode::K, Key::K},
-        {KeyCode::UpArrow, Key::UpArrow},     {KeyCode::DownArrow, Key::DownArrow}};
+    const std::pair<KeyCode, Key> cases[] = {{KeyCode::Backspace, Key::Backspace},
+                                             {KeyCode::Escape, Key::Escape},
+                                             {KeyCode::Space, Key::Space},
+                                             {KeyCode::A, Key::A},
+                                             {KeyCode::D, Key::D},
+                                             {KeyCode::H, Key::H},
+                                             {KeyCode::J, Key::J},
+                                             {KeyCode::K, Key::K},
+                                             {KeyCode::L, Key::L},
+                                             {KeyCode::UpArrow, Key::UpArrow},
+                                             {KeyCode::DownArrow, Key::DownArrow},
+                                             {KeyCode::LeftArrow, Key::LeftArrow},
+                                             {KeyCode::RightArrow, Key::RightArrow}};
     for (const auto& [code, key] : cases) {
         SCOPED_TRACE(engine::KeyCodeName(code));
         Frame({InputEvent::KeyDown(key)});
