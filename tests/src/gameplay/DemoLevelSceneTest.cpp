@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/content/Addressables.h"
+#include "platform/content/AsyncOperationStatus.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
@@ -42,9 +43,11 @@ constexpr const char* kDemoLevelCoinsText = "Collect the three coins";
 constexpr const char* kDemoLevelBarrierText = "Lift the barrier: fix the program at the second terminal";
 constexpr const char* kDemoLevelDoorProgram = "say open the door\nstep 2";
 constexpr const char* kDemoLevelWrongBarrierProgram = "say lift the barrier\nstep two";
-constexpr float kDemoLevelJumpZ = 16.6f;
+// The platform's edge stops the player here; its top is 0.25 m above the ground.
+constexpr float kDemoLevelJumpZ = 17.4f;
+constexpr float kDemoLevelPlatformTop = 0.25f;
 // The code editor's text area and its Run button, in screen pixels.
-constexpr engine::Vector2 kDemoLevelEditorArea{960, 620};
+constexpr engine::Vector2 kDemoLevelEditorArea{600, 800};
 constexpr engine::Vector2 kDemoLevelRunButton{960, 160};
 
 // The bundled level 1, loaded by its content key from the content's catalogue with the content's
@@ -66,10 +69,12 @@ protected:
 
     void LoadLevel() {
         auto handle = engine::Addressables::LoadSceneAsync(kDemoLevelKey);
-        ASSERT_TRUE(world.StepUntil([&] { return handle.IsDone(); }));
+        ASSERT_TRUE(world.StepUntil([&] { return handle.isDone(); }));
         ASSERT_EQ(handle.Status(), engine::AsyncOperationStatus::Succeeded);
-        editor_ = engine::GameObject::Find("Code Editor");
-        ASSERT_NE(editor_, nullptr);
+        // Hidden until a terminal opens it, so found below its canvas.
+        engine::Transform* editor = engine::GameObject::Find("Canvas")->transform().Find("Code Editor");
+        ASSERT_NE(editor, nullptr);
+        editor_ = &editor->gameObject();
     }
 
     // Steps until `done` holds, at most `limit` frames; false when it never did.
@@ -95,6 +100,7 @@ protected:
     }
     // Replaces the last word of the program in the editor, as the player would with backspace.
     void FixLastWord(int erase, std::string_view typed) {
+        Click(kDemoLevelEditorArea);
         for (int i = 0; i < erase; ++i)
             test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::Backspace)});
         test::TypeText(world, typed);
@@ -113,8 +119,12 @@ protected:
         return engine::GameObject::Find("Player")->transform().position();
     }
     bool EditorOpen() const { return editor_->activeInHierarchy(); }
-    static std::string Report() {
-        return engine::GameObject::Find("Check Report")->GetComponent<engine::TMP_Text>()->text();
+    std::string Report() const {
+        return editor_->transform()
+            .Find("Check Report")
+            ->gameObject()
+            .GetComponent<engine::TMP_Text>()
+            ->text();
     }
 
     // Every error but the unreachable backend's.
@@ -139,17 +149,18 @@ protected:
         ASSERT_FALSE(EditorOpen());
         Hold(engine::Key::W);
         ASSERT_TRUE(StepUntil([] { return PlayerPosition().z > kDemoLevelJumpZ; }, 300));
-        JumpOnto(0.5f);
-        JumpOnto(1.0f);
+        JumpOntoPlatform();
         ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
         Release(engine::Key::W);
     }
-    // A jump from where the player walks onto the platform whose top is at `top`.
-    void JumpOnto(float top) {
+    // A jump from the platform's edge onto it.
+    void JumpOntoPlatform() {
         test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::Space)});
-        ASSERT_TRUE(StepUntil([] { return PlayerPosition().y > 1.2f; }, 60)) << "the jump takes off";
-        ASSERT_TRUE(StepUntil([top] { return std::abs(PlayerPosition().y - 1.0f - top) < 0.02f; }, 120))
-            << "the player lands on the platform at " << top;
+        ASSERT_TRUE(StepUntil([] { return PlayerPosition().y > 1.0f + 2 * kDemoLevelPlatformTop; }, 60))
+            << "the jump takes off";
+        ASSERT_TRUE(StepUntil(
+            [] { return std::abs(PlayerPosition().y - 1.0f - kDemoLevelPlatformTop) < 0.02f; }, 120))
+            << "the player lands on the platform";
     }
     void PlayThrough() {
         PlayToBarrierTerminal();
@@ -210,7 +221,7 @@ TEST_F(DemoLevelSceneTest, TheBarrierProgramIsRejectedWithItsLineUntilItIsFixed)
     FixLastWord(3, "2");
     EXPECT_FALSE(EditorOpen());
     world.StepSeconds(1.5);
-    EXPECT_GT(barrier->transform().position().y, closedY + 3.0f) << "the barrier is lifted";
+    EXPECT_NEAR(barrier->transform().position().y, closedY + 3.5f, 0.01f) << "the barrier is lifted";
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 
