@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "apps/fakebackend/TestHttpServer.h"
 #include "platform/net/WebRequest.h"
 #include "tests/support/EngineWorld.h"
-#include "tests/support/TestHttpServer.h"
 
 using namespace std::chrono_literals;
 
