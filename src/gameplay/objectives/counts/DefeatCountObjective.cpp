@@ -1,6 +1,7 @@
 #include "src/gameplay/objectives/counts/DefeatCountObjective.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/ui/canvas/Text.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/counts/CounterLabel.h"
 
