@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/TestHttpServer.h"
+#include "apps/fakebackend/TestHttpServer.h"
 
 namespace brenloch::test {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/apps/contentserver/ContentServerProcess.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
 
-using brenloch::test::ContentServerProcess;
+using brenloch::test::ServerProcess;
 using brenloch::test::TempFolder;
 using testing::HasSubstr;
 using testing::Not;
@@ -94,7 +94,9 @@ protected:
         std::filesystem::create_symlink(outside / "secret.txt", root / "passwd");
         std::filesystem::create_directory_symlink(outside, root / "elsewhere");
         ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0644), 0);
-        server_ = std::make_unique<ContentServerProcess>(root, folder_->path() / "server.log");
+        server_ = std::make_unique<ServerProcess>(
+            std::vector<std::string>{BRENLOCH_CONTENTSERVER_PATH, "--root", root.string(), "--port", "0"},
+            folder_->path() / "server.log");
     }
     static void TearDownTestSuite() {
         server_.reset();
@@ -104,7 +106,7 @@ protected:
     static int port() { return server_->port(); }
 
     static inline std::unique_ptr<TempFolder> folder_;
-    static inline std::unique_ptr<ContentServerProcess> server_;
+    static inline std::unique_ptr<ServerProcess> server_;
 };
 
 struct Request {

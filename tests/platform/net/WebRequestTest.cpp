@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "apps/fakebackend/TestHttpServer.h"
 #include "platform/core/app/Debug.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebRequests.h"
-#include "tests/support/TestHttpServer.h"
 #include "tests/support/WebPolling.h"
 
 using brenloch::test::PollUntilDone;

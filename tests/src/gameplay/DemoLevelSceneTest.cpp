@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/content/Addressables.h"
+#include "platform/content/AsyncOperationStatus.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/devices/Key.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/physics/layers/LayerTable.h"
+#include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/save/SaveStore.h"
@@ -31,13 +36,23 @@ extern "C" void BrenlochRegisterTypes();
 namespace brenloch {
 namespace {
 
+constexpr const char* kDemoLevelKey = "Scenes/Level1";
 constexpr const char* kDemoLevelReachText = "Walk down the corridor";
+constexpr const char* kDemoLevelDoorText = "Open the door: type the program at the terminal";
 constexpr const char* kDemoLevelCoinsText = "Collect the three coins";
-constexpr const char* kDemoLevelGateText = "Open the gate with G and reach the checkpoint";
-constexpr float kDemoLevelGateZ = 14.0f;
+constexpr const char* kDemoLevelBarrierText = "Lift the barrier: fix the program at the second terminal";
+constexpr const char* kDemoLevelDoorProgram = "say open the door\nstep 2";
+constexpr const char* kDemoLevelWrongBarrierProgram = "say lift the barrier\nstep two";
+// The platform's edge stops the player here; its top is 0.25 m above the ground.
+constexpr float kDemoLevelJumpZ = 17.4f;
+constexpr float kDemoLevelPlatformTop = 0.25f;
+// The code editor's text area and its Run button, in screen pixels.
+constexpr engine::Vector2 kDemoLevelEditorArea{600, 800};
+constexpr engine::Vector2 kDemoLevelRunButton{960, 160};
 
-// The bundled demo level 1, loaded by its name from the content's scene catalogue with the content's
-// layers, on an empty save store whose backend does not answer. The player walks by itself.
+// The bundled level 1, loaded by its content key from the content's catalogue with the content's
+// layers, on an empty save store whose backend does not answer. The test plays it with the keys and
+// clicks a player would use: walk, jump, type the programs into the code editor and press Run.
 class DemoLevelSceneTest : public ::testing::Test {
 protected:
     DemoLevelSceneTest() {
@@ -52,13 +67,44 @@ protected:
         engine::ContentFolder::Use(previousContent_);
     }
 
-    static void LoadLevel() { ASSERT_TRUE(engine::SceneManager::LoadScene("Level1").IsValid()); }
+    void LoadLevel() {
+        auto handle = engine::Addressables::LoadSceneAsync(kDemoLevelKey);
+        ASSERT_TRUE(world.StepUntil([&] { return handle.isDone(); }));
+        ASSERT_EQ(handle.Status(), engine::AsyncOperationStatus::Succeeded);
+        // Hidden until a terminal opens it, so found below its canvas.
+        engine::Transform* editor = engine::GameObject::Find("Canvas")->transform().Find("Code Editor");
+        ASSERT_NE(editor, nullptr);
+        editor_ = &editor->gameObject();
+    }
 
     // Steps until `done` holds, at most `limit` frames; false when it never did.
     bool StepUntil(const std::function<bool()>& done, int limit) {
         for (int frame = 0; frame < limit && !done(); ++frame)
             world.Step();
         return done();
+    }
+
+    static void Hold(engine::Key key) { engine::InputSystem::QueueEvent(engine::InputEvent::KeyDown(key)); }
+    static void Release(engine::Key key) { engine::InputSystem::QueueEvent(engine::InputEvent::KeyUp(key)); }
+    void Click(engine::Vector2 position) {
+        test::TypeInFrame(world, {engine::InputEvent::MouseMove(position),
+                                  engine::InputEvent::MouseButtonDown(engine::MouseButton::Left)});
+        test::TypeInFrame(world, {engine::InputEvent::MouseButtonUp(engine::MouseButton::Left)});
+    }
+
+    // Clicks into the open editor, types the program and presses Run.
+    void RunProgram(std::string_view program) {
+        Click(kDemoLevelEditorArea);
+        test::TypeText(world, program);
+        Click(kDemoLevelRunButton);
+    }
+    // Replaces the last word of the program in the editor, as the player would with backspace.
+    void FixLastWord(int erase, std::string_view typed) {
+        Click(kDemoLevelEditorArea);
+        for (int i = 0; i < erase; ++i)
+            test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::Backspace)});
+        test::TypeText(world, typed);
+        Click(kDemoLevelRunButton);
     }
 
     static bool ProgressDone(const std::string& id) {
@@ -69,7 +115,17 @@ protected:
         return *dynamic_cast<ObjectiveWindow*>(WindowManager::Instance()->GetWindow(WindowNames::kObjective));
     }
     static std::string WindowText() { return Window().textLabel->text(); }
-    static float PlayerZ() { return engine::GameObject::Find("Player")->transform().position().z; }
+    static engine::Vector3 PlayerPosition() {
+        return engine::GameObject::Find("Player")->transform().position();
+    }
+    bool EditorOpen() const { return editor_->activeInHierarchy(); }
+    std::string Report() const {
+        return editor_->transform()
+            .Find("Check Report")
+            ->gameObject()
+            .GetComponent<engine::TMP_Text>()
+            ->text();
+    }
 
     // Every error but the unreachable backend's.
     std::vector<std::string> LevelErrors() {
@@ -82,57 +138,105 @@ protected:
         return errors;
     }
 
-    // From the start to the level record: the gate opened as soon as the player stands at it.
-    void PlayThrough() {
+    // Forward until the door terminal opens the editor, the door program, then on over the coins and
+    // both platforms to the barrier terminal.
+    void PlayToBarrierTerminal() {
         LoadLevel();
-        ASSERT_TRUE(StepUntil([] { return PlayerZ() > kDemoLevelGateZ - 1.0f; }, 300));
-        test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::G)});
-        ASSERT_TRUE(StepUntil([] { return SaveStore::FindLevelRecord(1).has_value(); }, 300));
+        Hold(engine::Key::W);
+        ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+        Release(engine::Key::W);
+        RunProgram(kDemoLevelDoorProgram);
+        ASSERT_FALSE(EditorOpen());
+        Hold(engine::Key::W);
+        ASSERT_TRUE(StepUntil([] { return PlayerPosition().z > kDemoLevelJumpZ; }, 300));
+        JumpOntoPlatform();
+        ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+        Release(engine::Key::W);
+    }
+    // A jump from the platform's edge onto it.
+    void JumpOntoPlatform() {
+        test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::Space)});
+        ASSERT_TRUE(StepUntil([] { return PlayerPosition().y > 1.0f + 2 * kDemoLevelPlatformTop; }, 60))
+            << "the jump takes off";
+        ASSERT_TRUE(StepUntil(
+            [] { return std::abs(PlayerPosition().y - 1.0f - kDemoLevelPlatformTop) < 0.02f; }, 120))
+            << "the player lands on the platform";
+    }
+    void PlayThrough() {
+        PlayToBarrierTerminal();
+        RunProgram("say lift the barrier\nstep 2");
+        Hold(engine::Key::W);
+        ASSERT_TRUE(StepUntil([] { return SaveStore::FindLevelRecord(1).has_value(); }, 600));
+        Release(engine::Key::W);
     }
 
     test::FreshInput input;
     test::EngineWorld world;
     test::SaveStoreSandbox sandbox;
+    engine::Ref<engine::GameObject> editor_;
 
 private:
     std::filesystem::path previousContent_ = engine::ContentFolder::root();
 };
 
-TEST_F(DemoLevelSceneTest, ThePlayerWalksThroughTheObjectivesInOrderAndWaitsAtTheGateForItsKey) {
+TEST_F(DemoLevelSceneTest, TheDoorTerminalOpensTheEditorAndItsProgramOpensTheDoor) {
     LoadLevel();
-    const engine::Ref<engine::GameObject> gate = engine::GameObject::Find("Gate");
-    const engine::Ref<engine::GameObject> flag = engine::GameObject::Find("Level Done Flag");
+    const engine::Ref<engine::GameObject> door = engine::GameObject::Find("Door");
     world.Step();
     EXPECT_TRUE(Window().isOpen);
     EXPECT_EQ(WindowText(), kDemoLevelReachText);
+    EXPECT_FALSE(EditorOpen());
 
+    Hold(engine::Key::W);
     ASSERT_TRUE(StepUntil([] { return ProgressDone("level1.reach"); }, 120));
+    EXPECT_EQ(WindowText(), kDemoLevelDoorText);
+    ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 120));
+    world.StepSeconds(2.0);
+    EXPECT_LT(PlayerPosition().z, 8.5f) << "the closed door holds the player";
+    Release(engine::Key::W);
+
+    RunProgram(kDemoLevelDoorProgram);
+    EXPECT_FALSE(door->activeSelf());
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Report(), kDemoLevelDoorProgram) << "the checked program";
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([] { return ProgressDone("level1.door"); }, 120));
     EXPECT_EQ(WindowText(), kDemoLevelCoinsText);
-    EXPECT_EQ(ResourceBank::Instance()->GetAmount("Coins"), 0.0f) << "the coins lie further on";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
 
-    ASSERT_TRUE(StepUntil([] { return ProgressDone("level1.coins"); }, 180));
+TEST_F(DemoLevelSceneTest, TheBarrierProgramIsRejectedWithItsLineUntilItIsFixed) {
+    PlayToBarrierTerminal();
+    EXPECT_TRUE(ProgressDone("level1.coins"));
     EXPECT_EQ(ResourceBank::Instance()->GetAmount("Coins"), 3.0f);
-    for (const char* coin : {"pickup.level1.coin1", "pickup.level1.coin2", "pickup.level1.coin3"})
-        EXPECT_TRUE(ProgressDone(coin)) << coin;
-    EXPECT_EQ(WindowText(), kDemoLevelGateText);
+    EXPECT_EQ(WindowText(), kDemoLevelBarrierText);
+    const engine::Ref<engine::GameObject> barrier = engine::GameObject::Find("Barrier");
+    const float closedY = barrier->transform().position().y;
 
-    world.StepSeconds(4.0);
-    EXPECT_LT(PlayerZ(), kDemoLevelGateZ) << "the closed gate holds the player";
-    EXPECT_TRUE(gate->activeSelf());
-    EXPECT_TRUE(SaveStore::GetCheckpoints().empty());
+    RunProgram(kDemoLevelWrongBarrierProgram);
+    EXPECT_TRUE(EditorOpen()) << "a wrong program keeps the editor open";
+    EXPECT_NE(Report().find("step needs a whole number"), std::string::npos) << Report();
+    EXPECT_NE(Report().find("line 2"), std::string::npos) << Report();
 
-    test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::G)});
-    EXPECT_FALSE(gate->activeSelf());
-    ASSERT_TRUE(StepUntil([] { return SaveStore::FindLevelRecord(1).has_value(); }, 300));
-    EXPECT_TRUE(ProgressDone("level1.checkpoint"));
+    FixLastWord(3, "2");
+    EXPECT_FALSE(EditorOpen());
+    world.StepSeconds(1.5);
+    EXPECT_NEAR(barrier->transform().position().y, closedY + 3.5f, 0.01f) << "the barrier is lifted";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoLevelSceneTest, TheWholeLevelSavesItsObjectivesCheckpointAndRecord) {
+    PlayThrough();
+    for (const char* id :
+         {"level1.reach", "level1.door", "level1.coins", "level1.barrier", "level1.checkpoint"})
+        EXPECT_TRUE(ProgressDone(id)) << id;
     const auto checkpoints = SaveStore::GetCheckpoints();
     ASSERT_EQ(checkpoints.size(), 1u);
-    EXPECT_EQ(checkpoints[0].id, "level1.gate");
+    EXPECT_EQ(checkpoints[0].id, "level1.descent");
     EXPECT_EQ(checkpoints[0].sceneName, "Level1");
     EXPECT_EQ(checkpoints[0].level, 1);
     EXPECT_TRUE(checkpoints[0].reached);
-    EXPECT_EQ(checkpoints[0].position.z, 19.0f) << "the save point beyond the checkpoint";
-    EXPECT_FALSE(flag->activeSelf());
+    EXPECT_EQ(checkpoints[0].position.z, 32.0f) << "the save point beyond the checkpoint";
     EXPECT_TRUE(ObjectiveSequence::Instance()->IsComplete());
     EXPECT_FALSE(Window().isOpen);
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
@@ -142,9 +246,10 @@ TEST_F(DemoLevelSceneTest, ARevisitSkipsEveryObjectiveAsDoneAndStartsAtTheCheckp
     PlayThrough();
     world.log().Clear();
     LoadLevel();
-    world.Step(5);
+    world.Step(8);
 
-    for (const char* objective : {"Reach Zone", "Collect Coins", "Checkpoint"})
+    for (const char* objective :
+         {"Reach Zone", "Door Passage", "Collect Coins", "Barrier Passage", "Checkpoint"})
         EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info,
                                          std::string("Objective ") + objective + " done: true"))
             << objective;
@@ -152,7 +257,7 @@ TEST_F(DemoLevelSceneTest, ARevisitSkipsEveryObjectiveAsDoneAndStartsAtTheCheckp
     EXPECT_FALSE(Window().isOpen);
     for (const char* gone : {"Coin 1", "Coin 2", "Coin 3", "Level Done Flag"})
         EXPECT_EQ(engine::GameObject::Find(gone), nullptr) << gone << " stays hidden";
-    EXPECT_NEAR(PlayerZ(), 19.0f, 0.5f);
+    EXPECT_NEAR(PlayerPosition().z, 32.0f, 0.5f);
     EXPECT_EQ(ResourceBank::Instance()->GetAmount("Coins"), 3.0f);
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }

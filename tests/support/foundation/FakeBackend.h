@@ -1,102 +1,16 @@
 #pragma once
 
-#include <chrono>
-#include <map>
-#include <mutex>
-#include <optional>
-#include <set>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "src/foundation/backend/ServerProfile.h"
-#include "src/foundation/save/records/JsonRecord.h"
-#include "tests/support/TestHttpServer.h"
-#include "tests/support/foundation/FakeAccountService.h"
+#include "apps/fakebackend/FakeBackendServer.h"
 
 namespace brenloch::test {
 
-// A stand-in for the game's web backend on 127.0.0.1: it serves the server time, the version record, the
-// sign-in, the device session check, the profile refresh and both steps of every upload, with the paths of
-// BackendProtocol, and the account endpoints of AccountProtocol (unsigned; see FakeAccountService). Like the
-// real backend it rejects (401) a signed request whose authorization header, body hash, HMAC signature over
-// the canonical text or nonce (never reused) is wrong, and a level upload whose check text does not follow
-// the check-text rule. Each endpoint can be scripted to answer otherwise. Thread-safe: the server answers on
-// its own thread.
-class FakeBackend {
+// The fake backend on a free port with the check templates of the test settings.
+class FakeBackend : public FakeBackendServer {
 public:
-    // Replaces an endpoint's normal answer: the status and body given (garbage JSON included), after an
-    // optional delay (longer than the client's time-out: a time-out).
-    struct Script {
-        int status = 200;
-        std::string body;
-        std::chrono::milliseconds delay{0};
-    };
-
     FakeBackend();
-    ~FakeBackend();
-    FakeBackend(const FakeBackend&) = delete;
-    FakeBackend& operator=(const FakeBackend&) = delete;
 
-    // The base address the client must use: "http://127.0.0.1:<port>/api/".
-    std::string baseUrl() const;
     // Installs the test settings with this backend's address.
     void Install() const;
-
-    void SetScript(std::string_view path, Script script);
-    void ClearScript(std::string_view path);
-    // Stops listening: every later request is refused.
-    void Stop();
-
-    // The token that sign-in issues and that signed requests must carry.
-    void SetSessionToken(std::string token);
-    std::string sessionToken() const;
-    void SetServerTime(int time);
-    // The second number of every ticket reply.
-    void SetTicketNumber(int number);
-    // The changes text of the next ticket replies (a JSON array as text), empty for none.
-    void SetTicketChanges(std::string changes);
-    void SetProfile(ServerProfile profile);
-    void SetSessionValid(bool valid);
-
-    // What arrived.
-    std::vector<brenloch::test::TestHttpRequest> Received(std::string_view path) const;
-    std::vector<brenloch::test::TestHttpRequest> ReceivedAll() const;
-    // The items of the accepted second steps on an upload path, in arrival order.
-    std::vector<Json> AcceptedItems(std::string_view path) const;
-    // Why signed requests were rejected.
-    std::vector<std::string> Rejections() const;
-    // The account endpoints' state.
-    FakeAccountService& accounts() { return accounts_; }
-
-    static constexpr int kTicketNumber = 4815162;
-
-private:
-    brenloch::test::TestHttpResponse Answer(const brenloch::test::TestHttpRequest& request);
-    brenloch::test::TestHttpResponse AnswerValid(const std::string& path,
-                                                 const brenloch::test::TestHttpRequest& request);
-    brenloch::test::TestHttpResponse AnswerUpload(const std::string& path, const Json& body);
-    std::optional<std::string> SignatureProblem(const brenloch::test::TestHttpRequest& request);
-    std::optional<std::string> CheckTextProblem(const Json& item) const;
-    std::string IssueTicket();
-    void Route(const std::string& method, std::string_view path);
-    Json LoginProfile() const;
-
-    brenloch::test::TestHttpServer server_;
-    mutable std::mutex mutex_;
-    std::map<std::string, Script, std::less<>> scripts_;
-    std::string token_ = "fake-session-token";
-    int time_ = 1700000000;
-    int ticketNumber_ = kTicketNumber;
-    std::string ticketChanges_;
-    ServerProfile profile_;
-    bool sessionValid_ = true;
-    std::set<std::string> nonces_;
-    std::set<std::string> tickets_;
-    int nextTicket_ = 1;
-    std::map<std::string, std::vector<Json>, std::less<>> accepted_;
-    std::vector<std::string> rejections_;
-    FakeAccountService accounts_;
 };
 
 }  // namespace brenloch::test

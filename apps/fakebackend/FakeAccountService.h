@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/fakebackend/TestHttpServer.h"
 #include "src/foundation/save/records/JsonRecord.h"
 #include "src/ui/account/api/UserRecord.h"
-#include "tests/support/TestHttpServer.h"
 
 namespace brenloch::test {
 

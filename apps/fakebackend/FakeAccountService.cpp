@@ -1,4 +1,4 @@
-#include "tests/support/foundation/FakeAccountService.h"
+#include "apps/fakebackend/FakeAccountService.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tests/support/TestHttpServer.h"
+#include "apps/fakebackend/TestHttpServer.h"
 
 #include <httplib.h>
 
@@ -110,7 +110,7 @@ void TestHttpServer::State::SendPaced(TestHttpResponse response, httplib::Respon
     reply.set_content_provider(size, response.contentType, std::move(provide));
 }
 
-TestHttpServer::TestHttpServer() : state_(std::make_unique<State>()) {
+TestHttpServer::TestHttpServer(int port) : state_(std::make_unique<State>()) {
     // A client that hangs up before a delayed reply must not kill the test program.
     std::signal(SIGPIPE, SIG_IGN);
     auto serve = [state = state_.get()](const httplib::Request& request, httplib::Response& reply) {
@@ -122,9 +122,11 @@ TestHttpServer::TestHttpServer() : state_(std::make_unique<State>()) {
     server.set_keep_alive_max_count(1);
     server.Get(kAnyPath, serve).Post(kAnyPath, serve).Put(kAnyPath, serve);
     server.Patch(kAnyPath, serve).Delete(kAnyPath, serve).Options(kAnyPath, serve);
-    state_->port = server.bind_to_any_port(kHost);
+    state_->port =
+        port == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, port) ? port : -1);
     if (state_->port < 0) {
-        throw std::runtime_error("TestHttpServer could not bind a port on 127.0.0.1");
+        throw std::runtime_error("TestHttpServer could not bind port " + std::to_string(port) +
+                                 " on 127.0.0.1");
     }
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     // stop() only takes effect once the server runs, so Stop must not come before that.

@@ -56,12 +56,13 @@ struct TestHttpResponse {
 
 using TestHttpHandler = std::function<TestHttpResponse(const TestHttpRequest&)>;
 
-// An HTTP server on 127.0.0.1 on a free port, serving from a background thread from construction
-// until Stop or destruction. Handlers are looked up by method and exact path and may be added at any
-// time; a request without one gets 404. Every request received is recorded. Thread-safe.
+// An HTTP server on 127.0.0.1 on the given port (0: a free one), serving from a background thread from
+// construction until Stop or destruction. Handlers are looked up by method and exact path and may be added at
+// any time; a request without one gets 404. Every request received is recorded. Thread-safe.
 class TestHttpServer {
 public:
-    TestHttpServer();  // throws std::runtime_error when no port can be bound
+    // Throws std::runtime_error when the port cannot be bound.
+    explicit TestHttpServer(int port = 0);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;

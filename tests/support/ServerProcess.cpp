@@ -1,4 +1,4 @@
-#include "tests/apps/contentserver/ContentServerProcess.h"
+#include "tests/support/ServerProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,24 +10,21 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 namespace brenloch::test {
 namespace {
 
-constexpr std::string_view kAddressPrefix = "on http://127.0.0.1:";
+constexpr std::string_view kAddressPrefix = "http://127.0.0.1:";
 
 }  // namespace
 
-ContentServerProcess::ContentServerProcess(const std::filesystem::path& root,
-                                           std::filesystem::path outputFile)
+ServerProcess::ServerProcess(std::vector<std::string> arguments, std::filesystem::path outputFile)
     : outputFile_(std::move(outputFile)) {
     posix_spawn_file_actions_t redirect;
     posix_spawn_file_actions_init(&redirect);
     posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, outputFile_.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&redirect, STDOUT_FILENO, STDERR_FILENO);
-    std::vector<std::string> arguments{BRENLOCH_CONTENTSERVER_PATH, "--root", root.string(), "--port", "0"};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -39,22 +36,22 @@ ContentServerProcess::ContentServerProcess(const std::filesystem::path& root,
     port_ = AwaitPort(std::chrono::seconds(10));
     if (port_ < 0) {
         Stop();
-        throw std::runtime_error("the content server did not announce its address: " + output());
+        throw std::runtime_error(arguments[0] + " did not announce its address: " + output());
     }
 }
 
-ContentServerProcess::~ContentServerProcess() {
+ServerProcess::~ServerProcess() {
     Stop();
 }
 
-std::string ContentServerProcess::output() const {
+std::string ServerProcess::output() const {
     std::ifstream in(outputFile_);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-int ContentServerProcess::AwaitPort(std::chrono::seconds patience) {
+int ServerProcess::AwaitPort(std::chrono::seconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
         const std::string text = output();
@@ -70,7 +67,7 @@ int ContentServerProcess::AwaitPort(std::chrono::seconds patience) {
     return -1;
 }
 
-void ContentServerProcess::Stop() {
+void ServerProcess::Stop() {
     if (pid_ <= 0)
         return;
     kill(pid_, SIGTERM);

@@ -1,0 +1,300 @@
+#include "apps/fakebackend/FakeBackendServer.h"
+
+#include <array>
+
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/backend/LevelUploadPayload.h"
+#include "src/foundation/backend/ServerTimeReply.h"
+#include "src/foundation/backend/SignInRequest.h"
+#include "src/foundation/backend/SyncReply.h"
+#include "src/foundation/save/crypto/Base64.h"
+#include "src/foundation/save/crypto/MessageDigest.h"
+#include "src/foundation/save/records/ProfileRecord.h"
+#include "src/foundation/save/store/CheckTextRule.h"
+#include "src/foundation/version/VersionRecord.h"
+
+namespace brenloch::test {
+namespace {
+
+using B = BackendProtocol;
+using brenloch::test::TestHttpRequest;
+using brenloch::test::TestHttpResponse;
+
+constexpr std::string_view kApiPrefix = "/api/";
+
+constexpr std::array<std::string_view, 6> kTicketPaths{B::kProgressTicketPath,   B::kLevelTicketPath,
+                                                       B::kCheckpointTicketPath, B::kVariantTicketPath,
+                                                       B::kTaskTicketPath,       B::kResourceTicketPath};
+constexpr std::array<std::string_view, 6> kUploadPaths{B::kProgressPath, B::kLevelPath, B::kCheckpointPath,
+                                                       B::kVariantPath,  B::kTaskPath,  B::kResourcePath};
+
+TestHttpResponse JsonReply(const Json& body) {
+    return {200, body.dump(), std::string(B::kJsonMediaType)};
+}
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        if (!text.empty()) {
+            text += B::kCanonicalSeparator;
+        }
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace
+
+FakeBackendServer::FakeBackendServer(CheckTemplates checkTemplates, int port)
+    : checkTemplates_(std::move(checkTemplates)), server_(port) {
+    Route("GET", B::kServerTimePath);
+    Route("GET", B::kVersionPath);
+    for (std::string_view path : {B::kSignInPath, B::kSessionPath, B::kProfilePath}) {
+        Route("POST", path);
+    }
+    for (std::size_t i = 0; i < kTicketPaths.size(); ++i) {
+        Route("POST", kTicketPaths[i]);
+        Route("POST", kUploadPaths[i]);
+    }
+    for (std::string_view path : FakeAccountService::Paths()) {
+        Route("POST", path);
+    }
+}
+
+FakeBackendServer::~FakeBackendServer() {
+    server_.Stop();
+}
+
+void FakeBackendServer::Route(const std::string& method, std::string_view path) {
+    server_.Handle(method, std::string(kApiPrefix) + std::string(path),
+                   [this](const TestHttpRequest& request) { return Receive(request); });
+}
+
+std::string FakeBackendServer::baseUrl() const {
+    return server_.Url(kApiPrefix);
+}
+
+void FakeBackendServer::SetObserver(Observer observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
+}
+
+void FakeBackendServer::SetScript(std::string_view path, Script script) {
+    std::lock_guard lock(mutex_);
+    scripts_.insert_or_assign(std::string(path), std::move(script));
+}
+
+void FakeBackendServer::ClearScript(std::string_view path) {
+    std::lock_guard lock(mutex_);
+    scripts_.erase(std::string(path));
+}
+
+void FakeBackendServer::Stop() {
+    server_.Stop();
+}
+
+void FakeBackendServer::SetSessionToken(std::string token) {
+    std::lock_guard lock(mutex_);
+    token_ = std::move(token);
+}
+
+std::string FakeBackendServer::sessionToken() const {
+    std::lock_guard lock(mutex_);
+    return token_;
+}
+
+void FakeBackendServer::SetServerTime(int time) {
+    std::lock_guard lock(mutex_);
+    time_ = time;
+}
+
+void FakeBackendServer::SetTicketNumber(int number) {
+    std::lock_guard lock(mutex_);
+    ticketNumber_ = number;
+}
+
+void FakeBackendServer::SetTicketChanges(std::string changes) {
+    std::lock_guard lock(mutex_);
+    ticketChanges_ = std::move(changes);
+}
+
+void FakeBackendServer::SetProfile(ServerProfile profile) {
+    std::lock_guard lock(mutex_);
+    profile_ = std::move(profile);
+}
+
+void FakeBackendServer::SetSessionValid(bool valid) {
+    std::lock_guard lock(mutex_);
+    sessionValid_ = valid;
+}
+
+std::vector<TestHttpRequest> FakeBackendServer::Received(std::string_view path) const {
+    std::vector<TestHttpRequest> matching;
+    for (TestHttpRequest& request : server_.requests()) {
+        if (request.path == std::string(kApiPrefix) + std::string(path)) {
+            matching.push_back(std::move(request));
+        }
+    }
+    return matching;
+}
+
+std::vector<TestHttpRequest> FakeBackendServer::ReceivedAll() const {
+    return server_.requests();
+}
+
+std::vector<Json> FakeBackendServer::AcceptedItems(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    const auto found = accepted_.find(path);
+    return found == accepted_.end() ? std::vector<Json>{} : found->second;
+}
+
+std::vector<std::string> FakeBackendServer::Rejections() const {
+    std::lock_guard lock(mutex_);
+    return rejections_;
+}
+
+TestHttpResponse FakeBackendServer::Receive(const TestHttpRequest& request) {
+    Outcome outcome;
+    outcome.method = request.method;
+    outcome.path = request.path.substr(kApiPrefix.size());
+    outcome.signedRequest = request.Header(B::kSignatureHeader).has_value();
+    TestHttpResponse response = Answer(request, outcome.verified);
+    outcome.status = response.status;
+    outcome.body = request.body;
+    Observer observer;
+    {
+        std::lock_guard lock(mutex_);
+        observer = observer_;
+    }
+    if (observer) {
+        observer(outcome);
+    }
+    return response;
+}
+
+TestHttpResponse FakeBackendServer::Answer(const TestHttpRequest& request, bool& verified) {
+    const std::string path = request.path.substr(kApiPrefix.size());
+    {
+        std::lock_guard lock(mutex_);
+        const auto script = scripts_.find(path);
+        if (script != scripts_.end()) {
+            return {script->second.status,
+                    script->second.body,
+                    std::string(B::kJsonMediaType),
+                    {},
+                    script->second.delay};
+        }
+    }
+    if (FakeAccountService::Serves(path)) {
+        return accounts_.Answer(path, request, LoginProfile());
+    }
+    if (request.method == "POST" && path != B::kSignInPath) {
+        if (const auto problem = SignatureProblem(request)) {
+            std::lock_guard lock(mutex_);
+            rejections_.push_back(*problem);
+            return {401, "rejected: " + *problem};
+        }
+        verified = true;
+    }
+    try {
+        return AnswerValid(path, request);
+    } catch (const std::exception& error) {
+        return {400, std::string("bad request: ") + error.what()};
+    }
+}
+
+Json FakeBackendServer::LoginProfile() const {
+    std::lock_guard lock(mutex_);
+    return Json(ProfileRecord{token_, "second", "third", "fourth", profile_});
+}
+
+TestHttpResponse FakeBackendServer::AnswerValid(const std::string& path, const TestHttpRequest& request) {
+    std::lock_guard lock(mutex_);
+    if (path == B::kServerTimePath) {
+        return JsonReply(ServerTimeReply{"utc", 0, time_, nullptr});
+    }
+    if (path == B::kVersionPath) {
+        return JsonReply(VersionRecord{"1.2.3", nullptr, false});
+    }
+    const Json body = Json::parse(request.body);
+    if (path == B::kSignInPath) {
+        const auto signIn = body.get<SignInRequest>();
+        if (signIn.first.value_or("").empty() || signIn.deviceId.value_or("").empty()) {
+            return {403, R"({"error":"unknown account"})", std::string(B::kJsonMediaType)};
+        }
+        return JsonReply(ProfileRecord{token_, "second", "third", "fourth", profile_});
+    }
+    if (path == B::kSessionPath) {
+        return JsonReply(Json{{B::kSessionValidMember, sessionValid_}});
+    }
+    if (path == B::kProfilePath) {
+        return JsonReply(profile_);
+    }
+    for (std::string_view ticketPath : kTicketPaths) {
+        if (path == ticketPath) {
+            return JsonReply(SyncReply{IssueTicket(), 1, ticketNumber_, ticketChanges_});
+        }
+    }
+    return AnswerUpload(path, body);
+}
+
+TestHttpResponse FakeBackendServer::AnswerUpload(const std::string& path, const Json& body) {
+    const auto ticket = body.at("ticket").get<std::string>();
+    if (tickets_.erase(ticket) == 0) {
+        return {409, "unknown or used ticket"};
+    }
+    const Json& item = body.at("item");
+    if (path == B::kLevelPath) {
+        if (const auto problem = CheckTextProblem(item)) {
+            rejections_.push_back(*problem);
+            return {422, *problem};
+        }
+    }
+    accepted_[path].push_back(item);
+    return JsonReply(Json::object());
+}
+
+std::string FakeBackendServer::IssueTicket() {
+    std::string ticket = "ticket-" + std::to_string(nextTicket_++);
+    tickets_.insert(ticket);
+    return ticket;
+}
+
+std::optional<std::string> FakeBackendServer::CheckTextProblem(const Json& item) const {
+    const auto payload = item.get<LevelUploadPayload>();
+    try {
+        const std::string expected = CheckTextRule::Apply(checkTemplates_(payload.level), payload.level,
+                                                          std::to_string(ticketNumber_));
+        if (payload.checkText == expected) {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+    }
+    return "check text does not match level " + std::to_string(payload.level);
+}
+
+std::optional<std::string> FakeBackendServer::SignatureProblem(const TestHttpRequest& request) {
+    std::lock_guard lock(mutex_);
+    const std::string authorization = std::string(B::kAuthorizationPrefix) + token_;
+    if (request.Header(B::kAuthorizationHeader) != authorization) {
+        return "authorization";
+    }
+    const auto time = request.Header(B::kTimestampHeader);
+    const auto nonce = request.Header(B::kNonceHeader);
+    const auto signature = request.Header(B::kSignatureHeader);
+    if (!time || !nonce || !signature || !request.Header(B::kVersionHeader)) {
+        return "missing signing header";
+    }
+    if (!nonces_.insert(*nonce).second) {
+        return "nonce reused";
+    }
+    const std::string url = server_.Url(request.path);
+    const std::string canonical =
+        Join({B::kMethod, url, *time, *nonce, MessageDigest::Sha256Hex(request.body)});
+    if (*signature != Base64::Encode(MessageDigest::HmacSha256(token_, canonical))) {
+        return "signature";
+    }
+    return std::nullopt;
+}
+
+}  // namespace brenloch::test

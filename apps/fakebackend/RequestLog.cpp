@@ -1,0 +1,39 @@
+#include "apps/fakebackend/RequestLog.h"
+
+#include <stdexcept>
+
+#include "apps/fakebackend/FakeAccountService.h"
+
+namespace {
+
+using brenloch::Json;
+using brenloch::test::FakeAccountService;
+
+// The body as JSON when it is JSON, else as text. Account bodies carry codes and passwords: left out.
+Json LoggedBody(const brenloch::test::FakeBackendServer::Outcome& outcome) {
+    if (FakeAccountService::Serves(outcome.path))
+        return nullptr;
+    Json body = Json::parse(outcome.body, nullptr, false);
+    return body.is_discarded() ? Json(outcome.body) : body;
+}
+
+}  // namespace
+
+RequestLog::RequestLog(const std::filesystem::path& file) : out_(file, std::ios::trunc) {
+    if (!out_)
+        throw std::runtime_error("cannot write the log " + file.string());
+}
+
+std::string RequestLog::LineOf(const brenloch::test::FakeBackendServer::Outcome& outcome) {
+    const Json line{{"method", outcome.method},        {"path", outcome.path},
+                    {"signed", outcome.signedRequest}, {"verified", outcome.verified},
+                    {"status", outcome.status},        {"body", LoggedBody(outcome)}};
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void RequestLog::Write(const brenloch::test::FakeBackendServer::Outcome& outcome) {
+    const std::string line = LineOf(outcome);
+    std::lock_guard lock(mutex_);
+    out_ << line << '\n';
+    out_.flush();
+}

@@ -1,0 +1,32 @@
+# Sourced by scripts that play the bundled content: starts build/debug/bin/fakebackend on a free loopback
+# port with the check templates of a content folder's settings, and stops it again. The backend prints a
+# line per request it answered and writes each as a JSON line to its request log (see fakebackend --help).
+source "$(dirname "${BASH_SOURCE[0]}")/loopback-server.sh"
+
+# start_fake_backend OUTPUT [CONTENT]: starts it with the check templates of CONTENT (default: content)
+# and its output in OUTPUT; sets fake_backend_pid, fake_backend_url (the base address, ending in /api/,
+# for BRENLOCH_BACKEND_URL) and fake_backend_requests (the request log, OUTPUT.requests).
+start_fake_backend() {
+    fake_backend_requests="$1.requests"
+    build/debug/bin/fakebackend --content "${2:-content}" --port 0 --log "$fake_backend_requests" >"$1" 2>&1 &
+    fake_backend_pid=$!
+    fake_backend_url=$(await_server_url "$1" 'http://127.0.0.1:[0-9]*/api/' "fake backend")
+}
+
+stop_fake_backend() {
+    stop_server "${fake_backend_pid:-}"
+    fake_backend_pid=""
+}
+
+# fake_backend_received_signed PATH [FILTER]: succeeds when the backend accepted (status 200) a signed
+# request on PATH (below /api/, e.g. "levels") whose signature it verified and, with FILTER, whose
+# request passes that jq filter.
+fake_backend_received_signed() {
+    jq -e --arg path "$1" "select(.path == \$path and .signed and .verified and .status == 200)
+        | select(${2:-true})" "$fake_backend_requests" >/dev/null
+}
+
+# fake_backend_received_level_upload LEVEL: the backend accepted the signed upload of that level's record.
+fake_backend_received_level_upload() {
+    fake_backend_received_signed levels ".body.item.level == $1"
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/fakebackend/FakeBackendOptions.h"
+#include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/backend/EmptyPayload.h"
+#include "src/foundation/backend/WebBackend.h"
+#include "src/foundation/save/SaveStore.h"
+#include "src/foundation/settings/GameSettings.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/foundation/FrameDriver.h"
+#include "tests/support/foundation/SaveStoreSandbox.h"
+
+namespace brenloch {
+namespace {
+
+using P = BackendProtocol;
+using test::SaveStoreSandbox;
+
+constexpr const char* kProgramToken = "program-session-token";
+
+// The fakebackend program on a free port with a content folder of its own, and a client (the game's
+// web backend and save store) set up to talk to it.
+class FakeBackendProgramTest : public ::testing::Test {
+protected:
+    void TearDown() override { test::DrainWebRequests(world_); }
+
+    // Starts the program with check templates made by templateOf.
+    void Start(std::string (*templateOf)(int level)) {
+        Json settings = Json::object();
+        for (std::size_t level = 1; level <= GameSettings::kCheckTemplateCount; ++level) {
+            settings[GameSettings::kCheckTemplateSettingPrefix + std::to_string(level)] =
+                templateOf(static_cast<int>(level));
+        }
+        std::filesystem::create_directories(content());
+        std::ofstream(content() / "settings.json") << settings.dump();
+        program_ = std::make_unique<test::ServerProcess>(
+            std::vector<std::string>{BRENLOCH_FAKEBACKEND_PATH, "--content", content().string(), "--port",
+                                     "0", "--log", logFile().string(), "--session-token", kProgramToken},
+            folder_.path() / "output.txt");
+        SaveStoreSandbox::ConfigureSettings("http://127.0.0.1:" + std::to_string(program_->port()) + "/api/");
+    }
+
+    void SignInAs(const std::string& token) {
+        SaveStore::SaveAll(ProfileRecord{.sessionToken = token, .serverProfile = ServerProfile{}});
+    }
+
+    // The log's line for a path, waiting for it to be written; null when none came.
+    Json LoggedLine(std::string_view path) {
+        Json found;
+        test::RunFramesUntil(world_, [&] {
+            std::ifstream in(logFile());
+            for (std::string line; std::getline(in, line);) {
+                Json entry = Json::parse(line);
+                if (entry.at("path") == path)
+                    found = std::move(entry);
+            }
+            return !found.is_null();
+        });
+        return found;
+    }
+
+    static std::string OtherTemplate(int level) { return SaveStoreSandbox::CheckTemplate(level + 1); }
+
+    std::filesystem::path content() const { return folder_.path() / "content"; }
+    std::filesystem::path logFile() const { return folder_.path() / "requests.jsonl"; }
+
+    test::TempFolder folder_;
+    brenloch::test::EngineWorld world_;
+    SaveStoreSandbox sandbox_;
+    std::unique_ptr<test::ServerProcess> program_;
+};
+
+TEST_F(FakeBackendProgramTest, SignedLevelUploadIsVerifiedAgainstTheContentsCheckTemplates) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    SignInAs(kProgramToken);
+    SaveStore::SaveLevelRecord("best", 2);
+    const Json upload = LoggedLine(P::kLevelPath);
+    ASSERT_FALSE(upload.is_null()) << program_->output();
+    EXPECT_EQ(upload.at("method"), "POST");
+    EXPECT_TRUE(upload.at("signed"));
+    EXPECT_TRUE(upload.at("verified"));
+    EXPECT_EQ(upload.at("status"), 200);
+    EXPECT_EQ(upload.at("body").at("item").at("level"), 2);
+    EXPECT_NE(program_->output().find("POST " + std::string(P::kLevelPath) + " 200 (verified)"),
+              std::string::npos);
+}
+
+TEST_F(FakeBackendProgramTest, LevelUploadWhoseCheckTextFollowsOtherTemplatesIsRefused) {
+    Start(&FakeBackendProgramTest::OtherTemplate);
+    SignInAs(kProgramToken);
+    SaveStore::SaveLevelRecord("best", 2);
+    const Json upload = LoggedLine(P::kLevelPath);
+    ASSERT_FALSE(upload.is_null()) << program_->output();
+    EXPECT_TRUE(upload.at("verified"));
+    EXPECT_EQ(upload.at("status"), 422);
+}
+
+TEST_F(FakeBackendProgramTest, RequestSignedWithAnotherTokenIsRefusedAndLoggedAsNotVerified) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    SignInAs("someone-elses-token");
+    const RequestResult result = [&] {
+        engine::Task<RequestResult> task =
+            WebBackend::SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false);
+        EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return task.IsCompleted(); }));
+        return task.Result();
+    }();
+    EXPECT_EQ(result.statusCode, "401");
+    const Json logged = LoggedLine(P::kProfilePath);
+    ASSERT_FALSE(logged.is_null()) << program_->output();
+    EXPECT_TRUE(logged.at("signed"));
+    EXPECT_FALSE(logged.at("verified"));
+    EXPECT_EQ(logged.at("status"), 401);
+    EXPECT_NE(program_->output().find("POST " + std::string(P::kProfilePath) + " 401 (not verified)"),
+              std::string::npos);
+}
+
+TEST(FakeBackendOptionsTest, BadCommandLinesAreRefusedWithTheirProblem) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string problem;
+    } cases[] = {
+        {{"--content", "c"}, "both --content DIR and --port N are needed"},
+        {{"--content", "c", "--port", "65536"}, "--port needs a number from 0 to 65535, not '65536'"},
+        {{"--content", "c", "--port", "8x"}, "--port needs a number from 0 to 65535, not '8x'"},
+        {{"--content", "c", "--port"}, "--port needs a value"},
+        {{"--content", "c", "--port", "0", "--verbose", "1"}, "unknown argument '--verbose'"},
+        {{"--content", "c", "--port", "0", "--session-token", ""}, "--session-token needs a non-empty text"},
+    };
+    for (const auto& [arguments, problem] : cases) {
+        try {
+            FakeBackendOptions::Parse(arguments);
+            ADD_FAILURE() << "accepted: " << problem;
+        } catch (const FakeBackendOptions::UsageError& error) {
+            EXPECT_EQ(error.what(), problem);
+        }
+    }
+    const FakeBackendOptions options =
+        FakeBackendOptions::Parse({"--port", "0", "--content", "c", "--log", "l"});
+    EXPECT_EQ(options.port, 0);
+    EXPECT_EQ(options.content, "c");
+    EXPECT_EQ(options.log, "l");
+}
+
+}  // namespace
+}  // namespace brenloch
