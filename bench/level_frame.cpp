@@ -1,19 +1,26 @@
-// One frame of demo level 1 played headless, as `scripts/check-demo-level` plays it (the Level1 scene from
-// the bundled content, content/replays/level1.replay, nothing saved at the start, no backend listening),
-// against the 16.6 ms a frame may take at 60 frames per second. The level starts over every 450 frames,
-// the whole walk from the spawn past the done flag, so the time per frame averages its quiet frames and
-// the ones that save. Prints the share of the frame budget (target: at most 0.05).
+// One frame of level 1 played headless: the addressable scene Scenes/Level1 of the bundled content, with
+// nothing saved at the start and no backend listening, the player walking down the corridor with W held
+// and jumping now and then, so its motor and states, the level's state machines, the physics and the HUD
+// all run. Against the 16.6 ms a frame may take at 60 frames per second; the level starts over every
+// 240 frames, so the time per frame averages quiet frames and the ones where objectives change. Prints
+// the share of the frame budget (target: at most 0.05) and the process's peak resident memory once
+// level 1 has loaded.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "bench/RatioReporter.h"
+#include "platform/content/Addressables.h"
 #include "platform/core/app/Settings.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/input/events/InputReplay.h"
@@ -25,11 +32,25 @@ extern "C" void BrenlochRegisterTypes();
 
 namespace {
 
-constexpr int kLevelFrameRunFrames = 450;
-constexpr int kLevelFrameLevel = 1;
+constexpr int kLevelFrameRunFrames = 240;
+constexpr int kLevelFrameLoadFrameLimit = 600;
+// A play that leaves the player nearer its spawn than this did not walk.
+constexpr float kLevelFrameWalkMetres = 3.0f;
 constexpr double kLevelFrameBudgetNanoseconds = 16.6e6;
-const char* const kLevelFrameScene = "Level1";
-const char* const kLevelFrameName = "BM_DemoLevelFrame";
+constexpr double kLevelFrameKibPerMib = 1024.0;
+const char* const kLevelFrameScene = "Scenes/Level1";
+const char* const kLevelFramePlayer = "Player";
+const char* const kLevelFrameName = "BM_LevelFrame";
+// Forward the whole play, a jump on the way.
+const char* const kLevelFrameInput = R"(frame 1 key down w
+frame 100 key down space
+frame 102 key up space
+frame 170 key down space
+frame 172 key up space
+)";
+
+// The process's peak resident memory once level 1 had loaded the first time, in KiB; 0 before.
+long levelFramePeakKib = 0;
 
 std::filesystem::path LevelFrameContent() {
     return std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content";
@@ -47,42 +68,64 @@ void SetUpLevelFramePlayer(const std::filesystem::path& data) {
     BrenlochRegisterTypes();
 }
 
-// One play of the level from its start with nothing saved, fed the replay frame by frame.
+long PeakResidentKib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+float PlayerForward() {
+    const auto player = engine::GameObject::Find(kLevelFramePlayer);
+    return player == nullptr ? 0.0f : player->transform().position().z;
+}
+
+// One play of the level from its start with nothing saved, fed the input frame by frame.
 class LevelFramePlay {
 public:
-    LevelFramePlay() : replay_(engine::InputReplay::Load(LevelFrameContent() / "replays/level1.replay")) {
+    LevelFramePlay() : input_(engine::InputReplay::Parse(kLevelFrameInput, "level frame input")) {
         brenloch::SaveStore::DeleteAll();
-        engine::SceneManager::LoadScene(kLevelFrameScene);
-        started_ = engine::Engine::Get().clock().Now();
+        auto handle = engine::Addressables::LoadSceneAsync(kLevelFrameScene);
+        engine::Engine& engine = engine::Engine::Get();
+        for (int frame = 0; frame < kLevelFrameLoadFrameLimit && !handle.isDone(); ++frame)
+            engine.loop().RunFrame();
+        loaded_ = handle.isDone() && handle.Status() == engine::AsyncOperationStatus::Succeeded;
+        if (levelFramePeakKib == 0)
+            levelFramePeakKib = PeakResidentKib();
+        started_ = engine.clock().Now();
+        spawn_ = PlayerForward();
     }
 
+    bool loaded() const { return loaded_; }
     bool finished() const { return frames_ == kLevelFrameRunFrames; }
+    bool walked() const { return PlayerForward() - spawn_ >= kLevelFrameWalkMetres; }
 
     void RunFrame() {
         engine::Engine& engine = engine::Engine::Get();
-        replay_.QueueDue(++frames_, engine.clock().Now() - started_);
+        input_.QueueDue(++frames_, engine.clock().Now() - started_);
         engine.loop().RunFrame();
     }
 
 private:
-    engine::InputReplay replay_;
+    engine::InputReplay input_;
+    bool loaded_ = false;
     double started_ = 0;
+    float spawn_ = 0;
     int frames_ = 0;
 };
 
-void BM_DemoLevelFrame(benchmark::State& state) {
+void BM_LevelFrame(benchmark::State& state) {
     std::optional<LevelFramePlay> play;
     play.emplace();
     int plays = 0;
     for (auto _ : state) {
-        if (play->finished()) {
+        if (play->finished() || !play->loaded()) {
             state.PauseTiming();
-            const bool levelDone = brenloch::SaveStore::FindLevelRecord(kLevelFrameLevel).has_value();
-            if (levelDone)
+            const bool walked = play->loaded() && play->walked();
+            if (walked)
                 play.emplace();
             state.ResumeTiming();
-            if (!levelDone) {
-                state.SkipWithError("the level was not finished: no level record after a whole play");
+            if (!walked) {
+                state.SkipWithError("level 1 did not load, or the player did not walk down the corridor");
                 break;
             }
             ++plays;
@@ -91,7 +134,7 @@ void BM_DemoLevelFrame(benchmark::State& state) {
     }
     state.counters["plays"] = plays;
 }
-BENCHMARK(BM_DemoLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -103,7 +146,9 @@ int main(int argc, char** argv) {
     SetUpLevelFramePlayer(data);
     const int status = brenloch::bench::RunAndPrintShareOfBudget(
         argc, argv, kLevelFrameName, kLevelFrameBudgetNanoseconds,
-        "demo level 1 frame: %.3f of a 16.6 ms frame (target <= 0.05)\n");
+        "level 1 frame: %.3f of a 16.6 ms frame (target <= 0.05)\n");
+    std::printf("peak resident memory after level 1 loaded: %.1f MiB\n",
+                static_cast<double>(levelFramePeakKib) / kLevelFrameKibPerMib);
     engine::PlayerPrefs::Close();
     std::filesystem::remove_all(data);
     return status;

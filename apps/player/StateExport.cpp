@@ -15,6 +15,7 @@
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/world/PhysicsWorld.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ void AddObject(const engine::GameObject& object, const std::string& parentPath, 
         AddObject(transform.GetChild(i).gameObject(), path, objects);
 }
 
+nlohmann::json PreferenceJson(const engine::PlayerPrefs::Value& value) {
+    if (const float* number = std::get_if<float>(&value))
+        return RoundTrip(*number);
+    return std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+}
+
+nlohmann::json PreferencesJson() {
+    nlohmann::json preferences = nlohmann::json::object();
+    for (const auto& [key, value] : engine::PlayerPrefs::Entries())
+        preferences[key] = PreferenceJson(value);
+    return preferences;
+}
+
 }  // namespace
 
 std::string StateExport::Text() {
@@ -77,7 +91,8 @@ std::string StateExport::Text() {
     nlohmann::json objects = nlohmann::json::array();
     for (const auto& root : scene.GetRootGameObjects())
         AddObject(*root, "", objects);
-    const nlohmann::json document = {{"scene", scene.name()}, {"objects", std::move(objects)}};
+    const nlohmann::json document = {
+        {"scene", scene.name()}, {"objects", std::move(objects)}, {"preferences", PreferencesJson()}};
     return document.dump(2) + "\n";
 }
 

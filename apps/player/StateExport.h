@@ -6,8 +6,9 @@
 
 // The world state a run leaves behind, for checks to read: the active scene's objects in hierarchy order,
 // each with its path, active flag and world pose, its body's velocities and kinematic flag, and per
-// collider how many trigger-enter, trigger-exit and collision-enter messages its object was sent. Numbers
-// are written in their shortest round-trip form, so two equal worlds give equal files.
+// collider how many trigger-enter, trigger-exit and collision-enter messages its object was sent; and the
+// preferences in memory, every key with its value. Numbers are written in their shortest round-trip form,
+// so two equal worlds give equal files.
 class StateExport {
 public:
     static std::string Text();

@@ -20,11 +20,14 @@
 #include "platform/core/app/Settings.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
+#include "platform/core/loop/WallClock.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/input/events/InputReplay.h"
 #include "platform/nav/NavAreaTable.h"
+#include "platform/net/WebRequests.h"
 #include "platform/physics/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -35,6 +38,10 @@ constexpr int kDefaultFramesPerSecond = 60;
 constexpr int kBadArguments = 2;
 constexpr int kCannotExport = 1;
 constexpr std::chrono::seconds kStatusInterval{5};
+
+// A run on the virtual clock starts its random source and its local time from these.
+constexpr int kVirtualRunSeed = 1;
+constexpr std::chrono::sys_seconds kVirtualRunStart{std::chrono::seconds{1'704'067'200}};  // 2024-01-01 UTC
 
 // A reason the game cannot start, shown on standard error.
 class StartError : public std::runtime_error {
@@ -83,6 +90,15 @@ void LoadFirstScene() {
     const std::string firstScene = engine::Settings::current().Require("first_scene");
     if (!engine::SceneManager::LoadScene(firstScene).IsValid())
         throw StartError("the first scene '" + firstScene + "' did not load");
+}
+
+// On the virtual clock a run depends on its frames alone, not on the machine's or the servers' speed:
+// every frame waits for the I/O in flight, the random source starts from a fixed seed, and the local
+// time starts at a fixed moment and moves with the virtual clock.
+void MakeRunRepeatable() {
+    engine::WebRequests::SetFramesWaitOnVirtualClock(true);
+    engine::Random::InitState(kVirtualRunSeed);
+    engine::WallClock::FollowEngineClock(kVirtualRunStart);
 }
 
 bool ShouldStop(const PlayerOptions& options, int framesRun, engine::Engine& engine) {
@@ -174,6 +190,8 @@ int Run(const PlayerOptions& options) {
     engine::Engine& engine = engine::Engine::Get();
     if (options.UsesRealClock())
         engine.UseRealClock();
+    else
+        MakeRunRepeatable();
     LoadFirstScene();
     RunFrames(options, engine, replay);
     if (replay)

@@ -39,6 +39,26 @@ MultiHandle& Multi() {
     return multi;
 }
 
+// How long one wait for a running transfer's socket lasts before the transfers move on again.
+constexpr int kWaitSliceMilliseconds = 100;
+
+bool framesWaitOnVirtualClock = false;
+
+bool FramesWaitForTransfers() {
+    return framesWaitOnVirtualClock && Engine::Get().virtualClock() != nullptr;
+}
+
+// Moves the transfers on; the number still running, or 0 when libcurl failed (logged).
+int Perform(CURLM* handle) {
+    int running = 0;
+    CURLMcode code = curl_multi_perform(handle, &running);
+    if (code != CURLM_OK) {
+        Debug::LogError(fmt::format("Web requests could not advance: {}", curl_multi_strerror(code)));
+        return 0;
+    }
+    return running;
+}
+
 void FinishCompletedTransfers(CURLM* handle) {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(handle, &queued)) {
@@ -58,12 +78,18 @@ void WebRequests::Poll() {
     if (multi.active == 0) {
         return;
     }
-    int running = 0;
-    CURLMcode code = curl_multi_perform(multi.handle(), &running);
-    if (code != CURLM_OK) {
-        Debug::LogError(fmt::format("Web requests could not advance: {}", curl_multi_strerror(code)));
+    int running = Perform(multi.handle());
+    if (FramesWaitForTransfers()) {
+        while (running > 0) {
+            curl_multi_poll(multi.handle(), nullptr, 0, kWaitSliceMilliseconds, nullptr);
+            running = Perform(multi.handle());
+        }
     }
     FinishCompletedTransfers(multi.handle());
+}
+
+void WebRequests::SetFramesWaitOnVirtualClock(bool wait) {
+    framesWaitOnVirtualClock = wait;
 }
 
 std::size_t WebRequests::activeCount() {

@@ -9,9 +9,16 @@ class WebTransfer;
 // The engine's one libcurl multi handle, which runs every sent web request. The frame loop calls Poll
 // once per frame; it moves every running transfer on as far as it can without waiting and marks the
 // finished ones done. Main thread only.
+//
+// Frames may instead wait for the transfers on the virtual clock: then Poll waits until every running
+// transfer has finished (their time-outs bound the wait), so a request sent in one frame completes in
+// the next however long the server takes, and a headless run depends on its frames alone. Off by
+// default: tests step frames while requests are still under way.
 class WebRequests {
 public:
     static void Poll();
+    // Whether frames on the virtual clock wait for the running transfers; the real clock never does.
+    static void SetFramesWaitOnVirtualClock(bool wait);
     // Transfers sent and not yet finished, aborted or destroyed.
     static std::size_t activeCount();
 

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = PlayerPrefs::Value;
 using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
@@ -337,6 +337,11 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
 }
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     return Get(key, defaultValue);
+}
+
+std::map<std::string, PlayerPrefs::Value> PlayerPrefs::Entries() {
+    const Values& values = store().contents.values;
+    return {values.begin(), values.end()};
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace engine {
 
@@ -22,6 +24,10 @@ public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+
+    using Value = std::variant<int, float, std::string>;
+    // Every key with its value, in key order.
+    static std::map<std::string, Value> Entries();
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);

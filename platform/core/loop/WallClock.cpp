@@ -1,26 +1,38 @@
 #include "platform/core/loop/WallClock.h"
 
+#include "platform/core/loop/Engine.h"
+
 namespace engine {
 
-std::optional<WallClock::TimePoint>& WallClock::fixed() {
-    static std::optional<TimePoint> value;
+WallClock::State& WallClock::state() {
+    static State value;
     return value;
 }
 
 WallClock::TimePoint WallClock::Now() {
-    return fixed().value_or(std::chrono::system_clock::now());
+    const State& current = state();
+    if (current.engineClockStart) {
+        const std::chrono::duration<double> elapsed(Engine::Get().clock().Now());
+        return *current.engineClockStart +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+    }
+    return current.fixed.value_or(std::chrono::system_clock::now());
 }
 
 void WallClock::Set(TimePoint now) {
-    fixed() = now;
+    state() = State{now, std::nullopt};
 }
 
 void WallClock::Advance(std::chrono::system_clock::duration by) {
-    fixed() = Now() + by;
+    Set(Now() + by);
+}
+
+void WallClock::FollowEngineClock(TimePoint start) {
+    state() = State{std::nullopt, start};
 }
 
 void WallClock::Reset() {
-    fixed().reset();
+    state() = State{};
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 // The local date and time ("now") as the game reads it. Tests set it to a fixed moment and move it
-// by hand; otherwise it is the system clock.
+// by hand; headless runs on the virtual clock let it start at a fixed moment and move with the engine's
+// clock; otherwise it is the system clock.
 class WallClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
@@ -14,11 +15,18 @@ public:
     static TimePoint Now();
     static void Set(TimePoint now);
     static void Advance(std::chrono::system_clock::duration by);
+    // From now on `start` plus the engine clock's seconds.
+    static void FollowEngineClock(TimePoint start);
     // Back to the system clock.
     static void Reset();
 
 private:
-    static std::optional<TimePoint>& fixed();
+    struct State {
+        std::optional<TimePoint> fixed;
+        // Set while it follows the engine clock: the moment of its 0.
+        std::optional<TimePoint> engineClockStart;
+    };
+    static State& state();
 };
 
 }  // namespace engine

@@ -154,4 +154,16 @@ TEST(WallClockTest, TestsSetAndAdvanceNow) {
     EXPECT_GT(engine::WallClock::Now(), moment);
 }
 
+TEST(WallClockTest, FollowingTheEngineClockMovesWithItsFramesFromTheStart) {
+    brenloch::test::EngineWorld world(0.5);
+    const auto start = std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 30));
+    engine::WallClock::FollowEngineClock(start);
+    world.Step(4);
+    EXPECT_EQ(engine::WallClock::Now(), start + std::chrono::seconds(2));
+    engine::WallClock::Set(start);
+    world.Step(4);
+    EXPECT_EQ(engine::WallClock::Now(), start);
+    engine::WallClock::Reset();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "apps/fakebackend/TestHttpServer.h"
 #include "platform/net/WebRequest.h"
+#include "platform/net/WebRequests.h"
 #include "tests/support/EngineWorld.h"
 
 using namespace std::chrono_literals;
@@ -24,4 +25,35 @@ TEST(WebRequestFrameLoopTest, FramesAloneCarryARequestToItsEnd) {
     ASSERT_TRUE(request.isDone());
     EXPECT_EQ(request.result(), engine::WebRequest::Result::Success);
     EXPECT_EQ(request.downloadHandler().text(), "pong");
+}
+
+namespace {
+
+// The frame (counted from 1) in which the request to a server answering after `delay` is done; 0 when it
+// is not done after `frames` frames stepped without pause.
+int FrameOfCompletion(bool waitsForIo, std::chrono::milliseconds delay, int frames) {
+    brenloch::test::EngineWorld world;
+    engine::WebRequests::SetFramesWaitOnVirtualClock(waitsForIo);
+    brenloch::test::TestHttpServer server;
+    server.Reply("GET", "/slow", {200, "late", "text/plain", {}, delay});
+    engine::WebRequest request(server.Url("/slow"));
+    request.SendWebRequest();
+    int completedIn = 0;
+    for (int frame = 1; frame <= frames && completedIn == 0; ++frame) {
+        world.Step();
+        if (request.isDone())
+            completedIn = request.downloadHandler().text() == "late" ? frame : -1;
+    }
+    engine::WebRequests::SetFramesWaitOnVirtualClock(false);
+    return completedIn;
+}
+
+}  // namespace
+
+TEST(WebRequestFrameLoopTest,
+     FramesThatWaitOnTheVirtualClockCompleteARequestInTheNextFrameHoweverSlowTheServer) {
+    EXPECT_EQ(FrameOfCompletion(true, 0ms, 3), 1);
+    EXPECT_EQ(FrameOfCompletion(true, 400ms, 3), 1);
+    // Without the wait the frames run ahead of the slow server.
+    EXPECT_EQ(FrameOfCompletion(false, 400ms, 3), 0);
 }

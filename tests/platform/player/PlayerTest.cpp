@@ -4,10 +4,12 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/resources/RegenerationStamp.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "tests/platform/player/PlayerFixture.h"
 
@@ -114,6 +116,45 @@ TEST_F(PlayerSignalTest, TerminationEndsAnUnlimitedRunThroughTheQuitPath) {
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Slurp(ErrorFile());
     EXPECT_THAT(Slurp(ErrorFile()), testing::HasSubstr("SIGTERM received, quitting"));
     EXPECT_NE(StoredStamp(), "") << "the quit messages ran and the preferences were saved";
+}
+
+TEST_F(PlayerSignalTest, OnTheVirtualClockTheLocalTimeStartsAtAFixedMomentAndMovesWithTheFrames) {
+    const auto run = Run("--content content --data data --frames 90");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::chrono::sys_seconds start{std::chrono::seconds{1'704'067'200}};
+    EXPECT_EQ(StoredStamp(), brenloch::RegenerationStamp::Format(start + std::chrono::seconds(1)));
+}
+
+// Objects that random variant activators show and hide: ten activators of eight variants each.
+class PlayerRandomTest : public PlayerTest {
+protected:
+    static constexpr int kActivators = 10;
+    static constexpr int kVariants = 8;
+
+    PlayerRandomTest() {
+        nlohmann::json objects = nlohmann::json::array();
+        nlohmann::json activators = nlohmann::json::array();
+        int id = 1;
+        for (int activator = 0; activator < kActivators; ++activator) {
+            nlohmann::json variants = nlohmann::json::array();
+            for (int variant = 0; variant < kVariants; ++variant) {
+                objects.push_back({{"id", ++id}, {"name", "Shown " + std::to_string(id)}});
+                variants.push_back({{"name", std::to_string(variant)}, {"objects", {{{"object", id}}}}});
+            }
+            activators.push_back({{"type", "VariantActivator"},
+                                  {"fields", {{"variants", variants}, {"startVariant", "random"}}}});
+        }
+        objects.push_back({{"id", 1}, {"name", "Variants"}, {"components", activators}});
+        WriteFile("content/scenes/Start.scene.json", nlohmann::json{{"objects", objects}}.dump());
+    }
+};
+
+TEST_F(PlayerRandomTest, RunsOnTheVirtualClockDrawTheSameRandomNumbers) {
+    ASSERT_EQ(Run("--content content --data data --frames 2 --export-state first.json").exitCode, 0);
+    ASSERT_EQ(Run("--content content --data data --frames 2 --export-state second.json").exitCode, 0);
+    const std::string first = Slurp(folder_.path() / "first.json");
+    EXPECT_NE(first.find("\"active\": false"), std::string::npos) << first;
+    EXPECT_EQ(first, Slurp(folder_.path() / "second.json"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/platform/player/PlayerFixture.h"
 
 using brenloch::test::player_test::Slurp;
@@ -54,6 +55,21 @@ TEST_F(PlayerExportTest, WritesTheObjectsInHierarchyOrderWithPosesBodiesAndMessa
     EXPECT_EQ(state["objects"][3]["active"], false);
     EXPECT_EQ(Run("--content content --data data --frames 30 --export-state again.json").exitCode, 0);
     EXPECT_EQ(Slurp(folder_.path() / "again.json"), Slurp(folder_.path() / "state.json"));
+}
+
+TEST_F(PlayerExportTest, WritesThePreferencesKeysWithTheirValues) {
+    engine::PlayerPrefs::Open(DataFolder());
+    engine::PlayerPrefs::SetString("player.name", "Ada");
+    engine::PlayerPrefs::SetInt("level.reached", 3);
+    engine::PlayerPrefs::SetFloat("audio.volume", 0.1f);
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Close();
+    const auto run = Run("--content content --data data --frames 2 --export-state state.json");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json preferences = Exported()["preferences"];
+    EXPECT_EQ(preferences["player.name"], "Ada");
+    EXPECT_EQ(preferences["level.reached"], 3);
+    EXPECT_EQ(preferences["audio.volume"].dump(), "0.1");
 }
 
 TEST_F(PlayerExportTest, AnUnwritablePathIsAnErrorAndAFailedRun) {
