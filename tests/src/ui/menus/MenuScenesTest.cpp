@@ -12,6 +12,7 @@
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/events/InputEvent.h"
+#include "platform/physics/layers/LayerTable.h"
 #include "platform/text/TMP_Text.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/ui/menus/LevelButton.h"
@@ -43,10 +44,14 @@ engine::Ref<T> FindInMenuScene(const std::string& name) {
 
 class MenuScenesTest : public testing::Test {
 protected:
+    // The content's layers, which the level scene's player names.
     MenuScenesTest() {
+        const std::filesystem::path content = std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content";
         BrenlochRegisterTypes();
-        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::ContentFolder::Use(content);
+        engine::LayerTable::SetCurrent(engine::LayerTable::LoadFromContent(content));
     }
+    ~MenuScenesTest() override { engine::LayerTable::SetCurrent(engine::LayerTable()); }
     void Press(engine::Key key) {
         engine::InputSystem::QueueEvent(engine::InputEvent::KeyDown(key));
         world.Step();
@@ -81,7 +86,7 @@ TEST_F(MenuScenesTest, TheGameSceneOpensOnTheTitleMenuWithSettingsBehindIt) {
     EXPECT_TRUE(title->isOpen);
 }
 
-TEST_F(MenuScenesTest, TheDefaultLevelSceneOpensItsLevelMenuOnTheMenuKey) {
+TEST_F(MenuScenesTest, LevelOneOpensItsLevelMenuOnTheMenuKey) {
     LoadBundledMenuScene("content/bundles/levels.bundle.json", "scenes/Level1.scene.json");
     world.Step(2);
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
