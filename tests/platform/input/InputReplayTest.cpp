@@ -115,8 +115,8 @@ TEST(InputReplayParse, TheReadmeExampleWithTrailingCommentsReads) {
     const std::string example = ReadmeReplayExample();
     ASSERT_NE(example.find("# reaches the input update"), std::string::npos) << example;
     const auto replay = InputReplay::Parse(example, "README.md");
-    EXPECT_EQ(replay.eventCount(), 8u);
-    ASSERT_EQ(replay.frameEvents().size(), 6u);
+    EXPECT_EQ(replay.eventCount(), 9u);
+    ASSERT_EQ(replay.frameEvents().size(), 7u);
     ExpectSameEvent(replay.frameEvents()[0].event, InputEvent::KeyDown(Key::Space));
     ExpectSameEvent(replay.timeEvents()[1].event, InputEvent::MouseButtonDown(engine::MouseButton::Left));
 }

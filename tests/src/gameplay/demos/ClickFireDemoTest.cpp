@@ -166,6 +166,10 @@ TEST(ProjectileNameLabelTest, WithoutALauncherRefreshDoesNothing) {
 TEST(ProjectileNameLabelTest, PointerOverButtonsKeepsLeftAndTopEdgesInside) {
     FreshInput input;
     EngineWorld world;
+    // The screen size outlives the engine's reset: give the next tests the default size back.
+    const struct ScreenRestore {
+        ~ScreenRestore() { engine::Screen::ResetState(); }
+    } clickFireScreenRestore;
     engine::Screen::SetResolution(800, 600, engine::FullScreenMode::Windowed);
     const auto label = GameObject::Create("Label")->AddComponent<ProjectileNameLabel>();
     label->buttonRect = engine::Rect(10, 20, 100, 50);
