@@ -9,8 +9,8 @@
 #include "bench/RatioReporter.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Quaternion.h"
-#include "platform/render/CombineInstance.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/mesh/CombineInstance.h"
+#include "platform/render/mesh/Mesh.h"
 
 using namespace engine;
 

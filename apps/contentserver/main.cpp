@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/common/StopSignals.h"
 #include "apps/contentserver/ConnectionWorkers.h"
 #include "apps/contentserver/ServedFolder.h"
 #include "platform/core/app/LogExcerpt.h"
@@ -119,13 +120,7 @@ std::thread StopOnSignal(httplib::Server& server, const sigset_t& signals) {
 
 int Run(const Options& options) {
     const ServedFolder folder(options.root);
-    // A peer that hangs up mid-reply must end only its own connection.
-    std::signal(SIGPIPE, SIG_IGN);
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    const sigset_t signals = brenloch::apps::BlockStopSignals();
 
     httplib::Server server;
     int listening = -1;

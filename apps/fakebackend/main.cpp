@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/common/StopSignals.h"
 #include "apps/fakebackend/FakeBackendOptions.h"
 #include "apps/fakebackend/FakeBackendServer.h"
 #include "apps/fakebackend/RequestLog.h"
@@ -52,14 +53,7 @@ void Observe(FakeBackendServer& server, const FakeBackendOptions& options) {
 
 int Run(const FakeBackendOptions& options) {
     FakeBackendServer::CheckTemplates checkTemplates = CheckTemplatesOf(options);
-    // A client that hangs up mid-reply must end only its own connection. The stop signals are blocked
-    // before the server's threads start, so only the wait below takes them.
-    std::signal(SIGPIPE, SIG_IGN);
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    const sigset_t signals = brenloch::apps::BlockStopSignals();
 
     FakeBackendServer server(std::move(checkTemplates), options.port);
     if (options.sessionToken)

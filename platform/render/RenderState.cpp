@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/core/loop/Engine.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/materials/RenderTexture.h"
 
 namespace engine {
 

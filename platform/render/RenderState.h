@@ -7,7 +7,7 @@
 
 #include "platform/core/math/Vector4.h"
 #include "platform/core/object/Ref.h"
-#include "platform/render/CameraRenderRecord.h"
+#include "platform/render/camera/CameraRenderRecord.h"
 
 namespace engine {
 

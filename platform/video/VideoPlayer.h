@@ -3,7 +3,7 @@
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/video/VideoClip.h"
 
 namespace engine {

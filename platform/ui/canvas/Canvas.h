@@ -5,7 +5,7 @@
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 namespace engine {
 

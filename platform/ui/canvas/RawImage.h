@@ -2,7 +2,7 @@
 
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/ui/canvas/Graphic.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/RectTransform.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/colliders2d/Collider2D.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/camera/picking/SelectionInfo.h"
 #include "src/camera/touch/PickableItem.h"
 #include "src/camera/touch/PointerSource.h"

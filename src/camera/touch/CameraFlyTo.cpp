@@ -6,7 +6,7 @@
 #include "platform/core/math/Mathf.h"
 #include "platform/core/reflect/AnimationCurveCodec.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/camera/touch/TouchCameraController.h"
 
 namespace brenloch {

@@ -17,7 +17,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/colliders/Collider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/camera/touch/PointerSource.h"
 #include "src/camera/touch/TouchGestureReader.h"
 

@@ -10,7 +10,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/physics/bodies/Rigidbody.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "src/foundation/streaming/ChunkContentLoader.h"
 #include "src/foundation/streaming/ChunkKey.h"

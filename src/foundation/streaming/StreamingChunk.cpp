@@ -1,8 +1,8 @@
 #include "src/foundation/streaming/StreamingChunk.h"
 
 #include "platform/core/math/Bounds.h"
-#include "platform/render/Camera.h"
-#include "platform/render/GeometryUtility.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/camera/GeometryUtility.h"
 
 namespace brenloch {
 

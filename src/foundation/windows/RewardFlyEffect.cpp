@@ -6,7 +6,7 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/math/Mathf.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/windows/WindowManager.h"
 

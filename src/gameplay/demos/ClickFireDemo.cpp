@@ -7,7 +7,7 @@
 #include "platform/input/legacy/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/bodies/Rigidbody.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/events/EventSystem.h"
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/demos/CyclicIndex.h"

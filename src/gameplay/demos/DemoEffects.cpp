@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/render/Light.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/ui/canvas/Text.h"
 
 namespace brenloch {

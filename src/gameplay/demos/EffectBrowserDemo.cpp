@@ -3,7 +3,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/legacy/Input.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/demos/EffectCatalogDemo.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/render/Light.h"
+#include "platform/render/lighting/Light.h"
 
 namespace brenloch {
 

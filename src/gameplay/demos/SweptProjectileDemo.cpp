@@ -10,7 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/SphereCollider.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/foundation/references/RequiredReference.h"
 
 namespace brenloch {

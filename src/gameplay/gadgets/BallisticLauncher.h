@@ -4,7 +4,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/physics/layers/LayerMask.h"
-#include "src/gameplay/creatures/ChaseBehaviour.h"
+#include "src/gameplay/creatures/chase/ChaseBehaviour.h"
 
 namespace engine {
 class Rigidbody;

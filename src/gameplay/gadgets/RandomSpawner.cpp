@@ -5,7 +5,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/spline/SplineFollower.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/utilities/RandomPick.h"
+#include "src/gameplay/utilities/data/RandomPick.h"
 
 namespace brenloch {
 

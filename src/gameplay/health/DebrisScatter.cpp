@@ -13,8 +13,8 @@
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
 #include "platform/physics/queries/RaycastHit.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/particles/ParticleSystem.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "src/foundation/audio/SoundPlayback.h"
 

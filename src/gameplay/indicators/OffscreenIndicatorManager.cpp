@@ -7,7 +7,7 @@
 #include "platform/core/object/Object.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/gameplay/indicators/IndicatorTarget.h"
 #include "src/gameplay/indicators/IndicatorWidget.h"
 #include "src/gameplay/indicators/IndicatorWidgetPool.h"

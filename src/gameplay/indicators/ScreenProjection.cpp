@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/app/Screen.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 namespace brenloch {
 

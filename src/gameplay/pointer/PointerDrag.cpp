@@ -9,7 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/queries/RaycastHit.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/gameplay/pointer/IDraggable.h"
 
 namespace brenloch {

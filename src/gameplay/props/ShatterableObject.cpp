@@ -10,7 +10,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/messages/Collision.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 

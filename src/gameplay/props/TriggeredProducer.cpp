@@ -8,9 +8,9 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/creatures/ItemFlight.h"
-#include "src/gameplay/creatures/ScatterPoint.h"
-#include "src/gameplay/utilities/RandomPick.h"
+#include "src/gameplay/creatures/parts/ItemFlight.h"
+#include "src/gameplay/creatures/parts/ScatterPoint.h"
+#include "src/gameplay/utilities/data/RandomPick.h"
 #include "src/player/body/PlayerCollider.h"
 
 namespace brenloch {

@@ -14,14 +14,14 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
-#include "platform/render/Camera.h"
-#include "platform/render/FlareLayer.h"
 #include "platform/render/GL.h"
-#include "platform/render/Material.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Shader.h"
-#include "platform/render/Skybox.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/camera/FlareLayer.h"
+#include "platform/render/camera/Skybox.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/materials/RenderTexture.h"
+#include "platform/render/materials/Shader.h"
+#include "platform/render/renderers/Renderer.h"
 
 namespace brenloch {
 namespace {

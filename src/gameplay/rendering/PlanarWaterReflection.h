@@ -12,7 +12,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/physics/layers/LayerMask.h"
-#include "platform/render/RenderMessages.h"
+#include "platform/render/camera/RenderMessages.h"
 
 namespace engine {
 class Camera;

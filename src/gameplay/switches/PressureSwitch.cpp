@@ -7,7 +7,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace brenloch {

@@ -10,7 +10,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/render/Material.h"
+#include "platform/render/materials/Material.h"
 
 namespace engine {
 class Collider;

@@ -15,7 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "src/camera/rig/CameraRig.h"
 #include "src/foundation/loading/startup/SceneLoader.h"

@@ -9,7 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 

@@ -12,7 +12,7 @@
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/tween/Tweens.h"
 #include "src/foundation/audio/SoundPlayback.h"

@@ -4,7 +4,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/bodies/Rigidbody.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/scene/SceneReferences.h"
 #include "src/player/body/AnimationEventRelay.h"

@@ -12,7 +12,7 @@
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/core/scene/SceneWriter.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"

@@ -4,7 +4,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 
 namespace brenloch {
 

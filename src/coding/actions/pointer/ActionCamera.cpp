@@ -2,7 +2,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 namespace brenloch {
 

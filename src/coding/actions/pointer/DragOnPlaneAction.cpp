@@ -6,7 +6,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 #include "platform/input/legacy/Input.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/coding/actions/pointer/ActionCamera.h"
 
 namespace brenloch {

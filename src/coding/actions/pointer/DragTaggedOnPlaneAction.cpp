@@ -8,7 +8,7 @@
 #include "platform/input/legacy/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/colliders/Collider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/coding/actions/pointer/ActionCamera.h"
 
 namespace brenloch {

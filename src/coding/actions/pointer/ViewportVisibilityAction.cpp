@@ -5,7 +5,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/coding/actions/pointer/ActionCamera.h"
 
 namespace brenloch {

@@ -7,7 +7,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/creatures/DefeatSequence.h"
+#include "src/gameplay/creatures/sequences/DefeatSequence.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/player/body/PlayerBody.h"
 

@@ -6,7 +6,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/foundation/scene/SceneReferences.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/input/InputReader.h"

@@ -8,7 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
 #include "platform/physics/queries/RaycastHit.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/scene/SceneReferences.h"

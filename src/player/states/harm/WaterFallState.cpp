@@ -4,7 +4,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/bodies/Rigidbody.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "src/gameplay/health/Health.h"
 #include "src/player/body/AnimatorRelay.h"

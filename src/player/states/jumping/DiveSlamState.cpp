@@ -10,7 +10,7 @@
 #include "platform/physics/colliders/SphereCollider.h"
 #include "platform/physics/messages/Collision.h"
 #include "platform/physics/queries/RaycastHit.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/scene/SceneReferences.h"
 #include "src/gameplay/effects/SurfaceRotation.h"

@@ -5,7 +5,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/foundation/scene/SceneReferences.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/input/InputReader.h"

@@ -13,7 +13,7 @@
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
 #include "platform/physics/queries/RaycastHit.h"
-#include "platform/render/GeometryUtility.h"
+#include "platform/render/camera/GeometryUtility.h"
 #include "src/foundation/scene/SceneReferences.h"
 #include "src/gameplay/targets/UseTarget.h"
 #include "src/player/body/AnimatorRelay.h"

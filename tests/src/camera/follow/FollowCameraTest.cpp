@@ -4,7 +4,7 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/math/Mathf.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/camera/follow/FollowCamera.h"
 #include "tests/src/camera/follow/CameraWorld.h"
 

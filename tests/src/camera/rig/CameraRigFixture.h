@@ -12,7 +12,7 @@
 #include "platform/input/actions/InputActionReference.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/physics/bodies/Rigidbody.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
 #include "src/gameplay/health/Health.h"

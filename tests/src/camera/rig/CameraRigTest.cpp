@@ -5,9 +5,9 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/math/Quaternion.h"
-#include "platform/render/Camera.h"
-#include "platform/render/OrbitAxes.h"
-#include "platform/render/VirtualCamera.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/camera/OrbitAxes.h"
+#include "platform/render/camera/VirtualCamera.h"
 #include "tests/src/camera/rig/CameraRigFixture.h"
 
 namespace {

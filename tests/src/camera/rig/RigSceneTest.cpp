@@ -2,8 +2,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "platform/render/OrbitAxes.h"
-#include "platform/render/VirtualCamera.h"
+#include "platform/render/camera/OrbitAxes.h"
+#include "platform/render/camera/VirtualCamera.h"
 #include "src/camera/rig/CameraLookInput.h"
 #include "src/camera/rig/CameraRig.h"
 #include "tests/src/camera/follow/CameraWorld.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/camera/samples/TouchCameraSample.h"
 #include "tests/src/camera/picking/PickingScene.h"

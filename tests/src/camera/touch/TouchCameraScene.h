@@ -7,7 +7,7 @@
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/input/events/InputReplay.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/camera/touch/TouchCameraController.h"
 #include "src/camera/touch/TouchGestureReader.h"
 #include "tests/support/EngineWorld.h"

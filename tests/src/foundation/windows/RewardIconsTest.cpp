@@ -3,7 +3,7 @@
 #include "platform/core/app/Screen.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/canvas/Image.h"

@@ -7,9 +7,9 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
 #include "platform/physics/bodies/Rigidbody.h"
-#include "src/gameplay/creatures/CreatureAttackAnimator.h"
-#include "src/gameplay/creatures/CreatureBody.h"
-#include "src/gameplay/creatures/RigidbodyMover.h"
+#include "src/gameplay/creatures/parts/CreatureAttackAnimator.h"
+#include "src/gameplay/creatures/parts/CreatureBody.h"
+#include "src/gameplay/creatures/parts/RigidbodyMover.h"
 
 namespace brenloch::test {
 

@@ -9,7 +9,7 @@
 #include "platform/input/devices/Mouse.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/gameplay/demos/ClickFireDemo.h"
 #include "src/gameplay/demos/ProjectileNameLabel.h"

@@ -9,7 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/SphereCollider.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/gameplay/demos/SweptProjectileDemo.h"
 #include "tests/src/gameplay/demos/DemoFixture.h"
 #include "tests/support/VectorExpectations.h"

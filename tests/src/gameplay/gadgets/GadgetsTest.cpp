@@ -10,7 +10,7 @@
 #include "platform/physics/colliders/SphereCollider.h"
 #include "platform/physics/joints/ConfigurableJoint.h"
 #include "platform/physics/messages/Collision.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
 #include "src/gameplay/gadgets/FacePlayerTurner.h"

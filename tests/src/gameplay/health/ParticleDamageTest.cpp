@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/ParticleDamage.h"
 #include "tests/support/EngineWorld.h"

@@ -9,7 +9,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/physics/colliders/SphereCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Image.h"
 #include "src/gameplay/movers/Billboard.h"
 #include "src/gameplay/movers/BlinkingGraphic.h"

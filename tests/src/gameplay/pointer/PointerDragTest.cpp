@@ -12,7 +12,7 @@
 #include "platform/input/actions/InputActionReference.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/physics/colliders/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/gameplay/pointer/IDraggable.h"
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "tests/support/EngineWorld.h"

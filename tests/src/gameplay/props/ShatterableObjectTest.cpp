@@ -7,7 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/physics/colliders/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "src/gameplay/props/ShatterableObject.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/VectorExpectations.h"

@@ -7,7 +7,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "src/gameplay/switches/PressureSwitch.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TriggerScene.h"

@@ -10,7 +10,7 @@
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/CapsuleCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/gameplay/health/Health.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "src/player/body/AnimatorRelay.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/colliders/SphereCollider.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/player/states/jumping/AirborneState.h"
 #include "src/player/states/jumping/DiveSlamState.h"
 #include "src/player/states/jumping/GlideState.h"

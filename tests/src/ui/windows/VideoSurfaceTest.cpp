@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/app/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/video/VideoClip.h"

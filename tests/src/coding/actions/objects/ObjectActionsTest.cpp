@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/Sprite.h"
 #include "platform/ui/controls/Button.h"

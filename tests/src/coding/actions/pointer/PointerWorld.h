@@ -14,7 +14,7 @@
 #include "platform/fsm/FsmComponent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/events/InputEvent.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 

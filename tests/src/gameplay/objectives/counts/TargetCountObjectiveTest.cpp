@@ -8,7 +8,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/counts/TargetCountObjective.h"

@@ -10,7 +10,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/object/World.h"
 #include "src/foundation/audio/AudioManager.h"
-#include "src/gameplay/creatures/DefeatSequence.h"
+#include "src/gameplay/creatures/sequences/DefeatSequence.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/encounters/CollectObjective.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"

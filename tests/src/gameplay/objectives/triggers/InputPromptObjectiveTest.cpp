@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "src/foundation/loading/startup/SceneKeyResolver.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/gameplay/objectives/triggers/InputPromptObjective.h"

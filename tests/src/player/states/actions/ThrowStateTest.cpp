@@ -7,7 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/physics/colliders/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "src/player/states/actions/ThrowState.h"
 #include "tests/src/player/states/AbilityFixture.h"

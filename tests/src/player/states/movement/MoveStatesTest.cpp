@@ -8,7 +8,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/physics/colliders/BoxCollider.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "src/player/states/actions/EffectActionState.h"
 #include "src/player/states/movement/GroundMoveState.h"

@@ -1,0 +1,31 @@
+#include "platform/render/materials/Texture.h"
+
+#include <memory>
+
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/World.h"
+
+namespace engine {
+
+Texture::Texture(std::string name, int width, int height)
+    : Object(std::move(name)), width_(width), height_(height) {}
+
+bool Texture::HasValidSize(std::string_view caller, const std::string& name, int width, int height) {
+    if (width >= 1 && height >= 1)
+        return true;
+    Debug::LogError(std::string(caller) + ": '" + name +
+                    "' needs a width and a height of at least one pixel, not " + std::to_string(width) +
+                    " x " + std::to_string(height));
+    return false;
+}
+
+Ref<Texture> Texture::Create(std::string name, int width, int height) {
+    if (!HasValidSize("Texture.Create", name, width, height))
+        return {};
+    auto texture = std::make_shared<Texture>(std::move(name), width, height);
+    Ref<Texture> created(texture.get());
+    World::Current().Adopt(std::move(texture));
+    return created;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/object/MonoBehaviour.h"
+#include "platform/core/reflect/Reflected.h"
+#include "platform/render/particles/ParticleMainModule.h"
+
+namespace engine {
+
+class GameObject;
+
+// A component on a particle system's object that reacts when the system's particles touch an object.
+class IParticleCollisionReceiver {
+public:
+    virtual ~IParticleCollisionReceiver() = default;
+    virtual void OnParticleCollision(GameObject& other) = 0;
+};
+
+// A particle emitter as data: nothing is drawn, but its playback clock runs on scaled time. A system
+// that loops plays until stopped; one that does not stops emitting after its duration and stops playing
+// once the last particles it could have emitted have lived their start lifetime too. Particles are kept
+// as their ages only: Emit adds them, they age on scaled time, playing or not, and die after the start
+// lifetime; Clear removes them at once.
+class ParticleSystem : public MonoBehaviour {
+public:
+    ENGINE_REFLECTED(ParticleSystem);
+
+    void Awake() override;
+    void Update() override;
+
+    // Starts from the beginning of a cycle (again, when already playing).
+    void Play();
+    // Stops emitting and playing at once; the particles alive live out their lifetime.
+    void Stop();
+    // Adds that many new particles (none for a count of 0 or below).
+    void Emit(int count);
+    // Removes every particle alive.
+    void Clear();
+    // Reports that particles of this system touched `other`: every component of this object that is
+    // an IParticleCollisionReceiver gets OnParticleCollision, running or not, as physics messages are
+    // sent. Headless particles have no positions, so whatever decides that particles touched calls this.
+    void ReportCollision(GameObject& other);
+
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return emitting_; }
+    // Seconds into the current cycle.
+    float time() const { return time_; }
+    int particleCount() const { return static_cast<int>(particleAges_.size()); }
+
+    ParticleMainModule main;
+
+private:
+    void AgeParticles();
+
+    bool playing_ = false;
+    bool emitting_ = false;
+    float time_ = 0.0f;
+    // Seconds since the system last started playing.
+    float elapsed_ = 0.0f;
+    std::vector<float> particleAges_;
+};
+
+}  // namespace engine
