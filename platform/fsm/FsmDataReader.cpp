@@ -173,10 +173,12 @@ void FsmDataReader::ReadStates(const nlohmann::json& json, Fsm& fsm, FieldReader
             else
                 read.emplace_back(&fsm.AddState(name), &json[i]);
         }
-        for (const auto& [state, data] : read) {
-            reader.Within(Named(state->name()), [&] {
-                ReadActions(ListMember(*data, "actions", reader), *state, reader);
-                ReadTransitions(ListMember(*data, "transitions", reader), *state, reader);
+        for (const auto& stateAndData : read) {
+            FsmState& state = *stateAndData.first;
+            const nlohmann::json& data = *stateAndData.second;
+            reader.Within(Named(state.name()), [&] {
+                ReadActions(ListMember(data, "actions", reader), state, reader);
+                ReadTransitions(ListMember(data, "transitions", reader), state, reader);
             });
         }
     });

@@ -99,7 +99,8 @@ bool GameObject::Attach(std::shared_ptr<Component> component, const TypeInfo& ty
 bool GameObject::ReplaceTransform(std::shared_ptr<Transform> replacement, const TypeInfo& type) {
     const std::shared_ptr<Transform> kept = transform_;
     Transform& replaced = *kept;
-    if (typeid(replaced) != typeid(Transform) || typeid(*replacement) == typeid(Transform)) {
+    const Transform& replacing = *replacement;
+    if (typeid(replaced) != typeid(Transform) || typeid(replacing) == typeid(Transform)) {
         Debug::LogError(
             "'" + name() + "' already has a " + replaced.type().name() + "; a game object has one.", this);
         return false;

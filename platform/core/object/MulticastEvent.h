@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/loop/RunGuarded.h"
+#include "platform/core/object/EventSubscription.h"
 #include "platform/core/object/Object.h"
 
 namespace engine {
@@ -32,38 +33,37 @@ public:
         T* object = &target;
         return AddEntry([object, method](Args... args) { (object->*method)(args...); }, std::move(keep));
     }
-    bool Remove(HandlerId id) {
-        for (auto& entry : *entries_) {
-            if (entry.id == id && entry.handler) {
-                entry.handler = nullptr;
-                entry.keepAlive.reset();
-                ++removed_;
-                return true;
-            }
-        }
-        return false;
+    // A handler removed when the returned subscription goes, for one that captures a scope's locals.
+    [[nodiscard]] EventSubscription Subscribe(Handler handler) {
+        const HandlerId id = Add(std::move(handler));
+        return EventSubscription([state = std::weak_ptr<State>(state_), id] {
+            if (const auto live = state.lock())
+                live->Remove(id);
+        });
     }
+    bool Remove(HandlerId id) { return state_->Remove(id); }
     void Clear() {
-        for (auto& entry : *entries_) {
+        for (auto& entry : state_->entries) {
             entry.handler = nullptr;
             entry.keepAlive.reset();
         }
-        removed_ = entries_->size();
+        state_->removed = state_->entries.size();
     }
-    std::size_t handlerCount() const { return entries_->size() - removed_; }
+    std::size_t handlerCount() const { return state_->entries.size() - state_->removed; }
 
     void Invoke(Args... args) {
-        Compact();
-        // The handlers of this call; removals made meanwhile show through the shared entries.
-        const auto entries = entries_;
-        const std::size_t count = entries->size();
-        ++raising_;
+        // The handlers of this call; removals made meanwhile show through the shared state, which a
+        // handler destroying the event's owner keeps alive.
+        const auto state = state_;
+        state->Compact();
+        const std::size_t count = state->entries.size();
+        ++state->raising;
         for (std::size_t i = 0; i < count; ++i) {
-            Handler handler = (*entries)[i].handler;
+            Handler handler = state->entries[i].handler;
             if (handler)
-                RunGuarded((*entries)[i].keepAlive.get(), [&] { handler(args...); });
+                RunGuarded(state->entries[i].keepAlive.get(), [&] { handler(args...); });
         }
-        --raising_;
+        --state->raising;
     }
 
 private:
@@ -72,23 +72,38 @@ private:
         Handler handler;
         std::shared_ptr<Object> keepAlive;
     };
+    struct State {
+        bool Remove(HandlerId id) {
+            for (auto& entry : entries) {
+                if (entry.id == id && entry.handler) {
+                    entry.handler = nullptr;
+                    entry.keepAlive.reset();
+                    ++removed;
+                    return true;
+                }
+            }
+            return false;
+        }
+        void Compact() {
+            if (raising != 0 || removed == 0)
+                return;
+            std::erase_if(entries, [](const Entry& entry) { return !entry.handler; });
+            removed = 0;
+        }
+
+        std::vector<Entry> entries;
+        std::size_t removed = 0;
+        int raising = 0;
+    };
 
     HandlerId AddEntry(Handler handler, std::shared_ptr<Object> keepAlive) {
         const HandlerId id = nextId_++;
-        entries_->push_back({id, std::move(handler), std::move(keepAlive)});
+        state_->entries.push_back({id, std::move(handler), std::move(keepAlive)});
         return id;
     }
-    void Compact() {
-        if (raising_ != 0 || removed_ == 0)
-            return;
-        std::erase_if(*entries_, [](const Entry& entry) { return !entry.handler; });
-        removed_ = 0;
-    }
 
-    std::shared_ptr<std::vector<Entry>> entries_ = std::make_shared<std::vector<Entry>>();
+    std::shared_ptr<State> state_ = std::make_shared<State>();
     HandlerId nextId_ = 1;
-    std::size_t removed_ = 0;
-    int raising_ = 0;
 };
 
 }  // namespace engine

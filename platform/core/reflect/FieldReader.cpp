@@ -37,7 +37,9 @@ void FieldReader::ReadFields(const TypeInfo& type, void* self, const nlohmann::j
         WrongType("an object of fields", fields);
         return;
     }
-    for (const auto& [name, value] : fields.items()) {
+    for (const auto& item : fields.items()) {
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         Within(name, [&] {
             const FieldInfo* field = type.FindField(name);
             if (field == nullptr) {

@@ -26,7 +26,8 @@ nlohmann::json WriteComponents(const GameObject& gameObject, FieldWriter& writer
     nlohmann::json components = nlohmann::json::array();
     for (const auto& component : gameObject.components()) {
         // A plain transform is written as the object's pose; a rectangle transform also as a component.
-        if (component.get() == &gameObject.transform() && typeid(*component) == typeid(Transform))
+        const Component& written = *component;
+        if (&written == &gameObject.transform() && typeid(written) == typeid(Transform))
             continue;
         nlohmann::json entry = {
             {"type", component->type().name()},

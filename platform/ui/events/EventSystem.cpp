@@ -117,7 +117,8 @@ void EventSystem::Process() {
     firstTouchId_ = touches.empty() ? std::nullopt : std::optional<int>(touches.front()->touchId());
     // A touch that ended unseen (between two pointer updates) is released where it was last seen.
     std::vector<std::pair<int, Vector2>> lost;
-    for (const auto& [id, state] : pointers_) {
+    for (const auto& [pointerId, state] : pointers_) {
+        const int id = pointerId;
         const bool seen = std::any_of(touches.begin(), touches.end(),
                                       [id](const TouchControl* touch) { return touch->touchId() == id; });
         if (id != PointerEventData::kMousePointerId && state.pressed && !seen)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -95,7 +96,8 @@ protected:
         std::filesystem::create_directory_symlink(outside, root / "elsewhere");
         ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0644), 0);
         server_ = std::make_unique<ServerProcess>(
-            std::vector<std::string>{BRENLOCH_CONTENTSERVER_PATH, "--root", root.string(), "--port", "0"},
+            std::vector<std::string>{brenloch::test::BuiltProgram("contentserver").string(), "--root",
+                                     root.string(), "--port", "0"},
             folder_->path() / "server.log");
     }
     static void TearDownTestSuite() {

@@ -12,6 +12,7 @@
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/settings/GameSettings.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/foundation/FrameDriver.h"
@@ -41,8 +42,9 @@ protected:
         std::filesystem::create_directories(content());
         std::ofstream(content() / "settings.json") << settings.dump();
         program_ = std::make_unique<test::ServerProcess>(
-            std::vector<std::string>{BRENLOCH_FAKEBACKEND_PATH, "--content", content().string(), "--port",
-                                     "0", "--log", logFile().string(), "--session-token", kProgramToken},
+            std::vector<std::string>{test::BuiltProgram("fakebackend").string(), "--content",
+                                     content().string(), "--port", "0", "--log", logFile().string(),
+                                     "--session-token", kProgramToken},
             folder_.path() / "output.txt");
         SaveStoreSandbox::ConfigureSettings("http://127.0.0.1:" + std::to_string(program_->port()) + "/api/");
     }

@@ -177,6 +177,28 @@ TEST(MulticastEventTest, HandlerAddedWhileRaisedRunsFromTheNextRaise) {
     EXPECT_EQ(late, 1);
 }
 
+TEST(MulticastEventTest, ASubscribedHandlerRunsUntilItsSubscriptionGoes) {
+    engine::MulticastEvent<> ping;
+    int calls = 0;
+    {
+        const auto subscription = ping.Subscribe([&calls] { ++calls; });
+        ping.Invoke();
+    }
+    ping.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ping.handlerCount(), 0u);
+}
+
+TEST(MulticastEventTest, ASubscriptionOutlivingItsEventRemovesNothing) {
+    engine::EventSubscription subscription;
+    {
+        engine::MulticastEvent<> ping;
+        subscription = ping.Subscribe([] {});
+    }
+    subscription.Reset();
+    SUCCEED() << "the event was gone; removing from it did nothing";
+}
+
 TEST(MulticastEventTest, ThrowingHandlerIsLoggedAndTheOthersRun) {
     brenloch::test::EngineWorld world;
     engine::MulticastEvent<> ping;

@@ -14,6 +14,7 @@
 #include "platform/input/legacy/InputAxesFile.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST_F(InputAxesTest, AContentFolderWithoutAnAxesFileHasNoAxesAndSaysSoWhenOneIs
 }
 
 TEST_F(InputAxesTest, TheBundledAxesFileLoadsTheMouseAndMovementAxes) {
-    UseContent(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+    UseContent(brenloch::test::SourceDir() / "content");
     Frame({InputEvent::KeyDown(Key::W), InputEvent::KeyDown(Key::LeftArrow), InputEvent::MouseMove({10, 20}),
            InputEvent::MouseScroll({0, 120})});
     EXPECT_GT(Input::GetAxis("Vertical"), 0.0f);

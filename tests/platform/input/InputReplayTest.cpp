@@ -8,6 +8,7 @@
 #include "platform/input/devices/Touchscreen.h"
 #include "platform/input/events/InputReplay.h"
 #include "tests/platform/input/InputTestFixture.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST(InputReplayParse, BadLinesNameTheFileLineAndProblem) {
 
 // The indented example under the README's "Replay files" heading, as it stands.
 std::string ReadmeReplayExample() {
-    std::ifstream readme(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "README.md");
+    std::ifstream readme(brenloch::test::SourceDir() / "README.md");
     std::string example;
     bool inSection = false;
     for (std::string line; std::getline(readme, line);) {

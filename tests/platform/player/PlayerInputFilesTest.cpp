@@ -51,7 +51,8 @@ struct StartFile {
 class PlayerStartFileTest : public PlayerInputFilesTest, public testing::WithParamInterface<StartFile> {};
 
 TEST_P(PlayerStartFileTest, APipeDeviceFolderOrOversizedFileInItsPlaceStopsTheStartNamingIt) {
-    const auto& [name, startFile, limit] = GetParam();
+    const auto& [name, startFile, fileLimit] = GetParam();
+    const std::uintmax_t limit = fileLimit;
     const struct {
         const char* kind;
         std::function<void(const std::filesystem::path& file)> make;

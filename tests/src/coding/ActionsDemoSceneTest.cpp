@@ -18,6 +18,7 @@
 #include "tests/src/coding/actions/ActionMachine.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/VectorExpectations.h"
 
 extern "C" void BrenlochRegisterTypes();
@@ -42,7 +43,7 @@ protected:
         BrenlochRegisterTypes();
         engine::Screen::ResetState();
         engine::Screen::SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::ContentFolder::Use(brenloch::test::SourceDir() / "content");
         engine::InputSystem::Reset();
         engine::SceneFileReader::LoadText(engine::ContentFolder::Read(kScene), kScene);
     }

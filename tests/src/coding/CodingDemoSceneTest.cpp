@@ -14,6 +14,7 @@
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 #include "tests/support/KeyboardTyping.h"
+#include "tests/support/ProjectPaths.h"
 
 extern "C" void BrenlochRegisterTypes();
 
@@ -31,7 +32,7 @@ protected:
 
     CodingDemoSceneTest() {
         BrenlochRegisterTypes();
-        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::ContentFolder::Use(brenloch::test::SourceDir() / "content");
         engine::SceneFileReader::LoadText(engine::ContentFolder::Read(kScene), kScene);
     }
     ~CodingDemoSceneTest() override { engine::ContentFolder::Use(previousContent_); }

@@ -29,6 +29,7 @@
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 #include "tests/support/KeyboardTyping.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 extern "C" void BrenlochRegisterTypes();
@@ -56,7 +57,7 @@ constexpr engine::Vector2 kDemoLevelRunButton{960, 160};
 class DemoLevelSceneTest : public ::testing::Test {
 protected:
     DemoLevelSceneTest() {
-        const std::filesystem::path content = std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content";
+        const std::filesystem::path content = test::SourceDir() / "content";
         BrenlochRegisterTypes();
         engine::ContentFolder::Use(content);
         engine::LayerTable::SetCurrent(engine::LayerTable::LoadFromContent(content));

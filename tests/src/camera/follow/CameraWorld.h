@@ -18,6 +18,7 @@
 #include "platform/input/devices/ControlPath.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/ProjectPaths.h"
 
 namespace brenloch::test::camera {
 
@@ -63,7 +64,7 @@ protected:
     ~CameraTest() override { engine::ContentFolder::Use(previousContent_); }
 
     static void ResetInputWithBundledAxes() {
-        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::ContentFolder::Use(test::SourceDir() / "content");
         engine::InputSystem::Reset();
     }
 

@@ -12,6 +12,7 @@
 #include "src/camera/touch/TouchGestureReader.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/ProjectPaths.h"
 
 namespace brenloch::test {
 
@@ -26,7 +27,7 @@ public:
 
     explicit TouchCameraScene(View view = View::OrthographicXY) {
         engine::Screen::SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::ContentFolder::Use(test::SourceDir() / "content");
         auto object = engine::GameObject::Create("TouchCamera");
         object->SetActive(false);
         camera = object->AddComponent<engine::Camera>();

@@ -94,7 +94,9 @@ TEST(StreamingChunk, IsVisibleWhenItsBoxMeetsTheCameraView) {
 
 TEST_F(ChunkStreamerTest, ImpossibleGridSettingsAreReportedAndStreamNothing) {
     const std::vector<std::pair<float, float>> sizes = {{0.0f, 100.0f}, {100.0f, -1.0f}, {0.0001f, 0.0001f}};
-    for (const auto& [sizeX, sizeZ] : sizes) {
+    for (const auto& size : sizes) {
+        const float sizeX = size.first;
+        const float sizeZ = size.second;
         world.log().Clear();
         MakeStreamer({50.0f, 0.0f, 50.0f}, [&](ChunkStreamer& s) {
             s.chunkSizeX = sizeX;

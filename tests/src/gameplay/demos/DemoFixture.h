@@ -14,6 +14,7 @@
 #include "src/gameplay/demos/DemoTypes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/ProjectPaths.h"
 
 namespace brenloch::test {
 
@@ -23,7 +24,7 @@ class DemoFixture : public testing::Test {
 protected:
     explicit DemoFixture(double frameDelta = engine::VirtualClock::kDefaultFrameDelta) : world(frameDelta) {
         RegisterDemoTypes();
-        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::ContentFolder::Use(test::SourceDir() / "content");
     }
     ~DemoFixture() override { engine::ContentFolder::Use(previousContent_); }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tests/src/player/input/ReplayContent.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
     PlayerRun RunWithReplay(const std::string& replay) {
         const auto replayFile = folder.path() / "level.replay";
         brenloch::test::player_input::WriteFile(replayFile, replay);
-        const std::string command = std::string("'") + BRENLOCH_PLAYER_PATH + "' --content '" +
+        const std::string command = "'" + brenloch::test::BuiltProgram("player").string() + "' --content '" +
                                     (folder.path() / "content").string() + "' --data '" +
                                     (folder.path() / "data").string() + "' --frames 10 --replay '" +
                                     replayFile.string() + "' 2>&1";

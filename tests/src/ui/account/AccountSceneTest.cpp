@@ -13,6 +13,7 @@
 #include "src/ui/account/start/StartScreen.h"
 #include "src/ui/profile/ProfileWindow.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 extern "C" void BrenlochRegisterTypes();
@@ -22,7 +23,7 @@ namespace {
 
 // The bundled account scene, read as the loading bundle holds it.
 nlohmann::json AccountScene() {
-    std::ifstream file(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content/bundles/loading.bundle.json");
+    std::ifstream file(test::SourceDir() / "content/bundles/loading.bundle.json");
     return nlohmann::json::parse(file).at("scenes").at("scenes/Account.scene.json");
 }
 

@@ -21,6 +21,7 @@
 #include "src/ui/settings/SettingsWindow.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 extern "C" void BrenlochRegisterTypes();
@@ -30,7 +31,7 @@ namespace {
 
 // A scene of the bundled content, read as its bundle holds it.
 void LoadBundledMenuScene(const std::string& bundle, const std::string& scene) {
-    const std::filesystem::path source(BRENLOCH_SOURCE_DIR);
+    const std::filesystem::path source = test::SourceDir();
     std::ifstream file(source / bundle);
     engine::SceneFileReader::Load(nlohmann::json::parse(file).at("scenes").at(scene), scene,
                                   {.sceneHandle = engine::World::Current().activeSceneHandle()});
@@ -46,7 +47,7 @@ class MenuScenesTest : public testing::Test {
 protected:
     // The content's layers, which the level scene's player names.
     MenuScenesTest() {
-        const std::filesystem::path content = std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content";
+        const std::filesystem::path content = test::SourceDir() / "content";
         BrenlochRegisterTypes();
         engine::ContentFolder::Use(content);
         engine::LayerTable::SetCurrent(engine::LayerTable::LoadFromContent(content));

@@ -17,6 +17,7 @@
 #include "platform/render/camera/Camera.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/ProjectPaths.h"
 
 namespace brenloch::test {
 
@@ -31,7 +32,7 @@ protected:
     PointerWorld() : world(1.0 / 60.0) {
         engine::Screen::ResetState();
         engine::Screen::SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        engine::ContentFolder::Use(std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content");
+        engine::ContentFolder::Use(test::SourceDir() / "content");
         engine::InputSystem::Reset();
         cameraObject = engine::GameObject::Create("Camera");
         cameraObject->SetTag(engine::Camera::kMainCameraTag);

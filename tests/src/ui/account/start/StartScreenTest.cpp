@@ -183,7 +183,7 @@ TEST_F(StartScreenTest, AGuestChoiceAfterARefusalKeepsCheckingTheStaleSession) {
     s.menu->Close();
     world_.StepSeconds(0.5);
     int startOpenings = 0;
-    s.start->onOpened.Add([&] { ++startOpenings; });
+    const auto counting = s.start->onOpened.Subscribe([&] { ++startOpenings; });
     PressPlay();
     AwaitFlow();
     ASSERT_TRUE(s.menu->isOpen);
@@ -205,7 +205,7 @@ TEST_F(StartScreenTest, OpeningAgainLeavesOneListenerOnEachButton) {
     s.start->Open();
     s.start->Open();
     int menuOpenings = 0;
-    s.menu->onOpened.Add([&] { ++menuOpenings; });
+    const auto counting = s.menu->onOpened.Subscribe([&] { ++menuOpenings; });
     AccountScreens::Press(s.start->accountButton);
     EXPECT_EQ(menuOpenings, 1);
 }
