@@ -59,9 +59,11 @@ void SceneLoadJob::StartSceneLoad() {
     load_ = SceneManager::LoadSceneAsync(entry, std::move(document), request_.mode);
     load_->SetPriority(operation_->priority());
     load_->SetAllowSceneActivation(request_.activateOnLoad);
-    load_->completed().Add([key = request_.key](AsyncOperation& done) {
-        const Scene& scene = static_cast<SceneLoadOperation&>(done).scene();
-        Debug::Log("Content scene activated: '" + key + "' as scene '" + scene.name() + "'");
+    load_->SetContentKey(request_.key);
+    load_->completed().Add([](AsyncOperation& done) {
+        const auto& load = static_cast<SceneLoadOperation&>(done);
+        Debug::Log("Content scene activated: '" + load.contentKey() + "' as scene '" + load.scene().name() +
+                   "'");
     });
     operation_->result = SceneInstance(load_);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/NullReferenceError.h"
 #include "platform/fsm/Fsm.h"
+#include "platform/fsm/FsmComponent.h"
 
 namespace engine {
 
@@ -16,6 +18,13 @@ void FsmStateAction::MarkFinished() {
         return;
     finished_ = true;
     fsm_->CountFinish();
+}
+
+const Object& FsmStateAction::callbackOwner() const {
+    if (fsm_ == nullptr || fsm_->owner() == nullptr)
+        throw NullReferenceError("'" + typeName_ +
+                                 "' has no machine component for its callbacks to belong to");
+    return *fsm_->owner();
 }
 
 FsmActivation FsmStateAction::activation() const {

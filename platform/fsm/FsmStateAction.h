@@ -8,6 +8,7 @@
 namespace engine {
 
 class Fsm;
+class Object;
 class FsmState;
 
 // Base of every state-machine action. Its settings are public fields declared in the type's Reflect;
@@ -33,6 +34,9 @@ public:
     FsmActivation activation() const;
 
     Fsm& fsm() const { return *fsm_; }
+    // The engine object this action's callbacks belong to: the component that holds its machine. A
+    // handler or tween completion registered with it keeps the action allocated while it waits.
+    const Object& callbackOwner() const;
     FsmState& state() const { return *state_; }
     // The registered name of the action's type, for messages.
     const std::string& typeName() const { return typeName_; }

@@ -48,11 +48,11 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCallback(OwnedCallback<> callback) {
     return Append(Tweens::DelayedCall(0.0f, std::move(callback)));
 }
 
-Sequence& Sequence::InsertCallback(float position, std::function<void()> callback) {
+Sequence& Sequence::InsertCallback(float position, OwnedCallback<> callback) {
     return Insert(position, Tweens::DelayedCall(0.0f, std::move(callback)));
 }
 

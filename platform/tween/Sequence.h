@@ -24,8 +24,8 @@ public:
     Sequence& Prepend(const Tween& tween);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float position, std::function<void()> callback);
+    Sequence& AppendCallback(OwnedCallback<> callback);
+    Sequence& InsertCallback(float position, OwnedCallback<> callback);
 
 private:
     explicit Sequence(std::shared_ptr<SequenceCore> core);

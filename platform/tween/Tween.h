@@ -6,6 +6,7 @@
 
 #include "platform/core/async/WaitUntil.h"
 #include "platform/core/math/AnimationCurve.h"
+#include "platform/core/object/OwnedCallback.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/LoopType.h"
@@ -20,7 +21,8 @@ class TweenCore;
 // tween: it is inactive and every operation on it does nothing, as on a tween that has ended.
 class Tween {
 public:
-    using Callback = std::function<void()>;
+    // Given with the object it belongs to: tween.OnComplete({*this, [this] { ... }}).
+    using Callback = OwnedCallback<>;
 
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenCore> core);

@@ -119,7 +119,15 @@ void TweenCore::MarkKilled() {
     if (!killed_) {
         killed_ = true;
         Invoke(onKill_);
+        ReleaseCallbacks();
     }
+}
+
+void TweenCore::ReleaseCallbacks() {
+    onStart_ = {};
+    onUpdate_ = {};
+    onComplete_ = {};
+    onKill_ = {};
 }
 
 float TweenCore::EasedFactor(float localTime) const {
@@ -138,12 +146,14 @@ void TweenCore::Invoke(const Callback& callback) {
     if (!callback) {
         return;
     }
+    // A copy: the callback may kill this tween, which lets go of the callbacks it holds.
+    const Callback running = callback;
     try {
-        callback();
+        running();
     } catch (const std::exception& error) {
-        Debug::LogException(std::string("Tween callback failed: ") + error.what());
+        Debug::LogException(std::string("Tween callback failed: ") + error.what(), running.owner());
     } catch (...) {
-        Debug::LogException("Tween callback failed with an unknown exception");
+        Debug::LogException("Tween callback failed with an unknown exception", running.owner());
     }
 }
 

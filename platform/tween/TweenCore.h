@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/math/AnimationCurve.h"
+#include "platform/core/object/OwnedCallback.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/LoopType.h"
@@ -18,7 +19,7 @@ class SequenceCore;
 // (Tween, Sequence) and the TweenManager share it, so a handle outlives the tween safely.
 class TweenCore {
 public:
-    using Callback = std::function<void()>;
+    using Callback = OwnedCallback<>;
     using LifeCheck = std::function<bool()>;
     static constexpr int infiniteLoops = -1;
 
@@ -76,7 +77,8 @@ protected:
     bool relative() const { return relative_; }
     LoopType loopType() const { return loopType_; }
     void SetDuration(float duration) { duration_ = duration; }
-    // Runs a user callback; an exception is logged instead of unwinding through the tween update.
+    // Runs a user callback; an exception is logged with its owner instead of unwinding through the
+    // tween update.
     void Invoke(const Callback& callback);
 
 private:
@@ -88,6 +90,9 @@ private:
     void RenderLoopAt(float tweenTime);
     void Finish();
     void MarkKilled();
+    // An ended tween calls nothing more: it lets go of its callbacks and the owners they keep, so a
+    // handle kept by an owner makes no cycle with it.
+    void ReleaseCallbacks();
 
     float delay_ = 0.0f;
     float duration_ = 0.0f;

@@ -63,7 +63,7 @@ Tween Tweens::ToAlpha(Getter<Color> getter, Setter<Color> setter, float endAlpha
     return Register<float>(readAlpha, writeAlpha, endAlpha, duration);
 }
 
-Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+Tween Tweens::Float(float from, float to, float duration, OwnedCallback<float> onValue) {
     auto current = std::make_shared<float>(from);
     auto write = [current, onValue = std::move(onValue)](const float& value) {
         *current = value;
@@ -74,7 +74,7 @@ Tween Tweens::Float(float from, float to, float duration, std::function<void(flo
     return Register<float>([current] { return *current; }, write, to, duration);
 }
 
-Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+Tween Tweens::DelayedCall(float delay, OwnedCallback<> callback, bool ignoreTimeScale) {
     auto core = std::make_shared<EmptyTween>();
     core->SetDelay(delay);
     core->SetIgnoreTimeScale(ignoreTimeScale);

@@ -32,10 +32,10 @@ public:
     static Tween ToAlpha(Getter<Color> getter, Setter<Color> setter, float endAlpha, float duration);
 
     // A float that is not stored anywhere: onValue receives each value from `from` to `to`.
-    static Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
+    static Tween Float(float from, float to, float duration, OwnedCallback<float> onValue);
 
     // Calls callback once after delay seconds (unscaled real time by default).
-    static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
+    static Tween DelayedCall(float delay, OwnedCallback<> callback, bool ignoreTimeScale = true);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/core/loop/RunGuarded.h"
 #include "platform/core/object/EventSubscription.h"
 #include "platform/core/object/Object.h"
+#include "platform/core/object/OwnedCallback.h"
 
 namespace engine {
 
@@ -16,26 +17,27 @@ namespace engine {
 // in the order they were added. A handler may add or remove handlers (itself included) while it
 // runs: removed ones are not called any more, added ones from the next Invoke on. An exception in
 // a handler is logged (with the handler's object, if it has one) and the others still run.
+// A handler is added with the object it belongs to (event.Add(*this, &Type::Method) or
+// event.Add(*this, [this] { ... })), which it keeps allocated while it is added; only a handler that
+// captures nothing goes without one.
 template <class... Args>
 class MulticastEvent {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = OwnedCallback<Args...>;
     // Identifies an added handler, for Remove.
     using HandlerId = int;
 
-    HandlerId Add(Handler handler) { return AddEntry(std::move(handler), nullptr); }
-    // A handler on a method of an engine object: the object's storage is kept while the handler is
-    // added, so the call is safe even after the object was destroyed.
-    template <class T, class C, class R, class... P>
-    requires std::is_base_of_v<C, T> && std::is_base_of_v<Object, T> HandlerId Add(T& target,
-                                                                                   R (C::*method)(P...)) {
-        std::shared_ptr<Object> keep = target.weak_from_this().lock();
-        T* object = &target;
-        return AddEntry([object, method](Args... args) { (object->*method)(args...); }, std::move(keep));
+    HandlerId Add(Handler handler) { return AddEntry(std::move(handler)); }
+    template <class Owner, class F>
+    HandlerId Add(Owner& owner, F&& function) {
+        return AddEntry(Handler(owner, std::forward<F>(function)));
     }
-    // A handler removed when the returned subscription goes, for one that captures a scope's locals.
-    [[nodiscard]] EventSubscription Subscribe(Handler handler) {
-        const HandlerId id = Add(std::move(handler));
+    // A handler removed when the returned subscription goes, for one that captures a scope's locals
+    // (a test's): it may capture anything that outlives the subscription.
+    template <class F>
+    requires std::invocable<F&, Args...>
+    [[nodiscard]] EventSubscription Subscribe(F function) {
+        const HandlerId id = AddEntry(Handler(ScopedHandlerKey{}, std::move(function)));
         return EventSubscription([state = std::weak_ptr<State>(state_), id] {
             if (const auto live = state.lock())
                 live->Remove(id);
@@ -44,8 +46,7 @@ public:
     bool Remove(HandlerId id) { return state_->Remove(id); }
     void Clear() {
         for (auto& entry : state_->entries) {
-            entry.handler = nullptr;
-            entry.keepAlive.reset();
+            entry.handler = {};
         }
         state_->removed = state_->entries.size();
     }
@@ -59,9 +60,9 @@ public:
         const std::size_t count = state->entries.size();
         ++state->raising;
         for (std::size_t i = 0; i < count; ++i) {
-            Handler handler = state->entries[i].handler;
+            const Handler handler = state->entries[i].handler;
             if (handler)
-                RunGuarded(state->entries[i].keepAlive.get(), [&] { handler(args...); });
+                RunGuarded(handler.owner(), [&] { handler(args...); });
         }
         --state->raising;
     }
@@ -70,14 +71,12 @@ private:
     struct Entry {
         HandlerId id;
         Handler handler;
-        std::shared_ptr<Object> keepAlive;
     };
     struct State {
         bool Remove(HandlerId id) {
             for (auto& entry : entries) {
                 if (entry.id == id && entry.handler) {
-                    entry.handler = nullptr;
-                    entry.keepAlive.reset();
+                    entry.handler = {};
                     ++removed;
                     return true;
                 }
@@ -96,9 +95,9 @@ private:
         int raising = 0;
     };
 
-    HandlerId AddEntry(Handler handler, std::shared_ptr<Object> keepAlive) {
+    HandlerId AddEntry(Handler handler) {
         const HandlerId id = nextId_++;
-        state_->entries.push_back({id, std::move(handler), std::move(keepAlive)});
+        state_->entries.push_back({id, std::move(handler)});
         return id;
     }
 

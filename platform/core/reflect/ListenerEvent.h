@@ -22,7 +22,19 @@ class ListenerEvent {
 public:
     using HandlerId = typename MulticastEvent<Args...>::HandlerId;
 
-    HandlerId AddListener(std::function<void(Args...)> listener) { return runtime_.Add(std::move(listener)); }
+    // A run-time listener, added with the object it belongs to as MulticastEvent's handlers are.
+    HandlerId AddListener(typename MulticastEvent<Args...>::Handler listener) {
+        return runtime_.Add(std::move(listener));
+    }
+    template <class Owner, class F>
+    HandlerId AddListener(Owner& owner, F&& listener) {
+        return runtime_.Add(owner, std::forward<F>(listener));
+    }
+    // A listener removed when the returned subscription goes, for one that captures a scope's locals.
+    template <class F>
+    [[nodiscard]] EventSubscription SubscribeListener(F listener) {
+        return runtime_.Subscribe(std::move(listener));
+    }
     bool RemoveListener(HandlerId id) { return runtime_.Remove(id); }
     // Removes the run-time listeners; persistent ones stay, as with the engine.
     void RemoveAllListeners() { runtime_.Clear(); }

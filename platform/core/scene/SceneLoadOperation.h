@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/async/AsyncOperation.h"
 #include "platform/core/scene/Scene.h"
 
@@ -17,10 +19,14 @@ public:
     // The scene this load created; invalid until it is done, and after a load that failed.
     const Scene& scene() const { return scene_; }
     void SetScene(const Scene& scene) { scene_ = scene; }
+    // The content key the scene was loaded by; empty for a scene of the build.
+    const std::string& contentKey() const { return contentKey_; }
+    void SetContentKey(std::string key) { contentKey_ = std::move(key); }
 
 private:
     bool allowSceneActivation_ = true;
     Scene scene_;
+    std::string contentKey_;
 };
 
 }  // namespace engine

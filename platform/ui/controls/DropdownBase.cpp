@@ -100,7 +100,7 @@ void DropdownBase::AddItem(const Toggle& itemTemplate, int index) {
     ShowItemText(*item, text);
     const Ref<Toggle> toggle = item->GetComponent<Toggle>();
     toggle->SetIsOnWithoutNotify(index == value_);
-    toggle->onValueChanged().AddListener([this, index](bool on) {
+    toggle->onValueChanged().AddListener(*this, [this, index](bool on) {
         if (!on)
             return;
         SetValue(index);

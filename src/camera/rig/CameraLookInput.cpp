@@ -28,7 +28,7 @@ void CameraLookInput::OnEnable() {
             if (self != nullptr)
                 (self.get()->*callback)(context);
         };
-        subscriptions_[i] = {action->performed().Add(feed), action->canceled().Add(feed)};
+        subscriptions_[i] = {action->performed().Add(*this, feed), action->canceled().Add(*this, feed)};
         action->Enable();
     }
 }

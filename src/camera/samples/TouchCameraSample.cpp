@@ -102,17 +102,18 @@ void TouchCameraSample::SubscribePicking() {
     if (picker_ == nullptr)
         return;
     PickDragController& picker = *picker_;
-    picker.ItemSelected.AddListener([this](Ref<Transform> item) { OnItemSelected(item); });
+    picker.ItemSelected.AddListener(*this, [this](Ref<Transform> item) { OnItemSelected(item); });
     picker.ItemSelectedInfo.AddListener(
-        [this](std::shared_ptr<const SelectionInfo> info) { OnItemSelectedInfo(info); });
-    picker.ItemDeselected.AddListener([this](Ref<Transform> item) { OnItemDeselected(item); });
-    picker.ItemDragBegan.AddListener([this](Ref<Transform> item) { OnItemDragBegan(item); });
-    picker.ItemDragged.AddListener([this](Ref<Transform> item) { OnItemDragged(item); });
+        *this, [this](std::shared_ptr<const SelectionInfo> info) { OnItemSelectedInfo(info); });
+    picker.ItemDeselected.AddListener(*this, [this](Ref<Transform> item) { OnItemDeselected(item); });
+    picker.ItemDragBegan.AddListener(*this, [this](Ref<Transform> item) { OnItemDragBegan(item); });
+    picker.ItemDragged.AddListener(*this, [this](Ref<Transform> item) { OnItemDragged(item); });
     picker.ItemDragEnded.AddListener(
-        [this](Vector3 start, Ref<Transform> item) { OnItemDragEnded(start, item); });
+        *this, [this](Vector3 start, Ref<Transform> item) { OnItemDragEnded(start, item); });
     if (controller_ != nullptr) {
-        controller_->ObjectTapped.AddListener([this](engine::RaycastHit hit) { OnObjectTapped(hit); });
-        controller_->ObjectTapped2D.AddListener([this](engine::RaycastHit2D hit) { OnObjectTapped2D(hit); });
+        controller_->ObjectTapped.AddListener(*this, [this](engine::RaycastHit hit) { OnObjectTapped(hit); });
+        controller_->ObjectTapped2D.AddListener(*this,
+                                                [this](engine::RaycastHit2D hit) { OnObjectTapped2D(hit); });
     }
 }
 
@@ -120,27 +121,27 @@ void TouchCameraSample::SubscribeLoggers() {
     if (reader_ == nullptr)
         return;
     TouchGestureReader& reader = *reader_;
-    reader.Tapped.Add([this](Vector3 at, bool isDouble, bool isLong) {
+    reader.Tapped.Add(*this, [this](Vector3 at, bool isDouble, bool isLong) {
         const std::string line =
             "Tapped: " + Text(at) + " double " + Text(isDouble) + " long " + Text(isLong);
         Debug::Log(line, this);
         ShowEventLine(line);
     });
-    reader.DragStarted.Add([this](Vector3 at, bool isLong) {
+    reader.DragStarted.Add(*this, [this](Vector3 at, bool isLong) {
         ShowEventLine("Drag started: " + Text(at) + " long " + Text(isLong));
     });
-    reader.DragEnded.Add([this](Vector3 at, Vector3 mean) {
+    reader.DragEnded.Add(*this, [this](Vector3 at, Vector3 mean) {
         ShowEventLine("Drag ended: " + Text(at) + " movement " + Text(mean));
     });
-    reader.DragMoved.Add([this](Vector3 start, Vector3 current, Vector3) {
+    reader.DragMoved.Add(*this, [this](Vector3 start, Vector3 current, Vector3) {
         ShowEventLine("Drag moved: " + Text(start) + " to " + Text(current));
     });
-    reader.PointerPressed.Add([this](Vector3 at) { ShowEventLine("Pointer pressed: " + Text(at)); });
-    reader.PinchStarted.Add([this](Vector3 centre, float start) {
+    reader.PointerPressed.Add(*this, [this](Vector3 at) { ShowEventLine("Pointer pressed: " + Text(at)); });
+    reader.PinchStarted.Add(*this, [this](Vector3 centre, float start) {
         ShowEventLine("Pinch started: " + Text(centre) + " distance " + Text(start));
     });
-    reader.PinchEnded.Add([this] { ShowEventLine("Pinch ended"); });
-    reader.PinchInfoChanged.Add([this](const PinchInfo& info) {
+    reader.PinchEnded.Add(*this, [this] { ShowEventLine("Pinch ended"); });
+    reader.PinchInfoChanged.Add(*this, [this](const PinchInfo& info) {
         ShowEventLine("Pinch: " + Text(info.centre) + " distance " + Text(info.distance) + " start " +
                       Text(info.startDistance));
     });

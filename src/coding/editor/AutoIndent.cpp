@@ -33,7 +33,7 @@ void AutoIndent::Subscribe() {
     if (listener_ >= 0 || editor == nullptr || editor->inputField == nullptr)
         return;
     listener_ = editor->inputField->onValueChanged().AddListener(
-        [this](const std::string& text) { OnTextChanged(text); });
+        *this, [this](const std::string& text) { OnTextChanged(text); });
 }
 
 void AutoIndent::OnTextChanged(const std::string& newText) {

@@ -28,8 +28,9 @@ void CodeEditor::Start() {
         return;
     }
     highlighter_ = std::make_unique<SyntaxHighlighter>(keywords);
-    changedListener_ = inputField->onValueChanged().AddListener([this](const std::string&) { Refresh(); });
-    submitListener_ = inputField->onSubmit().AddListener([this](const std::string&) { Refresh(); });
+    changedListener_ =
+        inputField->onValueChanged().AddListener(*this, [this](const std::string&) { Refresh(); });
+    submitListener_ = inputField->onSubmit().AddListener(*this, [this](const std::string&) { Refresh(); });
     Refresh();
 }
 

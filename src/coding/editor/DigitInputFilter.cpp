@@ -16,7 +16,7 @@ ENGINE_REFLECTION(DigitInputFilter);
 void DigitInputFilter::Start() {
     if (source == nullptr)
         return;
-    listener_ = source->onValueChanged().AddListener([this](const std::string& text) {
+    listener_ = source->onValueChanged().AddListener(*this, [this](const std::string& text) {
         if (target != nullptr)
             target->SetText(Filter(text));
     });

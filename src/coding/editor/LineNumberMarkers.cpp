@@ -19,7 +19,7 @@ void LineNumberMarkers::Start() {
     inputField = GetComponent<engine::TMP_InputField>();
     if (inputField == nullptr)
         return;
-    listener_ = inputField->onValueChanged().AddListener([this](const std::string&) {
+    listener_ = inputField->onValueChanged().AddListener(*this, [this](const std::string&) {
         UpdateLineNumbers();
         ApplyMarkers();
     });

@@ -14,7 +14,8 @@ ENGINE_REFLECTION(MarkupRewriter);
 void MarkupRewriter::Start() {
     inputField = GetComponent<engine::TMP_InputField>();
     if (inputField != nullptr)
-        listener_ = inputField->onValueChanged().AddListener([this](const std::string& text) { Show(text); });
+        listener_ =
+            inputField->onValueChanged().AddListener(*this, [this](const std::string& text) { Show(text); });
 }
 
 void MarkupRewriter::OnDestroy() {

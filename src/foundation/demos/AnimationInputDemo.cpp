@@ -17,11 +17,11 @@ void AnimationInputDemo::Start() {
     sequenceAction.RequireAction().Enable();
     triggerAction.RequireAction().Enable();
     const engine::Ref<AnimationInputDemo> self(this);
-    sequenceHandle_ = sequenceAction.RequireAction().started().Add([self](const auto& context) {
+    sequenceHandle_ = sequenceAction.RequireAction().started().Add(*this, [self](const auto& context) {
         if (self != nullptr)
             self->OnSequenceAction(context);
     });
-    triggerHandle_ = triggerAction.RequireAction().started().Add([self](const auto& context) {
+    triggerHandle_ = triggerAction.RequireAction().started().Add(*this, [self](const auto& context) {
         if (self != nullptr)
             self->OnTriggerAction(context);
     });

@@ -294,10 +294,10 @@ void ChunkStreamer::FadeOutOverlay() {
         .SetUpdate(true)
         .SetTarget(overlay.get())
         .SetLink(overlay->gameObject())
-        .OnComplete([overlay] {
-            if (overlay != nullptr)
-                overlay->SetBlocksRaycasts(false);
-        });
+        .OnComplete({*this, [overlay] {
+                         if (overlay != nullptr)
+                             overlay->SetBlocksRaycasts(false);
+                     }});
 }
 
 engine::Coroutine ChunkStreamer::LoadChunksInRange() {

@@ -24,7 +24,7 @@ void VersionCheck::Awake() {
         engine::Debug::LogError("VersionCheck has no dialog to show an update with", this);
         return;
     }
-    answerHandle_ = dialog->Answered().Add([handler = answerHandler] { handler->OnAnswer(); });
+    answerHandle_ = dialog->Answered().Add(*this, [handler = answerHandler] { handler->OnAnswer(); });
 }
 
 void VersionCheck::OnDestroy() {
@@ -50,7 +50,7 @@ engine::Task<bool> VersionCheck::CheckAsync() {
 engine::Task<bool> VersionCheck::ShowAndWaitForClose(VersionRecord record) {
     engine::TaskCompletionSource<bool> closed;
     auto handle = std::make_shared<engine::MulticastEvent<>::HandlerId>();
-    *handle = dialog->onClosed.Add([closed, handle, window = dialog]() mutable {
+    *handle = dialog->onClosed.Add(*this, [closed, handle, window = dialog]() mutable {
         if (window != nullptr)
             window->onClosed.Remove(*handle);
         closed.TrySetResult(true);

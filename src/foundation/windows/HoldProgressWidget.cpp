@@ -52,10 +52,10 @@ void HoldProgressWidget::SetIcon(const std::string& text) {
 void HoldProgressWidget::Clear() {
     revealTimer.Kill();
     engine::Ref<engine::GameObject> widget(gameObject());
-    revealTimer = engine::Tweens::DelayedCall(revealDelay, [widget] {
-        if (widget != nullptr)
-            widget->SetActive(true);
-    });
+    revealTimer = engine::Tweens::DelayedCall(revealDelay, {*this, [widget] {
+                                                                if (widget != nullptr)
+                                                                    widget->SetActive(true);
+                                                            }});
     revealTimer.SetLink(gameObject());
 }
 

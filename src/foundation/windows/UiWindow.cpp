@@ -50,10 +50,10 @@ void UiWindow::Fade() {
         FadeTo(1.0f, openDuration, openDelay);
     } else {
         FadeTo(0.0f, closeDuration, closeDelay);
-        fade_.OnComplete([window = engine::Ref<engine::GameObject>(gameObject())] {
-            if (window != nullptr)
-                window->SetActive(false);
-        });
+        fade_.OnComplete({*this, [window = engine::Ref<engine::GameObject>(gameObject())] {
+                              if (window != nullptr)
+                                  window->SetActive(false);
+                          }});
     }
 }
 

@@ -56,7 +56,7 @@ protected:
     static void CallOnClick(const engine::Ref<engine::Button>& button, W& window, void (W::*action)()) {
         if (button == nullptr)
             return;
-        button->onClick().AddListener([self = engine::Ref<W>(&window), action] {
+        button->onClick().AddListener(window, [self = engine::Ref<W>(&window), action] {
             if (self != nullptr)
                 ((*self).*action)();
         });

@@ -43,10 +43,11 @@ void WindowManager::Register(const engine::Ref<UiWindow>& window) {
 void WindowManager::Start() {
     if (engine::InputAction* action = openAction.action()) {
         action->Enable();
-        openActionHandle_ = action->started().Add([self = engine::Ref<WindowManager>(this)](const auto&) {
-            if (self != nullptr)
-                self->OnOpenAction();
-        });
+        openActionHandle_ =
+            action->started().Add(*this, [self = engine::Ref<WindowManager>(this)](const auto&) {
+                if (self != nullptr)
+                    self->OnOpenAction();
+            });
     }
     SubscribeToModes();
     SetUpHud();

@@ -56,13 +56,13 @@ void DebrisScatter::TakeDamage(int amount, engine::Ref<engine::Transform> source
 
 void DebrisScatter::ScheduleRefill() {
     pendingRefill_.Kill();
-    pendingRefill_ = engine::Tweens::DelayedCall(
-        kRefillSeconds,
-        [self = engine::Ref<DebrisScatter>(this)] {
-            if (self != nullptr && !self->isDead())
-                self->SetCurrent(self->maximum);
-        },
-        true);
+    pendingRefill_ = engine::Tweens::DelayedCall(kRefillSeconds,
+                                                 {*this,
+                                                  [self = engine::Ref<DebrisScatter>(this)] {
+                                                      if (self != nullptr && !self->isDead())
+                                                          self->SetCurrent(self->maximum);
+                                                  }},
+                                                 true);
     pendingRefill_.SetLink(gameObject());
 }
 

@@ -15,14 +15,14 @@ void FadeTeleporter::OnTriggerEnter(engine::Collider& other) {
         return;
     if (engine::Ref<WindowManager> manager = WindowManager::Instance())
         manager->Open(WindowManager::kCurtainWindowName);
-    engine::Tweens::DelayedCall(kTeleportDelaySeconds, [self = engine::Ref<FadeTeleporter>(this)] {
-        if (self != nullptr)
-            self->Teleport();
-    });
-    engine::Tweens::DelayedCall(eventDelay, [self = engine::Ref<FadeTeleporter>(this)] {
-        if (self != nullptr)
-            self->arrivedEvent.Invoke();
-    });
+    engine::Tweens::DelayedCall(kTeleportDelaySeconds, {*this, [self = engine::Ref<FadeTeleporter>(this)] {
+                                                            if (self != nullptr)
+                                                                self->Teleport();
+                                                        }});
+    engine::Tweens::DelayedCall(eventDelay, {*this, [self = engine::Ref<FadeTeleporter>(this)] {
+                                                 if (self != nullptr)
+                                                     self->arrivedEvent.Invoke();
+                                             }});
 }
 
 void FadeTeleporter::Teleport() {

@@ -17,10 +17,11 @@ namespace brenloch {
 
 void MessageTrigger::Start() {
     if (engine::InputAction* action = interactAction.action()) {
-        startedHandle_ = action->started().Add([self = engine::Ref<MessageTrigger>(this)](const auto&) {
-            if (self != nullptr && self->inside_ && !self->openOnEnter)
-                self->Show();
-        });
+        startedHandle_ =
+            action->started().Add(*this, [self = engine::Ref<MessageTrigger>(this)](const auto&) {
+                if (self != nullptr && self->inside_ && !self->openOnEnter)
+                    self->Show();
+            });
     }
 }
 
@@ -84,7 +85,7 @@ void MessageTrigger::Show() {
 
 void MessageTrigger::WatchForClose(MessageWindow& window) {
     auto handler = std::make_shared<engine::MulticastEvent<>::HandlerId>(0);
-    *handler = window.finished.Add([windowRef = engine::Ref<MessageWindow>(&window), handler] {
+    *handler = window.finished.Add(*this, [windowRef = engine::Ref<MessageWindow>(&window), handler] {
         if (windowRef != nullptr)
             windowRef->finished.Remove(*handler);
         SetMainHudShown(true);

@@ -21,7 +21,7 @@ void WindowStation::Start() {
         Play();
     SetActionEnabled(interactAction, true);
     if (engine::InputAction* action = interactAction.action()) {
-        startedHandle_ = action->started().Add([self = engine::Ref<WindowStation>(this)](const auto&) {
+        startedHandle_ = action->started().Add(*this, [self = engine::Ref<WindowStation>(this)](const auto&) {
             if (self != nullptr)
                 self->StartCoroutine(self->HoldPress());
         });

@@ -59,10 +59,10 @@ void FallingDrop::Land() {
         impactVolume_->Rearm();
         impactVolume_->SetEnabled(true);
     }
-    engine::Tweens::DelayedCall(kLandedSeconds, [self = engine::Ref<FallingDrop>(this)] {
-        if (self != nullptr)
-            self->gameObject().SetActive(false);
-    });
+    engine::Tweens::DelayedCall(kLandedSeconds, {*this, [self = engine::Ref<FallingDrop>(this)] {
+                                                     if (self != nullptr)
+                                                         self->gameObject().SetActive(false);
+                                                 }});
 }
 
 void FallingDrop::ResetDrop() {

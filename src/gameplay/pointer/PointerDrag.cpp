@@ -22,11 +22,11 @@ void PointerDrag::OnEnable() {
         return;
     press->Enable();
     const engine::Ref<PointerDrag> self(this);
-    startedHandle_ = press->started().Add([self](const auto&) {
+    startedHandle_ = press->started().Add(*this, [self](const auto&) {
         if (self != nullptr)
             self->Begin();
     });
-    canceledHandle_ = press->canceled().Add([self](const auto&) {
+    canceledHandle_ = press->canceled().Add(*this, [self](const auto&) {
         if (self != nullptr)
             self->End();
     });

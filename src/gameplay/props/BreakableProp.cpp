@@ -54,10 +54,10 @@ void BreakableProp::Jump() {
     }
     engine::TransformTweens::Jump(own, jumpTarget, jumpPower, 1, jumpDuration)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self = engine::Ref<BreakableProp>(this)] {
-            if (self != nullptr)
-                self->Break();
-        });
+        .OnComplete({*this, [self = engine::Ref<BreakableProp>(this)] {
+                         if (self != nullptr)
+                             self->Break();
+                     }});
 }
 
 void BreakableProp::Break() {

@@ -184,16 +184,16 @@ void ShatterableObject::Reassemble() {
         engine::TransformTweens::Scale(piece, rest_[i].scale, kRebuildSeconds);
     }
     const engine::Ref<ShatterableObject> self(this);
-    engine::Tweens::DelayedCall(
-        kRebuildSeconds,
-        [self] {
-            if (self == nullptr)
-                return;
-            if (self->collider_ != nullptr)
-                self->collider_->SetEnabled(true);
-            self->broken_ = false;
-        },
-        true);
+    engine::Tweens::DelayedCall(kRebuildSeconds,
+                                {*this,
+                                 [self] {
+                                     if (self == nullptr)
+                                         return;
+                                     if (self->collider_ != nullptr)
+                                         self->collider_->SetEnabled(true);
+                                     self->broken_ = false;
+                                 }},
+                                true);
 }
 
 }  // namespace brenloch

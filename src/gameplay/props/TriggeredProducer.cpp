@@ -53,7 +53,7 @@ void TriggeredProducer::Open() {
     tray->SetActive(true);
     engine::TransformTweens::Move(tray->transform(), trayDestination->position(), kTraySeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this] { StartCoroutine(Produce()); });
+        .OnComplete({*this, [this] { StartCoroutine(Produce()); }});
 }
 
 void TriggeredProducer::Hide() {
@@ -70,7 +70,7 @@ engine::Coroutine TriggeredProducer::Produce() {
         co_return;
     engine::TransformTweens::Move(tray->transform(), trayStart_, kTraySeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this] { Hide(); });
+        .OnComplete({*this, [this] { Hide(); }});
 }
 
 void TriggeredProducer::ProduceOne() {

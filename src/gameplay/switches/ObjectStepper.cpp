@@ -12,7 +12,7 @@ void ObjectStepper::OnEnable() {
     if (action == nullptr)
         return;
     action->Enable();
-    stepHandle_ = action->started().Add([self = engine::Ref<ObjectStepper>(this)](const auto&) {
+    stepHandle_ = action->started().Add(*this, [self = engine::Ref<ObjectStepper>(this)](const auto&) {
         if (self != nullptr)
             self->Step();
     });

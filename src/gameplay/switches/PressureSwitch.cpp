@@ -47,10 +47,10 @@ void PressureSwitch::Press() {
 
 void PressureSwitch::Release() {
     engine::TransformTweens::LocalMove(*movingPart, engine::Vector3::zero(), kReleaseSeconds)
-        .OnComplete([self = engine::Ref<PressureSwitch>(this)] {
-            if (self != nullptr)
-                self->Rearm();
-        });
+        .OnComplete({*this, [self = engine::Ref<PressureSwitch>(this)] {
+                         if (self != nullptr)
+                             self->Rearm();
+                     }});
     if (restMaterial_)
         ShowMaterial(*restMaterial_);
 }

@@ -58,9 +58,9 @@ void LevelTaskManager::Awake() {
 void LevelTaskManager::OnEnable() {
     Refresh(false);
     if (engine::InputAction* action = startAction.action())
-        startHandle_ = action->performed().Add([this](const auto&) { RequestStart(); });
+        startHandle_ = action->performed().Add(*this, [this](const auto&) { RequestStart(); });
     if (engine::InputAction* action = windowAction.action())
-        windowHandle_ = action->performed().Add([this](const auto&) { OpenTaskWindow(); });
+        windowHandle_ = action->performed().Add(*this, [this](const auto&) { OpenTaskWindow(); });
     auto body = PlayerBody::Instance();
     if (body != nullptr) {
         inputReader_ = body->inputReader;
@@ -92,9 +92,9 @@ void LevelTaskManager::SubscribeHudButtons() {
     if (references == nullptr)
         return;
     if (references->taskButton != nullptr)
-        taskButtonHandler_ = references->taskButton->onReleased.Add([this] { OpenTaskWindow(); });
+        taskButtonHandler_ = references->taskButton->onReleased.Add(*this, [this] { OpenTaskWindow(); });
     if (references->button7 != nullptr)
-        secondButtonHandler_ = references->button7->onReleased.Add([this] { OpenTaskWindow(); });
+        secondButtonHandler_ = references->button7->onReleased.Add(*this, [this] { OpenTaskWindow(); });
 }
 
 void LevelTaskManager::UnsubscribeHudButtons() {
@@ -116,10 +116,10 @@ void LevelTaskManager::Update() {
     busy_ = true;
     startRequested_ = false;
     OpenWindow(kLoadingWindowName);
-    engine::Tweens::DelayedCall(kStartDelaySeconds, [self = engine::Ref<LevelTaskManager>(*this)] {
-        if (self != nullptr)
-            self->OpenTaskAsync(true).Forget();
-    });
+    engine::Tweens::DelayedCall(kStartDelaySeconds, {*this, [self = engine::Ref<LevelTaskManager>(*this)] {
+                                                         if (self != nullptr)
+                                                             self->OpenTaskAsync(true).Forget();
+                                                     }});
 }
 
 void LevelTaskManager::Refresh(bool announce) {
@@ -308,14 +308,14 @@ void LevelTaskManager::WireContentButtons() {
         if (action->button == nullptr)
             continue;
         action->button->onClick().RemoveAllListeners();
-        action->button->onClick().AddListener([this] { RestartTask(); });
+        action->button->onClick().AddListener(*this, [this] { RestartTask(); });
     }
     for (auto& item : contentRoot_->gameObject().GetComponentsInChildren<ChecklistItem>(true)) {
         item->CacheButton();
         if (item->button == nullptr)
             continue;
         item->button->onClick().RemoveAllListeners();
-        item->button->onClick().AddListener([this] { CloseTaskDelayed(); });
+        item->button->onClick().AddListener(*this, [this] { CloseTaskDelayed(); });
     }
 }
 
@@ -330,10 +330,10 @@ void LevelTaskManager::CloseTaskDelayed() {
         widget.SetVisible(false);
         widget.Clear();
     }
-    engine::Tweens::DelayedCall(kCloseDelaySeconds, [self = engine::Ref<LevelTaskManager>(*this)] {
-        if (self != nullptr)
-            self->CloseTask();
-    });
+    engine::Tweens::DelayedCall(kCloseDelaySeconds, {*this, [self = engine::Ref<LevelTaskManager>(*this)] {
+                                                         if (self != nullptr)
+                                                             self->CloseTask();
+                                                     }});
 }
 
 void LevelTaskManager::CloseTask() {
@@ -356,17 +356,19 @@ void LevelTaskManager::RestartTask() {
     OpenWindow(kLoadingWindowName);
     if (auto windows = WindowManager::Instance())
         windows->BeginHoldProgress();
-    engine::Tweens::DelayedCall(kRestartDelaySeconds, [self = engine::Ref<LevelTaskManager>(*this)] {
-        if (self == nullptr)
-            return;
-        self->DestroyContent();
-        engine::Tweens::DelayedCall(kReopenDelaySeconds, [self] {
-            if (self == nullptr)
-                return;
-            self->busy_ = false;
-            self->OpenTaskAsync(true).Forget();
-        });
-    });
+    engine::Tweens::DelayedCall(kRestartDelaySeconds, {*this, [self = engine::Ref<LevelTaskManager>(*this)] {
+                                                           if (self == nullptr)
+                                                               return;
+                                                           self->DestroyContent();
+                                                           engine::Tweens::DelayedCall(
+                                                               kReopenDelaySeconds,
+                                                               {*self, [self] {
+                                                                    if (self == nullptr)
+                                                                        return;
+                                                                    self->busy_ = false;
+                                                                    self->OpenTaskAsync(true).Forget();
+                                                                }});
+                                                       }});
 }
 
 TaskZone* LevelTaskManager::currentZone() const {

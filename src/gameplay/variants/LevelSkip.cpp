@@ -28,7 +28,8 @@ void LevelSkip::Press(int step) {
         return;
     }
     engine::Time::SetTimeScale(1.0f);
-    engine::Tweens::DelayedCall(kLoadDelaySeconds, [target] { engine::SceneManager::LoadScene(target); });
+    engine::Tweens::DelayedCall(kLoadDelaySeconds,
+                                {*this, [target] { engine::SceneManager::LoadScene(target); }});
 }
 
 void LevelSkip::Reflect(engine::TypeBuilder<LevelSkip>& type) {

@@ -9,6 +9,7 @@
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
+#include "platform/core/object/OwnedCallback.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/physics/bodies/RigidbodyInterpolation.h"
@@ -172,7 +173,7 @@ private:
     engine::Ref<UiModeController> uiMode_;
     engine::MulticastEvent<>::HandlerId uiModeHandler_ = 0;
     engine::MulticastEvent<>::HandlerId playModeHandler_ = 0;
-    std::function<void()> reload_;
+    engine::OwnedCallback<> reload_;
 };
 
 }  // namespace brenloch

@@ -89,17 +89,17 @@ void InputReader::AttachCallbacks() {
         pressedHandles_[i] = (this->*buttons[i].action)
                                  .RequireAction()
                                  .started()
-                                 .Add([self, flag = buttons[i].flag](const auto&) {
+                                 .Add(*this, [self, flag = buttons[i].flag](const auto&) {
                                      if (self != nullptr)
                                          self->StartCoroutine(self->RaiseForThisFrame(flag));
                                  });
     }
     engine::InputAction& swing = swingAction.RequireAction();
-    swingStartedHandle_ = swing.started().Add([self](const auto&) {
+    swingStartedHandle_ = swing.started().Add(*this, [self](const auto&) {
         if (self != nullptr)
             self->swingHeld_ = true;
     });
-    swingCanceledHandle_ = swing.canceled().Add([self](const auto&) {
+    swingCanceledHandle_ = swing.canceled().Add(*this, [self](const auto&) {
         if (self != nullptr)
             self->swingHeld_ = false;
     });

@@ -33,11 +33,11 @@ std::shared_ptr<engine::EventTrigger::Entry> HoldButton::FindEntry(engine::Event
 
 void HoldButton::Listen() {
     const engine::Ref<HoldButton> self(this);
-    downListener_ = downEntry_->callback.AddListener([self](engine::BaseEventData&) {
+    downListener_ = downEntry_->callback.AddListener(*this, [self](engine::BaseEventData&) {
         if (self != nullptr)
             self->OnDown();
     });
-    upListener_ = upEntry_->callback.AddListener([self](engine::BaseEventData&) {
+    upListener_ = upEntry_->callback.AddListener(*this, [self](engine::BaseEventData&) {
         if (self != nullptr)
             self->OnUp();
     });

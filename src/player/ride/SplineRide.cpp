@@ -50,8 +50,8 @@ void SplineRide::StartRide() {
     steerAction.RequireAction().Enable();
     boostAction.RequireAction().Enable();
     jumpAction.RequireAction().Enable();
-    boostHandle_ = boostAction.RequireAction().started().Add([this](const auto&) { OnBoostInput(); });
-    jumpHandle_ = jumpAction.RequireAction().started().Add([this](const auto&) { OnJumpInput(); });
+    boostHandle_ = boostAction.RequireAction().started().Add(*this, [this](const auto&) { OnBoostInput(); });
+    jumpHandle_ = jumpAction.RequireAction().started().Add(*this, [this](const auto&) { OnJumpInput(); });
     riding_ = true;
     SetFollowSpeed(normalSpeed);
     body_->SetIsKinematic(false);
@@ -159,10 +159,10 @@ void SplineRide::StartBoost() {
     animator->SetFloat(boostParameter, kBoostBlend);
     ShowBoost(true);
     const engine::Ref<SplineRide> self(this);
-    engine::Tweens::DelayedCall(kBoostSeconds, [self] {
-        if (self != nullptr)
-            self->EndBoost();
-    });
+    engine::Tweens::DelayedCall(kBoostSeconds, {*this, [self] {
+                                                    if (self != nullptr)
+                                                        self->EndBoost();
+                                                }});
 }
 
 // A paused or stopped ride keeps its speed: the boost's end only gives back the normal speed to a ride
@@ -210,10 +210,10 @@ void SplineRide::JumpIfGrounded(float velocity) {
 
 void SplineRide::TweenMaxLateral(float limit) {
     const engine::Ref<SplineRide> self(this);
-    engine::Tweens::Float(lateralLimit, limit, kLateralTweenSeconds, [self](float value) {
-        if (self != nullptr)
-            self->lateralLimit = value;
-    });
+    engine::Tweens::Float(lateralLimit, limit, kLateralTweenSeconds, {*this, [self](float value) {
+                                                                          if (self != nullptr)
+                                                                              self->lateralLimit = value;
+                                                                      }});
 }
 
 void SplineRide::Pause() {

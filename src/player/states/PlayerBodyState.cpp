@@ -52,7 +52,7 @@ void PlayerBodyState::RequestStickMove(float speed, float turnTime) {
     motor_->Request(input_->GetMoveX(), input_->GetMoveY(), speed, turnTime, kCameraHeading);
 }
 
-void PlayerBodyState::SubscribeToAnimationEvent(int number, std::function<void()> handler) {
+void PlayerBodyState::SubscribeToAnimationEvent(int number, engine::OwnedCallback<> handler) {
     if (playerBody == nullptr)
         return;
     for (const engine::Ref<AnimationEventRelay>& relay : playerBody->animationEventRelays) {

@@ -51,7 +51,7 @@ protected:
     // time, along the camera's heading; renewed every frame the state is current.
     void RequestStickMove(float speed, float turnTime);
     // Adds the handler to the event of that number of every animation event relay of the body.
-    void SubscribeToAnimationEvent(int number, std::function<void()> handler);
+    void SubscribeToAnimationEvent(int number, engine::OwnedCallback<> handler);
     // The game object of that hub button, or none without a hub or the button.
     static engine::Ref<engine::GameObject> HubButtonObject(engine::Ref<HoldButton> SceneReferences::*button);
     // Plays the sound at the player's position, moving with the player when asked to.

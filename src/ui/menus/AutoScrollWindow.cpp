@@ -24,14 +24,14 @@ ENGINE_REFLECTION(AutoScrollWindow);
 void AutoScrollWindow::OnEnable() {
     UiWindow::OnEnable();
     const engine::Ref<AutoScrollWindow> self(this);
-    pauseBinding_.Bind(pauseAction, &ActionBinding::Started, [self] {
-        if (self != nullptr)
-            self->TogglePause();
-    });
-    backBinding_.Bind(backAction, &ActionBinding::Started, [self] {
-        if (self != nullptr)
-            self->Back();
-    });
+    pauseBinding_.Bind(pauseAction, &ActionBinding::Started, {*this, [self] {
+                                                                  if (self != nullptr)
+                                                                      self->TogglePause();
+                                                              }});
+    backBinding_.Bind(backAction, &ActionBinding::Started, {*this, [self] {
+                                                                if (self != nullptr)
+                                                                    self->Back();
+                                                            }});
 }
 
 void AutoScrollWindow::OnDisable() {

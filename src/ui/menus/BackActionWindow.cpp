@@ -22,10 +22,11 @@ ENGINE_REFLECTION(BackActionWindow);
 void BackActionWindow::OnEnable() {
     UiWindow::OnEnable();
     SetActionEnabled(backAction, true);
-    backBinding_.Bind(backAction, &ActionBinding::Started, [self = engine::Ref<BackActionWindow>(this)] {
-        if (self != nullptr)
-            self->OnBack();
-    });
+    backBinding_.Bind(backAction, &ActionBinding::Started,
+                      {*this, [self = engine::Ref<BackActionWindow>(this)] {
+                           if (self != nullptr)
+                               self->OnBack();
+                       }});
 }
 
 void BackActionWindow::OnDisable() {

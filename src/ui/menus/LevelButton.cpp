@@ -69,12 +69,12 @@ void LevelButton::Start() {
     engine::Debug::Log(sceneName + std::string(kLockedLogText) + (locked_ ? "true" : "false"), this);
     const engine::Ref<LevelButton> self(this);
     if (toggle_ != nullptr)
-        toggleHandler_ = toggle_->onValueChanged().AddListener([self](bool isOn) {
+        toggleHandler_ = toggle_->onValueChanged().AddListener(*this, [self](bool isOn) {
             if (self != nullptr)
                 self->OnToggled(isOn).Forget();
         });
     if (menu != nullptr)
-        openedHandler_ = menu->onOpened.Add([self] {
+        openedHandler_ = menu->onOpened.Add(*this, [self] {
             if (self != nullptr)
                 self->SelectIfCurrentLevel();
         });

@@ -32,7 +32,7 @@ ENGINE_REFLECTION(LevelResultView);
 
 void LevelResultView::Awake() {
     if (button != nullptr)
-        clickHandler_ = button->onClick().AddListener([self = engine::Ref<LevelResultView>(this)] {
+        clickHandler_ = button->onClick().AddListener(*this, [self = engine::Ref<LevelResultView>(this)] {
             if (self != nullptr)
                 self->RaiseClicked();
         });

@@ -74,10 +74,10 @@ void MainMenuWindow::OnEnable() {
     UiWindow::OnEnable();
     const engine::Ref<MainMenuWindow> self(this);
     const auto call = [self](void (MainMenuWindow::*handler)()) {
-        return [self, handler] {
+        return engine::OwnedCallback<>(*self, [self, handler] {
             if (self != nullptr)
                 ((*self).*handler)();
-        };
+        });
     };
     menuBinding_.Bind(menuAction, &ActionBinding::Started, call(&MainMenuWindow::Close));
     clicks_.Bind(firstPanelButton, call(&MainMenuWindow::ShowSecondPanel));
@@ -128,13 +128,13 @@ void MainMenuWindow::QuitGame() {
 void MainMenuWindow::Open() {
     UiWindow::Open();
     menuActionDelay_.Kill();
-    menuActionDelay_ = engine::Tweens::DelayedCall(
-        kMenuActionDelaySeconds,
-        [self = engine::Ref<MainMenuWindow>(this)] {
-            if (self != nullptr)
-                SetActionEnabled(self->menuAction, true);
-        },
-        true);
+    menuActionDelay_ = engine::Tweens::DelayedCall(kMenuActionDelaySeconds,
+                                                   {*this,
+                                                    [self = engine::Ref<MainMenuWindow>(this)] {
+                                                        if (self != nullptr)
+                                                            SetActionEnabled(self->menuAction, true);
+                                                    }},
+                                                   true);
     menuActionDelay_.SetLink(gameObject());
     SetPlayerFocus(true);
     ShowBalances();
@@ -255,10 +255,11 @@ void MainMenuWindow::AddResultRow(int number, const std::optional<TaskRecord>& r
     resultRows_.push_back(row);
     row->SetNumber(number);
     row->ShowRecord(record);
-    row->clicked.Add([self = engine::Ref<MainMenuWindow>(this)](const std::optional<TaskRecord>& clicked) {
-        if (self != nullptr)
-            self->TeleportToTask(clicked);
-    });
+    row->clicked.Add(*this,
+                     [self = engine::Ref<MainMenuWindow>(this)](const std::optional<TaskRecord>& clicked) {
+                         if (self != nullptr)
+                             self->TeleportToTask(clicked);
+                     });
 }
 
 engine::Coroutine MainMenuWindow::RefreshLayoutSoon() {

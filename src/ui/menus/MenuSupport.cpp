@@ -40,7 +40,7 @@ void MenuSupport::CloseWindow(std::string_view name, const engine::Object& calle
         windows->Close(name);
 }
 
-void ClickBindings::Bind(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
+void ClickBindings::Bind(const engine::Ref<engine::Button>& button, engine::OwnedCallback<> onClick) {
     if (button == nullptr)
         return;
     bound_.emplace_back(button, button->onClick().AddListener(std::move(onClick)));
@@ -63,7 +63,7 @@ engine::InputActionEvent& ActionBinding::Canceled(engine::InputAction& action) {
 }
 
 void ActionBinding::Bind(const engine::InputActionProperty& property, Phase phase,
-                         std::function<void()> handler) {
+                         engine::OwnedCallback<> handler) {
     Clear();
     engine::InputAction* action = property.action();
     if (action == nullptr)
@@ -71,7 +71,7 @@ void ActionBinding::Bind(const engine::InputActionProperty& property, Phase phas
     keepReference_ = property.reference();
     action_ = action;
     phase_ = phase;
-    handle_ = phase(*action).Add([handler = std::move(handler)](const auto&) { handler(); });
+    handle_ = phase(*action).Add(handler.IgnoringArguments<const engine::InputActionCallbackContext&>());
 }
 
 void ActionBinding::Clear() {

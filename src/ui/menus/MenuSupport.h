@@ -45,7 +45,7 @@ public:
     ~ClickBindings() { Clear(); }
 
     // Nothing without a button.
-    void Bind(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
+    void Bind(const engine::Ref<engine::Button>& button, engine::OwnedCallback<> onClick);
     void Clear();
 
 private:
@@ -66,7 +66,7 @@ public:
     static engine::InputActionEvent& Canceled(engine::InputAction& action);
 
     // Replaces a listener bound before; nothing for an empty action field.
-    void Bind(const engine::InputActionProperty& property, Phase phase, std::function<void()> handler);
+    void Bind(const engine::InputActionProperty& property, Phase phase, engine::OwnedCallback<> handler);
     void Clear();
 
 private:

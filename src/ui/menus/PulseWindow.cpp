@@ -14,10 +14,10 @@ ENGINE_REFLECTION(PulseWindow);
 
 void PulseWindow::OnEnable() {
     UiWindow::OnEnable();
-    clicks_.Bind(pulseButton, [self = engine::Ref<PulseWindow>(this)] {
-        if (self != nullptr)
-            self->StartPulse();
-    });
+    clicks_.Bind(pulseButton, {*this, [self = engine::Ref<PulseWindow>(this)] {
+                                   if (self != nullptr)
+                                       self->StartPulse();
+                               }});
 }
 
 void PulseWindow::OnDisable() {

@@ -16,10 +16,11 @@ ENGINE_REFLECTION(ReturnWindow);
 
 void ReturnWindow::OnEnable() {
     UiWindow::OnEnable();
-    returnBinding_.Bind(returnAction, &ActionBinding::Canceled, [self = engine::Ref<ReturnWindow>(this)] {
-        if (self != nullptr)
-            self->Return();
-    });
+    returnBinding_.Bind(returnAction, &ActionBinding::Canceled,
+                        {*this, [self = engine::Ref<ReturnWindow>(this)] {
+                             if (self != nullptr)
+                                 self->Return();
+                         }});
 }
 
 void ReturnWindow::OnDisable() {

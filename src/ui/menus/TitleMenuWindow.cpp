@@ -28,10 +28,10 @@ ENGINE_REFLECTION(TitleMenuWindow);
 void TitleMenuWindow::OnEnable() {
     UiWindow::OnEnable();
     const auto call = [self = engine::Ref<TitleMenuWindow>(this)](void (TitleMenuWindow::*handler)()) {
-        return [self, handler] {
+        return engine::OwnedCallback<>(*self, [self, handler] {
             if (self != nullptr)
                 ((*self).*handler)();
-        };
+        });
     };
     clicks_.Bind(continueButton, call(&TitleMenuWindow::Continue));
     clicks_.Bind(secondButton, call(&TitleMenuWindow::OpenSecond));

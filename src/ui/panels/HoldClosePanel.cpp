@@ -39,11 +39,11 @@ void HoldClosePanel::OnEnable() {
     if (engine::InputAction* action = holdAction.action()) {
         action->Enable();
         const engine::Ref<HoldClosePanel> self(this);
-        holdStartedHandle_ = action->started().Add([self](const auto&) {
+        holdStartedHandle_ = action->started().Add(*this, [self](const auto&) {
             if (self != nullptr)
                 self->OnHoldStarted();
         });
-        holdCanceledHandle_ = action->canceled().Add([self](const auto&) {
+        holdCanceledHandle_ = action->canceled().Add(*this, [self](const auto&) {
             if (self != nullptr)
                 self->OnHoldCanceled();
         });
@@ -90,10 +90,10 @@ bool HoldClosePanel::Close() {
         SaveStore::SaveProgressEntry(ProgressEntry{ProgressId(), true});
     window->Close();
     SetObjectsActive(false);
-    engine::Tweens::DelayedCall(kNextPanelDelaySeconds, [self = engine::Ref<HoldClosePanel>(this)] {
-        if (self != nullptr)
-            self->OpenNext();
-    });
+    engine::Tweens::DelayedCall(kNextPanelDelaySeconds, {*this, [self = engine::Ref<HoldClosePanel>(this)] {
+                                                             if (self != nullptr)
+                                                                 self->OpenNext();
+                                                         }});
     ResetFill();
     OnClosed();
     return true;
@@ -117,10 +117,10 @@ void HoldClosePanel::OnHoldStarted() {
     if (!holdEnabled || holdFill == nullptr || window == nullptr || !window->isOpen)
         return;
     engine::UiTweens::FillAmount(*holdFill, 1.0f, kHoldSeconds)
-        .OnComplete([self = engine::Ref<HoldClosePanel>(this)] {
-            if (self != nullptr)
-                self->CloseSelf();
-        });
+        .OnComplete({*this, [self = engine::Ref<HoldClosePanel>(this)] {
+                         if (self != nullptr)
+                             self->CloseSelf();
+                     }});
 }
 
 void HoldClosePanel::OnHoldCanceled() {

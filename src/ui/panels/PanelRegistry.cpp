@@ -73,10 +73,10 @@ void PanelRegistry::TakePlayer() {
     holdingPlayer_ = true;
     pendingPause_.Kill();
     pendingPause_ =
-        engine::Tweens::DelayedCall(kRigPauseDelaySeconds, [self = engine::Ref<PanelRegistry>(this)] {
-            if (self != nullptr)
-                self->PauseCameraRig();
-        });
+        engine::Tweens::DelayedCall(kRigPauseDelaySeconds, {*this, [self = engine::Ref<PanelRegistry>(this)] {
+                                                                if (self != nullptr)
+                                                                    self->PauseCameraRig();
+                                                            }});
 }
 
 void PanelRegistry::PauseCameraRig() {

@@ -36,15 +36,15 @@ ENGINE_REFLECTION(ProfileWindow);
 void ProfileWindow::OnEnable() {
     UiWindow::OnEnable();
     const engine::Ref<ProfileWindow> self(this);
-    clicks_.Bind(deleteButton, [self] {
-        if (self != nullptr)
-            self->DeleteAll();
-    });
+    clicks_.Bind(deleteButton, {*this, [self] {
+                                    if (self != nullptr)
+                                        self->DeleteAll();
+                                }});
     engine::Ref<PanelManager> panels = PanelManager::Instance();
     accountMenu_ =
         panels != nullptr ? dynamic_cast<AccountMenu*>(panels->Get(AccountMenu::kPanelName)) : nullptr;
     if (accountMenu_ != nullptr)
-        signedInHandler_ = accountMenu_->signedIn.Add([self] {
+        signedInHandler_ = accountMenu_->signedIn.Add(*this, [self] {
             if (self != nullptr)
                 self->Refresh();
         });

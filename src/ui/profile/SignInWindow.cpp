@@ -57,14 +57,14 @@ ENGINE_REFLECTION(SignInWindow);
 void SignInWindow::OnEnable() {
     UiWindow::OnEnable();
     const engine::Ref<SignInWindow> self(this);
-    clicks_.Bind(signInButton, [self] {
-        if (self != nullptr)
-            self->SignIn().Forget();
-    });
-    clicks_.Bind(linkButton, [self] {
-        if (self != nullptr)
-            self->OpenLink();
-    });
+    clicks_.Bind(signInButton, {*this, [self] {
+                                    if (self != nullptr)
+                                        self->SignIn().Forget();
+                                }});
+    clicks_.Bind(linkButton, {*this, [self] {
+                                  if (self != nullptr)
+                                      self->OpenLink();
+                              }});
     const std::optional<ProfileRecord> profile = SaveStore::GetProfile();
     if (profile && !profile->sessionToken.value_or("").empty())
         return;

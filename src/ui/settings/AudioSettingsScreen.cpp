@@ -27,7 +27,7 @@ void AudioSettingsScreen::Start() {
     for (std::size_t i = 0; i < sliders.size(); ++i) {
         if (sliders[i] == nullptr)
             continue;
-        sliders[i]->onValueChanged().AddListener([self, i](float value) {
+        sliders[i]->onValueChanged().AddListener(*this, [self, i](float value) {
             if (self != nullptr)
                 self->SetVolume(i, value);
         });

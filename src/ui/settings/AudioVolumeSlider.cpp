@@ -30,7 +30,7 @@ void AudioVolumeSlider::Start() {
     if (audio == nullptr || slider_ == nullptr)
         return;
     slider_->SetValueWithoutNotify(audio->GetVolume(parameterName) / kStoredPerSliderUnit);
-    slider_->onValueChanged().AddListener([self = engine::Ref<AudioVolumeSlider>(this)](float value) {
+    slider_->onValueChanged().AddListener(*this, [self = engine::Ref<AudioVolumeSlider>(this)](float value) {
         if (self != nullptr)
             self->OnValueChanged(value);
     });

@@ -49,7 +49,7 @@ void ShopItemView::Bind(const ShopItem& item) {
     }
     if (wired_ || buyButton == nullptr)
         return;
-    buyButton->onClick().AddListener([self = engine::Ref<ShopItemView>(this)] {
+    buyButton->onClick().AddListener(*this, [self = engine::Ref<ShopItemView>(this)] {
         if (self != nullptr)
             self->OnBuyClicked();
     });

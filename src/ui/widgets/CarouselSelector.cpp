@@ -114,10 +114,10 @@ void CarouselSelector::Refresh() {
         if (Shown(i) || !object.activeInHierarchy())
             continue;
         engine::TransformTweens::Scale(object.transform(), engine::Vector3::zero(), kGrowSeconds)
-            .OnComplete([hidden = engine::Ref<engine::GameObject>(object)] {
-                if (hidden != nullptr)
-                    hidden->SetActive(false);
-            });
+            .OnComplete({*this, [hidden = engine::Ref<engine::GameObject>(object)] {
+                             if (hidden != nullptr)
+                                 hidden->SetActive(false);
+                         }});
     }
 }
 

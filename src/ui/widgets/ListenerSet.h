@@ -22,7 +22,7 @@ public:
 
     template <class Owner, class... Args>
     void Add(const engine::Ref<Owner>& owner, engine::MulticastEvent<Args...> Owner::*event,
-             std::type_identity_t<std::function<void(Args...)>> handler) {
+             std::type_identity_t<engine::OwnedCallback<Args...>> handler) {
         if (owner == nullptr)
             return;
         const auto id = ((*owner).*event).Add(std::move(handler));
@@ -32,7 +32,7 @@ public:
         });
     }
 
-    void AddClick(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
+    void AddClick(const engine::Ref<engine::Button>& button, engine::OwnedCallback<> handler) {
         if (button == nullptr)
             return;
         const auto id = button->onClick().AddListener(std::move(handler));
@@ -46,19 +46,19 @@ public:
     template <class Owner>
     void AddClickRaising(const engine::Ref<engine::Button>& button, Owner& owner,
                          engine::MulticastEvent<> Owner::*event) {
-        AddClick(button, [self = engine::Ref<Owner>(owner), event] {
-            if (self != nullptr)
-                ((*self).*event).Invoke();
-        });
+        AddClick(button, {owner, [self = engine::Ref<Owner>(owner), event] {
+                              if (self != nullptr)
+                                  ((*self).*event).Invoke();
+                          }});
     }
 
     // A handler that calls method on target while target exists.
     template <class T, class... Args>
-    static std::function<void(Args...)> Calling(T& target, void (T::*method)(Args...)) {
-        return [self = engine::Ref<T>(target), method](Args... args) {
-            if (self != nullptr)
-                ((*self).*method)(args...);
-        };
+    static engine::OwnedCallback<Args...> Calling(T& target, void (T::*method)(Args...)) {
+        return {target, [self = engine::Ref<T>(target), method](Args... args) {
+                    if (self != nullptr)
+                        ((*self).*method)(args...);
+                }};
     }
 
     // A handler removed with the others through `remove`.

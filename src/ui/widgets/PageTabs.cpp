@@ -74,7 +74,7 @@ void PageTabs::ListenToAction(const engine::InputActionProperty& property, int s
     if (action == nullptr)
         return;
     action->Enable();
-    const auto handle = action->started().Add([self = engine::Ref<PageTabs>(this), step](const auto&) {
+    const auto handle = action->started().Add(*this, [self = engine::Ref<PageTabs>(this), step](const auto&) {
         if (self != nullptr)
             self->Turn(step);
     });
@@ -87,7 +87,7 @@ void PageTabs::ListenToToggle(int page) {
     if (toggle == nullptr)
         return;
     const engine::Ref<UiWindow> window = pages[page].window;
-    const auto id = toggle->onValueChanged().AddListener([window](bool on) {
+    const auto id = toggle->onValueChanged().AddListener(*this, [window](bool on) {
         if (window == nullptr)
             return;
         if (on)

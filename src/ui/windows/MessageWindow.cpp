@@ -60,7 +60,7 @@ void MessageWindow::OnEnable() {
     UiWindow::OnEnable();
     if (engine::InputAction* action = advanceAction.action()) {
         advanceHandle_ =
-            action->started().Add([self = engine::Ref<MessageWindow>(this)](const auto& context) {
+            action->started().Add(*this, [self = engine::Ref<MessageWindow>(this)](const auto& context) {
                 if (self != nullptr)
                     self->OnAdvanceAction(context);
             });
@@ -96,10 +96,10 @@ bool MessageWindow::Show(std::vector<MessageLine> messageLines,
     lines = std::move(messageLines);
     source = std::move(caller);
     Next();
-    engine::Tweens::DelayedCall(kAdvanceDelaySeconds, [self = engine::Ref<MessageWindow>(this)] {
-        if (self != nullptr)
-            self->EnableAdvance();
-    });
+    engine::Tweens::DelayedCall(kAdvanceDelaySeconds, {*this, [self = engine::Ref<MessageWindow>(this)] {
+                                                           if (self != nullptr)
+                                                               self->EnableAdvance();
+                                                       }});
     return true;
 }
 

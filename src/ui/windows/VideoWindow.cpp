@@ -43,11 +43,11 @@ void VideoWindow::OnEnable() {
     if (action == nullptr)
         return;
     const engine::Ref<VideoWindow> self(this);
-    skipStartedHandle_ = action->started().Add([self](const auto& context) {
+    skipStartedHandle_ = action->started().Add(*this, [self](const auto& context) {
         if (self != nullptr)
             self->OnSkipStarted(context);
     });
-    skipCanceledHandle_ = action->canceled().Add([self](const auto& context) {
+    skipCanceledHandle_ = action->canceled().Add(*this, [self](const auto& context) {
         if (self != nullptr)
             self->OnSkipCanceled(context);
     });
@@ -115,10 +115,10 @@ void VideoWindow::OnSkipStarted(const engine::InputActionCallbackContext&) {
         return;
     engine::UiTweens::FillAmount(*skipFill, 1.0f, kSkipHoldSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self = engine::Ref<VideoWindow>(this)] {
-            if (self != nullptr)
-                self->Close();
-        });
+        .OnComplete({*this, [self = engine::Ref<VideoWindow>(this)] {
+                         if (self != nullptr)
+                             self->Close();
+                     }});
 }
 
 void VideoWindow::OnSkipCanceled(const engine::InputActionCallbackContext&) {
@@ -137,10 +137,10 @@ void VideoWindow::SetMutedVolume(float decibels) {
 
 void VideoWindow::ReturnInputLater(PlayerBody& player) {
     // Not cancelled by a later Play: each close gives input back a second after it.
-    engine::Tweens::DelayedCall(kInputReturnSeconds, [body = engine::Ref<PlayerBody>(&player)] {
-        if (body != nullptr)
-            PlayerControl::SetInputEnabled(*body, true);
-    });
+    engine::Tweens::DelayedCall(kInputReturnSeconds, {*this, [body = engine::Ref<PlayerBody>(&player)] {
+                                                          if (body != nullptr)
+                                                              PlayerControl::SetInputEnabled(*body, true);
+                                                      }});
 }
 
 void VideoWindow::LoadNextScene() {

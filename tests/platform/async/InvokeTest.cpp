@@ -11,6 +11,7 @@
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::GameObject;
@@ -156,11 +157,12 @@ TEST(MulticastEventTest, HandlerRemovingItselfWhileRaisedIsSafe) {
     engine::MulticastEvent<int> changed;
     std::vector<std::string> calls;
     engine::MulticastEvent<int>::HandlerId first = 0;
-    first = changed.Add([&](int value) {
+    first = changed.Add(brenloch::test::CallbackOwner(), [&](int value) {
         calls.push_back("first " + std::to_string(value));
         changed.Remove(first);
     });
-    changed.Add([&](int value) { calls.push_back("second " + std::to_string(value)); });
+    const auto subscription =
+        changed.Subscribe([&](int value) { calls.push_back("second " + std::to_string(value)); });
     changed.Invoke(1);
     changed.Invoke(2);
     EXPECT_THAT(calls, ElementsAre("first 1", "second 1", "second 2"));
@@ -170,7 +172,8 @@ TEST(MulticastEventTest, HandlerRemovingItselfWhileRaisedIsSafe) {
 TEST(MulticastEventTest, HandlerAddedWhileRaisedRunsFromTheNextRaise) {
     engine::MulticastEvent<> ping;
     int late = 0;
-    ping.Add([&] { ping.Add([&] { ++late; }); });
+    const auto subscription =
+        ping.Subscribe([&] { ping.Add(brenloch::test::CallbackOwner(), [&late] { ++late; }); });
     ping.Invoke();
     EXPECT_EQ(late, 0);
     ping.Invoke();
@@ -204,7 +207,7 @@ TEST(MulticastEventTest, ThrowingHandlerIsLoggedAndTheOthersRun) {
     engine::MulticastEvent<> ping;
     int reached = 0;
     ping.Add([] { throw std::runtime_error("handler failed"); });
-    ping.Add([&] { ++reached; });
+    const auto subscription = ping.Subscribe([&] { ++reached; });
     ping.Invoke();
     EXPECT_EQ(reached, 1);
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Exception, "handler failed"));
@@ -224,7 +227,7 @@ TEST(MulticastEventTest, MethodHandlerKeepsADestroyedTargetSafeToCall) {
 TEST_F(DelayedCallTest, ListenerEventCallsPersistentListenersThenRuntimeOnes) {
     engine::ListenerEvent<int> opened;
     std::vector<std::string> order;
-    opened.AddListener([&](int) { order.push_back("runtime"); });
+    const auto subscription = opened.SubscribeListener([&](int) { order.push_back("runtime"); });
     opened.AddPersistentListener(switch_, "SetLevel");
     opened.AddPersistentListener(switch_, "Say", std::string("fixed"));
     opened.AddPersistentListener(switch_->gameObject(), "SetActive", false);

@@ -6,6 +6,7 @@
 #include "platform/input/devices/Keyboard.h"
 #include "platform/input/devices/Mouse.h"
 #include "tests/platform/input/InputTestFixture.h"
+#include "tests/support/CallbackOwner.h"
 
 using namespace engine;
 
@@ -70,8 +71,8 @@ TEST_F(InputActionTest, PressAndReleaseWithinOneUpdate) {
     InputAction swing("Swing", InputActionType::Button, {Bind("<Keyboard>/e")});
     CallbackLog log(swing);
     bool held = false;
-    swing.started().Add([&](const auto&) { held = true; });
-    swing.canceled().Add([&](const auto&) { held = false; });
+    const auto subscription = swing.started().Subscribe([&](const auto&) { held = true; });
+    const auto subscription2 = swing.canceled().Subscribe([&](const auto&) { held = false; });
     swing.Enable();
 
     Frame({InputEvent::KeyDown(Key::E), InputEvent::KeyUp(Key::E)});
@@ -90,7 +91,7 @@ TEST_F(InputActionTest, ValueActionPerformsOnEveryChangeAndCancelsAtZero) {
     InputAction look("Look", InputActionType::Value, {Bind("<Mouse>/delta")});
     std::vector<Vector2> performedValues;
     CallbackLog log(look);
-    look.performed().Add(
+    const auto subscription = look.performed().Subscribe(
         [&](const auto& context) { performedValues.push_back(context.template ReadValue<Vector2>()); });
     look.Enable();
 
@@ -214,7 +215,7 @@ TEST_F(InputActionTest, ReadingTheWrongValueTypeIsAnError) {
 TEST_F(InputActionTest, DisablingFromInsideACallbackCancelsAndStopsFurtherCallbacks) {
     InputAction jump("Jump", InputActionType::Button, {Bind("<Keyboard>/space")});
     CallbackLog log(jump);
-    jump.started().Add([&](const auto&) { jump.Disable(); });
+    const auto subscription = jump.started().Subscribe([&](const auto&) { jump.Disable(); });
     jump.Enable();
 
     Frame({InputEvent::KeyDown(Key::Space)});
@@ -249,7 +250,7 @@ TEST_F(InputActionTest, DisablingAnotherActionFromACallbackKeepsItFromSeeingTheE
     InputAction first("First", InputActionType::Button, {Bind("<Keyboard>/space")});
     InputAction second("Second", InputActionType::Button, {Bind("<Keyboard>/space")});
     CallbackLog secondLog(second);
-    first.performed().Add([&](const auto&) { second.Disable(); });
+    const auto subscription = first.performed().Subscribe([&](const auto&) { second.Disable(); });
     first.Enable();
     second.Enable();
 
@@ -260,7 +261,7 @@ TEST_F(InputActionTest, DisablingAnotherActionFromACallbackKeepsItFromSeeingTheE
 TEST_F(InputActionTest, DisableAndEnableInsideOneCallbackRestartsFromTheCurrentState) {
     InputAction jump("Jump", InputActionType::Button, {Bind("<Keyboard>/space")});
     CallbackLog log(jump);
-    jump.started().Add([&](const auto&) {
+    const auto subscription = jump.started().Subscribe([&](const auto&) {
         jump.Disable();
         jump.Enable();
     });
@@ -278,12 +279,12 @@ TEST_F(InputActionTest, HandlersRemovingThemselvesOrOthersWhileRaised) {
     int removedByOther = 0;
     InputActionEvent::Handle self = 0;
     InputActionEvent::Handle other = 0;
-    self = jump.started() += [&](const auto&) {
-        ++selfRemoving;
-        jump.started() -= self;
-        jump.started() -= other;
-    };
-    other = jump.started() += [&](const auto&) { ++removedByOther; };
+    self = jump.started() += {brenloch::test::CallbackOwner(), [&](const auto&) {
+                                  ++selfRemoving;
+                                  jump.started() -= self;
+                                  jump.started() -= other;
+                              }};
+    other = jump.started() += {brenloch::test::CallbackOwner(), [&](const auto&) { ++removedByOther; }};
     jump.Enable();
 
     Frame({InputEvent::KeyDown(Key::Space)});

@@ -8,6 +8,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/actions/InputAction.h"
+#include "tests/support/CallbackOwner.h"
 
 // Fresh devices and no enabled actions for every test.
 class InputTest : public ::testing::Test {
@@ -29,7 +30,8 @@ class CallbackLog {
 public:
     explicit CallbackLog(engine::InputAction& action) {
         for (auto* event : {&action.started(), &action.performed(), &action.canceled()}) {
-            event->Add([this](const engine::InputActionCallbackContext& context) { Record(context); });
+            event->Add(brenloch::test::CallbackOwner(),
+                       [this](const engine::InputActionCallbackContext& context) { Record(context); });
         }
     }
 

@@ -9,6 +9,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::GameObject;
@@ -38,8 +39,10 @@ protected:
         spline->SetPoints({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
         follower = rider->AddComponent<SplineFollower>();
         follower->SetSpline(spline);
-        follower->EndReached.Add([this](double percent) { ends.push_back(percent); });
-        follower->BeginningReached.Add([this](double percent) { beginnings.push_back(percent); });
+        follower->EndReached.Add(brenloch::test::CallbackOwner(),
+                                 [this](double percent) { ends.push_back(percent); });
+        follower->BeginningReached.Add(brenloch::test::CallbackOwner(),
+                                       [this](double percent) { beginnings.push_back(percent); });
     }
 
     brenloch::test::EngineWorld world{kFrame};

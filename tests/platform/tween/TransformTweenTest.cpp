@@ -10,6 +10,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/VectorExpectations.h"
 
@@ -102,8 +103,8 @@ TEST_F(TransformTweenTest, KillByTransformStopsItsTweensOnly) {
 
 TEST_F(TransformTweenTest, DestroyedTargetEndsTheTweenSilently) {
     bool completed = false;
-    Tween tween =
-        TransformTweens::Move(transform(), {10.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { completed = true; });
+    Tween tween = TransformTweens::Move(transform(), {10.0f, 0.0f, 0.0f}, 1.0f)
+                      .OnComplete({brenloch::test::CallbackOwner(), [&] { completed = true; }});
     world.Step(2);
     Object::Destroy(object);
     world.Step(12);

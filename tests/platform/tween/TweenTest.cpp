@@ -9,6 +9,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/CallbackOwner.h"
 
 using namespace engine;
 
@@ -83,7 +84,7 @@ TEST_F(TweenTest, ScaledTweensStandStillAtTimeScaleZeroUnscaledOnesRun) {
         .SetEase(Ease::Linear)
         .SetUpdate(true);
     bool called = false;
-    Tweens::DelayedCall(0.5f, [&] { called = true; });
+    Tweens::DelayedCall(0.5f, {brenloch::test::CallbackOwner(), [&] { called = true; }});
     Step(0.25f, 2, 0.0f);
     EXPECT_FLOAT_EQ(value, 0.0f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
@@ -92,8 +93,7 @@ TEST_F(TweenTest, ScaledTweensStandStillAtTimeScaleZeroUnscaledOnesRun) {
 
 TEST_F(TweenTest, DelayedCallOnScaledTimeWaitsForGameTime) {
     bool called = false;
-    Tweens::DelayedCall(
-        0.5f, [&] { called = true; }, false);
+    Tweens::DelayedCall(0.5f, {brenloch::test::CallbackOwner(), [&] { called = true; }}, false);
     Step(1.0f, 3, 0.0f);
     EXPECT_FALSE(called);
     Step(0.5f);
@@ -101,8 +101,8 @@ TEST_F(TweenTest, DelayedCallOnScaledTimeWaitsForGameTime) {
 }
 
 TEST_F(TweenTest, DelayedCallOfZeroRunsInTheNextUpdateInCreationOrder) {
-    Tweens::DelayedCall(0.0f, [&] { calls.push_back("first"); });
-    Tweens::DelayedCall(0.0f, [&] { calls.push_back("second"); });
+    Tweens::DelayedCall(0.0f, {brenloch::test::CallbackOwner(), [&] { calls.push_back("first"); }});
+    Tweens::DelayedCall(0.0f, {brenloch::test::CallbackOwner(), [&] { calls.push_back("second"); }});
     EXPECT_TRUE(calls.empty());
     Step(0.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
@@ -111,10 +111,10 @@ TEST_F(TweenTest, DelayedCallOfZeroRunsInTheNextUpdateInCreationOrder) {
 TEST_F(TweenTest, CallbacksRunInOrder) {
     TweenValue(1.0f, 1.0f)
         .SetDelay(0.5f)
-        .OnStart([&] { calls.push_back("start"); })
-        .OnUpdate([&] { calls.push_back("update"); })
-        .OnComplete([&] { calls.push_back("complete"); })
-        .OnKill([&] { calls.push_back("kill"); });
+        .OnStart({brenloch::test::CallbackOwner(), [&] { calls.push_back("start"); }})
+        .OnUpdate({brenloch::test::CallbackOwner(), [&] { calls.push_back("update"); }})
+        .OnComplete({brenloch::test::CallbackOwner(), [&] { calls.push_back("complete"); }})
+        .OnKill({brenloch::test::CallbackOwner(), [&] { calls.push_back("kill"); }});
     Step(0.25f);
     EXPECT_TRUE(calls.empty());
     Step(0.5f);
@@ -124,7 +124,10 @@ TEST_F(TweenTest, CallbacksRunInOrder) {
 
 TEST_F(TweenTest, KillStopsWithoutCompletingUnlessAsked) {
     bool completed = false;
-    Tween tween = TweenValue(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { completed = true; });
+    Tween tween =
+        TweenValue(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete({brenloch::test::CallbackOwner(), [&] {
+                                                                      completed = true;
+                                                                  }});
     Step(0.5f);
     tween.Kill();
     Step(1.0f);
@@ -132,7 +135,8 @@ TEST_F(TweenTest, KillStopsWithoutCompletingUnlessAsked) {
     EXPECT_FALSE(completed);
     EXPECT_FALSE(tween.IsActive());
 
-    Tween other = TweenValue(20.0f, 1.0f).OnComplete([&] { completed = true; });
+    Tween other =
+        TweenValue(20.0f, 1.0f).OnComplete({brenloch::test::CallbackOwner(), [&] { completed = true; }});
     other.Kill(true);
     EXPECT_FLOAT_EQ(value, 20.0f);
     EXPECT_TRUE(completed);
@@ -177,8 +181,9 @@ TEST_F(TweenTest, KillByTargetAndByIdReachOnlyTheirTweens) {
 TEST_F(TweenTest, LinkedTweenEndsSilentlyWhenItsObjectGoes) {
     bool alive = true;
     bool completed = false;
-    Tween tween =
-        TweenValue(10.0f, 1.0f).SetLink([&] { return alive; }).OnComplete([&] { completed = true; });
+    Tween tween = TweenValue(10.0f, 1.0f)
+                      .SetLink([&] { return alive; })
+                      .OnComplete({brenloch::test::CallbackOwner(), [&] { completed = true; }});
     Step(0.25f);
     float reached = value;
     alive = false;
@@ -222,7 +227,8 @@ TEST_F(TweenTest, CustomCurveEase) {
 
 TEST_F(TweenTest, FloatAndAlphaTweens) {
     std::vector<float> seen;
-    Tweens::Float(1.5f, 0.0f, 2.0f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Tweens::Float(1.5f, 0.0f, 2.0f, {brenloch::test::CallbackOwner(), [&](float v) { seen.push_back(v); }})
+        .SetEase(Ease::Linear);
     Color color(0.2f, 0.4f, 0.6f, 1.0f);
     Tweens::ToAlpha([&] { return color; }, [&](const Color& c) { color = c; }, 0.0f, 1.0f)
         .SetEase(Ease::Linear);
@@ -246,7 +252,7 @@ TEST_F(TweenTest, ZeroAndUndefinedDurationsCompleteAtOnce) {
 TEST_F(TweenTest, CallbackExceptionIsLoggedAndTheUpdateGoesOn) {
     bool secondCalled = false;
     Tweens::DelayedCall(0.0f, [] { throw std::runtime_error("boom"); });
-    Tweens::DelayedCall(0.0f, [&] { secondCalled = true; });
+    Tweens::DelayedCall(0.0f, {brenloch::test::CallbackOwner(), [&] { secondCalled = true; }});
     Step(0.0f);
     EXPECT_TRUE(secondCalled);
 }
@@ -263,15 +269,15 @@ class SequenceTest : public TweenTest {};
 TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacks) {
     float other = 0.0f;
     Sequence sequence = Sequence::Create();
-    sequence.AppendCallback([&] { calls.push_back("begin"); })
+    sequence.AppendCallback({brenloch::test::CallbackOwner(), [&] { calls.push_back("begin"); }})
         .Append(TweenValue(10.0f, 1.0f).SetEase(Ease::Linear))
         .Join(Tweens::To([&] { return other; }, [&](const float& v) { other = v; }, 4.0f, 2.0f)
                   .SetEase(Ease::Linear))
         .AppendInterval(1.0f)
-        .AppendCallback([&] { calls.push_back("end"); })
-        .InsertCallback(0.5f, [&] { calls.push_back("half"); })
+        .AppendCallback({brenloch::test::CallbackOwner(), [&] { calls.push_back("end"); }})
+        .InsertCallback(0.5f, {brenloch::test::CallbackOwner(), [&] { calls.push_back("half"); }})
         .PrependInterval(1.0f)
-        .OnComplete([&] { calls.push_back("complete"); });
+        .OnComplete({brenloch::test::CallbackOwner(), [&] { calls.push_back("complete"); }});
     EXPECT_FLOAT_EQ(sequence.Duration(), 4.0f);
     Step(0.5f);
     EXPECT_TRUE(calls.empty());
@@ -326,10 +332,10 @@ TEST_F(SequenceTest, NestedTweenWhoseTargetGoesEndsSilently) {
     bool alive = true;
     bool childCompleted = false;
     Sequence sequence = Sequence::Create();
-    sequence.Append(
-        TweenValue(10.0f, 1.0f).SetEase(Ease::Linear).SetLink([&] { return alive; }).OnComplete([&] {
-            childCompleted = true;
-        }));
+    sequence.Append(TweenValue(10.0f, 1.0f)
+                        .SetEase(Ease::Linear)
+                        .SetLink([&] { return alive; })
+                        .OnComplete({brenloch::test::CallbackOwner(), [&] { childCompleted = true; }}));
     sequence.AppendInterval(1.0f);
     Step(0.5f);
     alive = false;

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/Text.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 using namespace engine;
@@ -94,7 +95,9 @@ TEST_F(UiTweenTest, KillByTargetStopsThatComponentsTweensOnly) {
 
 TEST_F(UiTweenTest, DestroyedComponentEndsItsTweenSilently) {
     bool completed = false;
-    Tween tween = UiTweens::Fade(*group, 0.0f, 1.0f).OnComplete([&] { completed = true; });
+    Tween tween = UiTweens::Fade(*group, 0.0f, 1.0f).OnComplete({brenloch::test::CallbackOwner(), [&] {
+                                                                     completed = true;
+                                                                 }});
     world.Step(2);
     Object::Destroy(group);
     world.Step(12);

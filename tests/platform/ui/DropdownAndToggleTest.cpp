@@ -10,6 +10,7 @@
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/controls/ToggleGroup.h"
 #include "tests/platform/ui/UiScene.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST_F(DropdownAndToggleTest, AClickFlipsAToggleAndItsGraphicAndTellsEachChange)
     auto toggle = box->AddComponent<engine::Toggle>();
     toggle->SetGraphic(check->GetComponent<engine::Image>());
     std::vector<bool> told;
-    toggle->onValueChanged().AddListener([&](bool on) { told.push_back(on); });
+    const auto subscription =
+        toggle->onValueChanged().SubscribeListener([&](bool on) { told.push_back(on); });
 
     ClickAt({100, 100});
     EXPECT_FALSE(toggle->isOn());
@@ -44,7 +46,8 @@ TEST_F(DropdownAndToggleTest, ADropdownsValueIsClampedShownInItsCaptionAndToldWh
     auto caption = GameObject::Create("Caption")->AddComponent<engine::Text>();
     dropdown->SetCaptionText(caption);
     std::vector<int> told;
-    dropdown->onValueChanged().AddListener([&](int value) { told.push_back(value); });
+    const auto subscription =
+        dropdown->onValueChanged().SubscribeListener([&](int value) { told.push_back(value); });
 
     dropdown->AddOptions(std::vector<std::string>{"red", "green", "blue"});
     EXPECT_EQ(caption->text(), "red");
@@ -79,8 +82,9 @@ TEST_F(DropdownAndToggleTest, ToggleGroupKeepsOneOnAndSettingWithoutNotifyTellsN
         auto toggle = GameObject::Create(name)->AddComponent<engine::Toggle>();
         toggle->SetIsOnWithoutNotify(false);
         toggle->SetGroup(group);
-        toggle->onValueChanged().AddListener(
-            [&told, name](bool on) { told.push_back(name + (on ? "+" : "-")); });
+        toggle->onValueChanged().AddListener(brenloch::test::CallbackOwner(), [&told, name](bool on) {
+            told.push_back(name + (on ? "+" : "-"));
+        });
         toggles.push_back(toggle);
     }
 
@@ -115,7 +119,8 @@ TEST_F(DropdownAndToggleTest, AClickOpensTheListAndPickingAnItemChoosesItAndClos
     dropdown->AddOptions(std::vector<std::string>{"low", "middle", "high"});
     dropdown->SetValueWithoutNotify(1);
     std::vector<int> told;
-    dropdown->onValueChanged().AddListener([&](int value) { told.push_back(value); });
+    const auto subscription =
+        dropdown->onValueChanged().SubscribeListener([&](int value) { told.push_back(value); });
 
     ClickAt({300, 300});
 

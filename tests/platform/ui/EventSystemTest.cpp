@@ -17,6 +17,7 @@
 #include "platform/ui/events/IPointerExitHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
 #include "tests/platform/ui/UiScene.h"
+#include "tests/support/CallbackOwner.h"
 
 using engine::CanvasGroup;
 using engine::GameObject;
@@ -218,7 +219,7 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
     auto button = buttonObject->AddComponent<engine::Button>();
     MakeElement("Label", *buttonObject, {100, 50}, {100, 40})->AddComponent<engine::Text>();
     int clicks = 0;
-    button->onClick().AddListener([&] { ++clicks; });
+    const auto subscription = button->onClick().SubscribeListener([&] { ++clicks; });
 
     ClickAt({100, 100});  // on the label, a child of the button
     EXPECT_EQ(clicks, 1);
@@ -247,11 +248,12 @@ TEST_F(EventSystemTest, EventTriggerEntriesHearTheirKindOfEvent) {
                       engine::EventTriggerType::PointerExit}) {
         auto entry = std::make_shared<engine::EventTrigger::Entry>();
         entry->eventID = kind;
-        entry->callback.AddListener([&heard, kind](engine::BaseEventData& data) {
-            heard.push_back(
-                std::to_string(static_cast<int>(kind)) + " at " +
-                std::to_string(static_cast<int>(dynamic_cast<PointerEventData&>(data).position.x)));
-        });
+        entry->callback.AddListener(
+            brenloch::test::CallbackOwner(), [&heard, kind](engine::BaseEventData& data) {
+                heard.push_back(
+                    std::to_string(static_cast<int>(kind)) + " at " +
+                    std::to_string(static_cast<int>(dynamic_cast<PointerEventData&>(data).position.x)));
+            });
         trigger->triggers().push_back(entry);
     }
     MoveMouse({100, 100});

@@ -12,6 +12,7 @@
 #include "platform/ui/controls/TMP_InputField.h"
 #include "platform/ui/controls/TouchScreenKeyboard.h"
 #include "tests/platform/ui/UiScene.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/KeyboardTyping.h"
 
 using engine::InputEvent;
@@ -34,12 +35,14 @@ protected:
         auto labelObject = MakeElement("Label", *fieldObject, {200, 100}, {400, 200});
         label = labelObject->AddComponent<engine::TextMeshProUGUI>();
         field->SetTextComponent(label);
-        field->onValueChanged().AddListener([this](const std::string& text) {
+        field->onValueChanged().AddListener(brenloch::test::CallbackOwner(), [this](const std::string& text) {
             journal.push_back("changed " + text + " @" + std::to_string(field->caretPosition()));
         });
-        field->onSubmit().AddListener(
-            [this](const std::string& text) { journal.push_back("submit " + text); });
-        field->onEndEdit().AddListener([this](const std::string& text) { journal.push_back("end " + text); });
+        field->onSubmit().AddListener(brenloch::test::CallbackOwner(), [this](const std::string& text) {
+            journal.push_back("submit " + text);
+        });
+        field->onEndEdit().AddListener(brenloch::test::CallbackOwner(),
+                                       [this](const std::string& text) { journal.push_back("end " + text); });
     }
 
     // One frame in which these keys are pressed (and released), or this text is typed.
@@ -63,7 +66,8 @@ TEST_F(InputFieldTest, TheSetterRaisesOnceWhenTheTextDiffersAndTheSilentSetterNe
 
 TEST_F(InputFieldTest, TheLabelIsUpdatedBeforeOnValueChangedAndThenLeftAlone) {
     std::string labelSeen;
-    field->onValueChanged().AddListener([&](const std::string&) { labelSeen = label->text(); });
+    const auto subscription =
+        field->onValueChanged().SubscribeListener([&](const std::string&) { labelSeen = label->text(); });
     label->SetRichText(true);
 
     field->SetText("a<b>");
@@ -245,7 +249,7 @@ TEST_F(InputFieldTest, EnterSubmitsASingleLineAndCtrlEnterAMultiLineField) {
 
 TEST_F(InputFieldTest, HandlersTellThePlayersEditsFromCode) {
     std::vector<bool> byInput;
-    field->onValueChanged().AddListener(
+    const auto subscription = field->onValueChanged().SubscribeListener(
         [&](const std::string&) { byInput.push_back(field->isEditedByInput()); });
     field->ActivateInputField();
 
@@ -256,7 +260,7 @@ TEST_F(InputFieldTest, HandlersTellThePlayersEditsFromCode) {
 }
 
 TEST_F(InputFieldTest, ATextSetInsideOnValueChangedRaisesItsChangeAtOnce) {
-    field->onValueChanged().AddListener([this](const std::string& text) {
+    const auto subscription = field->onValueChanged().SubscribeListener([this](const std::string& text) {
         if (text == "a")
             field->SetText("a!");
     });
@@ -349,8 +353,9 @@ TEST_F(InputFieldTest, ANumberPadMakesTheContentCustomAndAPasswordIsMasked) {
 }
 
 TEST_F(InputFieldTest, SelectAndDeselectAreRaisedWithTheText) {
-    field->onSelect().AddListener([this](const std::string& text) { journal.push_back("select " + text); });
-    field->onDeselect().AddListener(
+    const auto subscription = field->onSelect().SubscribeListener(
+        [this](const std::string& text) { journal.push_back("select " + text); });
+    const auto subscription2 = field->onDeselect().SubscribeListener(
         [this](const std::string& text) { journal.push_back("deselect " + text); });
     field->SetTextWithoutNotify("hi");
 

@@ -5,6 +5,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/controls/ScrollRect.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {
@@ -29,7 +30,8 @@ protected:
         content->SetSizeDelta({100, contentHeight});
         content->SetAnchoredPosition({0, 0});
         scroll->SetContent(content);
-        scroll->onValueChanged().AddListener([this](Vector2 position) { told.push_back(position.y); });
+        scroll->onValueChanged().AddListener(brenloch::test::CallbackOwner(),
+                                             [this](Vector2 position) { told.push_back(position.y); });
     }
 
     brenloch::test::EngineWorld world;

@@ -4,6 +4,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/ui/controls/Slider.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {
@@ -12,7 +13,8 @@ class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         slider = engine::GameObject::Create("Slider")->AddComponent<engine::Slider>();
-        slider->onValueChanged().AddListener([this](float value) { changes.push_back(value); });
+        slider->onValueChanged().AddListener(brenloch::test::CallbackOwner(),
+                                             [this](float value) { changes.push_back(value); });
     }
 
     brenloch::test::EngineWorld world;

@@ -59,7 +59,8 @@ void CodeCommandAction::OnEnter() {
         Finish();
         return;
     }
-    submitListener_ = field_->onSubmit().AddListener([this](const std::string& text) { OnSubmit(text); });
+    submitListener_ =
+        field_->onSubmit().AddListener(callbackOwner(), [this](const std::string& text) { OnSubmit(text); });
 }
 
 void CodeCommandAction::OnExit() {

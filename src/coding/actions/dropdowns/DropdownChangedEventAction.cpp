@@ -19,7 +19,7 @@ void DropdownChangedEventAction::Reset() {
 
 void DropdownChangedEventAction::OnEnter() {
     if (UpdateCache(fsm().GetOwnerDefaultTarget(gameObject)))
-        listener_.Listen(cachedComponent(), [this](int) { fsm().Event(changedEvent); });
+        listener_.Listen(cachedComponent(), {callbackOwner(), [this](int) { fsm().Event(changedEvent); }});
 }
 
 void DropdownChangedEventAction::OnExit() {

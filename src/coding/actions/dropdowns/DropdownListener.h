@@ -12,7 +12,7 @@ namespace brenloch {
 class DropdownListener {
 public:
     // Listens to the dropdown (after stopping any earlier listening).
-    void Listen(const engine::Ref<engine::DropdownBase>& dropdown, std::function<void(int)> onChange) {
+    void Listen(const engine::Ref<engine::DropdownBase>& dropdown, engine::OwnedCallback<int> onChange) {
         Stop();
         dropdown_ = dropdown;
         id_ = dropdown->onValueChanged().AddListener(std::move(onChange));

@@ -27,7 +27,7 @@ ENGINE_REFLECTION(DropdownPairToArrayAction);
 void DropdownPairToArrayAction::OnEnter() {
     first_ = DropdownOf(firstObject);
     second_ = DropdownOf(secondObject);
-    const auto store = [this](int) { Store(); };
+    const engine::OwnedCallback<int> store{callbackOwner(), [this](int) { Store(); }};
     if (first_ != nullptr)
         firstListener_.Listen(first_, store);
     if (second_ != nullptr)

@@ -46,7 +46,7 @@ void DropdownTextToArrayAction::OnEnter() {
         Finish();
         return;
     }
-    listener_.Listen(dropdown_, [this](int) { Write(); });
+    listener_.Listen(dropdown_, {callbackOwner(), [this](int) { Write(); }});
     Write();
 }
 

@@ -31,7 +31,8 @@ void HighlightMatchesAction::OnEnter() {
     field_ = object != nullptr ? object->GetComponent<engine::TMP_InputField>() : nullptr;
     if (field_ == nullptr)
         return;
-    listener_ = field_->onValueChanged().AddListener([this](const std::string& text) { Show(text); });
+    listener_ = field_->onValueChanged().AddListener(callbackOwner(),
+                                                     [this](const std::string& text) { Show(text); });
     Show(field_->text());
 }
 

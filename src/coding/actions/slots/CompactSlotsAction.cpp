@@ -43,9 +43,10 @@ void CompactSlotsAction::Schedule() {
     std::vector<engine::Ref<engine::GameObject>> row;
     for (const engine::FsmValue& value : slots.Values())
         row.push_back(ArrayValues::ObjectOf(value));
-    engine::Tweens::DelayedCall(
-        delay, [row = std::move(row), fsmName = slotFsmName.Value(), variable = itemVariable.Value(),
-                cache = cache_] { Compact(row, fsmName, variable, *cache); });
+    engine::Tweens::DelayedCall(delay, {callbackOwner(), [row = std::move(row), fsmName = slotFsmName.Value(),
+                                                          variable = itemVariable.Value(), cache = cache_] {
+                                            Compact(row, fsmName, variable, *cache);
+                                        }});
 }
 
 void CompactSlotsAction::Compact(const std::vector<engine::Ref<engine::GameObject>>& row,

@@ -20,10 +20,11 @@ void TweenStartAction::OnEnter() {
     if (tween.has_value()) {
         const engine::FsmActivation activation = this->activation();
         tween->SetDelay(delay.Value())
-            .OnComplete([activation, event = finishEvent] {
-                if (engine::Fsm* machine = activation.fsm())
-                    machine->Event(event);
-            })
+            .OnComplete({callbackOwner(),
+                         [activation, event = finishEvent] {
+                             if (engine::Fsm* machine = activation.fsm())
+                                 machine->Event(event);
+                         }})
             .SetEase(ease);
     } else {
         LogWarning(target == nullptr ? std::string("no target to tween")

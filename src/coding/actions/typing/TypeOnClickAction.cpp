@@ -33,7 +33,7 @@ void TypeOnClickAction::OnEnter() {
         return;
     }
     runner_ = buttonTarget->GetComponent<engine::MonoBehaviour>();
-    clickListener_ = button_->onClick().AddListener([this] { OnClick(); });
+    clickListener_ = button_->onClick().AddListener(callbackOwner(), [this] { OnClick(); });
 }
 
 void TypeOnClickAction::OnExit() {

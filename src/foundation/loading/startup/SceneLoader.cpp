@@ -85,13 +85,13 @@ engine::Task<> SceneLoader::LoadScene(std::string sceneName) {
 
 void SceneLoader::OpenTransitionScreen() {
     WindowManager::Instance()->Open(WindowManager::kCurtainWindowName);
-    engine::Tweens::DelayedCall(
-        kReloadDelaySeconds,
-        [self = engine::Ref<SceneLoader>(this)] {
-            if (self != nullptr)
-                self->ReloadActiveScene();
-        },
-        true);
+    engine::Tweens::DelayedCall(kReloadDelaySeconds,
+                                {*this,
+                                 [self = engine::Ref<SceneLoader>(this)] {
+                                     if (self != nullptr)
+                                         self->ReloadActiveScene();
+                                 }},
+                                true);
 }
 
 void SceneLoader::ReloadActiveScene() {

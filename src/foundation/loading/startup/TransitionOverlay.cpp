@@ -27,13 +27,13 @@ void TransitionOverlay::Show(std::string text) {
         animator->SetTrigger(UiWindow::kOpenTrigger);
     if (label != nullptr)
         label->SetText(std::move(text));
-    engine::Tweens::DelayedCall(
-        kCloseDelaySeconds,
-        [self = engine::Ref<TransitionOverlay>(this)] {
-            if (self != nullptr)
-                self->PlayCloseTrigger();
-        },
-        true);
+    engine::Tweens::DelayedCall(kCloseDelaySeconds,
+                                {*this,
+                                 [self = engine::Ref<TransitionOverlay>(this)] {
+                                     if (self != nullptr)
+                                         self->PlayCloseTrigger();
+                                 }},
+                                true);
 }
 
 void TransitionOverlay::PlayCloseTrigger() {

@@ -35,7 +35,7 @@ void ItemDropper::Start() {
     if (HasRequiredReference(player, *this, "player body") &&
         HasRequiredReference(player->health, *this, "player health")) {
         playerHealth_ = player->health;
-        damagedHandler_ = playerHealth_->Damaged.Add([this](float) { ReArm(); });
+        damagedHandler_ = playerHealth_->Damaged.Add(*this, [this](float) { ReArm(); });
     }
     if (HasRequiredReference(body, *this, "body")) {
         mover_ = body->mover;

@@ -65,7 +65,7 @@ void RescueCarrier::OnEnter() {
         return;
     animator_->SetSpeed(0.0f);
     player->movementBehaviour->SetEnabled(false);
-    engine::Tweens::DelayedCall(kHoldDelaySeconds, [this] { FlyToPickup(); }).SetLink(gameObject());
+    engine::Tweens::DelayedCall(kHoldDelaySeconds, {*this, [this] { FlyToPickup(); }}).SetLink(gameObject());
 }
 
 bool RescueCarrier::HasCarryParts() const {
@@ -80,7 +80,7 @@ void RescueCarrier::FlyToPickup() {
     player->rigidbody->SetIsKinematic(true);
     engine::TransformTweens::Move(transform(), pickupPoint->position(), kPickupSeconds)
         .SetDelay(kPickupDelaySeconds)
-        .OnComplete([this] { Lift(); });
+        .OnComplete({*this, [this] { Lift(); }});
 }
 
 void RescueCarrier::Lift() {
@@ -90,7 +90,7 @@ void RescueCarrier::Lift() {
     RescueCarrierShowTransition(true);
     engine::TransformTweens::Move(
         transform(), transform().position() + engine::Vector3(0.0f, kLiftHeight, 0.0f), kLiftSeconds)
-        .OnComplete([this] { BringHome(); });
+        .OnComplete({*this, [this] { BringHome(); }});
 }
 
 void RescueCarrier::BringHome() {
@@ -100,7 +100,7 @@ void RescueCarrier::BringHome() {
     player->movementBehaviour->SetEnabled(true);
     engine::TransformTweens::Move(transform(), spawn + engine::Vector3(0.0f, kReleaseHeight, 0.0f),
                                   kDescentSeconds)
-        .OnComplete([this] { Release(); });
+        .OnComplete({*this, [this] { Release(); }});
 }
 
 void RescueCarrier::Release() {

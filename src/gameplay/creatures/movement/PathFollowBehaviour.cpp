@@ -84,7 +84,7 @@ void PathFollowBehaviour::SetOutFor(PathPoint& point) {
     const float distance = engine::Vector3::Distance(transform().position(), point.Position());
     leg_ =
         engine::TransformTweens::Move(transform(), point.Position(), SpeedMover::DurationOf(distance, speed))
-            .OnComplete([this] { Arrive(); });
+            .OnComplete({*this, [this] { Arrive(); }});
     if (point.waitTime > kPathFollowNoTimedAdvance)
         Invoke("NextPoint", point.waitTime);
 }

@@ -19,10 +19,10 @@ void ItemFlight::FlyTo(engine::GameObject& item, const engine::Vector3& landing)
     const engine::Ref<engine::NavMeshAgent> agent = StopAgent(item);
     engine::TransformTweens::Move(item.transform(), landing, kFlightSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([agent] {
-            if (agent != nullptr)
-                agent->SetEnabled(true);
-        });
+        .OnComplete({item, [agent] {
+                         if (agent != nullptr)
+                             agent->SetEnabled(true);
+                     }});
 }
 
 }  // namespace brenloch

@@ -29,27 +29,25 @@ void DefeatSequence::OnEnter() {
         return;
     engine::TransformTweens::Move(transform(), destination->position(), kMoveSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this] { GrowMarker(); });
+        .OnComplete({*this, [this] { GrowMarker(); }});
 }
 
 void DefeatSequence::GrowMarker() {
     marker->SetParent(transform().parent(), true);
     marker->SetPosition(transform().position());
-    engine::TransformTweens::Scale(*marker, engine::Vector3::one(), kMarkerGrowSeconds).OnComplete([this] {
-        Sink();
-    });
+    engine::TransformTweens::Scale(*marker, engine::Vector3::one(), kMarkerGrowSeconds)
+        .OnComplete({*this, [this] { Sink(); }});
 }
 
 void DefeatSequence::Sink() {
     engine::TransformTweens::MoveY(transform(), transform().position().y - kSinkDepth, kSinkSeconds)
         .SetDelay(kSinkDelaySeconds)
-        .OnComplete([this] { ShrinkMarker(); });
+        .OnComplete({*this, [this] { ShrinkMarker(); }});
 }
 
 void DefeatSequence::ShrinkMarker() {
-    engine::TransformTweens::Scale(*marker, engine::Vector3::zero(), kMarkerShrinkSeconds).OnComplete([this] {
-        Finished.Invoke();
-    });
+    engine::TransformTweens::Scale(*marker, engine::Vector3::zero(), kMarkerShrinkSeconds)
+        .OnComplete({*this, [this] { Finished.Invoke(); }});
 }
 
 }  // namespace brenloch

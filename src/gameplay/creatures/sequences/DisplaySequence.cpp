@@ -17,7 +17,7 @@ void DisplaySequence::Reflect(engine::TypeBuilder<DisplaySequence>& type) {
 ENGINE_REFLECTION(DisplaySequence);
 
 void DisplaySequence::OnEnter() {
-    MoveToDestination(destination, kMoveSeconds).OnComplete([this] { StartCoroutine(Display()); });
+    MoveToDestination(destination, kMoveSeconds).OnComplete({*this, [this] { StartCoroutine(Display()); }});
 }
 
 void DisplaySequence::Tick() {

@@ -45,7 +45,7 @@ void HopSpawnSequence::Awake() {
     if (!HasRequiredReference(health, *this, "health"))
         return;
     damageSource_ = health;
-    damageHandler_ = damageSource_->Damaged.Add([this](float amount) { OnDamaged(amount); });
+    damageHandler_ = damageSource_->Damaged.Add(*this, [this](float amount) { OnDamaged(amount); });
 }
 
 void HopSpawnSequence::OnDisable() {
@@ -87,9 +87,9 @@ engine::Coroutine HopSpawnSequence::Hop() {
             co_return;
         const engine::Vector3 point = NextHopPoint();
         const float seconds = TravelSeconds(point, hopSpeed);
-        engine::TransformTweens::Move(transform(), point, seconds).OnComplete([this, point] {
-            Throw(point);
-        });
+        engine::TransformTweens::Move(transform(), point, seconds).OnComplete({*this, [this, point] {
+                                                                                   Throw(point);
+                                                                               }});
         co_await engine::WaitForSeconds{seconds + kHopPauseSeconds};
     }
     if (!isActive() || !HasRequiredReference(restPoint, *this, "rest point"))
@@ -132,7 +132,7 @@ void HopSpawnSequence::Throw(const engine::Vector3& point) {
     if (const engine::Ref<Health> itemHealth = item->GetComponent<Health>();
         HasRequiredReference(itemHealth, *this, "item health"))
         itemWatches_.push_back(
-            {itemHealth, itemHealth->Died.Add([this](Health& dead) { OnItemDied(dead); })});
+            {itemHealth, itemHealth->Died.Add(*this, [this](Health& dead) { OnItemDied(dead); })});
     ++aliveCount_;
 }
 
@@ -166,10 +166,10 @@ void HopSpawnSequence::LeaveForFinalDestination() {
     engine::TransformTweens::Move(transform(), finalDestination->position(),
                                   TravelSeconds(finalDestination->position(), finalSpeed))
         .SetDelay(lastItemReturns ? kReturnDelaySeconds : 0.0f)
-        .OnComplete([this] {
-            clearedEvent.Invoke();
-            health->SetInvulnerable(false);
-        });
+        .OnComplete({*this, [this] {
+                         clearedEvent.Invoke();
+                         health->SetInvulnerable(false);
+                     }});
 }
 
 void HopSpawnSequence::OnDamaged(float) {

@@ -19,7 +19,7 @@ void SpawnSequence::Reflect(engine::TypeBuilder<SpawnSequence>& type) {
 ENGINE_REFLECTION(SpawnSequence);
 
 void SpawnSequence::OnEnter() {
-    MoveToDestination(destination, kMoveSeconds).OnComplete([this] { StartCoroutine(SpawnAll()); });
+    MoveToDestination(destination, kMoveSeconds).OnComplete({*this, [this] { StartCoroutine(SpawnAll()); }});
 }
 
 void SpawnSequence::OnExit() {

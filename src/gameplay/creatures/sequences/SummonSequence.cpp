@@ -31,7 +31,7 @@ void SummonSequence::Reflect(engine::TypeBuilder<SummonSequence>& type) {
 ENGINE_REFLECTION(SummonSequence);
 
 void SummonSequence::OnEnter() {
-    MoveToDestination(destination, kMoveSeconds).OnComplete([this] { Summon(); });
+    MoveToDestination(destination, kMoveSeconds).OnComplete({*this, [this] { Summon(); }});
 }
 
 void SummonSequence::Summon() {
@@ -85,7 +85,7 @@ void SummonSequence::Dismiss(engine::Animator& summoned) {
     const engine::Ref<engine::GameObject> object(&summoned.gameObject());
     engine::TransformTweens::LocalMoveY(summoned.transform(), kRiseHeight, kRiseSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([object] { Destroy(object); });
+        .OnComplete({*this, [object] { Destroy(object); }});
 }
 
 }  // namespace brenloch

@@ -9,10 +9,11 @@ void ActivationCountObjective::Start() {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].relay == nullptr)
             continue;
-        entries[i].relay->enterEvent.AddListener([self = engine::Ref<ActivationCountObjective>(this), i] {
-            if (self != nullptr)
-                self->OnEntryActivated(self->entries[i]);
-        });
+        entries[i].relay->enterEvent.AddListener(*this,
+                                                 [self = engine::Ref<ActivationCountObjective>(this), i] {
+                                                     if (self != nullptr)
+                                                         self->OnEntryActivated(self->entries[i]);
+                                                 });
     }
 }
 

@@ -9,7 +9,7 @@ namespace brenloch {
 
 void DefeatCountObjective::Begin() {
     Objective::Begin();
-    deaths_.Subscribe(trackedHealths, [this](std::size_t index) { OnDeath(index); });
+    deaths_.Subscribe(*this, trackedHealths, [this](std::size_t index) { OnDeath(index); });
 }
 
 void DefeatCountObjective::OnDestroy() {

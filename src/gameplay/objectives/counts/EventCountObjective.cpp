@@ -6,7 +6,7 @@
 namespace brenloch {
 
 void EventCountObjective::Start() {
-    deaths_.Subscribe(trackedHealths, [this](std::size_t index) { OnDeath(index); });
+    deaths_.Subscribe(*this, trackedHealths, [this](std::size_t index) { OnDeath(index); });
 }
 
 void EventCountObjective::OnDestroy() {

@@ -4,13 +4,14 @@
 
 namespace brenloch {
 
-void HealthDeaths::Subscribe(const std::vector<engine::Ref<Health>>& healths, DeathHandler onDeath) {
+void HealthDeaths::Subscribe(const engine::Object& owner, const std::vector<engine::Ref<Health>>& healths,
+                             DeathHandler onDeath) {
     ReleaseAll();
     healths_ = healths;
     handlers_.assign(healths.size(), 0);
     for (std::size_t i = 0; i < healths.size(); ++i) {
         if (healths[i] != nullptr)
-            handlers_[i] = healths[i]->Died.Add([onDeath, i](Health&) { onDeath(i); });
+            handlers_[i] = healths[i]->Died.Add(owner, [onDeath, i](Health&) { onDeath(i); });
     }
 }
 

@@ -16,7 +16,9 @@ class HealthDeaths {
 public:
     using DeathHandler = std::function<void(std::size_t index)>;
 
-    void Subscribe(const std::vector<engine::Ref<Health>>& healths, DeathHandler onDeath);
+    // Calls onDeath with a health's index when it dies; the handlers belong to owner.
+    void Subscribe(const engine::Object& owner, const std::vector<engine::Ref<Health>>& healths,
+                   DeathHandler onDeath);
     void Release(std::size_t index);
     void ReleaseAll();
 

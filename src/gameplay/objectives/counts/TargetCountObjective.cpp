@@ -18,7 +18,7 @@ void TargetCountObjective::OnEnable() {
     healths.reserve(entries.size());
     for (const TargetEntry& entry : entries)
         healths.push_back(entry.health);
-    deaths_.Subscribe(healths, [this](std::size_t index) { OnDeath(index); });
+    deaths_.Subscribe(*this, healths, [this](std::size_t index) { OnDeath(index); });
 }
 
 void TargetCountObjective::OnDisable() {
@@ -47,10 +47,10 @@ void TargetCountObjective::ShowDown(const TargetEntry& entry) {
     engine::TransformTweens::Jump(entry.animator->transform(), entry.targetPoint->position(), kJumpPower, 1,
                                   kJumpSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([animator = entry.animator] {
-            if (animator != nullptr)
-                animator->SetTrigger(kLandedTrigger);
-        });
+        .OnComplete({*this, [animator = entry.animator] {
+                         if (animator != nullptr)
+                             animator->SetTrigger(kLandedTrigger);
+                     }});
 }
 
 void TargetCountObjective::Reflect(engine::TypeBuilder<TargetCountObjective>& type) {

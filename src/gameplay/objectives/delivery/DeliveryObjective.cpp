@@ -12,10 +12,10 @@ namespace brenloch {
 
 void DeliveryObjective::Begin() {
     Objective::Begin();
-    engine::Tweens::DelayedCall(kAppearDelaySeconds, [self = engine::Ref<DeliveryObjective>(this)] {
-        if (self != nullptr)
-            self->Appear();
-    });
+    engine::Tweens::DelayedCall(kAppearDelaySeconds, {*this, [self = engine::Ref<DeliveryObjective>(this)] {
+                                                          if (self != nullptr)
+                                                              self->Appear();
+                                                      }});
 }
 
 void DeliveryObjective::Appear() {
@@ -35,10 +35,10 @@ void DeliveryObjective::Appear() {
     const engine::Vector3 pickUpAt =
         carriedItem != nullptr ? carriedItem->transform().position() : carrier->position();
     engine::TransformTweens::Move(*carrier, pickUpAt, kApproachSeconds)
-        .OnComplete([self = engine::Ref<DeliveryObjective>(this)] {
-            if (self != nullptr)
-                self->Pick();
-        });
+        .OnComplete({*this, [self = engine::Ref<DeliveryObjective>(this)] {
+                         if (self != nullptr)
+                             self->Pick();
+                     }});
 }
 
 void DeliveryObjective::Pick() {
@@ -47,10 +47,10 @@ void DeliveryObjective::Pick() {
     if (carriedItem != nullptr)
         carriedItem->transform().SetParent(carrier.get());
     engine::TransformTweens::Path(*carrier, WaypointPositions(), kCarrySeconds, kPathResolution)
-        .OnComplete([self = engine::Ref<DeliveryObjective>(this)] {
-            if (self != nullptr)
-                self->Leave();
-        });
+        .OnComplete({*this, [self = engine::Ref<DeliveryObjective>(this)] {
+                         if (self != nullptr)
+                             self->Leave();
+                     }});
 }
 
 void DeliveryObjective::Leave() {

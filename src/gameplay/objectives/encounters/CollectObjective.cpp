@@ -26,7 +26,7 @@ void CollectObjective::OnEnable() {
     if (!HasRequiredReference(defeatSequence, *this, "defeat sequence"))
         return;
     subscribed_ = defeatSequence;
-    finishedHandler_ = subscribed_->Finished.Add([this] { CompleteStep(); });
+    finishedHandler_ = subscribed_->Finished.Add(*this, [this] { CompleteStep(); });
 }
 
 void CollectObjective::OnDisable() {

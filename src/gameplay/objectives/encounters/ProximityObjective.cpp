@@ -41,7 +41,7 @@ void ProximityObjective::Begin() {
     for (const engine::Ref<BreakableProp>& prop : trackedProps) {
         if (prop != nullptr && prop->health != nullptr)
             watches_.push_back(
-                {prop->health, prop->health->Died.Add([this](Health& dead) { OnPropDied(dead); })});
+                {prop->health, prop->health->Died.Add(*this, [this](Health& dead) { OnPropDied(dead); })});
     }
     PlayOnAnimators(kBeginState);
 }
@@ -69,7 +69,8 @@ void ProximityObjective::OnPropDied(Health& dead) {
     if (!trackedProps.empty())
         return;
     Burst();
-    engine::Tweens::DelayedCall(kCompleteDelaySeconds, [this] { CompleteStep(); }).SetLink(gameObject());
+    engine::Tweens::DelayedCall(kCompleteDelaySeconds, {*this, [this] { CompleteStep(); }})
+        .SetLink(gameObject());
 }
 
 void ProximityObjective::AimLastProp() {

@@ -10,7 +10,7 @@ namespace brenloch {
 void SwitchCycler::Start() {
     if (pressureSwitch == nullptr)
         return;
-    pressureSwitch->pressedEvent.AddListener([self = engine::Ref<SwitchCycler>(this)] {
+    pressureSwitch->pressedEvent.AddListener(*this, [self = engine::Ref<SwitchCycler>(this)] {
         if (self != nullptr)
             self->OnPressed();
     });

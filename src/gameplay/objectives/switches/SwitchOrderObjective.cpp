@@ -10,7 +10,7 @@ void SwitchOrderObjective::Start() {
     for (std::size_t i = 0; i < switches.size(); ++i) {
         if (switches[i] == nullptr)
             continue;
-        switches[i]->pressedEvent.AddListener([self = engine::Ref<SwitchOrderObjective>(this), i] {
+        switches[i]->pressedEvent.AddListener(*this, [self = engine::Ref<SwitchOrderObjective>(this), i] {
             if (self != nullptr)
                 self->OnPressed(i);
         });
@@ -30,10 +30,11 @@ void SwitchOrderObjective::OnPressed(std::size_t index) {
     // The same switch may stand twice in the order; what counts is the switch, not its place.
     if (switches[index] != switches[expected_]) {
         expected_ = 0;
-        engine::Tweens::DelayedCall(kResetDelaySeconds, [self = engine::Ref<SwitchOrderObjective>(this)] {
-            if (self != nullptr)
-                self->ReleaseAll();
-        });
+        engine::Tweens::DelayedCall(kResetDelaySeconds,
+                                    {*this, [self = engine::Ref<SwitchOrderObjective>(this)] {
+                                         if (self != nullptr)
+                                             self->ReleaseAll();
+                                     }});
         return;
     }
     if (++expected_ == switches.size())

@@ -26,10 +26,11 @@ namespace brenloch {
 
 void InputPromptObjective::OnEnable() {
     if (engine::InputAction* action = inputAction.action()) {
-        startedHandle_ = action->started().Add([self = engine::Ref<InputPromptObjective>(this)](const auto&) {
-            if (self != nullptr)
-                self->StartExit();
-        });
+        startedHandle_ =
+            action->started().Add(*this, [self = engine::Ref<InputPromptObjective>(this)](const auto&) {
+                if (self != nullptr)
+                    self->StartExit();
+            });
     }
 }
 
@@ -120,11 +121,12 @@ engine::Coroutine InputPromptObjective::FadeOut() {
     for (const engine::Ref<engine::Renderer>& renderer : fadeRenderers) {
         if (renderer == nullptr)
             continue;
-        engine::Tweens::Float(kFadeFrom, kFadeTo, kFadeSeconds, [renderer](float value) {
-            // The renderer's first material instance, as its single material.
-            if (renderer != nullptr && !renderer->materials().empty())
-                renderer->materials().front().SetFloat(kFadeProperty, value);
-        });
+        engine::Tweens::Float(kFadeFrom, kFadeTo, kFadeSeconds,
+                              {*this, [renderer](float value) {
+                                   // The renderer's first material instance, as its single material.
+                                   if (renderer != nullptr && !renderer->materials().empty())
+                                       renderer->materials().front().SetFloat(kFadeProperty, value);
+                               }});
     }
     co_await engine::WaitForSeconds{kFadeWaitSeconds};
 }
@@ -133,16 +135,19 @@ engine::Coroutine InputPromptObjective::MoveToExit(PlayerBody& player) {
     engine::Transform& body = player.transform();
     const engine::Vector3 target = exitPoint != nullptr ? exitPoint->position() : body.position();
     engine::TransformTweens::Move(body, target, kExitMoveSeconds)
-        .OnUpdate([bodyRef = engine::Ref<engine::Transform>(&body)] {
-            if (bodyRef != nullptr)
-                bodyRef->Rotate(engine::Vector3::up(), engine::Time::deltaTime() * kSpinDegreesPerSecond);
-        })
-        .OnComplete([scene = sceneName] {
-            if (engine::Ref<SceneLoader> loader = SceneLoader::Instance())
-                loader->LoadScene(scene).Forget();
-            else
-                engine::Debug::LogError("Level exit found no scene loader to load '" + scene + "'");
-        });
+        .OnUpdate({*this,
+                   [bodyRef = engine::Ref<engine::Transform>(&body)] {
+                       if (bodyRef != nullptr)
+                           bodyRef->Rotate(engine::Vector3::up(),
+                                           engine::Time::deltaTime() * kSpinDegreesPerSecond);
+                   }})
+        .OnComplete({*this, [scene = sceneName] {
+                         if (engine::Ref<SceneLoader> loader = SceneLoader::Instance())
+                             loader->LoadScene(scene).Forget();
+                         else
+                             engine::Debug::LogError("Level exit found no scene loader to load '" + scene +
+                                                     "'");
+                     }});
     co_await engine::WaitForSeconds{kExitMoveSeconds};
 }
 

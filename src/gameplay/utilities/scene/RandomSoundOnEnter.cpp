@@ -32,13 +32,13 @@ void RandomSoundOnEnter::Play() {
     source_->Play();
     played_ = true;
     const engine::Ref<RandomSoundOnEnter> self(this);
-    engine::Tweens::DelayedCall(
-        kQuietSeconds,
-        [self] {
-            if (self != nullptr)
-                self->played_ = false;
-        },
-        true);
+    engine::Tweens::DelayedCall(kQuietSeconds,
+                                {*this,
+                                 [self] {
+                                     if (self != nullptr)
+                                         self->played_ = false;
+                                 }},
+                                true);
 }
 
 }  // namespace brenloch

@@ -27,7 +27,7 @@ void ElapsedClock::OnEnable() {
         hold->Enable();
     if (engine::InputAction* press = pressAction.action()) {
         press->Enable();
-        pressHandle_ = press->started().Add([self = engine::Ref<ElapsedClock>(this)](const auto&) {
+        pressHandle_ = press->started().Add(*this, [self = engine::Ref<ElapsedClock>(this)](const auto&) {
             if (self != nullptr)
                 self->Turn();
         });

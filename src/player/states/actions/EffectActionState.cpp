@@ -15,7 +15,7 @@ namespace brenloch {
 
 void EffectActionState::Start() {
     PlayerBodyState::Start();
-    SubscribeToAnimationEvent(kActionEndEvent, [this] { Deactivate(); });
+    SubscribeToAnimationEvent(kActionEndEvent, {*this, [this] { Deactivate(); }});
     hudObject_ = HubButtonObject(&SceneReferences::button2);
 }
 

@@ -24,7 +24,7 @@ constexpr const char* kThrowMethod = "Throw";
 
 void ThrowState::Start() {
     PlayerBodyState::Start();
-    SubscribeToAnimationEvent(kThrowEndEvent, [this] { Deactivate(); });
+    SubscribeToAnimationEvent(kThrowEndEvent, {*this, [this] { Deactivate(); }});
     hudObject_ = HubButtonObject(&SceneReferences::button3);
 }
 

@@ -55,10 +55,10 @@ void WaterFallState::Tick() {
 }
 
 void WaterFallState::OnExit() {
-    engine::Tweens::DelayedCall(kSplashStopDelay, [splashing = splash] {
-        if (splashing != nullptr)
-            splashing->Stop();
-    });
+    engine::Tweens::DelayedCall(kSplashStopDelay, {*this, [splashing = splash] {
+                                                       if (splashing != nullptr)
+                                                           splashing->Stop();
+                                                   }});
 }
 
 void WaterFallState::Reflect(engine::TypeBuilder<WaterFallState>& type) {

@@ -60,10 +60,10 @@ void GlideState::OnEnter() {
     body_->SetLinearDamping(glideDamping);
     PlayGliderSound(startSound);
     barObject->SetActive(true);
-    engine::UiTweens::FillAmount(*barImage, 1.0f, glideDuration).OnComplete([this] {
-        spent_ = true;
-        Deactivate();
-    });
+    engine::UiTweens::FillAmount(*barImage, 1.0f, glideDuration).OnComplete({*this, [this] {
+                                                                                 spent_ = true;
+                                                                                 Deactivate();
+                                                                             }});
 }
 
 void GlideState::Tick() {

@@ -13,7 +13,7 @@ namespace brenloch {
 
 void JumpLaunchState::Start() {
     PlayerBodyState::Start();
-    SubscribeToAnimationEvent(kTakeOffEvent, [this] { Launch(); });
+    SubscribeToAnimationEvent(kTakeOffEvent, {*this, [this] { Launch(); }});
 }
 
 bool JumpLaunchState::CanEnter() {

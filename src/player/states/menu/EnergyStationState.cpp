@@ -27,16 +27,18 @@ void EnergyStationState::Start() {
     PlayerBodyState::Start();
     energy_ = kMaxEnergy;
     if (itemTrigger != nullptr) {
-        enterHandler_ = itemTrigger->Entered.Add([this](engine::Collider& other) { OnItemEnter(other); });
-        exitHandler_ = itemTrigger->Exited.Add([this](engine::Collider& other) { OnItemExit(other); });
+        enterHandler_ =
+            itemTrigger->Entered.Add(*this, [this](engine::Collider& other) { OnItemEnter(other); });
+        exitHandler_ = itemTrigger->Exited.Add(*this, [this](engine::Collider& other) { OnItemExit(other); });
     }
     energyButton_ = MenuViewState::FindMenuButton(&WindowManager::energyButton, *this);
     if (energyButton_ == nullptr)
         return;
-    clickHandler_ = energyButton_->onClick().AddListener([self = engine::Ref<EnergyStationState>(this)] {
-        if (self != nullptr)
-            self->StartCoroutine(self->ClickForThisFrame());
-    });
+    clickHandler_ =
+        energyButton_->onClick().AddListener(*this, [self = engine::Ref<EnergyStationState>(this)] {
+            if (self != nullptr)
+                self->StartCoroutine(self->ClickForThisFrame());
+        });
 }
 
 void EnergyStationState::OnDestroy() {
@@ -110,10 +112,11 @@ void EnergyStationState::RemoveStation() {
         return;
     const engine::Ref<engine::GameObject> station = stationObject_;
     stationObject_ = nullptr;
-    engine::TransformTweens::Scale(station->transform(), 0.0f, kShrinkSeconds).OnComplete([station] {
-        if (station != nullptr)
-            engine::Object::Destroy(station);
-    });
+    engine::TransformTweens::Scale(station->transform(), 0.0f, kShrinkSeconds)
+        .OnComplete({*this, [station] {
+                         if (station != nullptr)
+                             engine::Object::Destroy(station);
+                     }});
 }
 
 void EnergyStationState::OnItemEnter(engine::Collider& other) {
@@ -124,7 +127,7 @@ void EnergyStationState::OnItemEnter(engine::Collider& other) {
         currentItem_->releasedEvent.RemoveListener(usedHandler_);
     relay_->SetFlagB(true);
     currentItem_ = item;
-    usedHandler_ = item->releasedEvent.AddListener([self = engine::Ref<EnergyStationState>(this)] {
+    usedHandler_ = item->releasedEvent.AddListener(*this, [self = engine::Ref<EnergyStationState>(this)] {
         if (self != nullptr)
             self->OnItemUsed();
     });
@@ -159,10 +162,11 @@ void EnergyStationState::Deliver(BounceTween& item) {
     if (deliveryTarget != nullptr)
         engine::TransformTweens::Move(item.transform(), deliveryTarget->position(), kShrinkSeconds);
     const engine::Ref<BounceTween> delivered(&item);
-    engine::TransformTweens::Scale(item.transform(), 0.0f, kShrinkSeconds).OnComplete([delivered] {
-        if (delivered != nullptr)
-            delivered->Appear();
-    });
+    engine::TransformTweens::Scale(item.transform(), 0.0f, kShrinkSeconds)
+        .OnComplete({*this, [delivered] {
+                         if (delivered != nullptr)
+                             delivered->Appear();
+                     }});
 }
 
 void EnergyStationState::Reflect(engine::TypeBuilder<EnergyStationState>& type) {

@@ -65,14 +65,14 @@ void MenuViewState::FlyViewCameraBack(engine::Transform& viewCamera, PlayerBody&
     const engine::Ref<engine::Transform> flying(&viewCamera);
     const engine::Ref<PlayerBody> owner(&body);
     engine::TransformTweens::Move(viewCamera, playerCamera.position(), kFlightSeconds)
-        .OnComplete([flying, owner] {
-            if (owner == nullptr || flying == nullptr)
-                return;
-            SetCameraRigEnabled(*owner, true);
-            flying->gameObject().SetActive(false);
-            if (owner->playerCamera != nullptr)
-                owner->playerCamera->gameObject().SetActive(true);
-        });
+        .OnComplete({body, [flying, owner] {
+                         if (owner == nullptr || flying == nullptr)
+                             return;
+                         SetCameraRigEnabled(*owner, true);
+                         flying->gameObject().SetActive(false);
+                         if (owner->playerCamera != nullptr)
+                             owner->playerCamera->gameObject().SetActive(true);
+                     }});
     engine::TransformTweens::RotateQuaternion(viewCamera, playerCamera.rotation(), kFlightSeconds);
 }
 
@@ -87,22 +87,22 @@ void MenuViewState::OnEnter() {
     engine::TransformTweens::LookAt(transform(), {cameraAt.x, at.y, cameraAt.z}, kFaceTurnSeconds);
     hop_ = engine::TransformTweens::Jump(transform(), at, kHopPower, 1, kHopSeconds)
                .SetEase(engine::Ease::Linear)
-               .OnComplete([self = engine::Ref<MenuViewState>(this)] {
-                   if (self != nullptr)
-                       self->SitDown();
-               });
+               .OnComplete({*this, [self = engine::Ref<MenuViewState>(this)] {
+                                if (self != nullptr)
+                                    self->SitDown();
+                            }});
     relay_->SetSpeed(0.0f);
     if (playerBody == nullptr)
         return;
     playerBody->OpenMenuWindow();
     ShowCursor(true);
-    openDelay_ = engine::Tweens::DelayedCall(
-        kOpenDelaySeconds,
-        [self = engine::Ref<MenuViewState>(this)] {
-            if (self != nullptr)
-                self->open_ = true;
-        },
-        true);
+    openDelay_ = engine::Tweens::DelayedCall(kOpenDelaySeconds,
+                                             {*this,
+                                              [self = engine::Ref<MenuViewState>(this)] {
+                                                  if (self != nullptr)
+                                                      self->open_ = true;
+                                              }},
+                                             true);
 }
 
 void MenuViewState::SitDown() {
@@ -118,10 +118,10 @@ void MenuViewState::SitDown() {
     viewCamera->gameObject().SetActive(true);
     camera_->gameObject().SetActive(false);
     engine::TransformTweens::Move(*viewCamera, viewPoint->position(), kFlightSeconds)
-        .OnComplete([self = engine::Ref<MenuViewState>(this)] {
-            if (self != nullptr)
-                self->arrived_ = true;
-        });
+        .OnComplete({*this, [self = engine::Ref<MenuViewState>(this)] {
+                         if (self != nullptr)
+                             self->arrived_ = true;
+                     }});
     engine::TransformTweens::RotateQuaternion(*viewCamera, viewPoint->rotation(), kFlightSeconds);
 }
 

@@ -19,7 +19,7 @@ void ShopViewState::Start() {
     shopButton_ = MenuViewState::FindMenuButton(&WindowManager::shopButton, *this);
     if (shopButton_ == nullptr)
         return;
-    clickHandler_ = shopButton_->onClick().AddListener([self = engine::Ref<ShopViewState>(this)] {
+    clickHandler_ = shopButton_->onClick().AddListener(*this, [self = engine::Ref<ShopViewState>(this)] {
         if (self != nullptr)
             self->StartCoroutine(self->ClickForThisFrame());
     });

@@ -20,7 +20,7 @@ constexpr const char* kDashDeactivateMethod = "Deactivate";
 
 void DashState::Start() {
     PlayerBodyState::Start();
-    SubscribeToAnimationEvent(kDashEndEvent, [this] { OnDashEnd(); });
+    SubscribeToAnimationEvent(kDashEndEvent, {*this, [this] { OnDashEnd(); }});
     hudObject_ = HubButtonObject(&SceneReferences::button4);
 }
 

@@ -23,7 +23,7 @@ constexpr int kTraverseLegs = 3;
 
 void HoldPointTraverseState::Start() {
     PlayerBodyState::Start();
-    SubscribeToAnimationEvent(kTraverseStartEvent, [this] { BeginTraverse(); });
+    SubscribeToAnimationEvent(kTraverseStartEvent, {*this, [this] { BeginTraverse(); }});
 }
 
 void HoldPointTraverseState::OnTriggerEnter(engine::Collider& other) {
@@ -79,10 +79,10 @@ void HoldPointTraverseState::MoveLeg(int leg) {
     const engine::Vector3 end = LegEnd(leg);
     engine::TransformTweens::Move(transform(), end, holdPoint_->LegSeconds(transform().position(), end))
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self = engine::Ref<HoldPointTraverseState>(this), leg] {
-            if (self != nullptr)
-                self->MoveLeg(leg + 1);
-        });
+        .OnComplete({*this, [self = engine::Ref<HoldPointTraverseState>(this), leg] {
+                         if (self != nullptr)
+                             self->MoveLeg(leg + 1);
+                     }});
 }
 
 engine::Vector3 HoldPointTraverseState::LegEnd(int leg) const {

@@ -27,7 +27,7 @@ void LedgeClimbState::KeepSettingsInRange() {
 
 void LedgeClimbState::Start() {
     PlayerBodyState::Start();
-    SubscribeToAnimationEvent(kClimbEndEvent, [this] { Deactivate(); });
+    SubscribeToAnimationEvent(kClimbEndEvent, {*this, [this] { Deactivate(); }});
 }
 
 bool LedgeClimbState::CanEnter() {
@@ -72,12 +72,12 @@ void LedgeClimbState::Run(const Climb& climb) {
     const float seconds = climb.seconds;
     const engine::AnimationCurve curve = climb.curve;
     engine::TransformTweens::Move(transform(), grip, kGripSeconds)
-        .OnComplete([this, playState, seconds, curve] {
-            ((*relay_).*playState)();
-            engine::TransformTweens::Move(transform(), ledgeHit_.point + transform().forward() * kLedgeDepth,
-                                          seconds)
-                .SetEase(curve);
-        });
+        .OnComplete({*this, [this, playState, seconds, curve] {
+                         ((*relay_).*playState)();
+                         engine::TransformTweens::Move(
+                             transform(), ledgeHit_.point + transform().forward() * kLedgeDepth, seconds)
+                             .SetEase(curve);
+                     }});
     PlayPlayerSound(climb.sound, true);
 }
 

@@ -75,7 +75,7 @@ void RideSeatState::OnEnter() {
     if (playerBody->triggerRelay != nullptr)
         playerBody->triggerRelay->SetEnabled(false);
     SetRidingHud(true);
-    finishedHandler_ = ride_->finishedEvent.AddListener([self = engine::Ref<RideSeatState>(this)] {
+    finishedHandler_ = ride_->finishedEvent.AddListener(*this, [self = engine::Ref<RideSeatState>(this)] {
         if (self != nullptr)
             self->OnRideFinished();
     });

@@ -135,10 +135,10 @@ void RopeSwingState::StartAttachFlight(const engine::Vector3& away) {
     const float duration = engine::Vector3::Distance(playerPosition(), target) / kAttachFlightSpeed;
     attachFlight_ = engine::TransformTweens::Move(transform(), target, duration)
                         .SetEase(engine::Ease::Linear)
-                        .OnComplete([this] {
-                            relay_->SetSwinging(true);
-                            swinging_ = true;
-                        });
+                        .OnComplete({*this, [this] {
+                                         relay_->SetSwinging(true);
+                                         swinging_ = true;
+                                     }});
 }
 
 // Letting go counts during the attach flight too.

@@ -111,7 +111,7 @@ private:
                    Handler handler) {
         if (source == nullptr)
             return;
-        const auto id = ((*source).*event).Add(std::move(handler));
+        const auto id = ((*source).*event).Add(*this, std::move(handler));
         unsubscribers_.push_back([source, event, id] {
             if (source != nullptr)
                 ((*source).*event).Remove(id);

@@ -37,16 +37,16 @@ void ScalePanel::Hide() {
     visible_ = false;
     tween_.Kill();
     TweenTo(SmallScale(), hideSettings);
-    tween_.OnComplete([self = engine::Ref<ScalePanel>(this)] {
-        if (self == nullptr)
-            return;
-        self->gameObject().SetActive(false);
-        self->transform().SetLocalScale(self->restScale_);
-        self->OnAfterHidden();
-    });
+    tween_.OnComplete({*this, [self = engine::Ref<ScalePanel>(this)] {
+                           if (self == nullptr)
+                               return;
+                           self->gameObject().SetActive(false);
+                           self->transform().SetLocalScale(self->restScale_);
+                           self->OnAfterHidden();
+                       }});
 }
 
-void ScalePanel::CallOnClick(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+void ScalePanel::CallOnClick(const engine::Ref<engine::Button>& button, engine::OwnedCallback<> action) {
     if (button != nullptr)
         button->onClick().AddListener(std::move(action));
 }

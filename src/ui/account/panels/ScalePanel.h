@@ -37,7 +37,7 @@ public:
 protected:
     virtual void OnBeforeShow() {}
     // Adds action as a click listener of button when the button is set.
-    static void CallOnClick(const engine::Ref<engine::Button>& button, std::function<void()> action);
+    static void CallOnClick(const engine::Ref<engine::Button>& button, engine::OwnedCallback<> action);
     virtual void OnAfterHidden() {}
 
 private:

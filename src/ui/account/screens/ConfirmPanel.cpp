@@ -15,8 +15,8 @@ ENGINE_REFLECTION(ConfirmPanel);
 
 void ConfirmPanel::Awake() {
     MessagePanel::Awake();
-    CallOnClick(yesButton, [this] { Answer(true); });
-    CallOnClick(noButton, [this] { Answer(false); });
+    CallOnClick(yesButton, {*this, [this] { Answer(true); }});
+    CallOnClick(noButton, {*this, [this] { Answer(false); }});
 }
 
 engine::Task<bool> ConfirmPanel::Ask(std::string question) {

@@ -16,8 +16,8 @@ ENGINE_REFLECTION(IdentifierPanel);
 
 void IdentifierPanel::Awake() {
     MessagePanel::Awake();
-    CallOnClick(submitButton, [this] { Submit(); });
-    CallOnClick(backButton, [this] { Back.Invoke(); });
+    CallOnClick(submitButton, {*this, [this] { Submit(); }});
+    CallOnClick(backButton, {*this, [this] { Back.Invoke(); }});
 }
 
 void IdentifierPanel::Submit() {

@@ -21,9 +21,9 @@ void LoginPanel::Awake() {
     MessagePanel::Awake();
     if (passwordInput != nullptr)
         passwordInput->SetContentType(engine::InputFieldContentType::Password);
-    CallOnClick(submitButton, [this] { Submit(); });
-    CallOnClick(codeSignInButton, [this] { CodeSignInChosen.Invoke(); });
-    CallOnClick(backButton, [this] { Back.Invoke(); });
+    CallOnClick(submitButton, {*this, [this] { Submit(); }});
+    CallOnClick(codeSignInButton, {*this, [this] { CodeSignInChosen.Invoke(); }});
+    CallOnClick(backButton, {*this, [this] { Back.Invoke(); }});
 }
 
 void LoginPanel::Submit() {

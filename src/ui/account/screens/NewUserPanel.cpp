@@ -18,8 +18,8 @@ ENGINE_REFLECTION(NewUserPanel);
 
 void NewUserPanel::Awake() {
     MessagePanel::Awake();
-    CallOnClick(submitButton, [this] { Submit(); });
-    CallOnClick(backButton, [this] { Back.Invoke(); });
+    CallOnClick(submitButton, {*this, [this] { Submit(); }});
+    CallOnClick(backButton, {*this, [this] { Back.Invoke(); }});
 }
 
 void NewUserPanel::Submit() {

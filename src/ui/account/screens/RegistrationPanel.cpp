@@ -21,7 +21,7 @@ ENGINE_REFLECTION(RegistrationPanel);
 
 void RegistrationPanel::Awake() {
     MessagePanel::Awake();
-    CallOnClick(submitButton, [this] { Submit(); });
+    CallOnClick(submitButton, {*this, [this] { Submit(); }});
 }
 
 void RegistrationPanel::SetOptions(const std::vector<OptionItem>& list, bool modeFlag) {

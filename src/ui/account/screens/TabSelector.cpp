@@ -17,7 +17,7 @@ ENGINE_REFLECTION(TabSelector);
 void TabSelector::Awake() {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].button != nullptr)
-            entries[i].button->onClick().AddListener([this, i] { Select(static_cast<int>(i)); });
+            entries[i].button->onClick().AddListener(*this, [this, i] { Select(static_cast<int>(i)); });
     }
 }
 

@@ -31,9 +31,9 @@ ENGINE_REFLECTION(UserListPanel);
 
 void UserListPanel::Awake() {
     MessagePanel::Awake();
-    CallOnClick(addButton, [this] { AddRequested.Invoke(); });
-    CallOnClick(previousPageButton, [this] { PageRequested.Invoke(currentPage_ - 1); });
-    CallOnClick(nextPageButton, [this] { PageRequested.Invoke(currentPage_ + 1); });
+    CallOnClick(addButton, {*this, [this] { AddRequested.Invoke(); }});
+    CallOnClick(previousPageButton, {*this, [this] { PageRequested.Invoke(currentPage_ - 1); }});
+    CallOnClick(nextPageButton, {*this, [this] { PageRequested.Invoke(currentPage_ + 1); }});
 }
 
 void UserListPanel::Populate(const UserPage& page) {

@@ -28,7 +28,8 @@ void UserRowView::Bind(const UserRecord& user, std::function<void(const UserReco
                                                    : user.userId + std::string(kExtraSeparator) + user.extra);
     if (selectButton != nullptr) {
         selectButton->SetInteractable(user.selectable);
-        selectButton->onClick().AddListener([user, onChosen = std::move(onChosen)] { onChosen(user); });
+        selectButton->onClick().AddListener(*this,
+                                            [user, onChosen = std::move(onChosen)] { onChosen(user); });
     }
 }
 

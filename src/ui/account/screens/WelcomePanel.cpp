@@ -14,7 +14,7 @@ ENGINE_REFLECTION(WelcomePanel);
 
 void WelcomePanel::Awake() {
     MessagePanel::Awake();
-    CallOnClick(continueButton, [this] { Continue.Invoke(); });
+    CallOnClick(continueButton, {*this, [this] { Continue.Invoke(); }});
 }
 
 void WelcomePanel::ShowUser(const LoginUser& user) {

@@ -28,9 +28,9 @@ AccountMenu::AccountMenu() {
 void AccountMenu::OnEnable() {
     // Added on every enable and removed on every disable, so a reopened menu raises each choice once.
     if (guestButton != nullptr)
-        guestHandler_ = guestButton->onClick().AddListener([this] { GuestChosen.Invoke(); });
+        guestHandler_ = guestButton->onClick().AddListener(*this, [this] { GuestChosen.Invoke(); });
     if (signInButton != nullptr)
-        signInHandler_ = signInButton->onClick().AddListener([this] { SignInChosen.Invoke(); });
+        signInHandler_ = signInButton->onClick().AddListener(*this, [this] { SignInChosen.Invoke(); });
     StartCoroutine(RouteNextFrame());
 }
 

@@ -74,11 +74,11 @@ void StartScreen::Open() {
     // Replaced, not added: opening again never stacks listeners.
     if (accountButton != nullptr) {
         accountButton->onClick().RemoveAllListeners();
-        accountButton->onClick().AddListener([this] { OnAccountClicked(); });
+        accountButton->onClick().AddListener(*this, [this] { OnAccountClicked(); });
     }
     if (playButton != nullptr) {
         playButton->onClick().RemoveAllListeners();
-        playButton->onClick().AddListener([this] { OnPlayClicked(); });
+        playButton->onClick().AddListener(*this, [this] { OnPlayClicked(); });
         playButton->SetInteractable(true);
     }
     SetStatus(false, idleStatusText);

@@ -25,9 +25,10 @@ void CodeEntryPanel::Awake() {
         field->SetCharacterLimit(count());
         field->SetKeyboardType(engine::TouchScreenKeyboardType::NumberPad);
         field->SetOnValidateInput(DigitText::ValidateChar);
-        field->onValueChanged().AddListener([this, i](const std::string& text) { OnValueChanged(i, text); });
-        field->onSelect().AddListener([this, i](const std::string&) { focused_ = i; });
-        field->onDeselect().AddListener([this, i](const std::string&) {
+        field->onValueChanged().AddListener(*this,
+                                            [this, i](const std::string& text) { OnValueChanged(i, text); });
+        field->onSelect().AddListener(*this, [this, i](const std::string&) { focused_ = i; });
+        field->onDeselect().AddListener(*this, [this, i](const std::string&) {
             if (focused_ == i)
                 focused_ = -1;
         });

@@ -22,11 +22,11 @@ ENGINE_REFLECTION(VerificationPanel);
 
 void VerificationPanel::Awake() {
     MessagePanel::Awake();
-    CallOnClick(submitButton, [this] { Submit(); });
+    CallOnClick(submitButton, {*this, [this] { Submit(); }});
     if (codeEntry != nullptr)
-        codeEntry->Completed.Add([this] { OnCodeCompleted(); });
-    CallOnClick(resendButton, [this] { ResendRequested.Invoke(); });
-    CallOnClick(backButton, [this] { Back.Invoke(); });
+        codeEntry->Completed.Add(*this, [this] { OnCodeCompleted(); });
+    CallOnClick(resendButton, {*this, [this] { ResendRequested.Invoke(); }});
+    CallOnClick(backButton, {*this, [this] { Back.Invoke(); }});
 }
 
 void VerificationPanel::Update() {

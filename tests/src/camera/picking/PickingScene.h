@@ -8,6 +8,7 @@
 #include "src/camera/picking/PickDragController.h"
 #include "src/camera/touch/PickableItem.h"
 #include "tests/src/camera/touch/TouchCameraScene.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace brenloch::test {
 
@@ -64,14 +65,18 @@ private:
             return transform != nullptr ? transform->gameObject().name() : std::string("none");
         };
         picker->ItemSelected.AddListener(
+            brenloch::test::CallbackOwner(),
             [this, name](engine::Ref<engine::Transform> t) { lines.push_back("selected " + name(t)); });
         picker->ItemDeselected.AddListener(
+            brenloch::test::CallbackOwner(),
             [this, name](engine::Ref<engine::Transform> t) { lines.push_back("deselected " + name(t)); });
         picker->ItemDragBegan.AddListener(
+            brenloch::test::CallbackOwner(),
             [this, name](engine::Ref<engine::Transform> t) { lines.push_back("began " + name(t)); });
-        picker->ItemDragEnded.AddListener([this, name](engine::Vector3, engine::Ref<engine::Transform> t) {
-            lines.push_back("ended " + name(t));
-        });
+        picker->ItemDragEnded.AddListener(brenloch::test::CallbackOwner(),
+                                          [this, name](engine::Vector3, engine::Ref<engine::Transform> t) {
+                                              lines.push_back("ended " + name(t));
+                                          });
     }
 
     int touch_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas/Text.h"
 #include "src/camera/samples/TouchCameraSample.h"
 #include "tests/src/camera/picking/PickingScene.h"
+#include "tests/support/CallbackOwner.h"
 
 using brenloch::TouchCameraSample;
 using brenloch::test::PickingScene;
@@ -24,10 +25,14 @@ public:
         sample = engine::GameObject::Create("Sample")->AddComponent<TouchCameraSample>();
         camera->gameObject().SetTag(engine::Camera::kMainCameraTag);
         TouchCameraSample& script = *sample;
-        picker->ItemSelected.AddListener([&script](auto item) { script.OnItemSelected(item); });
-        picker->ItemDeselected.AddListener([&script](auto item) { script.OnItemDeselected(item); });
-        picker->ItemDragBegan.AddListener([&script](auto item) { script.OnItemDragBegan(item); });
+        picker->ItemSelected.AddListener(brenloch::test::CallbackOwner(),
+                                         [&script](auto item) { script.OnItemSelected(item); });
+        picker->ItemDeselected.AddListener(brenloch::test::CallbackOwner(),
+                                           [&script](auto item) { script.OnItemDeselected(item); });
+        picker->ItemDragBegan.AddListener(brenloch::test::CallbackOwner(),
+                                          [&script](auto item) { script.OnItemDragBegan(item); });
         picker->ItemDragEnded.AddListener(
+            brenloch::test::CallbackOwner(),
             [&script](Vector3 start, auto item) { script.OnItemDragEnded(start, item); });
         world.Step();
         world.StepSeconds(0.6);

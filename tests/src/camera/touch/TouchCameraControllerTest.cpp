@@ -261,10 +261,12 @@ TEST(TouchCameraTaps, ALongTapPicksNothingAndADoubleTapRaisesBothEvents) {
     auto box = engine::GameObject::Create("Box");
     box->AddComponent<engine::BoxCollider>();
     std::vector<std::string> heard;
-    scene.controller->ObjectTapped.AddListener(
+    const auto subscription = scene.controller->ObjectTapped.SubscribeListener(
         [&](engine::RaycastHit hit) { heard.push_back("tap " + hit.collider->gameObject().name()); });
-    scene.controller->ObjectDoubleTapped.AddListener([&](engine::RaycastHit) { heard.push_back("double"); });
-    scene.controller->ObjectTapped2D.AddListener([&](engine::RaycastHit2D) { heard.push_back("tap 2D"); });
+    const auto subscription2 = scene.controller->ObjectDoubleTapped.SubscribeListener(
+        [&](engine::RaycastHit) { heard.push_back("double"); });
+    const auto subscription3 = scene.controller->ObjectTapped2D.SubscribeListener(
+        [&](engine::RaycastHit2D) { heard.push_back("tap 2D"); });
     scene.world.StepSeconds(0.6);
     scene.reader->longPressStartsDrag = false;
     scene.Play("frame 1 touch 1 began 960 540\nframe 60 touch 1 ended 960 540\n", 62);

@@ -165,7 +165,8 @@ TEST_F(TouchGestureReaderTest, TheDragOffsetReachesItsWholeValueAfterATenthOfASe
 
 TEST_F(TouchGestureReaderTest, TheMovementHistoryKeepsTheLastFiveAndEndsWithTheirMean) {
     std::vector<Vector3> ends;
-    reader->DragEnded.Add([&](Vector3, Vector3 mean) { ends.push_back(mean); });
+    const auto subscription =
+        reader->DragEnded.Subscribe([&](Vector3, Vector3 mean) { ends.push_back(mean); });
     std::string replay = "frame 40 touch 1 began 500 500\n";
     for (int step = 1; step <= 10; ++step)
         replay += "frame " + std::to_string(41 + step) + " touch 1 moved " +

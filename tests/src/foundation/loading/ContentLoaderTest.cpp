@@ -8,6 +8,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "src/foundation/loading/services/ContentLoader.h"
 #include "tests/src/foundation/loading/SceneLoadingFixture.h"
+#include "tests/support/CallbackOwner.h"
 
 extern "C" void BrenlochRegisterTypes();
 
@@ -46,7 +47,7 @@ protected:
         loader->overlay = overlay;
         for (std::size_t i = 0; i < labels.size(); ++i)
             loader->requests.emplace_back(engine::AssetReference(), BuildPath(i), labels[i]);
-        loader->Completed().Add([this] { ++completions; });
+        loader->Completed().Add(brenloch::test::CallbackOwner(), [this] { ++completions; });
         loaderObject->SetActive(true);
     }
 
@@ -94,7 +95,7 @@ TEST_F(ContentLoaderTest, EachRequestFillsItsOwnSliceWithItsLabel) {
 
 TEST_F(ContentLoaderTest, ARunHoldsTheTimeScaleAndCompletesOnce) {
     int listenerCalls = 0;
-    loader->onCompleted.AddListener([&] { ++listenerCalls; });
+    const auto subscription = loader->onCompleted.SubscribeListener([&] { ++listenerCalls; });
     auto run = loader->Run();
     EXPECT_TRUE(loader->isRunning());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
@@ -149,7 +150,7 @@ TEST_F(ContentLoaderTest, DestroyingTheLoaderMidRunEndsItQuietly) {
         doomed->overlay = overlay;
         doomed->requests = loader->requests;
         bool completed = false;
-        doomed->Completed().Add([&] { completed = true; });
+        doomed->Completed().Add(brenloch::test::CallbackOwner(), [&] { completed = true; });
 
         auto run = doomed->Run();
         world.StepSeconds(destroyAfter);

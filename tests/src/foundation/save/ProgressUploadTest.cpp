@@ -90,7 +90,7 @@ TEST_F(ProgressUploadTest, VariantTaskCompletesAfterItsUpload) {
 
 TEST_F(ProgressUploadTest, TaskRecordIsStoredUnsyncedAtOnceThenSyncedWithTheServerNumber) {
     int raised = 0;
-    const auto handler = SaveStore::TaskRecordsChanged.Add([&raised] { ++raised; });
+    auto handler = SaveStore::TaskRecordsChanged.Subscribe([&raised] { ++raised; });
     SaveStore::SaveTaskRecord("quest", {.id = "quest", .score = 7});
     ASSERT_TRUE(SaveStore::FindTaskRecord("quest"));
     EXPECT_FALSE(SaveStore::FindTaskRecord("quest")->synced);
@@ -101,42 +101,42 @@ TEST_F(ProgressUploadTest, TaskRecordIsStoredUnsyncedAtOnceThenSyncedWithTheServ
     EXPECT_EQ(SaveStore::GetTaskRecords().size(), 1u);
     test::RunFramesFor(world_, 0.5);
     EXPECT_EQ(raised, 1);
-    SaveStore::TaskRecordsChanged.Remove(handler);
+    handler.Reset();
 }
 
 TEST_F(ProgressUploadTest, TaskRecordSavedWhileTheBackendIsUnreachableIsStoredUnsynced) {
     backend_.Stop();
     int raised = 0;
-    const auto handler = SaveStore::TaskRecordsChanged.Add([&raised] { ++raised; });
+    auto handler = SaveStore::TaskRecordsChanged.Subscribe([&raised] { ++raised; });
     SaveStore::SaveTaskRecord("quest", {.id = "quest", .score = 7});
     EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return raised > 0; }));
     ASSERT_TRUE(SaveStore::FindTaskRecord("quest"));
     EXPECT_FALSE(SaveStore::FindTaskRecord("quest")->synced);
-    SaveStore::TaskRecordsChanged.Remove(handler);
+    handler.Reset();
 }
 
 TEST_F(ProgressUploadTest, TaskRecordWithABadTicketReplyStaysStoredUnsynced) {
     backend_.SetScript(P::kTaskTicketPath, {200, "[garbage"});
     int raised = 0;
-    const auto handler = SaveStore::TaskRecordsChanged.Add([&raised] { ++raised; });
+    auto handler = SaveStore::TaskRecordsChanged.Subscribe([&raised] { ++raised; });
     SaveStore::SaveTaskRecord("quest", {.id = "quest"});
     EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return raised > 0; }));
     ASSERT_TRUE(SaveStore::FindTaskRecord("quest"));
     EXPECT_FALSE(SaveStore::FindTaskRecord("quest")->synced);
-    SaveStore::TaskRecordsChanged.Remove(handler);
+    handler.Reset();
 }
 
 TEST_F(ProgressUploadTest, GuestModeUploadsNothing) {
     SaveStore::SaveAll(ProfileRecord{.serverProfile = ServerProfile{}});
     SaveStore::SetGuestMode();
     int raised = 0;
-    const auto handler = SaveStore::TaskRecordsChanged.Add([&raised] { ++raised; });
+    auto handler = SaveStore::TaskRecordsChanged.Subscribe([&raised] { ++raised; });
     SaveStore::SaveProgressEntry({"goal", true});
     SaveStore::SaveTaskRecord("quest", {.id = "quest"});
     EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return raised > 0; }));
     test::RunFramesFor(world_, 0.2);
     EXPECT_TRUE(backend_.ReceivedAll().empty());
-    SaveStore::TaskRecordsChanged.Remove(handler);
+    handler.Reset();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/foundation/version/VersionChecker.h"
 #include "src/foundation/version/VersionNumber.h"
 #include "tests/src/foundation/windows/WindowScene.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -116,7 +117,7 @@ protected:
                 c.dialog = dialog;
                 c.settings.storePageId = "brenloch";
             });
-        check->UpdateRequired().Add([this] { ++updateNotices; });
+        check->UpdateRequired().Add(brenloch::test::CallbackOwner(), [this] { ++updateNotices; });
     }
     ~VersionCheckTest() override {
         brenloch::test::DrainWebRequests(world);

@@ -3,6 +3,7 @@
 #include "src/foundation/version/VersionRecord.h"
 #include "src/foundation/windows/DialogPopup.h"
 #include "tests/src/foundation/windows/WindowScene.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
             d.confirmButton = engine::GameObject::Create("Confirm")->AddComponent<engine::Button>();
             d.dismissButton = engine::GameObject::Create("Dismiss")->AddComponent<engine::Button>();
         });
-        dialog->Answered().Add([this] { ++answers; });
+        dialog->Answered().Add(brenloch::test::CallbackOwner(), [this] { ++answers; });
     }
 
     void Show(bool mandatory) {
@@ -60,7 +61,7 @@ TEST_F(DialogPopupTest, ConfirmAnswersAndLeavesTheDialogOpen) {
 
 TEST_F(DialogPopupTest, ClosingAClosedDialogDoesNothing) {
     int closed = 0;
-    dialog->onClosed.Add([&] { ++closed; });
+    const auto subscription = dialog->onClosed.Subscribe([&] { ++closed; });
     dialog->Close();
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(dialog->gameObject().activeSelf());

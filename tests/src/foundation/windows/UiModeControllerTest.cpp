@@ -4,6 +4,7 @@
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "tests/src/foundation/windows/WindowScene.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         modes = brenloch::test::window_scene::MakeComponent<UiModeController>("Modes");
         for (auto* event : {&modes->UiModeEntered(), &modes->PlayModeEntered(), &modes->PanelOpened(),
                             &modes->PanelClosed()})
-            event->Add([this, event] { raised.push_back(event); });
+            event->Add(brenloch::test::CallbackOwner(), [this, event] { raised.push_back(event); });
     }
     ~UiModeControllerTest() override { engine::Cursor::ResetState(); }
 

@@ -35,7 +35,7 @@ TEST_F(UiWindowTest, OpenActivatesAndFadesInAfterTheDelay) {
     window->canvasGroup->SetAlpha(0.0f);
     window->gameObject().SetActive(false);
     int opened = 0;
-    window->onOpened.Add([&] { ++opened; });
+    const auto subscription = window->onOpened.Subscribe([&] { ++opened; });
 
     window->Open();
     EXPECT_TRUE(window->isOpen);
@@ -51,7 +51,7 @@ TEST_F(UiWindowTest, OpenActivatesAndFadesInAfterTheDelay) {
 TEST_F(UiWindowTest, CloseStopsRaycastsAtOnceAndDeactivatesAfterTheFade) {
     auto window = OpenedWindow([](UiWindow& w) { w.closeDelay = 0.5f; });
     int closed = 0;
-    window->onClosed.Add([&] { ++closed; });
+    const auto subscription = window->onClosed.Subscribe([&] { ++closed; });
 
     window->Close();
     EXPECT_FALSE(window->isOpen);

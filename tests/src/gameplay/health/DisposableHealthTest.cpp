@@ -13,7 +13,7 @@ TEST(DisposableHealth, TheObjectGoesWhenTheHealthDiesAndNotBefore) {
     auto health = object->AddComponent<DisposableHealth>();
     health->maximum = 5;
     int deaths = 0;
-    health->Died.Add([&](Health&) { ++deaths; });
+    const auto subscription = health->Died.Subscribe([&](Health&) { ++deaths; });
     world.Step();
 
     health->TakeDamage(4, {});

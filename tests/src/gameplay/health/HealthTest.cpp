@@ -6,6 +6,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "src/gameplay/health/Health.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {
@@ -15,9 +16,12 @@ using brenloch::Health;
 // What a health reports through its events, in order: "damaged 5", "healed 2", "died".
 struct EventLog {
     explicit EventLog(Health& health) {
-        health.Damaged.Add([this](float amount) { events.push_back("damaged " + Text(amount)); });
-        health.Healed.Add([this](float amount) { events.push_back("healed " + Text(amount)); });
-        health.Died.Add([this, &health](Health& died) { events.push_back(&died == &health ? "died" : "?"); });
+        health.Damaged.Add(brenloch::test::CallbackOwner(),
+                           [this](float amount) { events.push_back("damaged " + Text(amount)); });
+        health.Healed.Add(brenloch::test::CallbackOwner(),
+                          [this](float amount) { events.push_back("healed " + Text(amount)); });
+        health.Died.Add(brenloch::test::CallbackOwner(),
+                        [this, &health](Health& died) { events.push_back(&died == &health ? "died" : "?"); });
     }
     static std::string Text(float amount) { return std::to_string(static_cast<int>(amount)); }
 

@@ -6,6 +6,7 @@
 #include "platform/render/particles/ParticleSystem.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/ParticleDamage.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch {
@@ -25,7 +26,7 @@ protected:
         target->SetTag("Enemy");
         health = target->AddComponent<Health>();
         health->maximum = 100;
-        health->Damaged.Add([this](float) { ++hits; });
+        health->Damaged.Add(brenloch::test::CallbackOwner(), [this](float) { ++hits; });
     }
     // Starts the fountain and the target with the settings a test gave.
     void Begin() { world.Step(); }

@@ -6,6 +6,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/TimedHitVolume.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TriggerScene.h"
 
@@ -36,7 +37,7 @@ protected:
         object->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
         auto health = object->AddComponent<Health>();
         health->maximum = 10;
-        health->Damaged.Add([this](float) { ++damageEvents; });
+        health->Damaged.Add(brenloch::test::CallbackOwner(), [this](float) { ++damageEvents; });
         return health;
     }
     void Enable() { volume->gameObject().SetActive(true); }

@@ -16,8 +16,8 @@ TEST(PressReleaseSourceTest, RaisesAPressOnPointerDownAndAReleaseOnPointerUp) {
     auto source = object->AddComponent<PressReleaseSource>();
     int presses = 0;
     int releases = 0;
-    source->Pressed.Add([&presses] { ++presses; });
-    source->Released.Add([&releases] { ++releases; });
+    const auto subscription = source->Pressed.Subscribe([&presses] { ++presses; });
+    const auto subscription2 = source->Released.Subscribe([&releases] { ++releases; });
     engine::PointerEventData pointer;
 
     engine::ExecuteEvents::Execute(object.get(), pointer, &engine::IPointerDownHandler::OnPointerDown);

@@ -5,6 +5,7 @@
 #include "platform/core/object/GameObject.h"
 #include "src/gameplay/messages/FadeTeleporter.h"
 #include "tests/src/gameplay/messages/LevelHudFixture.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace brenloch {
 namespace {
@@ -18,7 +19,7 @@ protected:
         destination->transform().SetPosition({5.0f, 1.0f, 5.0f});
         teleporter = test::window_scene::MakeComponent<FadeTeleporter>(
             "Teleporter", [this](FadeTeleporter& made) { made.target = &destination->transform(); });
-        teleporter->arrivedEvent.AddListener([this] {
+        teleporter->arrivedEvent.AddListener(brenloch::test::CallbackOwner(), [this] {
             trace += player->transform().position() == destination->transform().position()
                          ? "arrived-there "
                          : "arrived-before ";

@@ -8,6 +8,7 @@
 #include "src/ui/windows/MessageWindow.h"
 #include "src/ui/windows/WindowNames.h"
 #include "tests/src/gameplay/messages/LevelHudFixture.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace brenloch {
 namespace {
@@ -36,8 +37,8 @@ protected:
             trigger.playerAnchor = &spot->transform();
             trigger.indicator = indicator;
         });
-        made->shownEvent.AddListener([this] { ++shownCount; });
-        made->finishedEvent.AddListener([this] { ++finishedCount; });
+        made->shownEvent.AddListener(brenloch::test::CallbackOwner(), [this] { ++shownCount; });
+        made->finishedEvent.AddListener(brenloch::test::CallbackOwner(), [this] { ++finishedCount; });
         world.Step();
         return made;
     }

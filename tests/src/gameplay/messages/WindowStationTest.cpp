@@ -10,6 +10,7 @@
 #include "src/gameplay/messages/WindowStation.h"
 #include "src/ui/windows/VideoWindow.h"
 #include "tests/src/gameplay/messages/LevelHudFixture.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace brenloch {
 namespace {
@@ -35,7 +36,7 @@ protected:
             station.mode = mode;
             station.once = once;
         });
-        made->playedEvent.AddListener([this] { trace += "played "; });
+        made->playedEvent.AddListener(brenloch::test::CallbackOwner(), [this] { trace += "played "; });
         world.Step();
         return made;
     }
@@ -103,7 +104,7 @@ TEST_F(WindowStationTest, InteractPlaysOnlyWhileThePlayerIsInside) {
 TEST_F(WindowStationTest, ItPlaysOncePerSceneLoadAndReportsTheWindowsEnd) {
     auto station = AddStation(WindowStation::kPlayOnEnter, false);
     int finished = 0;
-    station->finishedEvent.AddListener([&finished] { ++finished; });
+    const auto subscription = station->finishedEvent.SubscribeListener([&finished] { ++finished; });
     station->OnTriggerEnter(PlayerCollider());
     world.StepSeconds(11.0);
     EXPECT_FALSE(window->isOpen);

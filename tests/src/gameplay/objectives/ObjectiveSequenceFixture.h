@@ -14,6 +14,7 @@
 #include "src/gameplay/objectives/ObjectiveSequence.h"
 #include "src/ui/hud/ObjectiveWindow.h"
 #include "tests/src/foundation/windows/WindowScene.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
@@ -43,8 +44,10 @@ protected:
         engine::Ref<T> objective = engine::GameObject::Create("Objective" + index)->AddComponent<T>();
         objective->identifier = "objective-" + index;
         objective->objectiveText = "Text " + index;
-        objective->beginEvent.AddListener([this, index] { trace += "b" + index; });
-        objective->finishEvent.AddListener([this, index] { trace += "f" + index; });
+        objective->beginEvent.AddListener(brenloch::test::CallbackOwner(),
+                                          [this, index] { trace += "b" + index; });
+        objective->finishEvent.AddListener(brenloch::test::CallbackOwner(),
+                                           [this, index] { trace += "f" + index; });
         sequence->objectives.push_back(objective);
         return objective;
     }

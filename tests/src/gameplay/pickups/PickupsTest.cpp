@@ -173,10 +173,10 @@ TEST_F(PickupsTest, PayingNeedsTheWholePriceAndSavesTheTaskAsARecordOfScoreZero)
     EXPECT_FALSE(SaveStore::FindTaskRecord("task.1.2").has_value());
 
     int changes = 0;
-    const auto handler = SaveStore::TaskRecordsChanged.Add([&changes] { ++changes; });
+    auto handler = SaveStore::TaskRecordsChanged.Subscribe([&changes] { ++changes; });
     EXPECT_TRUE(ResourceCost::TrySpend(bank.get(), "task.1.2", 4));
     world.Step(4);
-    SaveStore::TaskRecordsChanged.Remove(handler);
+    handler.Reset();
     EXPECT_FLOAT_EQ(Coins(), 6.0f);
     const auto record = SaveStore::FindTaskRecord("task.1.2");
     ASSERT_TRUE(record.has_value());

@@ -9,6 +9,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/render/renderers/Renderer.h"
 #include "src/gameplay/switches/PressureSwitch.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TriggerScene.h"
 
@@ -34,8 +35,10 @@ protected:
         pressureSwitch->renderer = renderer;
         pressureSwitch->materialSlot = 1;
         pressureSwitch->pressedMaterial = std::make_shared<engine::Material>("Red", engine::Color::red());
-        pressureSwitch->pressedEvent.AddListener([this] { events.push_back("pressed"); });
-        pressureSwitch->releasedEvent.AddListener([this] { events.push_back("released"); });
+        pressureSwitch->pressedEvent.AddListener(brenloch::test::CallbackOwner(),
+                                                 [this] { events.push_back("pressed"); });
+        pressureSwitch->releasedEvent.AddListener(brenloch::test::CallbackOwner(),
+                                                  [this] { events.push_back("released"); });
         world.Step();
     }
 

@@ -21,9 +21,9 @@ TEST(TriggerColliderForwarderTest, EveryColliderThatEntersAndLeavesIsPassedOnInO
     auto forwarder =
         test::MakeTriggerBox("Station", {0.0f, 1.0f, 0.0f})->AddComponent<TriggerColliderForwarder>();
     std::vector<std::string> events;
-    forwarder->Entered.Add(
+    const auto subscription = forwarder->Entered.Subscribe(
         [&events](engine::Collider& other) { events.push_back("in " + other.gameObject().name()); });
-    forwarder->Exited.Add(
+    const auto subscription2 = forwarder->Exited.Subscribe(
         [&events](engine::Collider& other) { events.push_back("out " + other.gameObject().name()); });
     auto crate = MakeTriggerVisitor("Crate", "Untagged", kFarAway);
     auto ball = MakeTriggerVisitor("Ball", "Player", kFarAway);

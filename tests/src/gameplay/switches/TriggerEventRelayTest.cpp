@@ -7,6 +7,7 @@
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
 #include "src/gameplay/switches/TriggerEventRelay.h"
 #include "tests/src/player/body/PlayerFixture.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/TriggerScene.h"
 
 namespace brenloch {
@@ -24,10 +25,10 @@ protected:
         auto trigger = test::MakeTriggerBox("Trigger", {0.0f, 1.0f, 0.0f});
         relay = trigger->AddComponent<TriggerEventRelay>();
         relay->tag = "Crate";
-        relay->enterEvent.AddListener([this] { events.push_back("enter"); });
-        relay->exitEvent.AddListener([this] { events.push_back("exit"); });
+        relay->enterEvent.AddListener(brenloch::test::CallbackOwner(), [this] { events.push_back("enter"); });
+        relay->exitEvent.AddListener(brenloch::test::CallbackOwner(), [this] { events.push_back("exit"); });
         trigger->AddComponent<PlayerTriggerEvent>()->enteredEvent.AddListener(
-            [this] { events.push_back("player"); });
+            brenloch::test::CallbackOwner(), [this] { events.push_back("player"); });
         world.Step();
     }
     void Visit(engine::GameObject& object) {

@@ -4,6 +4,7 @@
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch {
@@ -30,7 +31,7 @@ protected:
         control->endPause = 0.5f;
         control->startPause = 0.5f;
         object->SetActive(true);
-        follower->EndReached.Add([this](double) { ++ends; });
+        follower->EndReached.Add(brenloch::test::CallbackOwner(), [this](double) { ++ends; });
     }
     // Steps until the control holds the follower, at most `seconds`; false when it never did.
     bool StepUntilPaused(double seconds) {

@@ -7,6 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "src/foundation/audio/AudioManager.h"
 #include "src/gameplay/targets/UseTarget.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch {
@@ -16,7 +17,7 @@ class UseTargetTest : public testing::Test {
 protected:
     UseTargetTest() {
         target = engine::GameObject::Create("Target")->AddComponent<UseTarget>();
-        target->usedEvent.AddListener([this] {
+        target->usedEvent.AddListener(brenloch::test::CallbackOwner(), [this] {
             ++uses;
             soundBeforeEvent = world.log().Contains(engine::LogLevel::Warning, target->sound);
         });

@@ -78,11 +78,11 @@ protected:
     // Saves a record as the game does and steps until the store reports it (its upload fails fast).
     void SaveRecordAndWait(int index, int score) {
         int changes = 0;
-        const auto handler = SaveStore::TaskRecordsChanged.Add([&changes] { ++changes; });
+        auto handler = SaveStore::TaskRecordsChanged.Subscribe([&changes] { ++changes; });
         SaveStore::SaveTaskRecord(TaskZonesKeyOf(index),
                                   TaskRecord{.id = TaskZonesKeyOf(index), .score = score});
         EXPECT_TRUE(world.StepUntil([&] { return changes > 0; }));
-        SaveStore::TaskRecordsChanged.Remove(handler);
+        handler.Reset();
     }
 
     test::EngineWorld world{0.1};
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TaskZonesTest, ASavedRecordRefreshesAndAnnouncesUntilADisableAndEnableWhichRefreshesOnlyOnEnable) {
     MakeManager(3);
     int completed = 0;
-    zones[0]->completedEvent.AddListener([&completed] { ++completed; });
+    const auto subscription = zones[0]->completedEvent.SubscribeListener([&completed] { ++completed; });
     SaveRecordAndWait(0, 3);
     EXPECT_EQ(States(), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(completed, 1);
@@ -198,7 +198,7 @@ TEST_F(TaskZonesTest, KeysAndLookups) {
     EXPECT_EQ(manager->FindZoneByKey(TaskZonesKeyOf(1)), zones[1].get());
     EXPECT_EQ(manager->FindZoneByKey("task.none"), nullptr);
     int completed = 0;
-    zones[1]->completedEvent.AddListener([&completed] { ++completed; });
+    const auto subscription = zones[1]->completedEvent.SubscribeListener([&completed] { ++completed; });
     manager->SetZoneState(*zones[1], TaskZone::kDone);
     manager->SetZoneState(*zones[1], TaskZone::kDone);
     EXPECT_EQ(completed, 1) << "setting the same state again does nothing";

@@ -154,7 +154,7 @@ TEST_P(AnimationEventRelayTest, FootstepsNeedTheModelToMove) {
     world.Step();
     animator->SetFloat(AnimatorRelay::kSpeedName, c.speed);
     int raised = 0;
-    relay->event(c.event).Add([&raised] { ++raised; });
+    const auto subscription = relay->event(c.event).Subscribe([&raised] { ++raised; });
     relay->Raise(c.event);
     EXPECT_EQ(raised, c.raised ? 1 : 0);
     animator->gameObject().SetActive(false);

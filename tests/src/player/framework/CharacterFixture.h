@@ -10,6 +10,7 @@
 #include "src/player/framework/StateSelector.h"
 #include "tests/src/player/framework/ScriptedAction.h"
 #include "tests/src/player/framework/ScriptedState.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
@@ -22,8 +23,10 @@ protected:
     engine::Ref<ScriptedState> AddState(std::string label, int priority, bool canEnter) {
         auto state = character->AddComponent<ScriptedState>();
         state->Setup(label, priority, canEnter, &journal);
-        state->Activated.Add([this](SelectableState& s) { Note("activated", s); });
-        state->Deactivated.Add([this](SelectableState& s) { Note("deactivated", s); });
+        state->Activated.Add(brenloch::test::CallbackOwner(),
+                             [this](SelectableState& s) { Note("activated", s); });
+        state->Deactivated.Add(brenloch::test::CallbackOwner(),
+                               [this](SelectableState& s) { Note("deactivated", s); });
         return state;
     }
     engine::Ref<ScriptedAction> AddAction(std::string label, bool canStart,
@@ -35,9 +38,12 @@ protected:
     }
     engine::Ref<StateSelector> AddSelector() {
         auto added = character->AddComponent<StateSelector>();
-        added->StateEnded.Add([this](SelectableState& s) { Note("ended", s); });
-        added->StateChanged.Add([this](SelectableState& s) { Note("changed", s); });
-        added->ActionChanged.Add([this] { journal.push_back("action changed"); });
+        added->StateEnded.Add(brenloch::test::CallbackOwner(),
+                              [this](SelectableState& s) { Note("ended", s); });
+        added->StateChanged.Add(brenloch::test::CallbackOwner(),
+                                [this](SelectableState& s) { Note("changed", s); });
+        added->ActionChanged.Add(brenloch::test::CallbackOwner(),
+                                 [this] { journal.push_back("action changed"); });
         return added;
     }
     // The label of the selector's current state, or "none".

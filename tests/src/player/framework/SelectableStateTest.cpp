@@ -5,6 +5,7 @@
 #include "platform/core/object/NullReferenceError.h"
 #include "src/foundation/save/SaveStore.h"
 #include "tests/src/player/framework/CharacterFixture.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace brenloch::test {
 namespace {
@@ -25,7 +26,7 @@ TEST(SelectableStateGuard, GuardedDeactivationWaitsATenthOfASecondAfterActivatio
         SaveStoreSandbox sandbox;
         auto state = engine::GameObject::Create("Character")->AddComponent<ScriptedState>();
         int deactivations = 0;
-        state->Deactivated.Add([&](SelectableState&) { ++deactivations; });
+        state->Deactivated.Add(brenloch::test::CallbackOwner(), [&](SelectableState&) { ++deactivations; });
         state->Activate();
         if (c.elapsed > 0.0)
             world.StepFrameOf(c.elapsed);

@@ -80,7 +80,7 @@ TEST_F(StateSelectorTest, EachFrameSelectsTicksRunsActionsAndRaisesRefreshed) {
     auto walk = AddState("walk", 1, true);
     AddAction("wave", true, {walk});
     selector = AddSelector();
-    selector->Refreshed.Add([this] { journal.push_back("refreshed"); });
+    const auto subscription = selector->Refreshed.Subscribe([this] { journal.push_back("refreshed"); });
     world.Step();
     EXPECT_THAT(journal, ElementsAre("enter walk", "activated walk", "changed walk", "tick walk",
                                      "begin wave", "action changed", "refreshed"));

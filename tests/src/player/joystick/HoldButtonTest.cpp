@@ -7,6 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "src/player/joystick/HoldButton.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch {
@@ -28,7 +29,7 @@ protected:
             }
         }
         auto button = object->AddComponent<HoldButton>();
-        button->onReleased.Add([this] { ++releases_; });
+        button->onReleased.Add(brenloch::test::CallbackOwner(), [this] { ++releases_; });
         world_.Step();
         return button;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/object/Transform.h"
 #include "src/gameplay/markers/PressReleaseSource.h"
 #include "src/player/ride/BounceTween.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 
 namespace brenloch {
@@ -20,7 +21,7 @@ protected:
         object->transform().SetLocalPosition(kHome);
         source = object->AddComponent<PressReleaseSource>();
         item = object->AddComponent<BounceTween>();
-        item->releasedEvent.AddListener([this] { ++releases; });
+        item->releasedEvent.AddListener(brenloch::test::CallbackOwner(), [this] { ++releases; });
         world.Step();
     }
     void DragAway() {
@@ -53,7 +54,7 @@ TEST_F(BounceTweenTest, AHeldItemStaysWhereItWasDropped) {
 }
 
 TEST_F(BounceTweenTest, AnItemConsumedInTheReleasedHandlerDoesNotSpringBack) {
-    item->releasedEvent.AddListener([this] { item->hold = true; });
+    const auto subscription = item->releasedEvent.SubscribeListener([this] { item->hold = true; });
     DragAway();
     source->Released.Invoke();
     world.StepSeconds(0.3);

@@ -23,6 +23,7 @@
 #include "src/player/body/GroundCheck.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/ride/SplineRide.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 
@@ -85,7 +86,7 @@ protected:
         ride->animator = model->AddComponent<engine::Animator>();
         ride->animator->SetRuntimeAnimatorController(
             engine::AnimatorController::Parse(kRideController, "ride"));
-        ride->finishedEvent.AddListener([this] { ++finished; });
+        ride->finishedEvent.AddListener(brenloch::test::CallbackOwner(), [this] { ++finished; });
         object->SetActive(true);
         world.Step();
         ride->StartRide();

@@ -254,7 +254,7 @@ TEST_F(LevelMenuPauseTest, AReopenedMenuSwapsItsPanelsOncePerClick) {
     ASSERT_FALSE(menu->gameObject().activeSelf());
     menu->Open();
     int opened = 0;
-    menu->secondSubPanel->onOpened.Add([&opened] { ++opened; });
+    const auto subscription = menu->secondSubPanel->onOpened.Subscribe([&opened] { ++opened; });
     menu->firstPanelButton->onClick().Invoke();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(menu->secondSubPanel->isOpen);

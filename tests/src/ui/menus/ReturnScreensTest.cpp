@@ -177,8 +177,8 @@ TEST_F(ReturnScreensTest, BackLeadsToTheConfiguredWindowAndIsIgnoredWhileClosed)
 TEST_F(ReturnScreensTest, AWindowOpenerOpensItsWindowsInOrder) {
     MakeWindowManager({home, other});
     std::vector<std::string> order;
-    home->onOpened.Add([&order] { order.push_back("Home"); });
-    other->onOpened.Add([&order] { order.push_back("Elsewhere"); });
+    const auto subscription = home->onOpened.Subscribe([&order] { order.push_back("Home"); });
+    const auto subscription2 = other->onOpened.Subscribe([&order] { order.push_back("Elsewhere"); });
     auto opener = test::window_scene::MakeComponent<WindowOpener>("Opener", [](WindowOpener& made) {
         made.windowNames = {"Elsewhere", std::string(WindowNames::kHome)};
     });

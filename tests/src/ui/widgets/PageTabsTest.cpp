@@ -167,11 +167,11 @@ TEST_F(PageTabsTest, AReenabledSelectorTurnsOncePerClick) {
         tabs->SetIndex(1);
         tabs->Select();
         int opened = 0;
-        const auto handler = tabs->pages[0].window->onOpened.Add([&opened] { ++opened; });
+        auto handler = tabs->pages[0].window->onOpened.Subscribe([&opened] { ++opened; });
         turn();
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(OpenPages(), (std::vector<bool>{true, false, false}));
-        tabs->pages[0].window->onOpened.Remove(handler);
+        handler.Reset();
     }
 }
 

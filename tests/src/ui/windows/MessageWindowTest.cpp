@@ -9,6 +9,7 @@
 #include "platform/ui/canvas/Text.h"
 #include "src/ui/windows/MessageWindow.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
+#include "tests/support/CallbackOwner.h"
 
 namespace brenloch {
 namespace {
@@ -24,7 +25,7 @@ protected:
             made.textLabel = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
             made.voiceSource = made.gameObject().AddComponent<engine::AudioSource>();
         });
-        finishedHandler = window->finished.Add([this] { ++finishedCount; });
+        finishedHandler = window->finished.Add(test::CallbackOwner(), [this] { ++finishedCount; });
         spot->transform().SetPosition({4.0f, 1.0f, -2.0f});
         speakerBubble->SetActive(false);
     }
@@ -190,7 +191,7 @@ TEST_F(MessageWindowTest, ACallerDestroyedMeanwhileIsSkipped) {
 TEST_F(MessageWindowTest, AFinishedListenerMayRemoveItselfWhileRaised) {
     int once = 0;
     engine::MulticastEvent<>::HandlerId self = 0;
-    self = window->finished.Add([&] {
+    self = window->finished.Add(test::CallbackOwner(), [&] {
         ++once;
         window->finished.Remove(self);
     });

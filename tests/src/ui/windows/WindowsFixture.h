@@ -21,6 +21,7 @@
 #include "tests/src/foundation/windows/WindowScene.h"
 #include "tests/src/player/body/PlayerFixture.h"
 #include "tests/src/player/input/PlayerInputFixture.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/foundation/RecordingSceneLoads.h"
 
 namespace brenloch::test::windows {
@@ -59,7 +60,7 @@ inline bool IsTalking(const engine::Animator& animator) {
 class TestCaller : public engine::MonoBehaviour, public IWindowCaller {
 public:
     void Awake() override {
-        finished_.AddListener([this] { ++finishedCount; });
+        finished_.AddListener(brenloch::test::CallbackOwner(), [this] { ++finishedCount; });
     }
     engine::ListenerEvent<>& finished() override { return finished_; }
 

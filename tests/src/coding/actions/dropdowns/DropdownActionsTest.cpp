@@ -229,7 +229,8 @@ TEST_F(DropdownActionsTest, DropdownOptionsFillsTextsAndImagesAndAnImagelessOpti
     options->images = {engine::Ref<engine::Sprite>(sprite.get())};
     options->texts = {"cube", "ball"};
     std::vector<int> told;
-    dropdown->onValueChanged().AddListener([&](int value) { told.push_back(value); });
+    const auto subscription =
+        dropdown->onValueChanged().SubscribeListener([&](int value) { told.push_back(value); });
     options->Populate();
     options->SetValue(1);
 

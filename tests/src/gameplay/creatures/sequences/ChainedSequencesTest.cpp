@@ -16,6 +16,7 @@
 #include "src/gameplay/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/framework/StateSelector.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/VectorExpectations.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -82,7 +83,7 @@ protected:
         defeat_->destination = ChainedSequencesPoint("Defeat spot", {0, 1, -5});
         defeat_->marker = ChainedSequencesPoint("Marker", {});
         defeat_->marker->SetLocalScale(Vector3::zero());
-        defeat_->Finished.Add([this] { ++finished_; });
+        defeat_->Finished.Add(brenloch::test::CallbackOwner(), [this] { ++finished_; });
         selector_ = boss_->AddComponent<StateSelector>();
     }
 

@@ -13,6 +13,7 @@
 #include "src/gameplay/props/BreakableProp.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/framework/StateSelector.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/VectorExpectations.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -53,8 +54,8 @@ protected:
         hop_->finalDestination = Point({0, 0, -30});
         hop_->hopCount = 3;
         hop_->hopSpeed = 10.0f;
-        hop_->clearedEvent.AddListener([this] { ++cleared_; });
-        hop_->startedEvent.AddListener([this] { ++started_; });
+        hop_->clearedEvent.AddListener(brenloch::test::CallbackOwner(), [this] { ++cleared_; });
+        hop_->startedEvent.AddListener(brenloch::test::CallbackOwner(), [this] { ++started_; });
     }
 
     static Ref<engine::Transform> Point(const Vector3& position) {

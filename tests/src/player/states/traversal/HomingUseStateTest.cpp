@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HomingUseStateTest, ApproachesUsesTheTargetAndBouncesUp) {
     auto target = Target({0, kHeight, 6});
     int uses = 0;
-    target->usedEvent.AddListener([&uses] { ++uses; });
+    const auto subscription = target->usedEvent.SubscribeListener([&uses] { ++uses; });
     WakeAndSettle();
     Airborne();
     body->SetAirJumpUsed(true);
@@ -164,7 +164,7 @@ TEST_F(HomingUseStateTest, ATargetDestroyedMidApproachEndsTheStateWithoutABounce
 TEST_F(HomingUseStateTest, ATargetInReachAtEntryIsUsedOnce) {
     auto target = Target({0, kHeight, 0.8f});
     int uses = 0;
-    target->usedEvent.AddListener([&uses] { ++uses; });
+    const auto subscription = target->usedEvent.SubscribeListener([&uses] { ++uses; });
     homing->useDistance = 1.0f;
     WakeAndSettle();
     Airborne();

@@ -93,7 +93,7 @@ TEST_F(PanelManagerTest, ReopeningTheMenuRoutesAgainAndAGuestPressCountsOnce) {
     world_.Step();
     ASSERT_TRUE(screens.menu->isOpen);
     int signedIn = 0;
-    screens.menu->signedIn.Add([&] { ++signedIn; });
+    const auto subscription = screens.menu->signedIn.Subscribe([&] { ++signedIn; });
     for (int opening = 0; opening < 3; ++opening) {
         screens.menu->Close();
         world_.StepSeconds(0.5);

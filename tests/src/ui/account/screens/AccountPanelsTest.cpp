@@ -112,7 +112,8 @@ TEST_F(AccountPanelsTest, PagingButtonsFollowThePagination) {
         EXPECT_EQ(AccountScreens::TextOf(screens.userList->pageLabelText), row.label);
     }
     std::vector<int> requested;
-    screens.userList->PageRequested.Add([&](int page) { requested.push_back(page); });
+    const auto subscription =
+        screens.userList->PageRequested.Subscribe([&](int page) { requested.push_back(page); });
     screens.userList->Show();
     screens.userList->UpdatePaging(Pagination{2, 10, 45, 5});
     AccountScreens::Press(screens.userList->previousPageButton);
@@ -159,7 +160,8 @@ TEST_F(AccountPanelsTest, RowsShowTheirUsersAndReportTheChoice) {
     EXPECT_EQ(AccountScreens::TextOf(screens.userList->titleText), "Players");
     EXPECT_FALSE(screens.userList->addButton->gameObject().activeSelf());
     std::vector<std::string> chosen;
-    screens.userList->UserChosen.Add([&](const std::string& id) { chosen.push_back(id); });
+    const auto subscription =
+        screens.userList->UserChosen.Subscribe([&](const std::string& id) { chosen.push_back(id); });
     AccountScreens::Press(rows[0]->selectButton);
     EXPECT_EQ(chosen, (std::vector<std::string>{"u-1"}));
 
@@ -171,7 +173,8 @@ TEST_F(AccountPanelsTest, RowsShowTheirUsersAndReportTheChoice) {
 TEST_F(AccountPanelsTest, RegistrationNeedsAnOfferedOptionAndTrimsItsTexts) {
     AccountScreens screens;
     std::vector<RegisterRequest> sent;
-    screens.registration->Submitted.Add([&](const RegisterRequest& request) { sent.push_back(request); });
+    const auto subscription = screens.registration->Submitted.Subscribe(
+        [&](const RegisterRequest& request) { sent.push_back(request); });
     screens.registration->Show();
 
     screens.registration->SetOptions({}, false);
@@ -217,7 +220,7 @@ TEST_F(AccountPanelsTest, ATabSelectorMarksOneEntryOrNone) {
 TEST_F(AccountPanelsTest, TheLoginSendsThePasswordAsTypedAndForgetsItOnceHidden) {
     AccountScreens screens;
     std::vector<std::pair<std::string, std::string>> sent;
-    screens.login->Submitted.Add(
+    const auto subscription = screens.login->Submitted.Subscribe(
         [&](const std::string& name, const std::string& password) { sent.emplace_back(name, password); });
     screens.login->Show();
     AccountScreens::Type(screens.login->userNameInput, "  ada  ");

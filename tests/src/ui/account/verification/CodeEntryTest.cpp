@@ -7,6 +7,7 @@
 #include "src/ui/account/verification/CodeEntryPanel.h"
 #include "src/ui/account/verification/DigitText.h"
 #include "tests/src/ui/account/AccountScreens.h"
+#include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/KeyboardTyping.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -36,7 +37,7 @@ protected:
             row->fields.push_back(field);
         }
         object->SetActive(true);
-        row->Completed.Add([this] { ++completed_; });
+        row->Completed.Add(brenloch::test::CallbackOwner(), [this] { ++completed_; });
         world_.Step();
         return row;
     }
@@ -172,7 +173,8 @@ TEST_F(CodeEntryTest, TheResendCountdownRunsOnUnscaledTime) {
 TEST_F(CodeEntryTest, ACompletedCodeSubmitsWhenSubmitIsInteractable) {
     AccountScreens screens;
     std::vector<std::string> submitted;
-    screens.verification->CodeSubmitted.Add([&](const std::string& code) { submitted.push_back(code); });
+    const auto subscription = screens.verification->CodeSubmitted.Subscribe(
+        [&](const std::string& code) { submitted.push_back(code); });
     screens.verification->Show();
     world_.Step(2);
     for (const char* digit : {"1", "2", "3", "4", "5", "6"})
