@@ -137,6 +137,29 @@ TEST_F(WebBackendTest, FailedSignInStoresNothingAndKeepsTheGuestFlag) {
     EXPECT_TRUE(SaveStore::IsGuestMode());
 }
 
+TEST_F(WebBackendTest, ASignInReplyThatDidNotArriveWholeStoresNothingAndIsNoSuccess) {
+    const struct {
+        const char* name;
+        test::FakeBackend::Script script;
+    } cases[] = {
+        {"cut off", {200, R"({"token":"cut","server":{}})", {}, 10}},
+        {"beyond the reply limit",
+         {200, R"({"token":"large","padding":")" + std::string(test::SaveStoreSandbox::kReplyMaxBytes, 'x') +
+                   R"("})"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveStore::DeleteAll();
+        SaveStore::SetGuestMode();
+        backend_.SetScript(P::kSignInPath, c.script);
+        const auto [status, reply] = Await(WebBackend::SignIn("ada", "secret"));
+        EXPECT_NE(status, P::kSuccessStatus);
+        EXPECT_FALSE(SaveStore::GetProfile());
+        EXPECT_EQ(WebBackend::GetSessionToken(), "");
+        EXPECT_TRUE(SaveStore::IsGuestMode());
+    }
+}
+
 TEST_F(WebBackendTest, DeviceSessionCheckReadsTheValidFlagOnlyFromASuccess) {
     SignInAs("token-a");
     EXPECT_TRUE(Await(WebBackend::CheckDeviceSession()));
