@@ -8,6 +8,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
+#include "tests/support/foundation/NestedJson.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -182,6 +183,38 @@ TEST_F(WebBackendTest, RefreshKeepsTheTokenAndAccountValuesAndReplacesTheServerP
     EXPECT_EQ(profile->secondValue, "second");
     EXPECT_EQ(profile->serverProfile->name, "new");
     EXPECT_TRUE(SaveStore::FindProgressEntry("p"));
+}
+
+TEST_F(WebBackendTest, ARefreshedProfileTooDeepToStoreLeavesTheStoredProfileUsable) {
+    // The reply nests its level record's value so that the reply is `replyLevels` deep; the stored profile
+    // wraps the reply one level deeper, the stored level list two levels shallower.
+    const struct {
+        int replyLevels;
+        bool refreshed;
+    } cases[] = {{255, true}, {256, false}};
+    backend_.SetSessionToken("token-a");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replyLevels);
+        SaveStore::SaveAll(ProfileRecord{"token-a", "second", 3, nullptr, ServerProfile{.name = "old"}});
+        const std::string storedProfile = engine::PlayerPrefs::GetString(SaveStore::kProfileKey);
+        const std::string storedLevels = engine::PlayerPrefs::GetString(SaveStore::kLevelKey);
+        const Json deepValue = test::NestedArray(c.replyLevels - 3);
+        backend_.SetProfile(
+            ServerProfile{.name = "new", .levelRecords = std::vector<LevelRecord>{{nullptr, deepValue, 1}}});
+        LogCapture log;
+        EXPECT_EQ(Await(WebBackend::RefreshProfile()), c.refreshed);
+        EXPECT_EQ(WebBackend::GetSessionToken(), "token-a");
+        EXPECT_FALSE(SaveStore::IsGuestMode());
+        if (c.refreshed) {
+            EXPECT_EQ(SaveStore::GetProfile()->serverProfile->name, "new");
+            EXPECT_EQ(SaveStore::FindLevelRecord(1)->value, deepValue);
+            continue;
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nested 257 levels deep"));
+        EXPECT_EQ(engine::PlayerPrefs::GetString(SaveStore::kProfileKey), storedProfile);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(SaveStore::kLevelKey), storedLevels);
+        EXPECT_EQ(SaveStore::GetProfile()->serverProfile->name, "old");
+    }
 }
 
 TEST_F(WebBackendTest, ImportSaveReplacesTheSaveAndABadTextReachesTheCaller) {
