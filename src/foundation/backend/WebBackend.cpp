@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "platform/core/app/Application.h"
 #include "platform/core/app/LogExcerpt.h"
 #include "platform/core/async/NextFrame.h"
@@ -225,9 +227,19 @@ engine::Task<bool> WebBackend::RefreshProfile() {
     if (!server) {
         co_return false;
     }
-    SaveStore::SaveAll(ProfileRecord{stored->sessionToken, stored->secondValue, stored->thirdValue,
-                                     stored->fourthValue, server});
-    co_return true;
+    co_return StoreRefreshedProfile(*stored, std::move(*server));
+}
+
+bool WebBackend::StoreRefreshedProfile(const ProfileRecord& stored, ServerProfile server) {
+    try {
+        SaveStore::SaveAll(ProfileRecord{stored.sessionToken, stored.secondValue, stored.thirdValue,
+                                         stored.fourthValue, std::move(server)});
+    } catch (const std::invalid_argument& refused) {
+        // The store keeps the profile it had, which still reads back.
+        engine::Debug::LogError(std::string(kRefreshStoreFailureText) + refused.what());
+        return false;
+    }
+    return true;
 }
 
 void WebBackend::ImportSave(std::string_view text) {
