@@ -187,7 +187,7 @@ TEST_F(WebBackendTest, RefreshKeepsTheTokenAndAccountValuesAndReplacesTheServerP
 
 TEST_F(WebBackendTest, ARefreshedProfileTooDeepToStoreLeavesTheStoredProfileUsable) {
     // The reply nests its level record's value so that the reply is `replyLevels` deep; the stored profile
-    // wraps the reply one level deeper, the stored level list two levels shallower.
+    // wraps the reply one level deeper; alone, the stored level list lies one level shallower.
     const struct {
         int replyLevels;
         bool refreshed;
