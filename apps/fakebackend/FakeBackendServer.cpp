@@ -178,11 +178,13 @@ TestHttpResponse FakeBackendServer::Answer(const TestHttpRequest& request, bool&
         std::lock_guard lock(mutex_);
         const auto script = scripts_.find(path);
         if (script != scripts_.end()) {
-            return {script->second.status,
-                    script->second.body,
-                    std::string(B::kJsonMediaType),
-                    {},
-                    script->second.delay};
+            TestHttpResponse response{script->second.status,
+                                      script->second.body,
+                                      std::string(B::kJsonMediaType),
+                                      {},
+                                      script->second.delay};
+            response.pacing.cutAfter = script->second.cutAfter;
+            return response;
         }
     }
     if (FakeAccountService::Serves(path)) {

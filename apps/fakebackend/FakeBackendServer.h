@@ -29,11 +29,13 @@ public:
     // The check template of a level, 1 to 8; throws for any other level.
     using CheckTemplates = std::function<std::string(int level)>;
     // Replaces an endpoint's normal answer: the status and body given (garbage JSON included), after an
-    // optional delay (longer than the client's time-out: a time-out).
+    // optional delay (longer than the client's time-out: a time-out); with cutAfter, the connection closes
+    // after that many bytes of the body, although the reply declares the whole body's length.
     struct Script {
         int status = 200;
         std::string body;
         std::chrono::milliseconds delay{0};
+        std::optional<std::size_t> cutAfter{};
     };
 
     // What became of one request, as the observer sees it once it is answered.

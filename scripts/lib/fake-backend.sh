@@ -20,10 +20,12 @@ stop_fake_backend() {
 
 # fake_backend_received_signed PATH [FILTER]: succeeds when the backend accepted (status 200) a signed
 # request on PATH (below /api/, e.g. "levels") whose signature it verified and, with FILTER, whose
-# request passes that jq filter.
+# request passes that jq filter; fails when the request log holds no such request, an empty or missing
+# log included. The log's lines are read as inputs of one jq program that answers true or false, since
+# `jq -e` over no input at all runs no filter and succeeds.
 fake_backend_received_signed() {
-    jq -e --arg path "$1" "select(.path == \$path and .signed and .verified and .status == 200)
-        | select(${2:-true})" "$fake_backend_requests" >/dev/null
+    jq -n -e --arg path "$1" "any(inputs | select(.path == \$path and .signed and .verified and .status == 200);
+        ${2:-true})" "$fake_backend_requests" >/dev/null
 }
 
 # fake_backend_received_level_upload LEVEL: the backend accepted the signed upload of that level's record.

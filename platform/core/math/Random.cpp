@@ -76,7 +76,11 @@ Vector2 Random::insideUnitCircle() {
 }
 
 Vector3 Random::insideUnitSphere() {
-    return onUnitSphere() * std::cbrt(value());
+    // The direction is drawn before the radius, in separate statements: the operands of one expression
+    // are evaluated in an order the compiler picks, and a seed must give the same point in every build.
+    const Vector3 direction = onUnitSphere();
+    const float radius = std::cbrt(value());
+    return direction * radius;
 }
 
 Vector3 Random::onUnitSphere() {

@@ -45,6 +45,9 @@ struct BackendProtocol {
     // Status texts.
     static constexpr std::string_view kSuccessStatus = "200";
     static constexpr std::string_view kGuestStatus = "guest";
+    // A reply whose status arrived but whose body did not arrive whole (cut off, timed out or beyond the
+    // reply limit), whatever its status code said.
+    static constexpr std::string_view kIncompleteStatus = "incomplete";
 
     // Reply members and change kinds.
     static constexpr std::string_view kSessionValidMember = "valid";

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "platform/core/app/Application.h"
 #include "platform/core/app/LogExcerpt.h"
 #include "platform/core/async/NextFrame.h"
@@ -52,6 +54,16 @@ std::string FailureDetail(const WebRequest& request) {
                                       : request.error());
 }
 
+// The status code as decimal text, unless the status arrived but the body did not arrive whole: a 200
+// whose transfer failed (cut off, timed out, or beyond the reply limit) is no success for any caller that
+// reads the status text.
+std::string StatusText(const WebRequest& request) {
+    const bool transferFailed = request.result() == WebRequest::Result::ConnectionError ||
+                                request.result() == WebRequest::Result::DataProcessingError;
+    return transferFailed && request.responseCode() != 0 ? std::string(B::kIncompleteStatus)
+                                                         : std::to_string(request.responseCode());
+}
+
 void LimitReply(WebRequest& request) {
     request.SetMaxBodyBytes(GameSettings::BackendReplyMaxBytes());
 }
@@ -94,17 +106,17 @@ engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string p
 }
 
 RequestResult WebBackend::ResultOf(const WebRequest& request, std::string_view path) {
-    const std::string status = std::to_string(request.responseCode());
+    const std::string code = std::to_string(request.responseCode());
     const std::string& reply = request.downloadHandler().text();
-    // A 200 whose transfer failed (cut off, or beyond the reply limit) carries no whole reply.
     if (request.responseCode() == 200 && request.result() == WebRequest::Result::Success) {
-        return RequestResult{true, reply, status};
+        return RequestResult{true, reply, code};
     }
+    const std::string status = StatusText(request);
     if (request.responseCode() == 401) {
         engine::Debug::LogError(std::string(kAuthorizationFailureText) + engine::LogExcerpt::Of(reply));
         return RequestResult{false, std::nullopt, status};
     }
-    engine::Debug::LogError(fmt::format(fmt::runtime(kRequestFailureText), path, status, request.error()));
+    engine::Debug::LogError(fmt::format(fmt::runtime(kRequestFailureText), path, code, request.error()));
     engine::Debug::LogError(std::string(kReplyPrefix) + engine::LogExcerpt::Of(reply));
     return RequestResult{false, reply, status};
 }
@@ -225,9 +237,19 @@ engine::Task<bool> WebBackend::RefreshProfile() {
     if (!server) {
         co_return false;
     }
-    SaveStore::SaveAll(ProfileRecord{stored->sessionToken, stored->secondValue, stored->thirdValue,
-                                     stored->fourthValue, server});
-    co_return true;
+    co_return StoreRefreshedProfile(*stored, std::move(*server));
+}
+
+bool WebBackend::StoreRefreshedProfile(const ProfileRecord& stored, ServerProfile server) {
+    try {
+        SaveStore::SaveAll(ProfileRecord{stored.sessionToken, stored.secondValue, stored.thirdValue,
+                                         stored.fourthValue, std::move(server)});
+    } catch (const std::invalid_argument& refused) {
+        // The store keeps the profile it had, which still reads back.
+        engine::Debug::LogError(std::string(kRefreshStoreFailureText) + refused.what());
+        return false;
+    }
+    return true;
 }
 
 void WebBackend::ImportSave(std::string_view text) {

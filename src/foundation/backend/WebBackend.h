@@ -19,6 +19,9 @@ class WebRequest;
 
 namespace brenloch {
 
+struct ProfileRecord;
+struct ServerProfile;
+
 // The game's client of its web backend. Writes are POSTs with a JSON body, signed with the session token
 // unless marked unsigned; reads are GETs. Every request has a time-out. Guests send nothing signed.
 class WebBackend {
@@ -98,6 +101,7 @@ public:
     static constexpr std::string_view kGetFailureText = "Backend GET of {} failed with status {}: {}";
     static constexpr std::string_view kGetParseFailureText = "Backend GET reply could not be read: ";
     static constexpr std::string_view kRefreshFailureText = "Profile refresh reply could not be read: ";
+    static constexpr std::string_view kRefreshStoreFailureText = "Refreshed profile could not be stored: ";
     static constexpr std::string_view kUnreadableReplyText = "The reply from {} cannot be read: {}";
 
 private:
@@ -107,6 +111,9 @@ private:
     static engine::Task<std::optional<std::string>> GetText(std::string path, int timeoutSeconds);
     static RequestResult ResultOf(const engine::WebRequest& request, std::string_view path);
     [[noreturn]] static void ThrowUnreadableReply(std::string_view path, const std::exception& error);
+    // Stores the stored profile with the server part replaced; false, with the error logged and nothing
+    // stored, when the store refuses it.
+    static bool StoreRefreshedProfile(const ProfileRecord& stored, ServerProfile server);
 };
 
 }  // namespace brenloch

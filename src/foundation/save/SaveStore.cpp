@@ -258,6 +258,8 @@ void SaveStore::ClearGuestMode() {
 
 void SaveStore::SaveAll(const std::optional<ProfileRecord>& profile) {
     SaveStoreState& state = State();
+    // The profile goes first: each list is stored shallower than it lies in the profile, so a profile the
+    // store refuses leaves the whole save as it was, and a stored one lets every list be stored.
     state.profile.StoreProfile(profile);
     if (profile && profile->serverProfile) {
         state.lists.StoreServerLists(*profile->serverProfile);

@@ -32,7 +32,8 @@ struct ServerChange;
 // engine's reset runs, so a fresh engine has a fresh store. Main thread only.
 class SaveStore {
 public:
-    // Encrypted values.
+    // Encrypted values. Save throws std::invalid_argument, storing nothing, for a value nested deeper than
+    // Load reads back; the value stored before stays as it was.
     template <class T>
     static void Save(std::string_view key, const T& value) {
         values().Save(key, value);
@@ -91,7 +92,8 @@ public:
     static void StoreTaskRecords(std::vector<TaskRecord> list);
 
     // Save operations: each stores its list at once and sends the record to the backend in the background
-    // (ticket first, then the record with the ticket). Callers do not wait for the upload.
+    // (ticket first, then the record with the ticket). Callers do not wait for the upload. A list the store
+    // refuses (see Save) throws before anything is sent.
     static void SaveProgressEntry(const ProgressEntry& entry);
     static void SaveLevelRecord(const Json& value, int level);
     // Sends a stored level record to the backend again (both steps) without storing it again.
@@ -125,7 +127,8 @@ public:
     static bool IsGuestMode();
     static void SetGuestMode();
     static void ClearGuestMode();
-    // Replaces the local save by the profile and its server lists.
+    // Replaces the local save by the profile and its server lists; throws std::invalid_argument, storing
+    // nothing, for a profile the store refuses (see Save).
     static void SaveAll(const std::optional<ProfileRecord>& profile);
     // Wipes every preference of the game.
     static void DeleteAll();

@@ -123,8 +123,10 @@ DebrisScatter::PieceState DebrisScatter::Launch(const engine::Ref<engine::Render
         return state;
     }
     state.piece = engine::Ref<engine::Transform>(piece->transform());
-    state.velocity = direction * engine::Random::Range(minSpeed, maxSpeed) +
-                     engine::Vector3::up() * (engine::Random::Range(kDebrisMinUpFactor, 1.0f) * upSpeed);
+    // One draw per statement, so a seed launches the same way in every build.
+    const float speed = engine::Random::Range(minSpeed, maxSpeed);
+    const float upwardShare = engine::Random::Range(kDebrisMinUpFactor, 1.0f);
+    state.velocity = direction * speed + engine::Vector3::up() * (upwardShare * upSpeed);
     state.angularVelocity = engine::Random::insideUnitSphere() * spin;
     const engine::Vector3 position = piece->transform().position();
     state.groundHeight = GroundHeightUnder(position);

@@ -1,6 +1,7 @@
 #include "src/gameplay/health/Health.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -14,7 +15,8 @@ void Health::Start() {
 void Health::TakeDamage(int amount, engine::Ref<engine::Transform>) {
     if (invulnerable_ || dead_ || amount < 1)
         return;
-    current_ = std::max(current_ - amount, 0);
+    // In 64 bits, so that no hit on a negative current can wrap around.
+    current_ = static_cast<int>(std::max<std::int64_t>(std::int64_t{current_} - amount, 0));
     Damaged.Invoke(static_cast<float>(amount));
     if (current_ == 0)
         Die();
@@ -23,7 +25,8 @@ void Health::TakeDamage(int amount, engine::Ref<engine::Transform>) {
 void Health::Heal(int amount) {
     if (amount <= 0)
         return;
-    current_ = std::min(current_ + amount, maximum);
+    // In 64 bits, so that no heal can wrap around past the maximum.
+    current_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{current_} + amount, maximum));
     dead_ = false;
     Healed.Invoke(static_cast<float>(amount));
 }

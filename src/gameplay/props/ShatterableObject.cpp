@@ -110,11 +110,14 @@ void ShatterableObject::Burst() {
         if (pieces[i] == nullptr)
             continue;
         engine::Transform& piece = pieces[i]->transform();
+        // One draw per statement, so a seed scatters the pieces the same way in every build.
         const engine::Vector3 direction = ShatterDirection(pieces[i]->bounds().center - centre);
+        const float speed = engine::Random::Range(minimumSpeed, maximumSpeed);
+        const float upwardShare = engine::Random::Range(0.5f, 1.0f);
+        const engine::Vector3 spinShare = engine::Random::insideUnitSphere();
         flight_[i] = {&piece, piece.position(), piece.rotation(),
-                      direction * engine::Random::Range(minimumSpeed, maximumSpeed) +
-                          engine::Vector3::up() * (engine::Random::Range(0.5f, 1.0f) * upwardBoost),
-                      engine::Random::insideUnitSphere() * spin};
+                      direction * speed + engine::Vector3::up() * (upwardShare * upwardBoost),
+                      spinShare * spin};
     }
     elapsed_ = 0.0f;
     flying_ = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <set>
 #include <vector>
@@ -78,6 +79,17 @@ TEST(RandomTest, UnitShapesStayOnOrInsideTheirShape) {
         ASSERT_NEAR(Random::onUnitSphere().magnitude(), 1.0f, 1e-5f);
         ASSERT_LE(Random::insideUnitSphere().magnitude(), 1.0f + 1e-5f);
         ASSERT_LE(Random::insideUnitCircle().magnitude(), 1.0f + 1e-5f);
+    }
+}
+
+TEST(RandomTest, InsideUnitSphereDrawsTheDirectionBeforeTheRadius) {
+    for (const int seed : {1, 11, 2024}) {
+        Random::InitState(seed);
+        const engine::Vector3 direction = Random::onUnitSphere();
+        const float radius = std::cbrt(Random::value());
+        Random::InitState(seed);
+        const engine::Vector3 inside = Random::insideUnitSphere();
+        EXPECT_EQ(inside, direction * radius) << seed;
     }
 }
 

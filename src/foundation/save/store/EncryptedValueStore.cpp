@@ -1,7 +1,11 @@
 #include "src/foundation/save/store/EncryptedValueStore.h"
 
-#include <exception>
+#include <fmt/format.h>
 
+#include <exception>
+#include <stdexcept>
+
+#include "platform/core/assets/JsonText.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/crypto/Base64.h"
 
@@ -21,6 +25,11 @@ std::string EncryptedValueStore::Decrypt(std::string_view base64) const {
 }
 
 void EncryptedValueStore::StoreEncrypted(std::string_view key, std::string_view text) const {
+    const int depth = engine::JsonText::NestingDepth(text);
+    if (depth > engine::JsonText::kNestingLimit) {
+        throw std::invalid_argument(
+            fmt::format(fmt::runtime(kTooDeepText), key, depth, engine::JsonText::kNestingLimit));
+    }
     PlayerPrefs::SetString(std::string(key), Encrypt(text));
 }
 

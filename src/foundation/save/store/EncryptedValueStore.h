@@ -16,6 +16,8 @@ class EncryptedValueStore {
 public:
     EncryptedValueStore(std::string key, std::string iv);
 
+    // Throws std::invalid_argument, storing nothing, for a value that Load would refuse: one nested deeper
+    // than the JSON reader takes. The value stored before stays as it was.
     template <class T>
     void Save(std::string_view key, const T& value) const {
         // One buffer serves every save, so writing the often-saved resource list allocates little.
@@ -40,9 +42,15 @@ public:
     std::string Encrypt(std::string_view text) const;
     // Throws on text that is not Base64, a wrong length or a padding error.
     std::string Decrypt(std::string_view base64) const;
+    // Throws std::invalid_argument, storing nothing, for a text nested deeper than Load reads back.
     void StoreEncrypted(std::string_view key, std::string_view text) const;
     // The decrypted text under the key; none when it is absent or does not decrypt.
     std::optional<std::string> LoadDecrypted(std::string_view key) const;
+
+    // The refusal of a value too deep to read back: its key, its depth and the reader's limit.
+    static constexpr std::string_view kTooDeepText =
+        "The save store did not store '{}': its JSON text is nested {} levels deep, and stored texts are "
+        "read back to {} levels at most";
 
 private:
     AesCipher cipher_;

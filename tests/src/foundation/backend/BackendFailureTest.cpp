@@ -79,6 +79,11 @@ void Script(Fake& fake, std::string_view path, int status, std::string body, int
     fake.SetScript(path, {status, std::move(body), std::chrono::milliseconds(delayMs)});
 }
 
+// A whole-looking 200 whose connection closes after a few bytes of its declared body.
+void CutOff(Fake& fake, std::string_view path) {
+    fake.SetScript(path, {200, R"({"ticket":"t","padding":"0123456789"})", {}, 8});
+}
+
 // A reply beyond the test settings' limit of 1 MiB.
 std::string OversizedReply() {
     return "\"" + std::string(test::SaveStoreSandbox::kReplyMaxBytes, 'x') + "\"";
@@ -128,7 +133,15 @@ const FailureCase kCases[] = {
     {"GetReplyTooLarge", [](Fake& f) { Script(f, P::kVersionPath, 200, OversizedReply()); }, kVersion, "none",
      "GET of version failed with status 200: The response body is larger than the limit of 1048576 bytes"},
     {"PostReplyTooLarge", [](Fake& f) { Script(f, P::kProfilePath, 200, OversizedReply()); }, kSignedPost,
-     "failed 200 reply", "larger than the limit of 1048576 bytes"},
+     "failed incomplete reply", "failed with status 200: The response body is larger than the limit"},
+    {"PostReplyCutOff", [](Fake& f) { CutOff(f, P::kProfilePath); }, kSignedPost, "failed incomplete reply",
+     "failed with status 200"},
+    {"SignInReplyTooLarge", [](Fake& f) { Script(f, P::kSignInPath, 200, OversizedReply()); }, kSignIn,
+     "incomplete", "larger than the limit of 1048576 bytes"},
+    {"SignInReplyCutOff", [](Fake& f) { CutOff(f, P::kSignInPath); }, kSignIn, "incomplete",
+     "failed with status 200"},
+    {"RefreshReplyCutOff", [](Fake& f) { CutOff(f, P::kProfilePath); }, kRefresh, "false",
+     "failed with status 200"},
     {"ErrorWithALargeBody", [](Fake& f) { Script(f, P::kProfilePath, 500, std::string(500000, 'e')); },
      kSignedPost, "failed 500 reply", "(500000 bytes in all)"},
     {"GetErrorWithALargeBody", [](Fake& f) { Script(f, P::kVersionPath, 503, std::string(500000, 'e')); },

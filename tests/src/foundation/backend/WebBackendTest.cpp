@@ -8,6 +8,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
+#include "tests/support/foundation/NestedJson.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -137,6 +138,29 @@ TEST_F(WebBackendTest, FailedSignInStoresNothingAndKeepsTheGuestFlag) {
     EXPECT_TRUE(SaveStore::IsGuestMode());
 }
 
+TEST_F(WebBackendTest, ASignInReplyThatDidNotArriveWholeStoresNothingAndIsNoSuccess) {
+    const struct {
+        const char* name;
+        test::FakeBackend::Script script;
+    } cases[] = {
+        {"cut off", {200, R"({"token":"cut","server":{}})", {}, 10}},
+        {"beyond the reply limit",
+         {200, R"({"token":"large","padding":")" + std::string(test::SaveStoreSandbox::kReplyMaxBytes, 'x') +
+                   R"("})"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveStore::DeleteAll();
+        SaveStore::SetGuestMode();
+        backend_.SetScript(P::kSignInPath, c.script);
+        const auto [status, reply] = Await(WebBackend::SignIn("ada", "secret"));
+        EXPECT_NE(status, P::kSuccessStatus);
+        EXPECT_FALSE(SaveStore::GetProfile());
+        EXPECT_EQ(WebBackend::GetSessionToken(), "");
+        EXPECT_TRUE(SaveStore::IsGuestMode());
+    }
+}
+
 TEST_F(WebBackendTest, DeviceSessionCheckReadsTheValidFlagOnlyFromASuccess) {
     SignInAs("token-a");
     EXPECT_TRUE(Await(WebBackend::CheckDeviceSession()));
@@ -159,6 +183,38 @@ TEST_F(WebBackendTest, RefreshKeepsTheTokenAndAccountValuesAndReplacesTheServerP
     EXPECT_EQ(profile->secondValue, "second");
     EXPECT_EQ(profile->serverProfile->name, "new");
     EXPECT_TRUE(SaveStore::FindProgressEntry("p"));
+}
+
+TEST_F(WebBackendTest, ARefreshedProfileTooDeepToStoreLeavesTheStoredProfileUsable) {
+    // The reply nests its level record's value so that the reply is `replyLevels` deep; the stored profile
+    // wraps the reply one level deeper; alone, the stored level list lies one level shallower.
+    const struct {
+        int replyLevels;
+        bool refreshed;
+    } cases[] = {{255, true}, {256, false}};
+    backend_.SetSessionToken("token-a");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replyLevels);
+        SaveStore::SaveAll(ProfileRecord{"token-a", "second", 3, nullptr, ServerProfile{.name = "old"}});
+        const std::string storedProfile = engine::PlayerPrefs::GetString(SaveStore::kProfileKey);
+        const std::string storedLevels = engine::PlayerPrefs::GetString(SaveStore::kLevelKey);
+        const Json deepValue = test::NestedArray(c.replyLevels - 3);
+        backend_.SetProfile(
+            ServerProfile{.name = "new", .levelRecords = std::vector<LevelRecord>{{nullptr, deepValue, 1}}});
+        LogCapture log;
+        EXPECT_EQ(Await(WebBackend::RefreshProfile()), c.refreshed);
+        EXPECT_EQ(WebBackend::GetSessionToken(), "token-a");
+        EXPECT_FALSE(SaveStore::IsGuestMode());
+        if (c.refreshed) {
+            EXPECT_EQ(SaveStore::GetProfile()->serverProfile->name, "new");
+            EXPECT_EQ(SaveStore::FindLevelRecord(1)->value, deepValue);
+            continue;
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nested 257 levels deep"));
+        EXPECT_EQ(engine::PlayerPrefs::GetString(SaveStore::kProfileKey), storedProfile);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(SaveStore::kLevelKey), storedLevels);
+        EXPECT_EQ(SaveStore::GetProfile()->serverProfile->name, "old");
+    }
 }
 
 TEST_F(WebBackendTest, ImportSaveReplacesTheSaveAndABadTextReachesTheCaller) {

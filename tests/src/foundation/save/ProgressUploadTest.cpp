@@ -126,6 +126,28 @@ TEST_F(ProgressUploadTest, TaskRecordWithABadTicketReplyStaysStoredUnsynced) {
     handler.Reset();
 }
 
+TEST_F(ProgressUploadTest, TaskRecordWhoseUploadReplyDidNotArriveWholeStaysStoredUnsynced) {
+    const struct {
+        const char* name;
+        test::FakeBackend::Script script;
+    } cases[] = {
+        {"cut off", {200, R"({"accepted":true,"padding":"0123456789"})", {}, 4}},
+        {"beyond the reply limit", {200, std::string(test::SaveStoreSandbox::kReplyMaxBytes + 1, ' ')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend_.SetScript(P::kTaskPath, c.script);
+        int raised = 0;
+        const auto handler = SaveStore::TaskRecordsChanged.Add([&raised] { ++raised; });
+        SaveStore::SaveTaskRecord(c.name, {.id = c.name, .score = 7});
+        EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return raised > 0; }));
+        ASSERT_TRUE(SaveStore::FindTaskRecord(c.name));
+        EXPECT_FALSE(SaveStore::FindTaskRecord(c.name)->synced);
+        EXPECT_EQ(SaveStore::FindTaskRecord(c.name)->serverNumber, test::FakeBackend::kTicketNumber);
+        SaveStore::TaskRecordsChanged.Remove(handler);
+    }
+}
+
 TEST_F(ProgressUploadTest, GuestModeUploadsNothing) {
     SaveStore::SaveAll(ProfileRecord{.serverProfile = ServerProfile{}});
     SaveStore::SetGuestMode();

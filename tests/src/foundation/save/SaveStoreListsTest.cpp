@@ -2,6 +2,7 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/SaveStore.h"
+#include "tests/support/foundation/NestedJson.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -166,6 +167,19 @@ TEST_F(SaveStoreListsTest, AutosaveAfterSaveAllDoesNotWriteOverTheNewList) {
     const auto stored = SaveStore::Load<std::vector<ResourceRecord>>(SaveStore::kResourceKey, {});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].id, "gems");
+}
+
+TEST_F(SaveStoreListsTest, ALevelRecordTooDeepToReadBackIsRefusedAndTheListStaysUsable) {
+    SaveStore::SetGuestMode();
+    const std::vector<LevelRecord> stored{{nullptr, "first", 1}};
+    SaveStore::StoreLevelRecords(stored);
+    const std::string before = PlayerPrefs::GetString(SaveStore::kLevelKey);
+    EXPECT_THROW(SaveStore::SaveLevelRecord(test::NestedArray(300), 2), std::invalid_argument);
+    EXPECT_EQ(PlayerPrefs::GetString(SaveStore::kLevelKey), before);
+    EXPECT_EQ(SaveStore::GetLevelRecords(), stored);
+    SaveStore::SaveLevelRecord("second", 2);
+    EXPECT_EQ(SaveStore::GetLevelRecords().size(), 2u);
+    EXPECT_EQ(SaveStore::FindLevelRecord(2)->value, "second");
 }
 
 TEST_F(SaveStoreListsTest, BuildFromTemplateUsesTheConfiguredTemplateOfTheLevel) {

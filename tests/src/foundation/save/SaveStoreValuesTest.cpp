@@ -5,6 +5,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/save/crypto/AesCipher.h"
 #include "src/foundation/save/crypto/Base64.h"
+#include "tests/support/foundation/NestedJson.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -76,6 +77,35 @@ TEST_F(SaveStoreValuesTest, DamagedTextOrAnotherKeyLoadsAsTheDefaultSilently) {
 TEST_F(SaveStoreValuesTest, DecryptedTextOfAnotherTypeIsAnErrorForTheCaller) {
     SaveStore::Save("text", std::string("hello"));
     EXPECT_ANY_THROW(SaveStore::Load<std::vector<int>>("text", {}));
+}
+
+TEST_F(SaveStoreValuesTest, AValueIsStoredOnlyWhenItReadsBackAndARefusalKeepsTheStoredOne) {
+    const struct {
+        int levels;
+        const char* refusal;  // a fragment of the error, or nullptr when the value is stored
+    } cases[] = {
+        {255, nullptr}, {256, nullptr}, {257, "nested 257 levels deep"}, {300, "nested 300 levels deep"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        SaveStore::Save("value", std::string("before"));
+        const std::string before = PlayerPrefs::GetString("value");
+        const Json value = test::NestedArray(c.levels);
+        std::string error;
+        try {
+            SaveStore::Save("value", value);
+        } catch (const std::invalid_argument& refused) {
+            error = refused.what();
+        }
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(SaveStore::Load<Json>("value", nullptr), value);
+            continue;
+        }
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        EXPECT_NE(error.find("'value'"), std::string::npos) << error;
+        EXPECT_EQ(PlayerPrefs::GetString("value"), before);
+        EXPECT_EQ(SaveStore::Load<std::string>("value", ""), "before");
+    }
 }
 
 TEST_F(SaveStoreValuesTest, PlainSettings) {

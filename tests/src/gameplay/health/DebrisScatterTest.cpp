@@ -133,6 +133,22 @@ TEST(DebrisScatterLaunch, PiecesFlyAwayFromTheHitterOrAlongTheFacing) {
     }
 }
 
+TEST_F(DebrisScatterTest, ALaunchDrawsTheSpeedThenTheUpwardShareThenTheSpin) {
+    debris->minSpeed = 2.0f;
+    debris->maxSpeed = 6.0f;
+    debris->upSpeed = 4.0f;
+    debris->spin = 90.0f;
+    engine::Random::InitState(5);
+    const float speed = engine::Random::Range(2.0f, 6.0f);
+    const float upwardShare = engine::Random::Range(0.5f, 1.0f);
+    const engine::Vector3 spin = engine::Random::insideUnitSphere() * 90.0f;
+    engine::Random::InitState(5);
+    debris->Shatter({});
+    // No hitter: the pieces fly along the crate's facing, +z.
+    ExpectNear(pieceState().velocity, {0.0f, upwardShare * 4.0f, speed}, 1e-5f);
+    ExpectNear(pieceState().angularVelocity, spin, 1e-4f);
+}
+
 TEST_F(DebrisScatterTest, AFallingPieceBouncesWithAQuarterOfItsSpeedAndSettlesOnTheGround) {
     DropStraightDown();
     debris->Shatter({});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace {
 
 using brenloch::Health;
 
-// What a health reports through its events, in order: "damaged 5", "healed 2", "died".
+// What a health reports through its events, in order: "damaged 5", "healed 2", "died". The events carry
+// the amount as a float, so the largest int reads as 2147483648.
 struct EventLog {
     explicit EventLog(Health& health) {
         health.Damaged.Add(brenloch::test::CallbackOwner(),
@@ -23,7 +26,7 @@ struct EventLog {
         health.Died.Add(brenloch::test::CallbackOwner(),
                         [this, &health](Health& died) { events.push_back(&died == &health ? "died" : "?"); });
     }
-    static std::string Text(float amount) { return std::to_string(static_cast<int>(amount)); }
+    static std::string Text(float amount) { return std::to_string(std::llround(amount)); }
 
     std::vector<std::string> events;
 };
@@ -57,6 +60,7 @@ TEST_P(HealthTest, DamageHealAndDeathKeepTheBookkeeping) {
 }
 
 const auto kNoSource = engine::Ref<engine::Transform>();
+constexpr int kLargest = std::numeric_limits<int>::max();
 
 INSTANTIATE_TEST_SUITE_P(Cases, HealthTest,
                          ::testing::Values(HealthCase{"MaximumZeroStartsAtZeroAndDiesOnceOfAnyDamage",
@@ -130,6 +134,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, HealthTest,
                                                       5,
                                                       true,
                                                       {"died"}},
+                                           HealthCase{"TheLargestHealFillsADamagedHealthToTheMaximum",
+                                                      10,
+                                                      [](Health& h) {
+                                                          h.TakeDamage(3, kNoSource);
+                                                          h.Heal(kLargest);
+                                                          h.TakeDamage(4, kNoSource);
+                                                      },
+                                                      6,
+                                                      false,
+                                                      {"damaged 3", "healed 2147483648", "damaged 4"}},
+                                           HealthCase{"TheLargestHitKillsTheLargestHealth",
+                                                      kLargest,
+                                                      [](Health& h) {
+                                                          h.TakeDamage(1, kNoSource);
+                                                          h.Heal(kLargest);
+                                                          h.TakeDamage(kLargest, kNoSource);
+                                                      },
+                                                      0,
+                                                      true,
+                                                      {"damaged 1", "healed 2147483648", "damaged 2147483648",
+                                                       "died"}},
+                                           HealthCase{"ANegativeMaximumDiesOfTheLargestHit",
+                                                      -5,
+                                                      [](Health& h) { h.TakeDamage(kLargest, kNoSource); },
+                                                      0,
+                                                      true,
+                                                      {"damaged 2147483648", "died"}},
                                            HealthCase{"InvulnerableTakesNoDamageButHeals",
                                                       5,
                                                       [](Health& h) {

@@ -119,5 +119,15 @@ TEST_F(ShatterableObjectTest, ACentredPieceFliesARandomWayTheSameForTheSameSeed)
     test::ExpectNear(landings[0], landings[1], 1e-5f);
 }
 
+TEST_F(ShatterableObjectTest, TheSameSeedGivesTheSameFlightInEveryBuild) {
+    engine::Random::InitState(7);
+    const auto shatter = Crate(5.0f);
+    shatter->Break();
+    world_.StepSeconds(0.2);
+    // Recorded from a run that draws each piece's direction, then its speed, upward share and spin.
+    test::ExpectNear(shatter->pieces[0]->transform().position(), {-0.783296f, 1.171827f, -0.969556f}, 1e-4f);
+    test::ExpectNear(shatter->pieces[1]->transform().position(), {1.845063f, 1.021865f, -0.015527f}, 1e-4f);
+}
+
 }  // namespace
 }  // namespace brenloch

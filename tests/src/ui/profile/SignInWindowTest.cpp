@@ -109,6 +109,16 @@ TEST_F(SignInWindowTest, SignInAgainstTheBackend) {
              b.SetScript(B::kSignInPath, {401, ""});
          },
          false, SignInWindow::kFallbackMessage},
+        {"reply cut off",
+         [](test::FakeBackend& b) {
+             b.SetScript(B::kSignInPath, {200, R"({"token":"cut","server":{}})", {}, 10});
+         },
+         false, SignInWindow::kFallbackMessage},
+        {"reply beyond the limit",
+         [](test::FakeBackend& b) {
+             b.SetScript(B::kSignInPath, {200, std::string(test::SaveStoreSandbox::kReplyMaxBytes + 1, ' ')});
+         },
+         false, SignInWindow::kFallbackMessage},
         {"connection refused", [](test::FakeBackend& b) { b.Stop(); }, false, SignInWindow::kFallbackMessage},
     };
     for (const auto& c : cases) {
