@@ -26,7 +26,8 @@ class ScopedHandlerKey {
 // A function that captures nothing: a plain function or a lambda with an empty capture list. It cannot
 // read an object that is gone, so it may be stored without an owner.
 template <class F, class... Args>
-concept CaptureFree = std::is_convertible_v<std::decay_t<F>, void (*)(Args...)>;
+concept CaptureFree = std::is_convertible_v < std::decay_t<F>,
+void (*)(Args...) > ;
 
 // A callback the platform stores (an event handler, a tween's completion, a delayed call), registered
 // with the engine object it belongs to: the object whose method or state it uses. A call keeps the
@@ -47,17 +48,19 @@ public:
         : call_(static_cast<void (*)(Args...)>(function)) {}
 
     template <class F>
-    requires std::invocable<F&, Args...> OwnedCallback(const Object& owner, F function) : call_(std::move(function)) {
+    requires std::invocable<F&, Args...> OwnedCallback(const Object& owner, F function)
+        : call_(std::move(function)) {
         Watch(owner);
     }
 
     template <class F>
-    requires std::invocable<F&, Args...> OwnedCallback(ScopedHandlerKey, F function) : call_(std::move(function)) {}
+    requires std::invocable<F&, Args...> OwnedCallback(ScopedHandlerKey, F function)
+        : call_(std::move(function)) {}
 
     // A method of the owner.
     template <class T, class C, class R, class... P>
     requires std::is_base_of_v<C, T> && std::is_base_of_v<Object, T> OwnedCallback(T& owner,
-                                                                               R (C::*method)(P...))
+                                                                                   R (C::*method)(P...))
         : call_([object = &owner, method](Args... args) { (object->*method)(args...); }) {
         Watch(owner);
     }

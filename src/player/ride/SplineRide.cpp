@@ -42,6 +42,18 @@ void SplineRide::OnDisable() {
     StopAllCoroutines();
 }
 
+void SplineRide::OnDestroy() {
+    if (riding_)
+        RemoveInputHandlers();
+}
+
+void SplineRide::RemoveInputHandlers() {
+    if (engine::InputAction* boost = boostAction.action())
+        boost->started().Remove(boostHandle_);
+    if (engine::InputAction* jump = jumpAction.action())
+        jump->started().Remove(jumpHandle_);
+}
+
 void SplineRide::StartRide() {
     if (riding_)
         return;
@@ -71,8 +83,7 @@ void SplineRide::StopRide() {
     steerAction.RequireAction().Disable();
     boostAction.RequireAction().Disable();
     jumpAction.RequireAction().Disable();
-    boostAction.RequireAction().started().Remove(boostHandle_);
-    jumpAction.RequireAction().started().Remove(jumpHandle_);
+    RemoveInputHandlers();
     riding_ = false;
     SetFollowSpeed(0.0f);
     if (rideCameraObject != nullptr)

@@ -52,6 +52,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     void StartRide();
@@ -111,6 +112,8 @@ public:
     engine::ListenerEvent<> finishedEvent;
 
 private:
+    // The actions outlive the ride (a scene reload keeps their asset): a ride leaves no handler on them.
+    void RemoveInputHandlers();
     void StartBoost();
     void EndBoost();
     void ShowBoost(bool shown);

@@ -3,12 +3,14 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
+#include "platform/core/object/OwnedCallback.h"
 #include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "tests/support/CallbackOwner.h"
@@ -211,6 +213,29 @@ TEST(MulticastEventTest, ThrowingHandlerIsLoggedAndTheOthersRun) {
     ping.Invoke();
     EXPECT_EQ(reached, 1);
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Exception, "handler failed"));
+}
+
+// A callback without an owner is one that captures nothing; the compiler refuses any other.
+const auto kCapturing = [value = 1] { (void)value; };
+static_assert(std::is_constructible_v<engine::OwnedCallback<>, void (*)()>);
+static_assert(!std::is_constructible_v<engine::OwnedCallback<>, decltype(kCapturing)>);
+static_assert(std::is_constructible_v<engine::OwnedCallback<>, const engine::Object&, decltype(kCapturing)>);
+
+TEST(MulticastEventTest, AHandlerRunsWhileItsOwnerIsHeldAndIsSkippedOnceItIsGone) {
+    brenloch::test::EngineWorld world;
+    engine::MulticastEvent<std::string> said;
+    int heard = 0;
+    auto target = GameObject::Create("Target")->AddComponent<Switch>();
+    said.Add(*target, [&heard](const std::string&) { ++heard; });
+    said.Add(*target, &Switch::Say);
+    said.Invoke("first");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(target->calls.size(), 1u);
+    Object::DestroyImmediate(target->gameObject());
+    world.Step();
+    said.Invoke("after the owner went");
+    EXPECT_EQ(heard, 1) << "the owner's storage is gone, so its handlers are not called";
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Exception), 0u);
 }
 
 TEST(MulticastEventTest, MethodHandlerKeepsADestroyedTargetSafeToCall) {

@@ -138,13 +138,12 @@ TEST_F(ProgressUploadTest, TaskRecordWhoseUploadReplyDidNotArriveWholeStaysStore
         SCOPED_TRACE(c.name);
         backend_.SetScript(P::kTaskPath, c.script);
         int raised = 0;
-        const auto handler = SaveStore::TaskRecordsChanged.Add([&raised] { ++raised; });
+        const auto counting = SaveStore::TaskRecordsChanged.Subscribe([&raised] { ++raised; });
         SaveStore::SaveTaskRecord(c.name, {.id = c.name, .score = 7});
         EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return raised > 0; }));
         ASSERT_TRUE(SaveStore::FindTaskRecord(c.name));
         EXPECT_FALSE(SaveStore::FindTaskRecord(c.name)->synced);
         EXPECT_EQ(SaveStore::FindTaskRecord(c.name)->serverNumber, test::FakeBackend::kTicketNumber);
-        SaveStore::TaskRecordsChanged.Remove(handler);
     }
 }
 

@@ -314,6 +314,18 @@ TEST_F(SplineRideTest, ContactWithAnythingButWaterChangesNothing) {
     EXPECT_TRUE(follower->follow());
 }
 
+TEST_F(SplineRideTest, ADestroyedRideLeavesNothingOnTheActionsThatOutliveIt) {
+    engine::InputAction& jumpInput = *ride->jumpAction.action();
+    engine::InputAction& boostInput = *ride->boostAction.action();
+    engine::Object::Destroy(ride->gameObject());
+    world.Step();
+    EXPECT_EQ(jumpInput.started().count(), 0u);
+    EXPECT_EQ(boostInput.started().count(), 0u);
+    Tap(Key::Space);
+    world.Step();
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Exception), 0u) << "the jump reached no destroyed ride";
+}
+
 TEST_F(SplineRideTest, StartAndStopAreIdempotent) {
     ride->StartRide();
     EXPECT_EQ(ride->boostAction.action()->started().count(), 1u);
