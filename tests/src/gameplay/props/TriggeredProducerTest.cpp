@@ -79,6 +79,18 @@ TEST_F(TriggeredProducerTest, NoItemsMovesTheTrayOutAndStraightBack) {
     EXPECT_TRUE(Crates().empty());
 }
 
+TEST_F(TriggeredProducerTest, DestroyedWhileItsTrayMovesOutItProducesNothing) {
+    world_.Step();
+    Enter();
+    const Ref<GameObject> tray = producer_->tray;
+    StepTo(1.0);
+    engine::Object::Destroy(producer_->gameObject());
+    StepTo(4.4);
+    EXPECT_GT(tray->transform().position().z, 3.5f) << "the tray's own tween ran on to its end";
+    EXPECT_TRUE(Crates().empty()) << "the completion of a destroyed producer started nothing";
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Exception), 0u);
+}
+
 TEST_F(TriggeredProducerTest, ThrowsItsItemsAroundTheCentreWithTheirAgentsOffInFlight) {
     producer_->itemCount = 2;
     world_.Step();
