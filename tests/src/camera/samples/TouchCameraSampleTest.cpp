@@ -4,7 +4,6 @@
 #include "platform/ui/canvas/Text.h"
 #include "src/camera/samples/TouchCameraSample.h"
 #include "tests/src/camera/picking/PickingScene.h"
-#include "tests/support/CallbackOwner.h"
 
 using brenloch::TouchCameraSample;
 using brenloch::test::PickingScene;
@@ -25,15 +24,11 @@ public:
         sample = engine::GameObject::Create("Sample")->AddComponent<TouchCameraSample>();
         camera->gameObject().SetTag(engine::Camera::kMainCameraTag);
         TouchCameraSample& script = *sample;
-        picker->ItemSelected.AddListener(brenloch::test::CallbackOwner(),
-                                         [&script](auto item) { script.OnItemSelected(item); });
-        picker->ItemDeselected.AddListener(brenloch::test::CallbackOwner(),
-                                           [&script](auto item) { script.OnItemDeselected(item); });
-        picker->ItemDragBegan.AddListener(brenloch::test::CallbackOwner(),
-                                          [&script](auto item) { script.OnItemDragBegan(item); });
+        picker->ItemSelected.AddListener(script, [&script](auto item) { script.OnItemSelected(item); });
+        picker->ItemDeselected.AddListener(script, [&script](auto item) { script.OnItemDeselected(item); });
+        picker->ItemDragBegan.AddListener(script, [&script](auto item) { script.OnItemDragBegan(item); });
         picker->ItemDragEnded.AddListener(
-            brenloch::test::CallbackOwner(),
-            [&script](Vector3 start, auto item) { script.OnItemDragEnded(start, item); });
+            script, [&script](Vector3 start, auto item) { script.OnItemDragEnded(start, item); });
         world.Step();
         world.StepSeconds(0.6);
     }
@@ -43,6 +38,18 @@ public:
     engine::Ref<engine::Renderer> aRenderer;
     engine::Ref<TouchCameraSample> sample;
 };
+
+TEST(TouchCameraSampleTest, ADestroyedSampleHearsNoMoreTapsOrDrags) {
+    SampleScene scene;
+    engine::Object::Destroy(scene.sample->gameObject());
+    scene.world.Step();
+    scene.world.log().Clear();
+    scene.Tap(-3, 0);
+    scene.Drag(-3, 0, 1.1f, 0.1f);
+    scene.world.StepSeconds(1.0);
+    EXPECT_EQ(scene.aRenderer->mainColor(0), Color::red()) << "no tint from the destroyed sample";
+    EXPECT_EQ(scene.world.log().Count(engine::LogLevel::Exception), 0u);
+}
 
 TEST(TouchCameraSampleTest, ADropOnAnOccupiedCellGoesBackAndOneBesideItStays) {
     SampleScene scene;
