@@ -217,5 +217,21 @@ TEST_F(ChainedSequencesTest, DeathStopsTheChainAndLetsTheDefeatPlayOut) {
     EXPECT_FALSE(display_->CanEnter());
 }
 
+TEST_F(ChainedSequencesTest, ADefeatDestroyedWhileItsMarkerGrowsGoesNoFurther) {
+    Chain();
+    boss_->SetActive(true);
+    world_.StepSeconds(1.0);
+    health_->Die();
+    world_.Step();
+    world_.StepSeconds(0.6);
+    const Ref<engine::Transform> marker = defeat_->marker;
+    engine::Object::Destroy(defeat_);
+    world_.StepSeconds(6.0);
+    test::ExpectNear(marker->localScale(), Vector3::one(), 1e-4f);
+    EXPECT_NEAR(boss_->transform().position().y, 1.0f, 1e-4f) << "no sink after the sequence was gone";
+    EXPECT_EQ(finished_, 0);
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Exception), 0u);
+}
+
 }  // namespace
 }  // namespace brenloch
