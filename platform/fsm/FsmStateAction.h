@@ -35,7 +35,8 @@ public:
 
     Fsm& fsm() const { return *fsm_; }
     // The engine object this action's callbacks belong to: the component that holds its machine. A
-    // handler or tween completion registered with it keeps the action allocated while it waits.
+    // handler or tween completion registered with it is skipped once the component's storage, which
+    // holds the action, is gone.
     const Object& callbackOwner() const;
     FsmState& state() const { return *state_; }
     // The registered name of the action's type, for messages.

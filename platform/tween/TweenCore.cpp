@@ -148,12 +148,13 @@ void TweenCore::Invoke(const Callback& callback) {
     }
     // A copy: the callback may kill this tween, which lets go of the callbacks it holds.
     const Callback running = callback;
+    const std::shared_ptr<const Object> owner = running.owner();
     try {
         running();
     } catch (const std::exception& error) {
-        Debug::LogException(std::string("Tween callback failed: ") + error.what(), running.owner());
+        Debug::LogException(std::string("Tween callback failed: ") + error.what(), owner.get());
     } catch (...) {
-        Debug::LogException("Tween callback failed with an unknown exception", running.owner());
+        Debug::LogException("Tween callback failed with an unknown exception", owner.get());
     }
 }
 

@@ -18,8 +18,8 @@ namespace engine {
 // runs: removed ones are not called any more, added ones from the next Invoke on. An exception in
 // a handler is logged (with the handler's object, if it has one) and the others still run.
 // A handler is added with the object it belongs to (event.Add(*this, &Type::Method) or
-// event.Add(*this, [this] { ... })), which it keeps allocated while it is added; only a handler that
-// captures nothing goes without one.
+// event.Add(*this, [this] { ... })), and is skipped once that object's storage is gone; only a handler
+// that captures nothing goes without one.
 template <class... Args>
 class MulticastEvent {
 public:
@@ -61,8 +61,10 @@ public:
         ++state->raising;
         for (std::size_t i = 0; i < count; ++i) {
             const Handler handler = state->entries[i].handler;
-            if (handler)
-                RunGuarded(handler.owner(), [&] { handler(args...); });
+            if (!handler)
+                continue;
+            const std::shared_ptr<const Object> owner = handler.owner();
+            RunGuarded(owner.get(), [&] { handler(args...); });
         }
         --state->raising;
     }

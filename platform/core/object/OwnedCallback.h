@@ -84,9 +84,10 @@ public:
             call_(args...);
     }
     explicit operator bool() const { return static_cast<bool>(call_); }
-    // The object the callback belongs to; nullptr for a capture-free function and once the owner's
+    // The object the callback belongs to, held for as long as the caller keeps the pointer (through a
+    // call and the logging of what it threw); empty for a capture-free function and once the owner's
     // storage is gone.
-    const Object* owner() const { return owner_.lock().get(); }
+    std::shared_ptr<const Object> owner() const { return owner_.lock(); }
 
 private:
     template <class... Other>

@@ -17,8 +17,8 @@ class InputActionCallbackContext;
 // A multicast callback of an input action. Adding returns a handle that removes the handler again. A handler
 // may remove itself or others, or disable the action, while the event is being raised: a removed handler is
 // not called any more, a handler added meanwhile is called from the next raise on. A handler is added with
-// the object it belongs to (action.performed().Add(*this, &Type::OnJump)), which it keeps allocated while
-// it is added; only one that captures nothing goes without.
+// the object it belongs to (action.performed().Add(*this, &Type::OnJump)), and is skipped once that
+// object's storage is gone; only one that captures nothing goes without.
 class InputActionEvent {
 public:
     using Handler = OwnedCallback<const InputActionCallbackContext&>;
