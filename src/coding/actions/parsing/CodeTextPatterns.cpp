@@ -43,7 +43,7 @@ const engine::Regex& CodeTextPatterns::NumberedLine() {
 }
 
 const engine::Regex& CodeTextPatterns::Float() {
-    static const engine::Regex pattern(R"([-+]?[0-9]+(?:\.[0-9]+)?)");
+    static const engine::Regex pattern(R"([-+]?(?:[0-9]+(?:\.[0-9]+)?|\.[0-9]+))");
     return pattern;
 }
 

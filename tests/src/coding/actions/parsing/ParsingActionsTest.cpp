@@ -273,6 +273,8 @@ TEST(ParseFloat, ReadsTheFirstNumberInvariantly) {
     const Row rows[] = {
         {"speed 2.5", 2.5f, true},
         {"-3", -3.0f, true},
+        {"-.5", -0.5f, true},
+        {"turn +.25 left", 0.25f, true},
         {"1,5", 1.0f, true},
         {"none", 0.0f, false},
         {"", 0.0f, false},
