@@ -212,7 +212,8 @@ void Fsm::Event(std::string_view name) {
 void Fsm::Settle(FsmState* next) {
     for (;;) {
         while (next != nullptr && running()) {
-            if (!CountTransition())
+            // Entering the start state is no transition; only changes out of a state count.
+            if (active_ != nullptr && !CountTransition())
                 return;
             ChangeTo(*next);
             next = NextAfterPass();

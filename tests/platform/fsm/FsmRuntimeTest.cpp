@@ -180,7 +180,8 @@ const RuntimeCase kCases[] = {
      [](Machine& machine) {
          machine.world.Step(3);
          const auto enters = std::count(FsmProbe::journal.begin(), FsmProbe::journal.end(), "loop enter");
-         EXPECT_EQ(enters, Fsm::kMaxTransitionsPerFrame);
+         // The start state's entry, then one entry for each of the 1,000 transitions allowed.
+         EXPECT_EQ(enters, 1 + Fsm::kMaxTransitionsPerFrame);
          EXPECT_TRUE(machine.fsm().stopped());
          FsmProbe::journal.clear();
      },
