@@ -1,5 +1,7 @@
 #include "tests/support/SavedProgress.h"
 
+#include <stdexcept>
+
 #include "platform/core/app/Settings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/SaveStore.h"
@@ -14,6 +16,9 @@ Json SavedProgressJson() {
 }
 
 Json ReadSavedProgress(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {
+    // Opening the preferences would make a missing folder and read an empty road from it.
+    if (!std::filesystem::is_directory(dataFolder))
+        throw std::runtime_error("the data folder " + dataFolder.string() + " does not exist");
     engine::Settings::SetCurrent(engine::Settings::Load(contentFolder));
     engine::PlayerPrefs::Open(dataFolder);
     SaveStore::Reset();
