@@ -16,12 +16,23 @@ namespace {
 
 using TimedEvent = InputReplay::TimedEvent;
 
+// A '#' starts a comment that runs to the end of the line, unless a backslash escapes it (text events
+// type it as "\#"); an escaped backslash escapes nothing.
+std::size_t CommentStart(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\')
+            ++i;
+        else if (line[i] == '#')
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 // The words of one line, read left to right; every problem throws with the file and line.
 class LineReader {
 public:
     LineReader(std::string_view line, std::string location) : location_(std::move(location)) {
-        // A '#' starts a comment that runs to the end of the line; no word of an event contains one.
-        std::istringstream words{std::string(line.substr(0, line.find('#')))};
+        std::istringstream words{std::string(line.substr(0, CommentStart(line)))};
         for (std::string word; words >> word;)
             words_.push_back(std::move(word));
     }
@@ -135,13 +146,15 @@ std::optional<char> Unescaped(char escape) {
             return '\t';
         case '\\':
             return '\\';
+        case '#':
+            return '#';
         default:
             return std::nullopt;
     }
 }
 
 // The words after "text", joined by single spaces, with the escapes \s (space), \n (line feed),
-// \t (tab) and \\ (backslash).
+// \t (tab), \\ (backslash) and \# (a hash, which unescaped starts a comment).
 InputEvent ReadTextEvent(LineReader& line) {
     std::string text;
     for (const std::string& word : line.Rest()) {
@@ -154,7 +167,7 @@ InputEvent ReadTextEvent(LineReader& line) {
             }
             const auto unescaped = Unescaped(i + 1 < word.size() ? word[++i] : '\0');
             if (!unescaped)
-                line.Fail("unknown escape in text '" + word + "' (\\s, \\n, \\t, \\\\)");
+                line.Fail("unknown escape in text '" + word + "' (\\s, \\n, \\t, \\\\, \\#)");
             text += *unescaped;
         }
     }

@@ -22,7 +22,8 @@ namespace engine {
 //     frame 14 mouse scroll 0 -120
 //     frame 15 touch 1 began 100 200   touch id, phase (began, moved, stationary, ended, canceled), position
 //     frame 16 text say hi             typed text: the words joined by single spaces; \s is a space,
-//                                      \n a line feed, \t a tab, \\ a backslash ("\s\sx" types "  x")
+//                                      \n a line feed, \t a tab, \\ a backslash, \# a hash
+//                                      ("\s\sx" types "  x"; an unescaped # starts a comment)
 //
 // Key names are the control names of the keyboard ("space", "a", "1", "leftShift", "upArrow").
 // Events due at the same frame are queued in file order, those stamped with a frame before those stamped

@@ -47,6 +47,8 @@ TEST(InputReplayParse, EveryKindOfEvent) {
         {"  frame 7   touch 3 ended 11 21  ", InputEvent::Touch(3, engine::TouchPhase::Ended, {11, 21})},
         {"frame 8 text say  hi", InputEvent::Text("say hi")},
         {"frame 8 text \\s\\sif\\sx:\\n\\tgo \\\\", InputEvent::Text("  if x:\n\tgo \\")},
+        {"frame 9 text \\# robot step 1   # the rest is a comment", InputEvent::Text("# robot step 1")},
+        {"frame 9 text a\\\\#comment", InputEvent::Text("a\\")},
     };
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(line);
