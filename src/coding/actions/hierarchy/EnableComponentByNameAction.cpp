@@ -60,9 +60,11 @@ void EnableComponentByNameAction::Run() {
     const std::string name = componentName.Value();
     if (object == nullptr || name.empty())
         return;
-    if (object != lastTarget_ || lastComponent_ == nullptr) {
+    // The component found last serves while the target and the name stay; either may change between runs.
+    if (object != lastTarget_ || name != lastName_ || lastComponent_ == nullptr) {
         const engine::TypeInfo* type = TypeNamed(name);
         lastTarget_ = object;
+        lastName_ = name;
         lastComponent_ = type != nullptr ? engine::ReflectedMembers::GetComponent(*object, *type) : nullptr;
     }
     if (auto* behaviour = dynamic_cast<engine::Behaviour*>(lastComponent_.get()))

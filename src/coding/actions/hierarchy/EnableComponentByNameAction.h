@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/fsm/FsmOwnerDefault.h"
@@ -31,6 +33,7 @@ public:
 private:
     void Run();
     engine::Ref<engine::GameObject> lastTarget_;
+    std::string lastName_;
     engine::Ref<engine::Component> lastComponent_;
 };
 

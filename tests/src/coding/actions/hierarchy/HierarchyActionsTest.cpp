@@ -234,6 +234,25 @@ TEST_F(HierarchyTest, EnableComponentByNameSwitchesBehavioursByTheirRegisteredNa
     EXPECT_FALSE(machineComponent->enabled()) << "\"Fsm\" names FsmComponent";
 }
 
+TEST_F(HierarchyTest, EnableComponentByNameFollowsTheNameVariableBetweenRuns) {
+    auto image = a->AddComponent<engine::Image>();
+    auto machineComponent = a->AddComponent<engine::FsmComponent>();
+    auto& action = m.Add<brenloch::EnableComponentByNameAction>();
+    action.target = On(a);
+    action.componentName = m.Var<std::string>("component", "Image");
+    action.enable = engine::FsmBool(false);
+    action.everyFrame = true;
+    m.Start();
+    ASSERT_FALSE(image->enabled());
+    image->SetEnabled(true);
+
+    m.variables().Get<std::string>("component").SetValue("Fsm");
+    m.world().Step();
+
+    EXPECT_FALSE(machineComponent->enabled()) << "the behaviour the name names now";
+    EXPECT_TRUE(image->enabled()) << "the behaviour found under the old name is left alone";
+}
+
 TEST_F(HierarchyTest, SmallFacts) {
     auto& index = m.Add<brenloch::SiblingIndexAction>();
     index.target = On(c);
