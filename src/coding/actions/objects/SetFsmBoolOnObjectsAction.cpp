@@ -43,6 +43,7 @@ void SetFsmBoolOnObjectsAction::OnUpdate() {
 
 void SetFsmBoolOnObjectsAction::Run() {
     const std::string variable = variableName.Value();
+    const std::string machineName = fsmName.Value();
     if (variable.empty())
         return;
     for (const engine::Ref<engine::GameObject>& object : ArrayValues::Objects(gameObjects)) {
@@ -50,9 +51,12 @@ void SetFsmBoolOnObjectsAction::Run() {
             object->GetComponents<engine::FsmComponent>();
         if (machines.empty())
             continue;
-        const auto named = std::find_if(machines.begin(), machines.end(), [&](const auto& machine) {
-            return machine->fsmName() == fsmName.Value();
-        });
+        // No name chooses the first machine, even where a later one is unnamed.
+        const auto named = machineName.empty()
+                               ? machines.end()
+                               : std::find_if(machines.begin(), machines.end(), [&](const auto& machine) {
+                                     return machine->fsmName() == machineName;
+                                 });
         const engine::Ref<engine::FsmComponent>& machine =
             named != machines.end() ? *named : machines.front();
         if (std::optional<engine::FsmBool> flag = machine->fsmVariables().Find<bool>(variable))

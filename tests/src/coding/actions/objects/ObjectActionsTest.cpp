@@ -202,6 +202,23 @@ TEST_F(ObjectListTest, SetFsmBoolPicksTheNamedOrFirstMachine) {
                                          "no bool variable 'open' in machine 'Door' of 'b'"));
 }
 
+TEST_F(ObjectListTest, SetFsmBoolWithoutAMachineNameWritesTheFirstMachineNotAnUnnamedOne) {
+    engine::Fsm& first = objects[0]->AddComponent<engine::FsmComponent>()->fsm();
+    first.SetName("Door");
+    first.variables().Add("open", FsmKind::Bool);
+    engine::Fsm& unnamed = objects[0]->AddComponent<engine::FsmComponent>()->fsm();
+    unnamed.SetName("");
+    unnamed.variables().Add("open", FsmKind::Bool);
+    auto& action = m.Add<brenloch::SetFsmBoolOnObjectsAction>();
+    action.gameObjects = m.Objects("door", {objects[0]});
+    action.variableName = engine::FsmString(std::string("open"));
+    action.value = engine::FsmBool(true);
+    m.Start();
+
+    EXPECT_TRUE(first.variables().GetFsmBool("open").Value());
+    EXPECT_FALSE(unnamed.variables().GetFsmBool("open").Value());
+}
+
 TEST(SetFsmStringArray, CopiesIntoATextArrayAndStopsOnErrors) {
     ActionMachine m;
     auto holder = MakeObject("Holder");
