@@ -35,10 +35,9 @@ void SetTmpTextAction::Apply() {
     const engine::Ref<engine::GameObject> target = fsm().GetOwnerDefaultTarget(gameObject);
     if (target == nullptr)
         return;
-    if (!cached_) {
+    // A destroyed component reads as none, so the object is asked again.
+    if (textComponent_ == nullptr)
         textComponent_ = target->GetComponent<engine::TextMeshProUGUI>();
-        cached_ = textComponent_ != nullptr;
-    }
     if (textComponent_ != nullptr)
         textComponent_->SetText(text.Value());
 }

@@ -13,7 +13,7 @@ class TextMeshProUGUI;
 namespace brenloch {
 
 // Sets the text of the target's canvas text-mesh text. The text component found first is kept, also
-// when gameObject later names another object (once destroyed it reads as none).
+// when gameObject later names another object; once it is destroyed, the object is asked again.
 class SetTmpTextAction : public engine::FsmStateAction {
 public:
     ENGINE_REFLECTED(SetTmpTextAction);
@@ -30,7 +30,6 @@ private:
     void Apply();
 
     engine::Ref<engine::TextMeshProUGUI> textComponent_;
-    bool cached_ = false;
 };
 
 }  // namespace brenloch

@@ -91,7 +91,7 @@ protected:
     engine::FsmString words;
 };
 
-TEST_F(TextActionsTest, SetTmpTextKeepsTheFirstComponentItFoundAndADestroyedOneReadsAsNone) {
+TEST_F(TextActionsTest, SetTmpTextKeepsTheFirstComponentItFoundUntilItIsDestroyed) {
     auto shown = label->AddComponent<engine::TextMeshProUGUI>();
     auto other = GameObject::Create("Other");
     auto otherText = other->AddComponent<engine::TextMeshProUGUI>();
@@ -115,7 +115,7 @@ TEST_F(TextActionsTest, SetTmpTextKeepsTheFirstComponentItFoundAndADestroyedOneR
     engine::Object::DestroyImmediate(shown);
     words.SetValue("three");
     world.Step();
-    EXPECT_EQ(otherText->text(), "");
+    EXPECT_EQ(otherText->text(), "three") << "a destroyed text is none: the current target is asked";
 }
 
 TEST_F(TextActionsTest, SetTmpTextLoggedLogsTheOldTextAndWithoutATextJustFinishes) {
