@@ -13,14 +13,18 @@ namespace brenloch {
 template <class T>
 class ComponentAction : public engine::FsmStateAction {
 protected:
-    // Whether a T of the object is cached; false for no object, with a warning when the object has no T.
-    bool UpdateCache(const engine::Ref<engine::GameObject>& gameObject) {
+    enum class MissingComponent { Warn, Quiet };
+
+    // Whether a T of the object is cached; false for no object, and when the object has no T, with a
+    // warning unless told to stay quiet.
+    bool UpdateCache(const engine::Ref<engine::GameObject>& gameObject,
+                     MissingComponent missing = MissingComponent::Warn) {
         if (gameObject == nullptr)
             return false;
         if (cachedObject_ != gameObject || cachedComponent_ == nullptr) {
             cachedObject_ = gameObject;
             cachedComponent_ = gameObject->GetComponent<T>();
-            if (cachedComponent_ == nullptr)
+            if (cachedComponent_ == nullptr && missing == MissingComponent::Warn)
                 LogWarning(TextRules::Concat({"missing component ", engine::TypeRegistry::Of<T>().name(),
                                               " on ", gameObject->name()}));
         }

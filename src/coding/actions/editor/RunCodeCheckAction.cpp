@@ -28,12 +28,13 @@ void RunCodeCheckAction::Reset() {
 void RunCodeCheckAction::OnEnter() {
     const engine::Ref<engine::GameObject> target = fsm().GetOwnerDefaultTarget(checkerTarget);
     const auto checker = target != nullptr ? target->GetComponent<CodeCheckerComponent>() : nullptr;
+    // Without a checker or a field the action stops unfinished and quietly: the machine waits in the state.
     if (checker == nullptr)
-        return LogWarning("no CodeChecker on the checker target");
+        return;
     const engine::Ref<engine::GameObject> editor = editorObject.Value();
     const auto field = editor != nullptr ? editor->GetComponent<engine::TMP_InputField>() : nullptr;
     if (field == nullptr)
-        return LogWarning("no TMP_InputField on the editor object");
+        return;
     checker->code = field->text();
     const ValidationResult result = checker->Check(true);
     ok.SetValue(result.ok);

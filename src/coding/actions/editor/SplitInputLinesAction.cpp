@@ -32,7 +32,7 @@ void SplitInputLinesAction::OnUpdate() {
 }
 
 void SplitInputLinesAction::Run() {
-    if (!UpdateCache(fsm().GetOwnerDefaultTarget(target)))
+    if (!UpdateCache(fsm().GetOwnerDefaultTarget(target), MissingComponent::Quiet))
         return;
     std::vector<engine::FsmValue> values;
     for (std::string& line : CodeEditor::Lines(cachedComponent()->text()))

@@ -132,13 +132,14 @@ const char* const kWithoutTargets[] = {
 
 class WithoutTargetTest : public EditorTextActionsTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(WithoutTargetTest, ChangesNothingAndStillFinishes) {
+TEST_P(WithoutTargetTest, ChangesNothingWritesNothingAndStillFinishes) {
     Load(GetParam());
     Go("say hi");
     EXPECT_EQ(line(), "unset");
     EXPECT_EQ(puzzle().variables().GetArray("lines").Length(), 0);
     EXPECT_EQ(field().text(), "say hi");
     EXPECT_EQ(puzzle().activeStateName(), "Done");
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, WithoutTargetTest, testing::ValuesIn(kWithoutTargets));

@@ -99,7 +99,7 @@ TEST_F(RunCodeCheckActionTest, AFailingProgramReportsTheMessageAndItsLine) {
                   std::string(brenloch::editor::CheckReportClose));
 }
 
-TEST_F(RunCodeCheckActionTest, WithoutAFieldItWarnsAndDoesNotFinish) {
+TEST_F(RunCodeCheckActionTest, WithoutAFieldItDoesNotFinishAndWritesNothing) {
     Load(kCheckerFields);
     engine::Object::DestroyImmediate(&field());
 
@@ -108,7 +108,7 @@ TEST_F(RunCodeCheckActionTest, WithoutAFieldItWarnsAndDoesNotFinish) {
 
     EXPECT_FALSE(puzzle().FindState("Check")->actions()[0]->finished());
     EXPECT_EQ(puzzle().variables().GetFsmString("report").Value(), "");
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "no TMP_InputField on the editor object"));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace
