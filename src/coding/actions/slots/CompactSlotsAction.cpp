@@ -39,22 +39,20 @@ void CompactSlotsAction::OnUpdate() {
 }
 
 void CompactSlotsAction::Schedule() {
-    // The call may outlive the action and its machine: it holds copies of what it needs.
+    // The call may run after the state was left; it reads the slots and names as they are then. Its owner
+    // holds the machine, and with it this action, while it runs.
+    engine::Tweens::DelayedCall(delay, {callbackOwner(), [this] { Compact(); }});
+}
+
+void CompactSlotsAction::Compact() {
     std::vector<engine::Ref<engine::GameObject>> row;
     for (const engine::FsmValue& value : slots.Values())
         row.push_back(ArrayValues::ObjectOf(value));
-    engine::Tweens::DelayedCall(delay, {callbackOwner(), [row = std::move(row), fsmName = slotFsmName.Value(),
-                                                          variable = itemVariable.Value(), cache = cache_] {
-                                            Compact(row, fsmName, variable, *cache);
-                                        }});
-}
-
-void CompactSlotsAction::Compact(const std::vector<engine::Ref<engine::GameObject>>& row,
-                                 const std::string& fsmName, const std::string& variable,
-                                 MachineCache& cache) {
+    const std::string fsmName = slotFsmName.Value();
+    const std::string variable = itemVariable.Value();
     std::vector<std::optional<engine::FsmGameObject>> blocks;
     for (const engine::Ref<engine::GameObject>& slot : row)
-        blocks.push_back(cache.BlockVariable(slot, fsmName, variable));
+        blocks.push_back(cache_.BlockVariable(slot, fsmName, variable));
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (!blocks[i] || blocks[i]->Value() != nullptr)
             continue;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +20,8 @@ namespace brenloch {
 // Closes the gaps of a row of slots whose machines (slotFsmName) hold their block in the game-object
 // variable itemVariable: delay seconds of real time after entry (also while the game is paused), every
 // empty slot takes the next block on its right, which moves there in 0.1 s. The pending call runs even
-// after the state was left, and does nothing for slots destroyed meanwhile. With everyFrame one more call
+// after the state was left, on the slots and names the settings hold when it runs, and does nothing for
+// slots destroyed meanwhile. With everyFrame one more call
 // is scheduled every frame.
 class CompactSlotsAction : public engine::FsmStateAction {
 public:
@@ -49,10 +49,9 @@ private:
     };
 
     void Schedule();
-    static void Compact(const std::vector<engine::Ref<engine::GameObject>>& row, const std::string& fsmName,
-                        const std::string& variable, MachineCache& cache);
+    void Compact();
 
-    std::shared_ptr<MachineCache> cache_ = std::make_shared<MachineCache>();
+    MachineCache cache_;
 };
 
 }  // namespace brenloch

@@ -166,6 +166,21 @@ TEST_F(SlotRowTest, CompactClosesTheGapsAfterItsDelayInRealTime) {
     EXPECT_FLOAT_EQ(blocks[1]->transform().position().x, 2.0f);
 }
 
+TEST_F(SlotRowTest, APendingCompactWorksOnTheRowAsItIsWhenItRuns) {
+    Build("-B-B");
+    auto& action = m.Add<brenloch::CompactSlotsAction>();
+    action.slots = m.Objects("slots", {slots[0], slots[1]});
+    action.slotFsmName = engine::FsmString(kSlotFsm);
+    action.itemVariable = engine::FsmString(kItemVariable);
+    action.delay = 0.2f;
+    m.Start();
+
+    action.slots.SetValues({slots.begin(), slots.end()});
+    m.world().StepSeconds(0.3);
+
+    EXPECT_THAT(Variables(), ElementsAre("B1", "B3", "-", "-"));
+}
+
 TEST_F(SlotRowTest, APendingCompactFindsDestroyedSlotsAndDoesNothing) {
     Build("-B");
     auto& action = m.Add<brenloch::CompactSlotsAction>();
