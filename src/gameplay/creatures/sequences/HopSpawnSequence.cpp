@@ -42,7 +42,12 @@ ENGINE_REFLECTION(HopSpawnSequence);
 
 void HopSpawnSequence::Awake() {
     baseHeight_ = transform().position().y;
-    if (!HasRequiredReference(health, *this, "health"))
+    HasRequiredReference(health, *this, "health");
+}
+
+// Subscribed while enabled, so a boss disabled and enabled again still reacts to its damage.
+void HopSpawnSequence::OnEnable() {
+    if (health == nullptr)
         return;
     damageSource_ = health;
     damageHandler_ = damageSource_->Damaged.Add(*this, [this](float amount) { OnDamaged(amount); });

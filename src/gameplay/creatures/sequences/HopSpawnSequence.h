@@ -37,6 +37,7 @@ public:
     static constexpr const char* kThrowSoundName = "BossThrow";
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void Tick() override;

@@ -160,5 +160,18 @@ TEST_F(HopSpawnSequenceTest, WithoutANextStateDamageAfterTheHopsStartsThemAgain)
     EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(HopSpawnSequenceTest, DisabledAndEnabledAgainItStillReactsToDamage) {
+    Start();
+    hop_->SetEnabled(false);
+    hop_->SetEnabled(true);
+    StepTo(9.0);
+    for (const Ref<Health>& item : ItemHealths())
+        item->Die();
+    StepTo(10.0);
+    health_->TakeDamage(1, nullptr);
+    world_.Step();
+    EXPECT_EQ(started_, 2);
+}
+
 }  // namespace
 }  // namespace brenloch
