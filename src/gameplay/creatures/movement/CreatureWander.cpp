@@ -24,7 +24,9 @@ void CreatureWander::Reflect(engine::TypeBuilder<CreatureWander>& type) {
         .Field("viewAngle", &CreatureWander::viewAngle)
         .Method("React", &CreatureWander::React)
         .Method("Stop", &CreatureWander::Stop)
-        .Method("PlayHit", &CreatureWander::PlayHit);
+        .Method("PlayHit", &CreatureWander::PlayHit)
+        .Method("CanSeeTarget", &CreatureWander::CanSeeTarget)
+        .Method("ApproachOrReact", &CreatureWander::ApproachOrReact);
 }
 ENGINE_REFLECTION(CreatureWander);
 

@@ -7,6 +7,7 @@
 #include "platform/core/math/Random.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
+#include "platform/core/reflect/TypeInfo.h"
 #include "src/gameplay/creatures/movement/CreatureWander.h"
 #include "tests/src/gameplay/creatures/CreatureRig.h"
 #include "tests/support/EngineWorld.h"
@@ -101,6 +102,17 @@ TEST_F(CreatureWanderTest, RunsToANoticedTargetAndReactsOncePerSecondWithinReach
     EXPECT_FLOAT_EQ(creature.Speed(), 4.0f) << "only moving writes the speed";
     world_.StepSeconds(0.3);
     EXPECT_TRUE(Triggered(CreatureWander::kReactTrigger)) << "reacts again while the target stays";
+}
+
+TEST_F(CreatureWanderTest, ScenesAndAnimationEventsCallTheSightAndApproachStepsByName) {
+    target->SetPosition({0, 0, 1});
+    const engine::MethodInfo* sight = wander->type().FindMethod("CanSeeTarget");
+    const engine::MethodInfo* approach = wander->type().FindMethod("ApproachOrReact");
+    ASSERT_NE(sight, nullptr);
+    ASSERT_NE(approach, nullptr);
+    sight->call(*wander, {});
+    approach->call(*wander, 1.0f);
+    EXPECT_TRUE(wander->isReacting()) << "within reach: the creature reacts";
 }
 
 TEST_F(CreatureWanderTest, ThePickRuleNeverRepeatsAWaypointAndKeepsASingleOne) {
