@@ -237,18 +237,19 @@ void LevelTaskManager::OpenTaskWindow() {
 
 engine::Task<void> LevelTaskManager::OpenTaskAsync(bool loadingWindow) {
     const engine::Ref<TaskZone> zone = currentZone_;
-    if (zone == nullptr || !zone->taskContent.RuntimeKeyIsValid()) {
+    if (zone == nullptr) {
+        engine::Debug::Log(std::string(name()) + std::string(kZoneLeftBeforeStart), this);
+        CancelStart(loadingWindow);
+        co_return;
+    }
+    if (!zone->taskContent.RuntimeKeyIsValid()) {
         engine::Debug::LogError(std::string(kNoContentPrefix) + name() + std::string(kNoContentSuffix), this);
-        busy_ = false;
-        if (loadingWindow)
-            CloseWindow(kLoadingWindowName);
+        CancelStart(loadingWindow);
         co_return;
     }
     const engine::Ref<engine::GameObject> prefab = co_await LoadTaskContentAsync();
     if (prefab == nullptr) {
-        busy_ = false;
-        if (loadingWindow)
-            CloseWindow(kLoadingWindowName);
+        CancelStart(loadingWindow);
         co_return;
     }
     if (auto modes = UiModeController::Instance())
@@ -270,6 +271,12 @@ engine::Task<void> LevelTaskManager::OpenTaskAsync(bool loadingWindow) {
     for (int frame = 0; frame < kLoadingWindowFrames; ++frame)
         co_await engine::NextFrame{};
     CloseWindow(kLoadingWindowName);
+}
+
+void LevelTaskManager::CancelStart(bool loadingWindow) {
+    busy_ = false;
+    if (loadingWindow)
+        CloseWindow(kLoadingWindowName);
 }
 
 engine::Task<engine::Ref<engine::GameObject>> LevelTaskManager::LoadTaskContentAsync() {

@@ -47,6 +47,8 @@ public:
     static constexpr int kLoadingWindowFrames = 3;
     static constexpr std::string_view kNoContentPrefix = "Task zone of ";
     static constexpr std::string_view kNoContentSuffix = " has no valid task content";
+    static constexpr std::string_view kZoneLeftBeforeStart =
+        ": the player left the task zone before the task opened";
     static constexpr std::string_view kLoadFailedFormat = "{}: loading the task content failed: {}";
     static constexpr std::string_view kClosingText = "Closing the task";
 
@@ -104,6 +106,8 @@ public:
     engine::Ref<engine::Component> playerVisual;
 
 private:
+    // A start that opens no task: not busy any more, and the loading window it opened closed.
+    void CancelStart(bool loadingWindow);
     engine::Task<engine::Ref<engine::GameObject>> LoadTaskContentAsync();
     engine::Task<void> ShowProgressAsync(
         engine::AsyncOperationHandle<engine::Ref<engine::GameObject>> handle);

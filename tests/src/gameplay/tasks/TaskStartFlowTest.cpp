@@ -177,5 +177,19 @@ TEST_F(TaskStartFlowTest, AZoneWithoutValidContentLogsClearsBusyAndClosesTheLoad
     EXPECT_TRUE(manager->busy()) << "a later request can start again";
 }
 
+TEST_F(TaskStartFlowTest, LeavingTheZoneDuringTheStartDelayOpensNothingAndBlamesNoContent) {
+    EnterZoneWith(kTaskFlowRemoteKey);
+    manager->RequestStart();
+    world.Step();
+    manager->OnZoneExited(*zone);
+    world.StepSeconds(LevelTaskManager::kStartDelaySeconds + 0.2);
+
+    EXPECT_EQ(manager->contentRoot(), nullptr);
+    EXPECT_FALSE(manager->busy());
+    EXPECT_FALSE(loading->isOpen);
+    EXPECT_FALSE(world.log().Contains(engine::LogLevel::Error, LevelTaskManager::kNoContentSuffix));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, LevelTaskManager::kZoneLeftBeforeStart));
+}
+
 }  // namespace
 }  // namespace brenloch
