@@ -23,7 +23,7 @@ void HealthBarIcon::Apply() {
 }
 
 void HealthBarIcon::Reflect(engine::TypeBuilder<HealthBarIcon>& type) {
-    type.Field("iconObject", &HealthBarIcon::iconObject);
+    type.Field("iconObject", &HealthBarIcon::iconObject).Field("shown", &HealthBarIcon::shown);
 }
 ENGINE_REFLECTION(HealthBarIcon);
 

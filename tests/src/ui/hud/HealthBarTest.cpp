@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "src/ui/GameUiTypes.h"
 #include "src/ui/hud/HealthBar.h"
 #include "tests/support/EngineWorld.h"
 
@@ -64,6 +68,20 @@ TEST_F(HealthBarTest, IconReappliesItsFlagWhenEnabled) {
     icon->SetEnabled(true);
     EXPECT_FALSE(hearts[0]->activeSelf());
     EXPECT_FALSE(icon->Shown());
+}
+
+TEST(HealthBarIconScene, AScenesShownFlagDecidesWhetherTheIconShows) {
+    for (const bool shown : {true, false}) {
+        brenloch::test::EngineWorld world;
+        brenloch::RegisterGameUiTypes();
+        engine::SceneFileReader::LoadText(
+            R"({"objects": [{"id": 1, "name": "Icon", "components": [{"type": "HealthBarIcon",
+                "fields": {"iconObject": {"object": 2}, "shown": )" +
+                std::string(shown ? "true" : "false") + R"(}}]}, {"id": 2, "name": "Heart", "parent": 1}]})",
+            "Hud.scene.json");
+        EXPECT_EQ(engine::GameObject::Find("Heart") != nullptr, shown) << shown;
+        EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u) << shown;
+    }
 }
 
 }  // namespace
