@@ -35,7 +35,13 @@ void PanelManager::Awake() {
             engine::Debug::LogError("Panel manager has an empty entry in its panel list.", this);
             return;
         }
-        const std::string key = panel->Key();
+        // Panels are opened by the names their screens ask for; a class name is no such name.
+        const std::string& key = panel->windowName;
+        if (key.empty()) {
+            engine::Debug::LogError(
+                "Panel manager has a panel without a name on '" + panel->gameObject().name() + "'.", this);
+            return;
+        }
         if (!registry_.emplace(key, panel).second) {
             engine::Debug::LogError("Panel manager already has a panel named '" + key + "'.", this);
             return;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/app/Application.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "src/foundation/loading/startup/LaunchState.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/save/records/ProfileRecord.h"
+#include "src/foundation/windows/UiWindow.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "tests/src/ui/account/AccountScreens.h"
 #include "tests/support/EngineWorld.h"
@@ -44,6 +46,23 @@ TEST_F(PanelManagerTest, OpensClosesAndFindsItsPanelsByName) {
     EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 2u);
     EXPECT_TRUE(
         world_.log().Contains(engine::LogLevel::Error, WindowManager::UnregisteredNameText("Missing")));
+}
+
+TEST_F(PanelManagerTest, APanelWithoutANameIsAConfigurationErrorThatStopsTheRegistration) {
+    auto holder = engine::GameObject::Create("Panels");
+    holder->SetActive(false);
+    auto manager = holder->AddComponent<PanelManager>();
+    for (const char* name : {"First", "", "Third"}) {
+        auto panel = engine::GameObject::Create(std::string("Panel ") + name)->AddComponent<UiWindow>();
+        panel->windowName = name;
+        manager->panels.push_back(panel);
+    }
+    holder->SetActive(true);
+
+    EXPECT_NE(manager->Get("First"), nullptr);
+    EXPECT_EQ(manager->Get("UiWindow"), nullptr) << "not under its class name";
+    EXPECT_EQ(manager->Get("Third"), nullptr) << "registration stopped at the unnamed panel";
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "a panel without a name on 'Panel '"));
 }
 
 TEST_F(PanelManagerTest, EscapeQuitsWithoutAsking) {
