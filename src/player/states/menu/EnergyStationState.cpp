@@ -64,8 +64,9 @@ engine::Coroutine EnergyStationState::ClickForThisFrame() {
 void EnergyStationState::Update() {
     if (playerBody == nullptr)
         return;
-    if (!playerBody->kinematicHold())
-        energy_ = std::clamp(energy_ - engine::Time::deltaTime() * drainRate, 0.0f, kMaxEnergy);
+    // The meter drains only out of UI mode, but a delivery's refill is clamped to the range in any mode.
+    const float drain = playerBody->kinematicHold() ? 0.0f : engine::Time::deltaTime() * drainRate;
+    energy_ = std::clamp(energy_ - drain, 0.0f, kMaxEnergy);
     if (const engine::Ref<WindowManager> windows = WindowManager::Instance())
         windows->SetProgress(energy_ / kMaxEnergy);
     if (energy_ <= 0.0f && !playerBody->exhausted())

@@ -154,6 +154,16 @@ TEST_F(EnergyStationStateTest, APaidDeliveryRefillsTheMeterAndTheItemComesHome) 
     EXPECT_FALSE(item->hold) << "reset at its home";
 }
 
+TEST_F(EnergyStationStateTest, ADeliveryInUiModeShowsAFullMeterAtMost) {
+    WakeAndSettle();
+    body->SetKinematicHold(true);
+    station->SetEnergy(85.0f);
+    const engine::Ref<BounceTween> item = ItemInTrigger(5, 30.0f);
+    item->OnReleased();
+    world.Step();
+    EXPECT_FLOAT_EQ(station->energy(), EnergyStationState::kMaxEnergy);
+}
+
 TEST_F(EnergyStationStateTest, AnItemThatCannotBePaidForIsNotConsumedAndNothingIsSpent) {
     WakeAndSettle();
     station->SetEnergy(40.0f);
