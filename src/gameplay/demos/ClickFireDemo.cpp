@@ -13,7 +13,6 @@
 #include "src/gameplay/demos/CyclicIndex.h"
 #include "src/gameplay/demos/DemoEffects.h"
 #include "src/gameplay/demos/ProjectileNameLabel.h"
-#include "src/player/input/LegacyInput.h"
 
 namespace brenloch {
 
@@ -48,11 +47,11 @@ void ClickFireDemo::Update() {
     if (projectiles.empty())
         return;
     // Both keys in one frame step twice, as two presses would.
-    if (LegacyInput::GetKeyDown(KeyCode::RightArrow))
+    if (engine::Input::GetKeyDown(KeyCode::RightArrow))
         Next();
-    if (LegacyInput::GetKeyDown(KeyCode::D))
+    if (engine::Input::GetKeyDown(KeyCode::D))
         Next();
-    if (LegacyInput::GetKeyDown(KeyCode::A) || LegacyInput::GetKeyDown(KeyCode::LeftArrow))
+    if (engine::Input::GetKeyDown(KeyCode::A) || engine::Input::GetKeyDown(KeyCode::LeftArrow))
         Previous();
     if (engine::Input::GetMouseButtonDown(0) && !ClickFireDemoPointerOverUi())
         FireAtPointer();

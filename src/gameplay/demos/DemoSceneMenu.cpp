@@ -6,8 +6,8 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/input/legacy/Input.h"
 #include "platform/ui/canvas/Canvas.h"
-#include "src/player/input/LegacyInput.h"
 
 namespace brenloch {
 
@@ -57,7 +57,7 @@ void DemoSceneMenu::LoadScene(int index) {
 
 void DemoSceneMenu::Update() {
     for (const DemoSceneMenuToggle& toggle : kDemoSceneMenuToggles) {
-        if (!LegacyInput::GetKeyDown(toggle.key))
+        if (!engine::Input::GetKeyDown(toggle.key))
             continue;
         bool& hidden = this->*toggle.hidden;
         const bool wasHidden = hidden;

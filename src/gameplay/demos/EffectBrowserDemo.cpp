@@ -7,7 +7,6 @@
 #include "platform/ui/canvas/Text.h"
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/demos/EffectCatalogDemo.h"
-#include "src/player/input/LegacyInput.h"
 
 namespace brenloch {
 
@@ -44,9 +43,9 @@ void EffectBrowserDemo::Start() {
 void EffectBrowserDemo::Update() {
     if (!pointerOverButton_ && engine::Input::GetMouseButtonUp(0))
         SpawnAtPointer();
-    if (LegacyInput::GetKeyDown(engine::KeyCode::A))
+    if (engine::Input::GetKeyDown(engine::KeyCode::A))
         Previous();
-    if (LegacyInput::GetKeyDown(engine::KeyCode::D))
+    if (engine::Input::GetKeyDown(engine::KeyCode::D))
         Next();
 }
 

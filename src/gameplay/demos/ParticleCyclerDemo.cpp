@@ -6,6 +6,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/input/legacy/Input.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/ui/canvas/Text.h"
@@ -13,7 +14,6 @@
 #include "src/gameplay/demos/CyclicIndex.h"
 #include "src/gameplay/demos/DemoEffects.h"
 #include "src/gameplay/demos/OrbitCameraDemo.h"
-#include "src/player/input/LegacyInput.h"
 
 namespace brenloch {
 
@@ -65,9 +65,9 @@ void ParticleCyclerDemo::RegisterWith(OrbitCameraDemo& camera) {
 }
 
 void ParticleCyclerDemo::Update() {
-    if (LegacyInput::GetKeyDown(KeyCode::RightArrow) || LegacyInput::GetKeyDown(KeyCode::D))
+    if (engine::Input::GetKeyDown(KeyCode::RightArrow) || engine::Input::GetKeyDown(KeyCode::D))
         Next();
-    if (LegacyInput::GetKeyDown(KeyCode::A) || LegacyInput::GetKeyDown(KeyCode::LeftArrow))
+    if (engine::Input::GetKeyDown(KeyCode::A) || engine::Input::GetKeyDown(KeyCode::LeftArrow))
         Previous();
 }
 

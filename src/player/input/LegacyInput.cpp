@@ -13,27 +13,20 @@ namespace {
 using engine::Key;
 using engine::KeyCode;
 
-// The keys of the game's scripts; the letters and the side arrows are the effect demos' browsing and
-// menu keys.
-constexpr std::array<std::pair<KeyCode, Key>, 13> kSupportedKeys = {{
+// The keys the game's scripts ask for by their old codes; the effect demos read theirs from the older
+// input manager.
+constexpr std::array<std::pair<KeyCode, Key>, 6> kSupportedKeys = {{
     {KeyCode::Backspace, Key::Backspace},
     {KeyCode::Escape, Key::Escape},
     {KeyCode::Space, Key::Space},
-    {KeyCode::A, Key::A},
-    {KeyCode::D, Key::D},
-    {KeyCode::H, Key::H},
-    {KeyCode::J, Key::J},
     {KeyCode::K, Key::K},
-    {KeyCode::L, Key::L},
     {KeyCode::UpArrow, Key::UpArrow},
     {KeyCode::DownArrow, Key::DownArrow},
-    {KeyCode::LeftArrow, Key::LeftArrow},
-    {KeyCode::RightArrow, Key::RightArrow},
 }};
 
 constexpr const char* kUnsupportedKeyFormat =
-    "LegacyInput: key code {} is not supported (only Backspace, Escape, Space, A, D, H, J, K, L and the "
-    "arrows are)";
+    "LegacyInput: key code {} is not supported (only Backspace, Escape, Space, K, UpArrow and DownArrow "
+    "are)";
 
 std::string UnsupportedKeyMessage(KeyCode code) {
     std::string message = kUnsupportedKeyFormat;

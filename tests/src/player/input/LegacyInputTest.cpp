@@ -32,19 +32,10 @@ protected:
 };
 
 TEST_F(LegacyInputTest, SupportedCodesAnswerFromTheirKeys) {
-    const std::pair<KeyCode, Key> cases[] = {{KeyCode::Backspace, Key::Backspace},
-                                             {KeyCode::Escape, Key::Escape},
-                                             {KeyCode::Space, Key::Space},
-                                             {KeyCode::A, Key::A},
-                                             {KeyCode::D, Key::D},
-                                             {KeyCode::H, Key::H},
-                                             {KeyCode::J, Key::J},
-                                             {KeyCode::K, Key::K},
-                                             {KeyCode::L, Key::L},
-                                             {KeyCode::UpArrow, Key::UpArrow},
-                                             {KeyCode::DownArrow, Key::DownArrow},
-                                             {KeyCode::LeftArrow, Key::LeftArrow},
-                                             {KeyCode::RightArrow, Key::RightArrow}};
+    const std::pair<KeyCode, Key> cases[] = {
+        {KeyCode::Backspace, Key::Backspace}, {KeyCode::Escape, Key::Escape},
+        {KeyCode::Space, Key::Space},         {KeyCode::K, Key::K},
+        {KeyCode::UpArrow, Key::UpArrow},     {KeyCode::DownArrow, Key::DownArrow}};
     for (const auto& [code, key] : cases) {
         SCOPED_TRACE(engine::KeyCodeName(code));
         Frame({InputEvent::KeyDown(key)});
@@ -84,6 +75,16 @@ TEST_F(LegacyInputTest, UnsupportedCodeWarnsWithItsNameOnEveryCall) {
     const engine::ButtonControl* control = &(*engine::Keyboard::current())[Key::Tab];
     EXPECT_FALSE(LegacyInput::TryGetKeyControl(*engine::Keyboard::current(), KeyCode::Tab, control));
     EXPECT_EQ(control, nullptr);
+}
+
+TEST_F(LegacyInputTest, OnlyTheSixCodesOfTheTableAreAnswered) {
+    for (KeyCode code : {KeyCode::A, KeyCode::D, KeyCode::H, KeyCode::J, KeyCode::L, KeyCode::LeftArrow,
+                         KeyCode::RightArrow}) {
+        SCOPED_TRACE(engine::KeyCodeName(code));
+        world.log().Clear();
+        EXPECT_FALSE(LegacyInput::GetKey(code));
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "is not supported"));
+    }
 }
 
 TEST_F(LegacyInputTest, CodeWithoutANameIsPrintedAsItsNumber) {
