@@ -33,8 +33,8 @@ public:
     const engine::Ref<engine::ParticleSystem>& spawnedEffect() const { return spawnedEffect_; }
     const engine::Ref<engine::GameObject>& hudObject() const { return hudObject_; }
 
-    float moveSpeed = 4.0f;
-    float turnTime = 0.1f;
+    float moveSpeed = 0.0f;
+    float turnTime = 0.0f;
     std::vector<engine::Ref<engine::GameObject>> shownObjects;
     // Placed in the scene; the one at the index of the last shown object is copied.
     std::vector<engine::Ref<engine::ParticleSystem>> effectTemplates;

@@ -46,13 +46,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> heldObjects;
     std::vector<engine::Ref<engine::Transform>> launchPoints;
     engine::Ref<engine::GameObject> projectilePrefab;
-    float freeFlightTime = 3.0f;
-    float aimDistance = 30.0f;
-    float aimRadius = 0.5f;
+    float freeFlightTime = 0.0f;
+    float aimDistance = 0.0f;
+    float aimRadius = 0.0f;
     engine::LayerMask aimLayers = ~0;
     // Motor speed while throwing, flight speed to a target (m/s) and spin of a free projectile (°/s).
-    float speed = 10.0f;
-    float turnTime = 0.1f;
+    float speed = 0.0f;
+    float turnTime = 0.0f;
     engine::Ref<engine::GameObject> markerPrefab;
     std::string throwSound = "Throw";
 

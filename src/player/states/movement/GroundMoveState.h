@@ -24,9 +24,9 @@ public:
 
     int idleVariant() const { return idleVariant_; }
 
-    float moveSpeed = 4.0f;
-    float turnTime = 0.1f;
-    float idleDelay = 10.0f;
+    float moveSpeed = 0.0f;
+    float turnTime = 0.0f;
+    float idleDelay = 0.0f;
 
 protected:
     void OnEnter() override;

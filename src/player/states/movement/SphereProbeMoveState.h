@@ -18,12 +18,12 @@ public:
     // Whether the cast from the player's position plus the offset hits the probe layers.
     bool Probe() const;
 
-    float moveSpeed = 4.0f;
-    float turnTime = 0.1f;
-    float probeDistance = 0.5f;
+    float moveSpeed = 0.0f;
+    float turnTime = 0.0f;
+    float probeDistance = 0.0f;
     // From the player's position, along the world axes.
     engine::Vector3 probeOffset;
-    float probeRadius = 0.3f;
+    float probeRadius = 0.0f;
     engine::LayerMask probeLayers = 0;
 
 protected:

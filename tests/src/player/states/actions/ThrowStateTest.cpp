@@ -35,6 +35,8 @@ protected:
         throwing->aimRadius = 0.2f;
         throwing->speed = 10.0f;
         throwing->freeFlightTime = 1.5f;
+        throwing->aimDistance = 30.0f;
+        throwing->turnTime = 0.1f;
         auto launch = engine::GameObject::Create("Hand");
         launch->transform().SetParent(&player->transform(), false);
         launch->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});

@@ -90,6 +90,8 @@ protected:
         probe->probeLayers = 1 << kMudLayer;
         probe->probeDistance = 1.0f;
         probe->probeRadius = 0.3f;
+        probe->moveSpeed = 4.0f;
+        probe->turnTime = 0.1f;
         mud = engine::GameObject::Create("Mud");
         mud->SetLayer(kMudLayer);
         mud->transform().SetPosition({0.0f, -0.05f, 0.0f});
