@@ -17,7 +17,7 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 ServedFolder::Answer Refusal(int status, std::string reason) {
-    return {status, status == kNotFound ? "not found" : "refused", std::move(reason)};
+    return {status, nullptr, status == kNotFound ? "not found" : "refused", std::move(reason)};
 }
 
 }  // namespace
@@ -34,9 +34,12 @@ ServedFolder::Answer ServedFolder::Lookup(std::string_view requestPath) const {
     if (error)
         return Refusal(kNotFound, error.message());
     if (!Contains(file))
-        return Refusal(kForbidden, "its real path " + file.string() + " is outside the served folder");
+        return Refusal(kNotFound, "its real path " + file.string() + " is outside the served folder");
     try {
-        return {kServed, engine::InputFile::Read(file, engine::InputFileLimit::kContent), {}};
+        return {kServed,
+                std::make_shared<const engine::InputFileStream>(file, engine::InputFileLimit::kContent),
+                {},
+                {}};
     } catch (const engine::AssetError& refused) {
         return Refusal(kForbidden, refused.what());
     }

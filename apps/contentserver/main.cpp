@@ -1,37 +1,43 @@
 // A small static file server for content bundles: serves the files of one folder over HTTP on
 // 127.0.0.1 until it is stopped (SIGINT or SIGTERM), so a player can download remote bundles from it.
-// Only regular files inside the folder are served (see ServedFolder). Each connection gets a worker
-// of its own, and a peer that sends nothing is dropped after a short time-out, so idle connections
-// cannot keep other clients waiting.
+// Only regular files inside the folder are served (see ServedFolder), piece by piece, so a slow reader
+// holds no more than a piece of the file. A connection reaches a worker only once its request has
+// arrived, within bounds of size and time (see GuardedServer), so slow, idle or endless requests
+// cannot keep other clients waiting or make the server grow.
 //
 //     contentserver --root DIR --port N      (N = 0 picks a free port; the address is printed)
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "apps/common/GuardedServer.h"
 #include "apps/common/StopSignals.h"
-#include "apps/contentserver/ConnectionWorkers.h"
 #include "apps/contentserver/ServedFolder.h"
 #include "platform/core/app/LogExcerpt.h"
+#include "platform/core/assets/AssetError.h"
 
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kBadArguments = 2;
 constexpr int kCannotServe = 1;
-// How long a connection may wait for its next request, and for each read or write within one.
-constexpr time_t kKeepAliveSeconds = 1;
+// How long a connection may take to send its whole request, and each read or write within one.
+constexpr std::chrono::seconds kRequestTime{3};
 constexpr time_t kReadTimeoutSeconds = 2;
 constexpr time_t kWriteTimeoutSeconds = 5;
-constexpr std::size_t kMaxWorkers = 512;
+// The pieces a served file goes out in.
+constexpr std::size_t kFilePieceBytes = 64 * 1024;
 
 struct Options {
     std::filesystem::path root;
@@ -78,11 +84,37 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+brenloch::apps::RequestLimits Limits() {
+    brenloch::apps::RequestLimits limits;
+    limits.requestTime = kRequestTime;
+    // Files are fetched with GET; a request body has no use.
+    limits.maxBodyBytes = 0;
+    return limits;
+}
+
+// Sends the file in pieces as the connection takes them; a file that cannot be read further ends the
+// transfer short of its declared length.
+void SendFile(std::shared_ptr<const engine::InputFileStream> file, httplib::Response& reply) {
+    const auto size = static_cast<std::size_t>(file->size());
+    reply.set_content_provider(size, "application/octet-stream",
+                               [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                   std::string piece(std::min(length, kFilePieceBytes), '\0');
+                                   try {
+                                       piece.resize(file->ReadAt(offset, piece.data(), piece.size()));
+                                   } catch (const engine::AssetError&) {
+                                       return false;
+                                   }
+                                   return !piece.empty() && sink.write(piece.data(), piece.size());
+                               });
+}
+
 void Serve(const ServedFolder& folder, const httplib::Request& request, httplib::Response& reply) {
     ServedFolder::Answer answer = folder.Lookup(request.path);
     reply.status = answer.status;
-    reply.set_content(std::move(answer.body),
-                      answer.status == 200 ? "application/octet-stream" : "text/plain");
+    if (answer.file)
+        SendFile(std::move(answer.file), reply);
+    else
+        reply.set_content(std::move(answer.body), "text/plain");
     const std::string path = engine::LogExcerpt::Of(request.path);
     if (answer.reason.empty())
         std::printf("contentserver: GET %s %d\n", path.c_str(), reply.status);
@@ -94,14 +126,12 @@ void Serve(const ServedFolder& folder, const httplib::Request& request, httplib:
 // httplib listens with a backlog of 5: a burst of new connections beyond that, arriving while workers
 // are started, would wait for the clients' connection retries (a second and more). The socket hook
 // sees the listening socket before it is bound, so its backlog can be raised once it listens.
-void Configure(httplib::Server& server, const ServedFolder& folder, int& listening) {
+void Configure(brenloch::apps::GuardedServer& server, const ServedFolder& folder, int& listening) {
     server.set_socket_options([&listening](socket_t socket) {
         const int yes = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         listening = socket;
     });
-    server.new_task_queue = [] { return new ConnectionWorkers(kMaxWorkers); };
-    server.set_keep_alive_timeout(kKeepAliveSeconds);
     server.set_read_timeout(kReadTimeoutSeconds, 0);
     server.set_write_timeout(kWriteTimeoutSeconds, 0);
     server.Get(R"(/.+)", [&folder](const httplib::Request& request, httplib::Response& reply) {
@@ -110,11 +140,11 @@ void Configure(httplib::Server& server, const ServedFolder& folder, int& listeni
 }
 
 // Stops the server on SIGINT or SIGTERM; the signals are blocked in every thread and taken here.
-std::thread StopOnSignal(httplib::Server& server, const sigset_t& signals) {
+std::thread StopOnSignal(brenloch::apps::GuardedServer& server, const sigset_t& signals) {
     return std::thread([&server, signals] {
         int received = 0;
         sigwait(&signals, &received);
-        server.stop();
+        server.Shutdown();
     });
 }
 
@@ -122,7 +152,7 @@ int Run(const Options& options) {
     const ServedFolder folder(options.root);
     const sigset_t signals = brenloch::apps::BlockStopSignals();
 
-    httplib::Server server;
+    brenloch::apps::GuardedServer server(Limits());
     int listening = -1;
     Configure(server, folder, listening);
     const int port = options.port == 0 ? server.bind_to_any_port(kHost)

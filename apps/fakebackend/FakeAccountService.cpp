@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "apps/fakebackend/RequestJson.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/save/crypto/MessageDigest.h"
 #include "src/ui/account/api/AccountProtocol.h"
@@ -122,7 +123,7 @@ TestHttpResponse FakeAccountService::Answer(std::string_view path, const TestHtt
     std::lock_guard lock(mutex_);
     Json body;
     if (!request.body.starts_with(kByteOrderMark))
-        body = Json::parse(request.body, nullptr, false);
+        body = ParseRequestJson(request.body);
     if (const std::string problem = ProblemWith(request, body); !problem.empty()) {
         problems_.push_back(std::string(path) + ": " + problem);
         return ErrorAnswer(400, "bad_request", problem);

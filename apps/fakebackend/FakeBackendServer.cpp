@@ -218,7 +218,7 @@ TestHttpResponse FakeBackendServer::AnswerValid(const std::string& path, const T
     if (path == B::kVersionPath) {
         return JsonReply(VersionRecord{"1.2.3", nullptr, false});
     }
-    const Json body = Json::parse(request.body);
+    const Json body = ParseJson<Json>(request.body);
     if (path == B::kSignInPath) {
         const auto signIn = body.get<SignInRequest>();
         if (signIn.first.value_or("").empty() || signIn.deviceId.value_or("").empty()) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "apps/fakebackend/FakeAccountService.h"
+#include "apps/fakebackend/RequestJson.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using brenloch::test::FakeAccountService;
 Json LoggedBody(const brenloch::test::FakeBackendServer::Outcome& outcome) {
     if (FakeAccountService::Serves(outcome.path))
         return nullptr;
-    Json body = Json::parse(outcome.body, nullptr, false);
+    Json body = brenloch::test::ParseRequestJson(outcome.body);
     return body.is_discarded() ? Json(outcome.body) : body;
 }
 

@@ -11,11 +11,20 @@
 #include <stdexcept>
 #include <thread>
 
+#include "apps/common/GuardedServer.h"
+
 namespace brenloch::test {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kAnyPath = R"(.*)";
+
+// Bodies as large as the largest reply a client takes; requests arrive at once from local clients.
+apps::RequestLimits Limits() {
+    apps::RequestLimits limits;
+    limits.maxBodyBytes = std::size_t{4} << 20;
+    return limits;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(
@@ -44,7 +53,7 @@ std::optional<std::string> TestHttpRequest::Header(std::string_view name) const 
 }
 
 struct TestHttpServer::State {
-    httplib::Server server;
+    apps::GuardedServer server{Limits()};
     std::thread thread;
     int port = -1;
 
@@ -116,10 +125,7 @@ TestHttpServer::TestHttpServer(int port) : state_(std::make_unique<State>()) {
     auto serve = [state = state_.get()](const httplib::Request& request, httplib::Response& reply) {
         state->Serve(request, reply);
     };
-    httplib::Server& server = state_->server;
-    // One request per connection: an idle kept-alive connection would hold a worker thread, delaying
-    // other clients and Stop by the keep-alive timeout.
-    server.set_keep_alive_max_count(1);
+    apps::GuardedServer& server = state_->server;
     server.Get(kAnyPath, serve).Post(kAnyPath, serve).Put(kAnyPath, serve);
     server.Patch(kAnyPath, serve).Delete(kAnyPath, serve).Options(kAnyPath, serve);
     state_->port =
@@ -177,7 +183,7 @@ void TestHttpServer::Stop() {
         state_->stopping = true;
         state_->changed.notify_all();
     }
-    state_->server.stop();
+    state_->server.Shutdown();
     if (state_->thread.joinable()) {
         state_->thread.join();
     }

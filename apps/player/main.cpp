@@ -15,6 +15,7 @@
 #include "apps/player/QuitSignals.h"
 #include "apps/player/RunStatus.h"
 #include "apps/player/StateExport.h"
+#include "platform/content/BundleDownload.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/ExceptionText.h"
 #include "platform/core/app/Settings.h"
@@ -93,10 +94,12 @@ void LoadFirstScene() {
 }
 
 // On the virtual clock a run depends on its frames alone, not on the machine's or the servers' speed:
-// every frame waits for the I/O in flight, the random source starts from a fixed seed, and the local
-// time starts at a fixed moment and moves with the virtual clock.
+// every frame waits for the I/O in flight (no longer than a download may take), the random source
+// starts from a fixed seed, and the local time starts at a fixed moment and moves with the virtual
+// clock.
 void MakeRunRepeatable() {
     engine::WebRequests::SetFramesWaitOnVirtualClock(true);
+    engine::WebRequests::SetFrameWaitLimit(std::chrono::seconds(engine::BundleDownload::TimeLimitSeconds()));
     engine::Random::InitState(kVirtualRunSeed);
     engine::WallClock::FollowEngineClock(kVirtualRunStart);
 }

@@ -1,5 +1,6 @@
 #include "platform/content/BundleDownload.h"
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 
@@ -31,6 +32,10 @@ int SettingAsInt(const Settings& settings, const char* key, int fallback) {
 
 }  // namespace
 
+int BundleDownload::TimeLimitSeconds() {
+    return SettingAsInt(Settings::current(), kTimeLimitSetting, kDefaultTimeLimitSeconds);
+}
+
 BundleDownload::BundleDownload(BundleEntry bundle) : bundle_(std::move(bundle)) {
     try {
         Start();
@@ -60,6 +65,8 @@ void BundleDownload::SendRequest() {
     request_->SetConnectTimeout(SettingAsInt(settings, kConnectTimeoutSetting, kDefaultConnectTimeoutMs));
     request_->SetStallLimit(SettingAsInt(settings, kStallRateSetting, kDefaultStallBytesPerSecond),
                             SettingAsInt(settings, kStallTimeSetting, kDefaultStallSeconds));
+    request_->SetTimeout(TimeLimitSeconds());
+    sent_ = std::chrono::steady_clock::now();
     // More than the catalogue's size is wrong anyway; stopping there keeps a stray body out of memory.
     request_->SetMaxBodyBytes(bundle_.size);
     request_->SendWebRequest();
@@ -120,7 +127,9 @@ void BundleDownload::Finish() {
         return;
     }
     if (request_->result() != WebRequest::Result::Success) {
-        Fail("the transfer broke off (" + request_->error() + ")");
+        Fail(TookTooLong() ? "it took longer than the download time limit of " +
+                                 std::to_string(TimeLimitSeconds()) + " s (setting " + kTimeLimitSetting + ")"
+                           : "the transfer broke off (" + request_->error() + ")");
         return;
     }
     WriteArrivedBytes();
@@ -141,6 +150,10 @@ void BundleDownload::Finish() {
     done_ = true;
     Debug::Log("Content bundle downloaded and verified: '" + bundle_.name + "', " + std::to_string(written_) +
                " bytes from " + url_);
+}
+
+bool BundleDownload::TookTooLong() const {
+    return std::chrono::steady_clock::now() - sent_ >= std::chrono::seconds(TimeLimitSeconds());
 }
 
 void BundleDownload::Fail(const std::string& reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -21,16 +22,24 @@ namespace engine {
 // discard the partial file and end the download with a ContentError. Moved on by Tick, once per frame
 // on the main thread.
 //
-// The transfer gives up when connecting takes longer than the connect time-out, and as stalled when
-// fewer than the stall rate's bytes a second arrive for the stall time; each is a setting.
+// The transfer gives up when connecting takes longer than the connect time-out, as stalled when fewer
+// than the stall rate's bytes a second arrive for the stall time, and when the whole download takes
+// longer than the time limit, however steadily it drips; each is a setting.
 class BundleDownload {
 public:
     static constexpr const char* kConnectTimeoutSetting = "download_connect_timeout_ms";
     static constexpr const char* kStallRateSetting = "download_stall_bytes_per_second";
     static constexpr const char* kStallTimeSetting = "download_stall_seconds";
+    static constexpr const char* kTimeLimitSetting = "download_time_limit_seconds";
     static constexpr int kDefaultConnectTimeoutMs = 10000;
     static constexpr int kDefaultStallBytesPerSecond = 1024;
     static constexpr int kDefaultStallSeconds = 30;
+    // Ample for the bundles' sizes on any working line, short enough that a run waiting on a drip
+    // goes on within a minute.
+    static constexpr int kDefaultTimeLimitSeconds = 60;
+
+    // The time limit of a whole download, from the current settings.
+    static int TimeLimitSeconds();
 
     explicit BundleDownload(BundleEntry bundle);
     ~BundleDownload();
@@ -51,6 +60,8 @@ private:
     std::optional<std::string> RefusalOf() const;
     void WriteArrivedBytes();
     void Finish();
+    // Whether the whole time limit has passed since the request went out.
+    bool TookTooLong() const;
     void Fail(const std::string& reason);
     void DiscardPartialFile();
 
@@ -60,6 +71,7 @@ private:
     std::ofstream partial_;
     Sha256 hash_;
     std::int64_t written_ = 0;
+    std::chrono::steady_clock::time_point sent_;
     bool done_ = false;
     std::exception_ptr error_;
 };

@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/net/WebTransfer.h"
@@ -43,6 +46,7 @@ MultiHandle& Multi() {
 constexpr int kWaitSliceMilliseconds = 100;
 
 bool framesWaitOnVirtualClock = false;
+std::chrono::milliseconds frameWaitLimit = WebRequests::kDefaultFrameWaitLimit;
 
 bool FramesWaitForTransfers() {
     return framesWaitOnVirtualClock && Engine::Get().virtualClock() != nullptr;
@@ -80,8 +84,12 @@ void WebRequests::Poll() {
     }
     int running = Perform(multi.handle());
     if (FramesWaitForTransfers()) {
-        while (running > 0) {
-            curl_multi_poll(multi.handle(), nullptr, 0, kWaitSliceMilliseconds, nullptr);
+        const auto until = std::chrono::steady_clock::now() + frameWaitLimit;
+        for (auto now = std::chrono::steady_clock::now(); running > 0 && now < until;
+             now = std::chrono::steady_clock::now()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+            curl_multi_poll(multi.handle(), nullptr, 0,
+                            static_cast<int>(std::min<std::int64_t>(left, kWaitSliceMilliseconds)), nullptr);
             running = Perform(multi.handle());
         }
     }
@@ -90,6 +98,10 @@ void WebRequests::Poll() {
 
 void WebRequests::SetFramesWaitOnVirtualClock(bool wait) {
     framesWaitOnVirtualClock = wait;
+}
+
+void WebRequests::SetFrameWaitLimit(std::chrono::milliseconds limit) {
+    frameWaitLimit = limit;
 }
 
 std::size_t WebRequests::activeCount() {

@@ -15,7 +15,9 @@ std::shared_ptr<InputActionAsset> InputActionAsset::Load(const std::filesystem::
         text = InputFile::Read(file, InputFileLimit::kData);
     } catch (const AssetError& error) {
         Debug::LogError("Input actions " + file.string() + ": " + error.what());
-        return std::make_shared<InputActionAsset>(file.stem().string());
+        auto unreadable = std::make_shared<InputActionAsset>(file.stem().string());
+        unreadable->MarkUnreadable();
+        return unreadable;
     }
     return Parse(text, file.string());
 }

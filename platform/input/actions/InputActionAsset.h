@@ -21,8 +21,8 @@ namespace engine {
 //                                      ] } ] }
 //
 // An entry that cannot be used (a map, an action or a binding) is left out with an error in the log naming
-// the file and the entry; the rest of the asset loads. A file that cannot be read or is not JSON gives an
-// empty asset and an error.
+// the file and the entry; the rest of the asset loads. A file that cannot be read, is not JSON or has no
+// maps array gives an empty asset marked unreadable and one error.
 class InputActionAsset : public Asset {
 public:
     explicit InputActionAsset(std::string name);
@@ -42,7 +42,12 @@ public:
     void Enable();
     void Disable();
 
+    // Whether the file as a whole could not be read (its error is in the log).
+    bool unreadable() const { return unreadable_; }
+    void MarkUnreadable() { unreadable_ = true; }
+
 private:
+    bool unreadable_ = false;
     std::string name_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;
 };

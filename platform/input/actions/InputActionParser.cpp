@@ -53,11 +53,13 @@ std::shared_ptr<InputActionAsset> InputActionParser::ParseAsset(std::string_view
     const auto parsed = JsonText::TryParse(text);
     if (!parsed.value) {
         Report("file", "not valid JSON: " + parsed.error);
+        asset->MarkUnreadable();
         return asset;
     }
     const json& root = *parsed.value;
     if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array()) {
         Report("file", "expected an object with a \"maps\" array");
+        asset->MarkUnreadable();
         return asset;
     }
     const auto& maps = root["maps"];

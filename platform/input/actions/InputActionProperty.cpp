@@ -17,6 +17,8 @@ InputActionProperty InputActionProperty::FromJson(const nlohmann::json& json,
                                                   const std::string& source) {
     if (const auto* path = json.get_ptr<const std::string*>()) {
         auto reference = InputActionReference::Create(asset, *path);
+        if (reference == nullptr && asset != nullptr)
+            reference = InputActionReference::Unresolved(asset, *path);
         return reference ? InputActionProperty(std::move(reference)) : InputActionProperty();
     }
     if (json.is_object()) {

@@ -17,7 +17,10 @@ public:
     explicit InputActionProperty(std::shared_ptr<InputAction> embedded);
 
     // From authored data: a text is the path of an action of asset ("Map/Action"), an object defines an
-    // embedded action in the asset format. Unusable data gives an empty property and an error naming source.
+    // embedded action in the asset format. A path the asset lacks (or that an unreadable asset cannot
+    // have) gives an unresolved reference (see InputActionReference::Unresolved), reported once at load
+    // and reading as no input after. Other unusable data gives an empty property and an error naming
+    // source.
     static InputActionProperty FromJson(const nlohmann::json& json,
                                         const std::shared_ptr<InputActionAsset>& asset,
                                         const std::string& source);

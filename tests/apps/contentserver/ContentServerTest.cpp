@@ -1,10 +1,6 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LoopbackSocket.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
 
+using brenloch::test::LoopbackSocket;
+using brenloch::test::RawAnswer;
+using brenloch::test::SendRawRequest;
 using brenloch::test::ServerProcess;
 using brenloch::test::TempFolder;
 using testing::HasSubstr;
@@ -25,58 +25,10 @@ namespace {
 
 constexpr const char* kBundle = R"({"scenes": {}})";
 constexpr const char* kSecret = "secret outside the served folder";
-// Longer than any answer of a server that works may take, far shorter than a worker held by an
-// idle peer or a pipe.
-constexpr int kAnswerSeconds = 5;
-
-class Socket {
-public:
-    explicit Socket(int port) : descriptor_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        const timeval patience{kAnswerSeconds, 0};
-        ::setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    ~Socket() { ::close(descriptor_); }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-
-    bool connected() const { return connected_; }
-    void Send(const std::string& text) const { ::send(descriptor_, text.data(), text.size(), MSG_NOSIGNAL); }
-    // Everything until the peer closes, or until nothing came for kAnswerSeconds.
-    std::string ReceiveAll() const {
-        std::string received;
-        char buffer[4096];
-        ssize_t count = 0;
-        while ((count = ::recv(descriptor_, buffer, sizeof buffer, 0)) > 0)
-            received.append(buffer, static_cast<std::size_t>(count));
-        return received;
-    }
-
-private:
-    int descriptor_;
-    bool connected_ = false;
-};
-
-struct Answer {
-    int status = 0;  // 0: no answer in time
-    std::string body;
-};
-
 // Sends a GET for `target` exactly as written (no encoding) and reads the answer.
-Answer Get(int port, const std::string& target) {
-    const Socket socket(port);
-    if (!socket.connected())
-        return {};
-    socket.Send("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-    const std::string reply = socket.ReceiveAll();
-    const std::size_t bodyStart = reply.find("\r\n\r\n");
-    if (!reply.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos)
-        return {};
-    return {std::stoi(reply.substr(9, 3)), reply.substr(bodyStart + 4)};
+RawAnswer Get(int port, const std::string& target) {
+    return SendRawRequest(port,
+                          "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
 }
 
 // One content server for the whole suite, serving a folder with a bundle, a sub-folder, a pipe and
@@ -120,7 +72,7 @@ struct Request {
 class ContentServerRequestTest : public ContentServerTest, public testing::WithParamInterface<Request> {};
 
 TEST_P(ContentServerRequestTest, ServesOnlyRegularFilesInsideItsFolder) {
-    const Answer answer = Get(port(), GetParam().target);
+    const RawAnswer answer = Get(port(), GetParam().target);
 
     EXPECT_EQ(answer.status, GetParam().status) << server_->output();
     EXPECT_THAT(answer.body, Not(HasSubstr(kSecret)));
@@ -129,18 +81,20 @@ TEST_P(ContentServerRequestTest, ServesOnlyRegularFilesInsideItsFolder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ContentServerRequestTest,
-                         testing::Values(Request{"RegularFile", "/bundle.json", 200},
-                                         Request{"LinkInsideTheFolder", "/alias.json", 200},
-                                         Request{"LinkToAFileOutside", "/passwd", 403},
-                                         Request{"FileInALinkedFolderOutside", "/elsewhere/secret.txt", 403},
-                                         Request{"Pipe", "/pipe", 403}, Request{"Folder", "/sub", 403},
-                                         Request{"EncodedNulCharacter", "/bundle.json%00.txt", 400},
-                                         Request{"EncodedClimbOut", "/%2e%2e/outside/secret.txt", 403},
-                                         Request{"Missing", "/missing.json", 404}),
-                         [](const testing::TestParamInfo<Request>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ContentServerRequestTest,
+    testing::Values(Request{"RegularFile", "/bundle.json", 200},
+                    Request{"LinkInsideTheFolder", "/alias.json", 200},
+                    // Outside the folder, what exists and what does not look alike.
+                    Request{"LinkToAFileOutside", "/passwd", 404},
+                    Request{"FileInALinkedFolderOutside", "/elsewhere/secret.txt", 404},
+                    Request{"Pipe", "/pipe", 403}, Request{"Folder", "/sub", 403},
+                    Request{"EncodedNulCharacter", "/bundle.json%00.txt", 400},
+                    Request{"EncodedClimbOut", "/%2e%2e/outside/secret.txt", 404},
+                    Request{"ClimbOutToAFileThatExists", "/../../../../../../etc/passwd", 404},
+                    Request{"ClimbOutToAMissingFile", "/../../../../../../etc/no-such-file", 404},
+                    Request{"Missing", "/missing.json", 404}),
+    [](const testing::TestParamInfo<Request>& info) { return std::string(info.param.name); });
 
 TEST_F(ContentServerTest, RequestsForAPipeHoldNoWorker) {
     for (int i = 0; i < 12; ++i)
@@ -150,18 +104,87 @@ TEST_F(ContentServerTest, RequestsForAPipeHoldNoWorker) {
 }
 
 TEST_F(ContentServerTest, IdleConnectionsDoNotKeepANormalRequestWaiting) {
-    std::vector<std::unique_ptr<Socket>> idle;
+    std::vector<std::unique_ptr<LoopbackSocket>> idle;
     for (int i = 0; i < 200; ++i) {
-        idle.push_back(std::make_unique<Socket>(port()));
+        idle.push_back(std::make_unique<LoopbackSocket>(port()));
         ASSERT_TRUE(idle.back()->connected()) << "connection " << i;
     }
 
-    const Answer answer = Get(port(), "/bundle.json");
+    const RawAnswer answer = Get(port(), "/bundle.json");
 
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body, kBundle);
-    // The idle peers are dropped after the keep-alive time-out.
+    // The idle peers are dropped after the request time, without an answer.
     EXPECT_EQ(idle.front()->ReceiveAll(), "");
+}
+
+// More connections than the server has workers, each sending its request a byte at a time and
+// never finishing it.
+TEST_F(ContentServerTest, SlowRequestsDoNotKeepANormalRequestWaiting) {
+    std::vector<std::unique_ptr<LoopbackSocket>> slow;
+    for (int i = 0; i < 600; ++i) {
+        slow.push_back(std::make_unique<LoopbackSocket>(port()));
+        ASSERT_TRUE(slow.back()->connected()) << "connection " << i;
+        slow.back()->Send("G");
+    }
+    for (const auto& peer : slow)
+        peer->Send("ET /bundle.json HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+
+    const RawAnswer answer = Get(port(), "/bundle.json");
+
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, kBundle);
+    EXPECT_EQ(brenloch::test::ParseRawAnswer(slow.front()->ReceiveAll()).status, 408)
+        << "a request not whole within the request time is ended";
+}
+
+struct Oversized {
+    const char* name;
+    std::string request;
+    int status;
+};
+
+void PrintTo(const Oversized& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string WithHeaders(int count, std::size_t valueBytes) {
+    std::string request = "GET /bundle.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int i = 0; i < count; ++i)
+        request += "X-Filler-" + std::to_string(i) + ": " + std::string(valueBytes, 'x') + "\r\n";
+    return request + "\r\n";
+}
+
+class ContentServerOversizedTest : public ContentServerTest, public testing::WithParamInterface<Oversized> {};
+
+TEST_P(ContentServerOversizedTest, IsRefusedAndTheServerGoesOn) {
+    EXPECT_EQ(SendRawRequest(port(), GetParam().request).status, GetParam().status) << server_->output();
+
+    EXPECT_EQ(Get(port(), "/bundle.json").status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ContentServerOversizedTest,
+    testing::Values(
+        Oversized{"ManyHeaderLines", WithHeaders(500, 4), 431},
+        Oversized{"OneHugeHeader", WithHeaders(1, 20'000), 431},
+        Oversized{"HeadersWithoutEnd", WithHeaders(1, 10).substr(0, 40) + std::string(20'000, 'x'), 431},
+        Oversized{"AGetWithABody1500MBLong",
+                  "GET /bundle.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1500000000\r\n\r\n" +
+                      std::string(1000, 'b'),
+                  413}),
+    [](const testing::TestParamInfo<Oversized>& info) { return std::string(info.param.name); });
+
+TEST_F(ContentServerTest, ALargeFileArrivesWholeInPieces) {
+    std::string large(6 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>('a' + i % 23);
+    std::ofstream(folder_->path() / "root" / "large.bin", std::ios::binary) << large;
+
+    const RawAnswer answer = Get(port(), "/large.bin");
+
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.body == large) << "received " << answer.body.size() << " bytes";
 }
 
 }  // namespace

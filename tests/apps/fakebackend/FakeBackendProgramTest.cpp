@@ -12,6 +12,7 @@
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/settings/GameSettings.h"
+#include "tests/support/LoopbackSocket.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
@@ -121,6 +122,40 @@ TEST_F(FakeBackendProgramTest, RequestSignedWithAnotherTokenIsRefusedAndLoggedAs
     EXPECT_EQ(logged.at("status"), 401);
     EXPECT_NE(program_->output().find("POST " + std::string(P::kProfilePath) + " 401 (not verified)"),
               std::string::npos);
+}
+
+// A POST as a hostile client would send it, unsigned, to the profile path.
+std::string UnsignedPost(const std::string& body) {
+    return "POST /api/" + std::string(P::kProfilePath) +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_F(FakeBackendProgramTest, AHostileBodyIsAnsweredAndLoggedAndTheProgramGoesOn) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+
+    EXPECT_EQ(test::SendRawRequest(program_->port(), UnsignedPost(deep)).status, 401) << program_->output();
+    const Json logged = LoggedLine(P::kProfilePath);
+    ASSERT_FALSE(logged.is_null()) << program_->output();
+    EXPECT_EQ(logged.at("body"), deep) << "kept as text, not as JSON";
+
+    const std::string tooLarge = "POST /api/" + std::string(P::kProfilePath) +
+                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n";
+    EXPECT_EQ(test::SendRawRequest(program_->port(), tooLarge).status, 413);
+    EXPECT_EQ(test::SendRawRequest(program_->port(), UnsignedPost("{}")).status, 401);
+}
+
+TEST_F(FakeBackendProgramTest, SlowRequestsDoNotKeepANormalRequestWaiting) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    std::vector<std::unique_ptr<test::LoopbackSocket>> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.push_back(std::make_unique<test::LoopbackSocket>(program_->port()));
+        ASSERT_TRUE(slow.back()->connected()) << "connection " << i;
+        slow.back()->Send("POST /api/");
+    }
+
+    EXPECT_EQ(test::SendRawRequest(program_->port(), UnsignedPost("{}")).status, 401) << program_->output();
 }
 
 TEST(FakeBackendOptionsTest, BadCommandLinesAreRefusedWithTheirProblem) {

@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "platform/content/BundleDownload.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/net/WebRequests.h"
 #include "tests/platform/content/ContentFixture.h"
 
 using engine::Addressables;
@@ -268,6 +270,45 @@ INSTANTIATE_TEST_SUITE_P(
                                       server.Serve(kCoastFile, bytes, {.chunkBytes = 1, .pause = 1s});
                                   }}),
     [](const testing::TestParamInfo<StalledServer>& info) { return std::string(info.param.name); });
+
+// A server that sends steadily, above the stall rate, but too slowly for the download's time limit.
+class DrippingDownloadTest : public ContentFixture {
+protected:
+    DrippingDownloadTest() {
+        engine::Settings::SetCurrent(engine::Settings::Parse(json{{"content_server_url", server_.url()},
+                                                                  {"download_stall_bytes_per_second", 100},
+                                                                  {"download_stall_seconds", 1},
+                                                                  {"download_time_limit_seconds", 1}}
+                                                                 .dump(),
+                                                             "test settings"));
+        engine::WebRequests::SetFramesWaitOnVirtualClock(true);
+        engine::WebRequests::SetFrameWaitLimit(
+            std::chrono::seconds(engine::BundleDownload::TimeLimitSeconds()));
+    }
+    ~DrippingDownloadTest() override {
+        engine::WebRequests::SetFramesWaitOnVirtualClock(false);
+        engine::WebRequests::SetFrameWaitLimit(engine::WebRequests::kDefaultFrameWaitLimit);
+    }
+};
+
+TEST_F(DrippingDownloadTest, FailsAtTheTimeLimitAndFramesWaitingForItGoOnThen) {
+    // 2,000 bytes a second: the whole bundle would take three seconds.
+    server_.Serve(kCoastFile, coastBytes_, {.chunkBytes = 200, .pause = 100ms});
+
+    const auto download = Addressables::DownloadDependenciesAsync(kCoast);
+    int frames = 0;
+    for (; frames < 5 && !download.isDone(); ++frames)
+        world_.Step();
+
+    ASSERT_TRUE(download.isDone()) << "frames waiting on the virtual clock waited past the time limit";
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
+    EXPECT_THAT(
+        ContentErrorText(download),
+        HasSubstr(
+            "it took longer than the download time limit of 1 s (setting download_time_limit_seconds)"));
+    EXPECT_FALSE(std::filesystem::exists(PartialCoast()));
+    EXPECT_FALSE(std::filesystem::exists(CachedCoast()));
+}
 
 TEST_F(AddressablesTest, PartialFilesOfAnEarlierRunAreRemovedWhenTheCacheOpens) {
     const auto cache = data_.path() / engine::BundleCache::kFolderName;

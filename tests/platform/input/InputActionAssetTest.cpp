@@ -97,8 +97,11 @@ TEST_F(InputActionAssetTest, ReferencesAndEmbeddedActions) {
     EXPECT_TRUE(embedded.action()->WasPressedThisFrame());
 
     LogCapture capture;
-    EXPECT_EQ(InputActionProperty::FromJson("Player/Fly", asset, "scene.json").action(), nullptr);
+    const InputActionProperty missing = InputActionProperty::FromJson("Player/Fly", asset, "scene.json");
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "'Player/Fly'"));
+    ASSERT_NE(missing.action(), nullptr) << "a missing action reads as no input, not as an empty field";
+    EXPECT_TRUE(missing.action()->bindings().empty());
+    EXPECT_FALSE(missing.action()->IsPressed());
     EXPECT_EQ(InputActionProperty::FromJson(12, asset, "scene.json").action(), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "scene.json"));
 }

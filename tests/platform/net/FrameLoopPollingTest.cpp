@@ -31,9 +31,11 @@ namespace {
 
 // The frame (counted from 1) in which the request to a server answering after `delay` is done; 0 when it
 // is not done after `frames` frames stepped without pause.
-int FrameOfCompletion(bool waitsForIo, std::chrono::milliseconds delay, int frames) {
+int FrameOfCompletion(bool waitsForIo, std::chrono::milliseconds delay, int frames,
+                      std::chrono::milliseconds waitLimit = engine::WebRequests::kDefaultFrameWaitLimit) {
     brenloch::test::EngineWorld world;
     engine::WebRequests::SetFramesWaitOnVirtualClock(waitsForIo);
+    engine::WebRequests::SetFrameWaitLimit(waitLimit);
     brenloch::test::TestHttpServer server;
     server.Reply("GET", "/slow", {200, "late", "text/plain", {}, delay});
     engine::WebRequest request(server.Url("/slow"));
@@ -45,6 +47,7 @@ int FrameOfCompletion(bool waitsForIo, std::chrono::milliseconds delay, int fram
             completedIn = request.downloadHandler().text() == "late" ? frame : -1;
     }
     engine::WebRequests::SetFramesWaitOnVirtualClock(false);
+    engine::WebRequests::SetFrameWaitLimit(engine::WebRequests::kDefaultFrameWaitLimit);
     return completedIn;
 }
 
@@ -56,4 +59,6 @@ TEST(WebRequestFrameLoopTest,
     EXPECT_EQ(FrameOfCompletion(true, 400ms, 3), 1);
     // Without the wait the frames run ahead of the slow server.
     EXPECT_EQ(FrameOfCompletion(false, 400ms, 3), 0);
+    // A request without a time-out of its own holds a frame no longer than the wait limit.
+    EXPECT_EQ(FrameOfCompletion(true, 3000ms, 1, 200ms), 0);
 }

@@ -1,5 +1,6 @@
 #include "src/coding/actions/commands/CodeCommandAction.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/app/Debug.h"
@@ -30,6 +31,12 @@ std::string HeaderCount(std::string_view header) {
 // The command's number, read the same way everywhere (a point for decimals); 0 when it is none.
 float ParseNumber(std::string_view text) {
     return static_cast<float>(TextRules::ParseDouble(text).value_or(0.0));
+}
+
+std::string TooManyCommandsMessage(int repeat, std::size_t lines) {
+    return "This program would run " + std::to_string(static_cast<std::int64_t>(repeat) * lines) +
+           " commands at once; at most " + std::to_string(CodeCommandAction::kMaxCommands) +
+           " can run: use fewer lines or a smaller repeat count.";
 }
 
 }  // namespace
@@ -91,6 +98,10 @@ void CodeCommandAction::OnSubmit(const std::string& text) {
         if (parts < 2 || parts > 3)
             return fsm().Event(errorEvent);
         commands.emplace_back(command);
+    }
+    if (static_cast<std::int64_t>(repeat) * static_cast<std::int64_t>(commands.size()) > kMaxCommands) {
+        LogWarning(TooManyCommandsMessage(repeat, commands.size()));
+        return fsm().Event(errorEvent);
     }
     for (int round = 0; round < repeat; ++round) {
         for (const std::string& command : commands)

@@ -102,4 +102,28 @@ TEST_F(ReplaySceneTest, UnusableActionFieldsAreLoggedAndLeftEmpty) {
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "dashAction"));
 }
 
+class BadActionsFileTest : public ReplaySceneTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadActionsFileTest, IsReportedOnceAndTheReaderReadsNoInput) {
+    brenloch::test::player_input::WriteFile(content.path() / "input/Player.inputactions.json", GetParam());
+    auto reader = LoadReader(brenloch::test::player_input::kReaderScene);
+    ASSERT_NE(reader, nullptr);
+    auto probe = reader->gameObject().AddComponent<brenloch::test::player_input::ReaderProbe>();
+    probe->reader = reader;
+    probe->query = [](InputReader& r) {
+        return r.GetMoveX() != 0.0f || r.IsJumpHeld() || r.WasDashPressed();
+    };
+
+    world.Step(30);
+    reader->DisableActions();
+    reader->EnableActions();
+
+    EXPECT_EQ(probe->inUpdate, std::vector<bool>(30, false));
+    ASSERT_EQ(world.log().entries().size(), 1u) << world.log().entries().back().message;
+    EXPECT_EQ(world.log().entries().front().level, engine::LogLevel::Error);
+    EXPECT_NE(world.log().entries().front().message.find("Player.inputactions.json"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadActionsFileTest, testing::Values("{}", "not JSON", "[1, 2"));
+
 }  // namespace

@@ -137,6 +137,44 @@ const Submission kSubmissions[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, CodeCommandSubmissionTest, testing::ValuesIn(kSubmissions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Twenty command lines under "repeat <count>".
+std::string LongProgram(int count) {
+    std::string program = "repeat " + std::to_string(count);
+    for (int i = 0; i < 20; ++i)
+        program += "\nrobot step 1";
+    return program;
+}
+
+TEST_F(CodeCommandActionTest, ASubmissionBeyondTheCommandLimitIsRefusedWholeAndTheMachinesGoOn) {
+    const std::string program = LongProgram(CodeCommandAction::kMaxRepeat);
+    field->SetText(program);
+
+    field->onSubmit().Invoke(program);
+
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(consoleState(), "Error");
+    EXPECT_EQ(field->text(), program) << "the player keeps the program to shorten it";
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning,
+                                     "at most " + std::to_string(CodeCommandAction::kMaxCommands)));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+    console_->GetComponent<engine::FsmComponent>()->SendEvent("again");
+    field->onSubmit().Invoke("robot step 3");
+    EXPECT_THAT(heard, testing::ElementsAre("robot STEP 3"));
+}
+
+TEST_F(CodeCommandActionTest, ASubmissionAtTheCommandLimitRunsWholeInOneFrame) {
+    const std::string program = LongProgram(CodeCommandAction::kMaxCommands / 20);
+
+    field->onSubmit().Invoke(program);
+    field->onSubmit().Invoke("frog step 2");
+
+    EXPECT_EQ(heard.size(), static_cast<std::size_t>(CodeCommandAction::kMaxCommands) + 1);
+    EXPECT_EQ(heard.back(), "frog STEP 2");
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u) << "no machine hit its transition guard";
+    field->onSubmit().Invoke("robot step 1");
+    EXPECT_EQ(heard.back(), "robot STEP 1");
+}
+
 TEST_F(CodeCommandActionTest, TheLastCommandsNumberIsKept) {
     field->onSubmit().Invoke("robot compute 7\nfrog jump()");
 

@@ -1,4 +1,4 @@
-#include "apps/contentserver/ConnectionWorkers.h"
+#include "apps/common/ConnectionWorkers.h"
 
 ConnectionWorkers::~ConnectionWorkers() {
     shutdown();

@@ -1,0 +1,198 @@
+#include "apps/common/RequestGate.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <stdexcept>
+
+#include "apps/common/ConnectionEnd.h"
+
+namespace brenloch::apps {
+namespace {
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+constexpr int kWholeHead = 200;
+constexpr int kHeadTooLarge = 431;
+constexpr int kHeadTooSlow = 408;
+constexpr int kBodyTooLarge = 413;
+constexpr std::size_t kReadPiece = 4096;
+
+void DrainWakeUps(int descriptor) {
+    char bytes[64];
+    while (::read(descriptor, bytes, sizeof bytes) > 0) {
+    }
+}
+
+// The declared body size of a whole head; 0 when it declares none. A size too large to read counts as
+// the largest.
+std::size_t DeclaredBodyBytes(std::string_view head) {
+    constexpr std::string_view kName = "\r\ncontent-length:";
+    std::string lowered(head);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::size_t at = lowered.find(kName);
+    if (at == std::string::npos)
+        return 0;
+    std::size_t digits = at + kName.size();
+    while (digits < head.size() && head[digits] == ' ')
+        ++digits;
+    std::size_t bytes = 0;
+    const auto [end, error] = std::from_chars(head.data() + digits, head.data() + head.size(), bytes);
+    return error == std::errc::result_out_of_range ? SIZE_MAX : bytes;
+}
+
+// A peer that began its request is told it took too long; one that never sent a byte is just closed.
+void EndSlowConnection(const ArrivedRequest& waiting) {
+    if (waiting.received.empty())
+        EndConnection(waiting.socket);
+    else
+        RefuseConnection(waiting.socket, kHeadTooSlow);
+}
+
+}  // namespace
+
+RequestGate::RequestGate(RequestLimits limits, Dispatch dispatch)
+    : limits_(limits), dispatch_(std::move(dispatch)) {
+    if (::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make the request gate's wake-up pipe");
+    thread_ = std::thread([this] { Run(); });
+}
+
+RequestGate::~RequestGate() {
+    Stop();
+    ::close(wake_[0]);
+    ::close(wake_[1]);
+}
+
+void RequestGate::Admit(int socket) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_ && waitingCount_ < limits_.maxWaiting) {
+            admitted_.push_back(socket);
+            ++waitingCount_;
+            const char wake = 1;
+            [[maybe_unused]] const auto written = ::write(wake_[1], &wake, 1);
+            return;
+        }
+    }
+    EndConnection(socket);
+}
+
+void RequestGate::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
+        stopping_ = true;
+    }
+    const char wake = 1;
+    [[maybe_unused]] const auto written = ::write(wake_[1], &wake, 1);
+    thread_.join();
+}
+
+void RequestGate::Run() {
+    while (TakeAdmitted()) {
+        const std::vector<bool> sent = WaitForActivity();
+        const auto now = std::chrono::steady_clock::now();
+        std::vector<ArrivedRequest> still;
+        for (std::size_t i = 0; i < waiting_.size(); ++i) {
+            ArrivedRequest& waiting = waiting_[i];
+            if (sent[i] && !ReadArrived(waiting))
+                continue;
+            if (now >= waiting.deadline)
+                EndSlowConnection(waiting);
+            else
+                still.push_back(std::move(waiting));
+        }
+        waiting_.swap(still);
+        std::lock_guard lock(mutex_);
+        waitingCount_ = waiting_.size() + admitted_.size();
+    }
+    std::lock_guard lock(mutex_);
+    for (const ArrivedRequest& waiting : waiting_)
+        EndConnection(waiting.socket);
+    for (int socket : admitted_)
+        EndConnection(socket);
+    waiting_.clear();
+    admitted_.clear();
+}
+
+bool RequestGate::TakeAdmitted() {
+    std::lock_guard lock(mutex_);
+    if (stopping_)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + limits_.requestTime;
+    for (int socket : admitted_)
+        waiting_.push_back({socket, {}, deadline});
+    admitted_.clear();
+    return true;
+}
+
+std::vector<bool> RequestGate::WaitForActivity() {
+    std::vector<pollfd> polled;
+    polled.reserve(waiting_.size() + 1);
+    polled.push_back({wake_[0], POLLIN, 0});
+    auto nearest = std::chrono::steady_clock::time_point::max();
+    for (const ArrivedRequest& waiting : waiting_) {
+        polled.push_back({waiting.socket, POLLIN, 0});
+        nearest = std::min(nearest, waiting.deadline);
+    }
+    int timeout = -1;
+    if (!waiting_.empty()) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(nearest - std::chrono::steady_clock::now());
+        timeout = static_cast<int>(std::max<std::int64_t>(0, left.count()));
+    }
+    ::poll(polled.data(), polled.size(), timeout);
+    DrainWakeUps(wake_[0]);
+    std::vector<bool> sent(waiting_.size());
+    for (std::size_t i = 0; i < waiting_.size(); ++i)
+        sent[i] = polled[i + 1].revents != 0;
+    return sent;
+}
+
+bool RequestGate::ReadArrived(ArrivedRequest& waiting) {
+    const std::size_t before = waiting.received.size();
+    waiting.received.resize(before + kReadPiece);
+    const ssize_t count = ::recv(waiting.socket, waiting.received.data() + before, kReadPiece, MSG_DONTWAIT);
+    waiting.received.resize(before + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return true;
+    if (count <= 0) {
+        EndConnection(waiting.socket);
+        return false;
+    }
+    const int verdict = JudgeHead(waiting.received, before < kHeadEnd.size() ? 0 : before - kHeadEnd.size());
+    if (verdict == 0)
+        return true;
+    if (verdict == kWholeHead)
+        dispatch_(std::move(waiting));
+    else
+        RefuseConnection(waiting.socket, verdict);
+    return false;
+}
+
+int RequestGate::JudgeHead(const std::string& received, std::size_t searchFrom) const {
+    const std::size_t end = received.find(kHeadEnd, searchFrom);
+    const std::size_t headBytes = end == std::string::npos ? received.size() : end + kHeadEnd.size();
+    const auto lines = static_cast<std::size_t>(
+        std::count(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(headBytes), '\n'));
+    // The request line and the empty line that ends the head are no header lines.
+    if (headBytes > limits_.maxHeadBytes || lines > limits_.maxHeaderLines + 2)
+        return kHeadTooLarge;
+    if (end == std::string::npos)
+        return 0;
+    // Refused before a byte of it is read; the library would read it all only to throw it away.
+    if (DeclaredBodyBytes(std::string_view(received).substr(0, headBytes)) > limits_.maxBodyBytes)
+        return kBodyTooLarge;
+    return kWholeHead;
+}
+
+}  // namespace brenloch::apps

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/common/RequestLimits.h"
+
+namespace brenloch::apps {
+
+// A connection whose request head (request line and headers up to the empty line) has arrived whole.
+struct ArrivedRequest {
+    int socket = -1;
+    // Every byte read so far: the head and any body bytes behind it.
+    std::string received;
+    // When the rest of the request must have arrived.
+    std::chrono::steady_clock::time_point deadline;
+};
+
+// Holds new connections on one thread of its own until their request head has arrived, so a peer that
+// sends slowly or not at all holds no worker and no more than the head limit of memory. A head beyond
+// the size or line limits is answered 431, one that declares a body beyond the body limit 413, one not
+// whole within the request time 408 (a peer that sent nothing is just closed); each ends the
+// connection, as does a peer that hangs up first. Thread-safe.
+class RequestGate {
+public:
+    using Dispatch = std::function<void(ArrivedRequest)>;
+
+    RequestGate(RequestLimits limits, Dispatch dispatch);
+    ~RequestGate();
+    RequestGate(const RequestGate&) = delete;
+    RequestGate& operator=(const RequestGate&) = delete;
+
+    // Takes a new connection (closed at once beyond maxWaiting or once stopped).
+    void Admit(int socket);
+    // Closes the connections still waiting and ends the thread.
+    void Stop();
+
+private:
+    void Run();
+    // Moves the admitted connections to the waiting ones; false once stopping.
+    bool TakeAdmitted();
+    // Sleeps until a waiting connection sends, a new one is admitted or the nearest deadline passes;
+    // for each waiting connection, whether it has something to read (or hung up).
+    std::vector<bool> WaitForActivity();
+    // Reads what arrived; true while the connection still waits for the rest of its head.
+    bool ReadArrived(ArrivedRequest& waiting);
+    // 0 while the head is incomplete and within the limits, else the status that ends it (200: whole).
+    int JudgeHead(const std::string& received, std::size_t searchFrom) const;
+
+    const RequestLimits limits_;
+    const Dispatch dispatch_;
+    int wake_[2] = {-1, -1};
+    std::mutex mutex_;
+    std::vector<int> admitted_;
+    std::size_t waitingCount_ = 0;
+    bool stopping_ = false;
+    // Owned by the gate's thread.
+    std::vector<ArrivedRequest> waiting_;
+    std::thread thread_;
+};
+
+}  // namespace brenloch::apps
