@@ -77,6 +77,9 @@ void CodeCommandAction::OnExit() {
 }
 
 void CodeCommandAction::OnSubmit(const std::string& text) {
+    // An error event sent by a command may make the machine leave the state, whose exit lets go of the
+    // field; the submission still ends by clearing and focusing the field it came from.
+    const engine::Ref<engine::TMP_InputField> field = field_;
     std::vector<std::string_view> lines = TextRules::Split(text, '\n');
     std::erase_if(lines, [](std::string_view line) { return line.empty(); });
     if (TextRules::IsBlank(text) || lines.empty())
@@ -107,9 +110,9 @@ void CodeCommandAction::OnSubmit(const std::string& text) {
         for (const std::string& command : commands)
             ExecuteCommand(command);
     }
-    if (field_ != nullptr) {
-        field_->SetText("");
-        field_->ActivateInputField();
+    if (field != nullptr) {
+        field->SetText("");
+        field->ActivateInputField();
     }
 }
 

@@ -183,6 +183,17 @@ TEST_F(CodeCommandActionTest, TheLastCommandsNumberIsKept) {
     EXPECT_FLOAT_EQ(action->number.Value(), 2.5f);
 }
 
+TEST_F(CodeCommandActionTest, ACommandWhoseErrorLeavesTheStateStillEndsWithTheFieldClearedAndFocused) {
+    field->SetText("robot compute 2\nowl hop 1");
+
+    field->onSubmit().Invoke(field->text());
+
+    EXPECT_EQ(consoleState(), "Error");
+    EXPECT_EQ(field->text(), "") << "a second submit cannot rerun what already ran";
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_THAT(heard, testing::ElementsAre("robot COMPUTE 2"));
+}
+
 TEST_F(CodeCommandActionTest, LeavingTheStateStopsListening) {
     console_->GetComponent<engine::FsmComponent>()->SendEvent("error");
 
