@@ -41,7 +41,15 @@ bool ProfileStore::IsGuestMode() {
     return !profile || !profile->sessionToken || profile->sessionToken->empty();
 }
 
+// A session token left from an earlier sign-in would keep guest mode off, and every Play would check
+// the refused session again: choosing to play as a guest lets that token go. The rest of the profile
+// stays for a later sign-in.
 void ProfileStore::SetGuestMode() {
+    std::optional<ProfileRecord> profile = GetProfile();
+    if (profile && profile->sessionToken) {
+        profile->sessionToken.reset();
+        StoreProfile(profile);
+    }
     PlayerPrefs::SetInt(kGuestKey, 1);
     PlayerPrefs::Save();
 }

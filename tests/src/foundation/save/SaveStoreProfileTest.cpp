@@ -34,6 +34,15 @@ TEST_F(SaveStoreProfileTest, GuestModeHoldsOnlyWithoutASessionToken) {
     EXPECT_FALSE(PlayerPrefs::HasKey(SaveStore::kGuestKey));
 }
 
+TEST_F(SaveStoreProfileTest, ChoosingGuestModeLetsAStoredSessionTokenGoAndKeepsTheProfile) {
+    SaveStore::SaveAll(ProfileWithToken("stale"));
+    SaveStore::SetGuestMode();
+    EXPECT_TRUE(SaveStore::IsGuestMode());
+    const std::optional<ProfileRecord> kept = SaveStore::GetProfile();
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->sessionToken);
+}
+
 TEST_F(SaveStoreProfileTest, ProfileIsReadBackAndAnUndecryptableOneIsNone) {
     EXPECT_FALSE(SaveStore::GetProfile());
     SaveStore::SaveAll(ProfileWithToken("token"));

@@ -175,7 +175,7 @@ TEST_F(StartScreenTest, PlayPressedAgainDuringTheFlowIsIgnored) {
     EXPECT_EQ(loading_->keys.size(), 1u);
 }
 
-TEST_F(StartScreenTest, AGuestChoiceAfterARefusalKeepsCheckingTheStaleSession) {
+TEST_F(StartScreenTest, AGuestChoiceAfterARefusalLetsThePlayerInAsAGuest) {
     SignedIn();
     backend_.SetSessionValid(false);
     AccountScreens& s = Open();
@@ -192,12 +192,13 @@ TEST_F(StartScreenTest, AGuestChoiceAfterARefusalKeepsCheckingTheStaleSession) {
     EXPECT_EQ(startOpenings, 1) << "the menu's routing reopens the start screen under it a frame later";
     EXPECT_TRUE(s.menu->isOpen);
     AccountScreens::Press(s.menu->guestButton);
-    EXPECT_FALSE(SaveStore::IsGuestMode()) << "the stale token outweighs guest mode";
+    EXPECT_TRUE(SaveStore::IsGuestMode()) << "the refused token is let go";
+    ASSERT_TRUE(SaveStore::GetProfile()) << "the rest of the profile stays";
     world_.StepSeconds(0.5);
     PressPlay();
     AwaitFlow();
-    EXPECT_EQ(SessionChecks(), 2u);
-    EXPECT_TRUE(loading_->keys.empty());
+    EXPECT_EQ(SessionChecks(), 1u) << "a guest's Play checks no session";
+    EXPECT_EQ(loading_->keys.size(), 1u);
 }
 
 TEST_F(StartScreenTest, OpeningAgainLeavesOneListenerOnEachButton) {
