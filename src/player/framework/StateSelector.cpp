@@ -38,9 +38,12 @@ void StateSelector::Select() {
     const engine::Ref<SelectableState> candidate = ChooseCandidate();
     if (candidate == current_)
         return;
-    // The old state's end runs the selector's handler, which clears the current state.
+    // The old state's end runs the selector's handler, which clears the current state. While it ends,
+    // incoming() names the state that replaces it.
+    incoming_ = candidate;
     if (current_ != nullptr)
         current_->ForceDeactivate();
+    incoming_ = nullptr;
     candidate->Activate();
     // A state that ended itself during its own entry does not become current.
     if (!candidate->isActive())

@@ -41,6 +41,8 @@ public:
     const std::vector<engine::Ref<StateAction>>& actions() const { return actions_; }
     const engine::Ref<SelectableState>& current() const { return current_; }
     const engine::Ref<SelectableState>& previous() const { return previous_; }
+    // The state about to become current, while the current one is being ended for it; none otherwise.
+    const engine::Ref<SelectableState>& incoming() const { return incoming_; }
     const engine::Ref<StateAction>& currentAction() const { return currentAction_; }
     const std::shared_ptr<StateContext>& context() const { return context_; }
 
@@ -62,6 +64,7 @@ private:
     std::vector<engine::Ref<StateAction>> actions_;
     engine::Ref<SelectableState> current_;
     engine::Ref<SelectableState> previous_;
+    engine::Ref<SelectableState> incoming_;
     engine::Ref<StateAction> currentAction_;
     std::shared_ptr<StateContext> context_ = std::make_shared<StateContext>();
 

@@ -16,6 +16,7 @@
 #include "src/foundation/windows/WindowManager.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
+#include "src/player/framework/StateSelector.h"
 #include "src/player/input/InputReader.h"
 #include "src/player/states/menu/EnergyStationState.h"
 #include "src/player/states/menu/ShopViewState.h"
@@ -147,19 +148,24 @@ void MenuViewState::StandUp() {
 void MenuViewState::OnExit() {
     open_ = false;
     openDelay_.Kill();
+    // However the state ends, a hop still under way must not sit the player down afterwards.
+    hop_.Kill();
     if (!leaving_ && !FollowOnTakesOver())
         CloseMenu();
 }
 
+// Whether the state replacing this one is the shop or the energy station, which carry the view on.
 bool MenuViewState::FollowOnTakesOver() {
-    const engine::Ref<ShopViewState> shop = gameObject().GetComponent<ShopViewState>();
-    const engine::Ref<EnergyStationState> station = gameObject().GetComponent<EnergyStationState>();
-    return (shop != nullptr && shop->CanEnter()) || (station != nullptr && station->CanEnter());
+    const engine::Ref<StateSelector> selector = gameObject().GetComponent<StateSelector>();
+    if (selector == nullptr || selector->incoming() == nullptr)
+        return false;
+    SelectableState* next = selector->incoming().get();
+    return dynamic_cast<ShopViewState*>(next) != nullptr ||
+           dynamic_cast<EnergyStationState*>(next) != nullptr;
 }
 
 void MenuViewState::CloseMenu() {
     // Another state interrupted the menu view: nothing of the view may stay behind.
-    hop_.Kill();
     if (playerBody == nullptr)
         return;
     playerBody->CloseMenuWindow();

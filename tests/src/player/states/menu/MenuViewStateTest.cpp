@@ -101,5 +101,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuInterruptionTest,
                                          MenuInterruptionCase{"after the arrival", true}),
                          test::CaseName());
 
+TEST_F(MenuViewStateTest, TheShopChosenAndLeftDuringTheHopLeavesThePlayerStanding) {
+    WakeAndSettle();
+    PressMenu();
+    ASSERT_EQ(Current(), menu);
+    StepFor(MenuViewState::kOpenDelaySeconds + 0.05f);
+    shopButton->onClick().Invoke();
+    world.Step();
+    ASSERT_EQ(Current(), shop);
+    PressMenu();
+    ASSERT_NE(Current(), shop);
+
+    StepFor(MenuViewState::kHopSeconds + MenuViewState::kFlightSeconds + 0.2f);
+    EXPECT_FALSE(menu->seated()) << "the hop ended with the menu view";
+    ExpectPlayViewBack();
+}
+
+TEST_F(MenuViewStateTest, AHitInTheFrameOfAShopClickClosesTheMenuView) {
+    WakeAndSettle();
+    OpenMenuView();
+    shopButton->onClick().Invoke();
+    health->TakeDamage(1, nullptr);
+    world.Step();
+
+    ASSERT_EQ(Current(), hurt) << "the hit outranks the shop";
+    EXPECT_FALSE(MenuWindowOpen());
+    EXPECT_FALSE(engine::Cursor::visible());
+    StepFor(MenuViewState::kFlightSeconds + 0.2f);
+    ExpectPlayViewBack();
+}
+
 }  // namespace
 }  // namespace brenloch
