@@ -69,13 +69,14 @@ Routine SceneLoadLoop::Run(ISceneLoad& load) {
     std::optional<LoadingPriorityScope> priority;
     if (options_.priority.has_value())
         priority.emplace(*options_.priority);
+    // The load's time runs from before its first frame, and is logged whether it succeeded or not.
+    const double loadStart = engine::Time::realtimeAsDouble();
     if (options_.marksStages) {
         Report(Loading(0.0f));
         const engine::NextFrame firstFrame{options_.cancellation};
         co_await firstFrame;
     }
 
-    const double loadStart = engine::Time::realtimeAsDouble();
     if (Failed(load.Start()))
         co_return;
     while (!load.IsReady()) {
@@ -84,10 +85,10 @@ Routine SceneLoadLoop::Run(ISceneLoad& load) {
         Report(Loading(load.Progress()));
         co_await engine::NextFrame{};
     }
-    if (Failed(load.LoadFailure()))
-        co_return;
     if (options_.marksStages)
         engine::Debug::Log(load.LoadTimingLine(MillisecondsSince(loadStart)));
+    if (Failed(load.LoadFailure()))
+        co_return;
     if (options_.finish == Finish::Hold)
         co_return;
 

@@ -37,7 +37,7 @@ public:
         std::optional<engine::ThreadPriority> priority;
         // Also reports where each stage starts and ends: Preparing before the download size is asked,
         // the finished download's counts, 0 as the load starts (shown for one frame), and logs how
-        // long a load that succeeded took.
+        // long the load took, also when it failed.
         bool marksStages = true;
         Finish finish = Finish::Activate;
     };

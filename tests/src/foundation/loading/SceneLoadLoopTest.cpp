@@ -31,6 +31,7 @@ public:
     bool stops = true;
     bool started = false;
     bool activated = false;
+    mutable long long timedMilliseconds = -1;
 
     std::optional<std::string> downloadKey() const override { return std::nullopt; }
     bool stopsOnCancellation() const override { return stops; }
@@ -47,7 +48,10 @@ public:
         return nullptr;
     }
     std::exception_ptr ActivationFailure() const override { return FailureAt(FailsAt::Activation); }
-    std::string LoadTimingLine(long long) const override { return "scripted load timed"; }
+    std::string LoadTimingLine(long long milliseconds) const override {
+        timedMilliseconds = milliseconds;
+        return "scripted load timed";
+    }
     std::string ActivationTimingLine(long long) const override { return "scripted activation timed"; }
 
 private:
@@ -101,7 +105,21 @@ TEST_F(SceneLoadLoopTest, AFailureEndsTheRunWhereItHappensAndIsKept) {
         EXPECT_EQ(sink.records, c.records) << stage;
         EXPECT_EQ(load.activated, c.activated) << stage;
         EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::BelowNormal) << stage;
+        EXPECT_EQ(load.timedMilliseconds >= 0, c.failsAt != ScriptedLoad::FailsAt::Start)
+            << stage << ": a load that ran is timed, also when it failed";
     }
+}
+
+TEST_F(SceneLoadLoopTest, TheLoadsTimeIncludesTheFrameBeforeItStarts) {
+    SceneLoadLoop loop(Options());
+    const double start = engine::Time::realtimeAsDouble();
+    const engine::Task<> run = loop.Run<engine::Task<>>(load);
+    while (!load.IsReady() || !load.started)
+        world.Step();
+    const auto readyAfter = static_cast<long long>((engine::Time::realtimeAsDouble() - start) * 1000.0);
+    ASSERT_TRUE(StepUntilDone(run));
+
+    EXPECT_EQ(load.timedMilliseconds, readyAfter);
 }
 
 TEST_F(SceneLoadLoopTest, AHeldRunEndsAtReadyReportingOnlyTheLoadsProgress) {
