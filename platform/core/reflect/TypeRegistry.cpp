@@ -36,6 +36,16 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return found != byName.end() ? found->second : nullptr;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::Registered() {
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, info] : TheRegistry().byName) {
+        // A type registered again under another name keeps its old name as an alias: listed once.
+        if (name == info->name())
+            types.push_back(info);
+    }
+    return types;
+}
+
 std::string TypeRegistry::ShortName(const char* mangled) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "platform/core/reflect/TypeInfo.h"
 
@@ -50,6 +51,8 @@ public:
     }
 
     static const TypeInfo* Find(std::string_view name);
+    // Every type registered under a name, each once under its latest name, in the order of the names.
+    static std::vector<const TypeInfo*> Registered();
 
 private:
     template <class T>

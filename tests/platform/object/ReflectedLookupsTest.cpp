@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,6 +96,20 @@ TEST_F(ReflectedLookupsTest, TypesByNameKnowWhetherTheyAreComponents) {
         EXPECT_EQ(ReflectedMembers::IsComponentType(*type), row.component) << row.name;
     }
     EXPECT_EQ(TypeRegistry::Find("lookuplabel"), nullptr) << "type names compare exactly";
+}
+
+TEST_F(ReflectedLookupsTest, TheRegisteredTypesAreListedOnceEachByName) {
+    engine::RegisterType<Marker>("LookupMarkerRenamed");
+
+    std::vector<std::string> names;
+    for (const engine::TypeInfo* type : TypeRegistry::Registered())
+        names.push_back(type->name());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LookupLabel"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LookupMarkerRenamed"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LookupMarker"), 0) << "listed under its new name";
+    EXPECT_EQ(TypeRegistry::Find("LookupMarker"), &TypeRegistry::Of<Marker>())
+        << "the old name still finds it";
 }
 
 TEST_F(ReflectedLookupsTest, AComponentByTypeFindsDerivedTypesAndNothingElse) {
