@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
+#include "platform/core/app/Application.h"
+#include "platform/core/app/Debug.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/backend/ResourceSynchronisation.h"
@@ -30,11 +33,19 @@ StateSlot& Slot() {
     return *slot;
 }
 
-// Made at first use after start or reset, so it reads the settings installed by then.
+// Made at first use after start or reset, so it reads the settings installed by then. A store that
+// cannot start (a key, vector or check template missing or malformed) is a broken installation that
+// cannot keep the player's progress: the run ends with kBrokenInstallationExitCode.
 SaveStoreState& State() {
     std::unique_ptr<SaveStoreState>& state = Slot().state;
     if (!state) {
-        state = std::make_unique<SaveStoreState>();
+        try {
+            state = std::make_unique<SaveStoreState>();
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(std::string(SaveStore::kCannotStartPrefix) + error.what());
+            engine::Application::Quit(SaveStore::kBrokenInstallationExitCode);
+            throw;
+        }
     }
     return *state;
 }

@@ -148,6 +148,11 @@ public:
     static inline const std::string kTaskKey{SaveKeys::kTasks};
     // Also the upload path of the resource list.
     static inline const std::string kResourceKey{SaveKeys::kResources};
+    // The error logged, and the exit status of the run, when the store cannot start for want of its
+    // settings (save_key, save_iv, check_template_1 .. 8) or with malformed ones.
+    static constexpr std::string_view kCannotStartPrefix =
+        "The save store cannot start (settings save_key, save_iv, check_template_N): ";
+    static constexpr int kBrokenInstallationExitCode = 1;
     static inline const std::string kProfileKey{SaveKeys::kProfile};
     static inline const std::string kGuestKey{SaveKeys::kGuest};
     static inline const std::string kPendingSuffix{SaveKeys::kPendingSuffix};

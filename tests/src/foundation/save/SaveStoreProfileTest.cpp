@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/app/Application.h"
+#include "platform/core/app/Debug.h"
+#include "platform/core/app/Settings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/settings/GameSettings.h"
+#include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -83,6 +90,46 @@ TEST_F(SaveStoreProfileTest, SaveAllOfNoProfileStoresNull) {
     SaveStore::SaveAll(std::nullopt);
     EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(SaveStore::kProfileKey)), "null");
     EXPECT_FALSE(SaveStore::GetProfile());
+}
+
+TEST(SaveStoreSettings, AStoreThatCannotStartForItsSettingsEndsTheRunWithStatusOne) {
+    struct Row {
+        const char* name;
+        const char* setting;
+        nlohmann::json value;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"no key", GameSettings::kSaveKeySetting, nullptr, "Missing required setting 'save_key'"},
+        {"a short key", GameSettings::kSaveKeySetting, "short", "AES key must be 16, 24 or 32 bytes"},
+        {"no vector", GameSettings::kSaveIvSetting, nullptr, "Missing required setting 'save_iv'"},
+        {"no template", "check_template_3", nullptr, "Missing required setting 'check_template_3'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::EngineWorld world;
+        test::SaveStoreSandbox sandbox;
+        nlohmann::json settings{{GameSettings::kSaveKeySetting, test::SaveStoreSandbox::kKey},
+                                {GameSettings::kSaveIvSetting, test::SaveStoreSandbox::kIv}};
+        for (int level = 1; level <= 8; ++level)
+            settings["check_template_" + std::to_string(level)] = test::SaveStoreSandbox::CheckTemplate(level);
+        if (row.value.is_null())
+            settings.erase(row.setting);
+        else
+            settings[row.setting] = row.value;
+        engine::Settings::SetCurrent(engine::Settings::Parse(settings.dump(), "broken settings"));
+        SaveStore::Reset();
+
+        EXPECT_ANY_THROW(SaveStore::GetProgressEntries());
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, SaveStore::kCannotStartPrefix));
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, row.reason));
+        EXPECT_TRUE(engine::Application::quitRequested());
+        EXPECT_EQ(engine::Application::exitCode(), SaveStore::kBrokenInstallationExitCode);
+        engine::Application::ResetState();
+        // The sandbox wipes the store on its way out, which needs its good settings again.
+        test::SaveStoreSandbox::ConfigureSettings("http://127.0.0.1:9/");
+        SaveStore::Reset();
+    }
 }
 
 TEST_F(SaveStoreProfileTest, DeleteAllWipesProfileListsAndGuestFlag) {
