@@ -31,11 +31,6 @@ void SplineRide::Awake() {
         endHandler_ = follower_->EndReached.Add(*this, &SplineRide::OnEndReached);
 }
 
-void SplineRide::Start() {
-    if (startByItself)
-        StartRide();
-}
-
 void SplineRide::OnDisable() {
     if (follower_ != nullptr)
         follower_->EndReached.Remove(endHandler_);

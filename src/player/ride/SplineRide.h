@@ -49,7 +49,6 @@ public:
     ENGINE_REFLECTED(SplineRide);
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -99,7 +98,7 @@ public:
     engine::Ref<engine::GameObject> hiddenObject;
     engine::ListenerEvent<> startEvent;
     // Shown by the seat while the player may board; where the player sits; where the player is put off
-    // (optional); whether the ride starts at once without a rider.
+    // (optional); whether the ride starts as soon as the player touches it, without the interact action.
     engine::Ref<engine::GameObject> promptObject;
     engine::Ref<engine::Transform> seat;
     engine::Ref<engine::Transform> exitPoint;

@@ -112,7 +112,8 @@ TEST(SaveStoreSettings, AStoreThatCannotStartForItsSettingsEndsTheRunWithStatusO
         nlohmann::json settings{{GameSettings::kSaveKeySetting, test::SaveStoreSandbox::kKey},
                                 {GameSettings::kSaveIvSetting, test::SaveStoreSandbox::kIv}};
         for (int level = 1; level <= 8; ++level)
-            settings["check_template_" + std::to_string(level)] = test::SaveStoreSandbox::CheckTemplate(level);
+            settings["check_template_" + std::to_string(level)] =
+                test::SaveStoreSandbox::CheckTemplate(level);
         if (row.value.is_null())
             settings.erase(row.setting);
         else

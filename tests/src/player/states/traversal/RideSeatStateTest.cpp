@@ -157,9 +157,10 @@ class RideMountTest : public RideSeatStateTest, public testing::WithParamInterfa
 
 TEST_P(RideMountTest, MountsOnlyAStillRideWhileInItsTrigger) {
     const MountCase& mount = GetParam();
-    WakeAndSettle();
-    // Set after the ride's own start, which would start a ride marked so at once.
+    // Authored in the scene: the level loads with the flag set.
     ride->startByItself = mount.startByItself;
+    WakeAndSettle();
+    ASSERT_FALSE(ride->riding()) << "a ride waits for its rider, also one that starts by itself";
     if (mount.alreadyRiding)
         ride->SetRiding(true);
     EnterRide();
