@@ -27,9 +27,12 @@ std::string Listed(std::int64_t count, Piece piece) {
 }
 
 std::string DeepChain(std::int64_t depth) {
-    return R"({"objects":)" + Listed(depth, [](const std::string& index, const std::string& id) {
-               return R"({"id":)" + id + (index == "0" ? "" : R"(,"parent":)" + index) + "}";
-           }) + "}";
+    return R"({"objects":)" +
+           Listed(depth,
+                  [](const std::string& index, const std::string& id) {
+                      return R"({"id":)" + id + (index == "0" ? "" : R"(,"parent":)" + index) + "}";
+                  }) +
+           "}";
 }
 
 // Times loading the scene text, the world emptied between the runs.
@@ -73,13 +76,14 @@ void BM_ParseCatalogue(benchmark::State& state) {
 BENCHMARK(BM_ParseCatalogue)->Arg(40'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadStateMachine(benchmark::State& state) {
-    const std::string machine =
-        R"({"name":"M","startState":"S0","states":)" +
-        Listed(state.range(0),
-               [](const std::string& index, const std::string&) {
-                   return R"({"name":"S)" + index + R"(","transitions":[{"event":"e)" + index + R"(","to":"S0"}]})";
-               }) +
-        "}";
+    const std::string machine = R"({"name":"M","startState":"S0","states":)" +
+                                Listed(state.range(0),
+                                       [](const std::string& index, const std::string&) {
+                                           return R"({"name":"S)" + index +
+                                                  R"(","transitions":[{"event":"e)" + index +
+                                                  R"(","to":"S0"}]})";
+                                       }) +
+                                "}";
     const std::string scene =
         R"({"objects":[{"components":[{"type":"FsmComponent","fields":{"fsm":)" + machine + "}}]}]}";
     TimeSceneLoads(state, scene);

@@ -11,8 +11,8 @@ std::vector<std::string>& FilesLoading() {
     return files;
 }
 
-std::string CycleText(std::vector<std::string>::const_iterator from, std::vector<std::string>::const_iterator to,
-                      const std::string& closing) {
+std::string CycleText(std::vector<std::string>::const_iterator from,
+                      std::vector<std::string>::const_iterator to, const std::string& closing) {
     std::string text;
     for (auto file = from; file != to; ++file)
         text += "'" + *file + "' -> ";
@@ -25,7 +25,8 @@ PrefabLoadChain::Scope::Scope(const std::string& file) {
     std::vector<std::string>& files = FilesLoading();
     const auto cycle = std::ranges::find(files, file);
     if (cycle != files.end())
-        throw PrefabNestingError("prefabs name each other in a cycle: " + CycleText(cycle, files.cend(), file));
+        throw PrefabNestingError("prefabs name each other in a cycle: " +
+                                 CycleText(cycle, files.cend(), file));
     if (files.size() >= kMaxDepth)
         throw PrefabNestingError("'" + file + "' is nested deeper than " + std::to_string(kMaxDepth) +
                                  " prefabs below '" + files.front() + "'");

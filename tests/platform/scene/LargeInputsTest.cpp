@@ -66,13 +66,15 @@ std::string Catalogue(std::size_t addressables) {
 
 // A machine whose states lead each to the next on an event of its own.
 std::string MachineScene(std::size_t states) {
-    const std::string machine =
-        R"({"name":"Long","startState":"S0","states":)" + ListOf(states, [states](std::size_t i) {
-            const std::string next = std::to_string((i + 1) % states);
-            return R"({"name":"S)" + std::to_string(i) + R"(","transitions":[{"event":"e)" + next +
-                   R"(","to":"S)" + next + R"("}]})";
-        }) +
-        "}";
+    const std::string machine = R"({"name":"Long","startState":"S0","states":)" +
+                                ListOf(states,
+                                       [states](std::size_t i) {
+                                           const std::string next = std::to_string((i + 1) % states);
+                                           return R"({"name":"S)" + std::to_string(i) +
+                                                  R"(","transitions":[{"event":"e)" + next + R"(","to":"S)" +
+                                                  next + R"("}]})";
+                                       }) +
+                                "}";
     return SceneOf(R"([{"name":"Board","components":[{"type":"FsmComponent","fields":{"fsm":)" + machine +
                    "}}]}]");
 }

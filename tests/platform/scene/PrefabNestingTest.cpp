@@ -11,8 +11,6 @@
 
 using engine::GameObject;
 using engine::LogLevel;
-using engine::Object;
-using engine::Ref;
 using nlohmann::json;
 
 namespace brenloch::test::scene_test {
@@ -23,7 +21,9 @@ constexpr const char* kScenePath = "scenes/Level.scene.json";
 // A document of one object whose Everything names `target` (an address, or null).
 json Naming(const std::string& name, const json& target) {
     return {{"objects",
-             {{{"id", 1}, {"name", name}, {"components", {{{"type", "Everything"}, {"fields", {{"target", target}}}}}}}}}};
+             {{{"id", 1},
+               {"name", name},
+               {"components", {{{"type", "Everything"}, {"fields", {{"target", target}}}}}}}}}};
 }
 
 json PathTo(const std::string& file) {
@@ -71,10 +71,10 @@ TEST_P(PrefabNestingTest, ACycleOrATooDeepChainIsOneErrorAndLoadsNoPrefabOfIt) {
         WriteContent(path, document.dump());
 
     const std::size_t objectsNamingNothing = ObjectsLoadingTheLevel(nullptr);
-    Object::DestroyImmediate(GameObject::Find("Shelf").get());
+    engine::Object::DestroyImmediate(GameObject::Find("Shelf").get());
     const std::size_t objects = ObjectsLoadingTheLevel(PathTo(c.shelfTarget));
 
-    const Ref<GameObject> target = ComponentOf<Everything>("Shelf").target;
+    const engine::Ref<GameObject> target = ComponentOf<Everything>("Shelf").target;
     if (c.error.empty()) {
         EXPECT_NE(target, nullptr);
         EXPECT_EQ(world_.log().Count(LogLevel::Error), 0u);
@@ -93,25 +93,36 @@ const std::size_t kDepth = engine::PrefabLoadChain::kMaxDepth;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefabNestingTest,
     testing::Values(
-        NestingCase{"APrefabNamingItself",
-                    [] { return std::vector{std::pair{std::string("prefabs/Loop.prefab.json"),
-                                                      Naming("Spawner", PathTo("prefabs/Loop.prefab.json"))}}; },
-                    "prefabs/Loop.prefab.json",
-                    {kScenePath, "'Shelf'", "'target'", "'prefabs/Loop.prefab.json' -> 'prefabs/Loop.prefab.json'"}},
-        NestingCase{"TwoPrefabsNamingEachOther",
-                    [] {
-                        return std::vector{
-                            std::pair{std::string("prefabs/Ping.prefab.json"), Naming("Ping", PathTo("prefabs/Pong.prefab.json"))},
-                            std::pair{std::string("prefabs/Pong.prefab.json"), Naming("Pong", PathTo("prefabs/Ping.prefab.json"))}};
-                    },
-                    "prefabs/Ping.prefab.json",
-                    {"cycle", "'prefabs/Ping.prefab.json' -> 'prefabs/Pong.prefab.json' -> 'prefabs/Ping.prefab.json'"}},
-        NestingCase{"TheSceneFileNamedAsAPrefab", [] { return std::vector<std::pair<std::string, json>>{}; },
+        NestingCase{
+            "APrefabNamingItself",
+            [] {
+                return std::vector{std::pair{std::string("prefabs/Loop.prefab.json"),
+                                             Naming("Spawner", PathTo("prefabs/Loop.prefab.json"))}};
+            },
+            "prefabs/Loop.prefab.json",
+            {kScenePath, "'Shelf'", "'target'", "'prefabs/Loop.prefab.json' -> 'prefabs/Loop.prefab.json'"}},
+        NestingCase{
+            "TwoPrefabsNamingEachOther",
+            [] {
+                return std::vector{std::pair{std::string("prefabs/Ping.prefab.json"),
+                                             Naming("Ping", PathTo("prefabs/Pong.prefab.json"))},
+                                   std::pair{std::string("prefabs/Pong.prefab.json"),
+                                             Naming("Pong", PathTo("prefabs/Ping.prefab.json"))}};
+            },
+            "prefabs/Ping.prefab.json",
+            {"cycle",
+             "'prefabs/Ping.prefab.json' -> 'prefabs/Pong.prefab.json' -> 'prefabs/Ping.prefab.json'"}},
+        NestingCase{"TheSceneFileNamedAsAPrefab",
+                    [] { return std::vector<std::pair<std::string, json>>{}; },
                     kScenePath,
                     {"cycle", std::string("'") + kScenePath + "' -> '" + kScenePath + "'"}},
-        NestingCase{"AChainOf8000Prefabs", [] { return Chain(8000); }, ChainFile(0),
-                    {ChainFile(static_cast<int>(kDepth)), "deeper than " + std::to_string(kDepth) + " prefabs"}},
-        NestingCase{"AChainAsDeepAsTheLimitLoads", [] { return Chain(static_cast<int>(kDepth)); }, ChainFile(0), {}}),
+        NestingCase{
+            "AChainOf8000Prefabs",
+            [] { return Chain(8000); },
+            ChainFile(0),
+            {ChainFile(static_cast<int>(kDepth)), "deeper than " + std::to_string(kDepth) + " prefabs"}},
+        NestingCase{
+            "AChainAsDeepAsTheLimitLoads", [] { return Chain(static_cast<int>(kDepth)); }, ChainFile(0), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -37,8 +37,8 @@ public:
         if (!isObject_)
             return Json(std::move(elements_));
         Json object(Json::value_t::object);
-        object.get_ref<Json::object_t&>() =
-            Json::object_t(std::make_move_iterator(members_.begin()), std::make_move_iterator(members_.end()));
+        object.get_ref<Json::object_t&>() = Json::object_t(std::make_move_iterator(members_.begin()),
+                                                           std::make_move_iterator(members_.end()));
         return object;
     }
 
