@@ -7,6 +7,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
@@ -54,8 +56,7 @@ nlohmann::json CollidersJson(const engine::GameObject& object) {
     return colliders;
 }
 
-void AddObject(const engine::GameObject& object, const std::string& parentPath, nlohmann::json& objects) {
-    const std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
+nlohmann::json ObjectJson(const engine::GameObject& object, const std::string& path) {
     const engine::Transform& transform = object.transform();
     const engine::Quaternion rotation = transform.rotation();
     nlohmann::json entry = {{"path", path},
@@ -66,9 +67,22 @@ void AddObject(const engine::GameObject& object, const std::string& parentPath, 
         entry["body"] = BodyJson(*body);
     if (nlohmann::json colliders = CollidersJson(object); !colliders.empty())
         entry["colliders"] = std::move(colliders);
-    objects.push_back(std::move(entry));
-    for (int i = 0; i < transform.childCount(); ++i)
-        AddObject(transform.GetChild(i).gameObject(), path, objects);
+    return entry;
+}
+
+// The root and its descendants, parents first; a list of objects still to write rather than recursion,
+// so a hierarchy of any depth is written.
+void AddHierarchy(const engine::GameObject& root, nlohmann::json& objects) {
+    std::vector<std::pair<const engine::Transform*, std::string>> pending{{&root.transform(), root.name()}};
+    while (!pending.empty()) {
+        auto [transform, path] = std::move(pending.back());
+        pending.pop_back();
+        objects.push_back(ObjectJson(transform->gameObject(), path));
+        for (int i = transform->childCount() - 1; i >= 0; --i) {
+            const engine::Transform& child = transform->GetChild(i);
+            pending.emplace_back(&child, path + "/" + child.name());
+        }
+    }
 }
 
 nlohmann::json PreferenceJson(const engine::PlayerPrefs::Value& value) {
@@ -90,7 +104,7 @@ std::string StateExport::Text() {
     const engine::Scene scene = engine::SceneManager::GetActiveScene();
     nlohmann::json objects = nlohmann::json::array();
     for (const auto& root : scene.GetRootGameObjects())
-        AddObject(*root, "", objects);
+        AddHierarchy(*root, objects);
     const nlohmann::json document = {
         {"scene", scene.name()}, {"objects", std::move(objects)}, {"preferences", PreferencesJson()}};
     return document.dump(2) + "\n";

@@ -63,16 +63,28 @@ AnimatorLayerPlayer::Span AnimatorLayerPlayer::Advance(
                     playback.fresh};
     playback.normalizedTime = span.to;
     playback.fresh = false;
+    CollectPassedEvents(state, span, passedEvents);
+    return span;
+}
+
+void AnimatorLayerPlayer::CollectPassedEvents(const AnimatorState& state, const Span& span,
+                                              std::vector<const AnimationEvent*>& passedEvents) {
+    if (state.events.empty())
+        return;
     // A looping clip passes each event once per pass; one that does not loop only in its first pass.
-    const auto firstPass = static_cast<long long>(std::max(0.0, std::floor(span.from)));
-    const auto lastPass = state.loop ? static_cast<long long>(std::floor(span.to)) : 0LL;
-    for (long long pass = firstPass; pass <= lastPass; ++pass) {
+    // Passes are counted in double: their numbers may be beyond any integer type.
+    const double firstPass = std::max(0.0, std::floor(span.from));
+    const double lastPass = state.loop ? std::floor(span.to) : 0.0;
+    if (!(lastPass >= firstPass))
+        return;
+    const int passes = static_cast<int>(std::min<double>(kMaxEventPasses, lastPass - firstPass + 1.0));
+    for (int i = passes - 1; i >= 0; --i) {
+        const double pass = lastPass - i;
         for (const AnimationEvent& event : state.events) {
-            if (span.Passes(static_cast<double>(pass) + event.normalizedTime))
+            if (span.Passes(pass + event.normalizedTime))
                 passedEvents.push_back(&event);
         }
     }
-    return span;
 }
 
 void AnimatorLayerPlayer::TakeTransition(const Span& span, AnimatorParameters& parameters) {

@@ -13,14 +13,19 @@ namespace engine {
 // and the events their clips pass.
 class AnimatorLayerPlayer {
 public:
+    // The most passes of a looping clip whose events one update fires: a clip far shorter than a frame
+    // (or played far faster) fires the events of its last passes only, so an update's events stay a
+    // bounded multiple of the clip's.
+    static constexpr int kMaxEventPasses = 4;
+
     // Starts in the layer's default state at normalized time 0.
     explicit AnimatorLayerPlayer(const AnimatorControllerLayer& layer);
 
     const AnimatorControllerLayer& layer() const { return *layer_; }
 
-    // Advances playback by deltaTime seconds, appends the events passed on the way (in time order) to
-    // `passedEvents`, finishes a transition whose time is up and, when none runs, takes the first
-    // transition that applies (any-state transitions first).
+    // Advances playback by deltaTime seconds, appends the events passed on the way (in time order, from
+    // at most kMaxEventPasses passes) to `passedEvents`, finishes a transition whose time is up and, when
+    // none runs, takes the first transition that applies (any-state transitions first).
     void Update(float deltaTime, AnimatorParameters& parameters,
                 std::vector<const AnimationEvent*>& passedEvents);
 
@@ -56,6 +61,8 @@ private:
     };
 
     Span Advance(Playback& playback, float deltaTime, std::vector<const AnimationEvent*>& passedEvents) const;
+    static void CollectPassedEvents(const AnimatorState& state, const Span& span,
+                                    std::vector<const AnimationEvent*>& passedEvents);
     void TakeTransition(const Span& span, AnimatorParameters& parameters);
     bool Applies(const AnimatorStateTransition& transition, const Span& span,
                  const AnimatorParameters& parameters) const;

@@ -110,24 +110,30 @@ ContentCatalog ContentCatalog::Parse(std::string_view text, const std::string& s
     ContentCatalog catalog;
     catalog.bundles_ = ParseList<BundleEntry>(document, "bundles", source, ParseBundle);
     catalog.scenes_ = ParseList<ContentSceneEntry>(document, "addressables", source, ParseScene);
-    for (const BundleEntry& bundle : catalog.bundles_) {
-        if (std::ranges::count(catalog.bundles_, bundle.name, &BundleEntry::name) > 1)
-            throw AssetError(source + ": bundle \"" + bundle.name + "\" is listed twice");
-    }
-    for (const ContentSceneEntry& scene : catalog.scenes_) {
-        if (std::ranges::count(catalog.scenes_, scene.key, &ContentSceneEntry::key) > 1)
-            throw AssetError(source + ": key \"" + scene.key + "\" is listed twice");
-        if (catalog.FindBundle(scene.bundle) == nullptr)
-            throw AssetError(source + ": key \"" + scene.key + "\" names the unknown bundle \"" +
-                             scene.bundle + "\"");
-    }
+    catalog.IndexEntries(source);
     return catalog;
 }
 
+void ContentCatalog::IndexEntries(const std::string& source) {
+    for (std::size_t i = 0; i < bundles_.size(); ++i) {
+        if (!bundleByName_.emplace(bundles_[i].name, i).second)
+            throw AssetError(source + ": bundle \"" + bundles_[i].name + "\" is listed twice");
+    }
+    for (std::size_t i = 0; i < scenes_.size(); ++i) {
+        const ContentSceneEntry& scene = scenes_[i];
+        if (!entryByKey_.emplace(scene.key, i).second)
+            throw AssetError(source + ": key \"" + scene.key + "\" is listed twice");
+        if (FindBundle(scene.bundle) == nullptr)
+            throw AssetError(source + ": key \"" + scene.key + "\" names the unknown bundle \"" +
+                             scene.bundle + "\"");
+    }
+}
+
 const ContentSceneEntry* ContentCatalog::FindEntry(std::string_view key, std::string_view type) const {
-    const auto found = std::ranges::find_if(
-        scenes_, [&](const ContentSceneEntry& entry) { return entry.key == key && entry.type == type; });
-    return found != scenes_.end() ? &*found : nullptr;
+    const auto found = entryByKey_.find(std::string(key));
+    if (found == entryByKey_.end() || scenes_[found->second].type != type)
+        return nullptr;
+    return &scenes_[found->second];
 }
 
 const ContentSceneEntry* ContentCatalog::FindScene(std::string_view key) const {
@@ -135,8 +141,8 @@ const ContentSceneEntry* ContentCatalog::FindScene(std::string_view key) const {
 }
 
 const BundleEntry* ContentCatalog::FindBundle(std::string_view name) const {
-    const auto found = std::ranges::find(bundles_, name, &BundleEntry::name);
-    return found != bundles_.end() ? &*found : nullptr;
+    const auto found = bundleByName_.find(std::string(name));
+    return found != bundleByName_.end() ? &bundles_[found->second] : nullptr;
 }
 
 }  // namespace engine

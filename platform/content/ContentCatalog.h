@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/BundleEntry.h"
@@ -44,8 +45,14 @@ public:
     const BundleEntry* FindBundle(std::string_view name) const;
 
 private:
+    // Indexes the entries by key and the bundles by name; throws AssetError for a name listed twice or
+    // an entry of an unknown bundle.
+    void IndexEntries(const std::string& source);
+
     std::vector<BundleEntry> bundles_;
     std::vector<ContentSceneEntry> scenes_;
+    std::unordered_map<std::string, std::size_t> bundleByName_;
+    std::unordered_map<std::string, std::size_t> entryByKey_;
 };
 
 }  // namespace engine

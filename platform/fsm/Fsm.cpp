@@ -39,33 +39,35 @@ private:
 
 }  // namespace
 
-Fsm::Fsm(FsmComponent* owner) : owner_(owner), events_{kFinished} {}
+Fsm::Fsm(FsmComponent* owner) : owner_(owner), events_{kFinished}, eventNames_{kFinished} {}
 
 Fsm::~Fsm() {
     FsmUpdateList::Remove(*this);
 }
 
 void Fsm::AddEvent(std::string_view name) {
-    if (!name.empty() && std::find(events_.begin(), events_.end(), name) == events_.end())
+    if (!name.empty() && eventNames_.emplace(name).second)
         events_.emplace_back(name);
 }
 
 FsmState& Fsm::AddState(std::string name) {
-    return *states_.emplace_back(std::make_unique<FsmState>(*this, std::move(name)));
+    FsmState& added = *states_.emplace_back(std::make_unique<FsmState>(*this, std::move(name)));
+    // A second state of a name stays out of the index: the name finds the first.
+    stateByName_.emplace(added.name(), &added);
+    return added;
 }
 
 FsmState* Fsm::FindState(std::string_view name) const {
-    for (const auto& state : states_) {
-        if (state->name() == name)
-            return state.get();
-    }
-    return nullptr;
+    const auto found = stateByName_.find(name);
+    return found != stateByName_.end() ? found->second : nullptr;
 }
 
 void Fsm::Clear() {
     name_.clear();
     variables_.Clear();
     events_ = {kFinished};
+    eventNames_ = {kFinished};
+    stateByName_.clear();
     states_.clear();
     startState_.clear();
 }

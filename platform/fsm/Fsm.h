@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/object/Ref.h"
@@ -140,7 +142,10 @@ private:
     std::string name_;
     FsmVariables variables_;
     std::vector<std::string> events_;
+    std::unordered_set<std::string> eventNames_;
     std::vector<std::unique_ptr<FsmState>> states_;
+    // The states by name, viewing the names the states hold.
+    std::unordered_map<std::string_view, FsmState*> stateByName_;
     std::string startState_;
 };
 

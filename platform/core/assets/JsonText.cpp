@@ -4,9 +4,9 @@
 
 namespace engine {
 
-int JsonText::NestingDepth(std::string_view text) {
+JsonText::Shape JsonText::Measure(std::string_view text) {
+    Shape shape;
     int depth = 0;
-    int deepest = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -18,17 +18,27 @@ int JsonText::NestingDepth(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
+            shape.depth = std::max(shape.depth, ++depth);
+            ++shape.values;
         } else if (c == ']' || c == '}') {
             --depth;
+        } else if (c == ',') {
+            ++shape.values;
         }
     }
-    return deepest;
+    return shape;
+}
+
+int JsonText::NestingDepth(std::string_view text) {
+    return Measure(text).depth;
 }
 
 JsonText::Result JsonText::TryParse(std::string_view text) {
-    if (NestingDepth(text) > kNestingLimit)
+    const Shape shape = Measure(text);
+    if (shape.depth > kNestingLimit)
         return {std::nullopt, "nested deeper than " + std::to_string(kNestingLimit) + " levels"};
+    if (shape.values > kValueLimit)
+        return {std::nullopt, "more than " + std::to_string(kValueLimit) + " values"};
     try {
         return {nlohmann::json::parse(text), {}};
     } catch (const nlohmann::json::exception& error) {

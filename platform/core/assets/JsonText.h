@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -9,10 +10,13 @@ namespace engine {
 
 // Parses JSON texts that come from outside the program: files, downloads and server replies. A text
 // nested deeper than kNestingLimit is refused like a malformed one, so every parsed value is shallow
-// enough to copy, compare and dump without exhausting the stack.
+// enough to copy, compare and dump without exhausting the stack; so is a text of more than kValueLimit
+// values, so a parsed document costs a bounded multiple of its text (an empty object of two bytes
+// takes some eighty in the document).
 class JsonText {
 public:
     static constexpr int kNestingLimit = 256;
+    static constexpr std::size_t kValueLimit = 8'000'000;
 
     struct Result {
         std::optional<nlohmann::json> value;
@@ -26,6 +30,15 @@ public:
 
     // How deeply arrays and objects nest in `text`, counting only brackets outside strings.
     static int NestingDepth(std::string_view text);
+
+private:
+    struct Shape {
+        int depth = 0;
+        // The values of the text, each empty object or array counted twice: one more than the commas
+        // and the objects and arrays together.
+        std::size_t values = 1;
+    };
+    static Shape Measure(std::string_view text);
 };
 
 class JsonTextError : public std::runtime_error {

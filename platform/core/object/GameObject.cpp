@@ -25,6 +25,12 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 Ref<GameObject> GameObject::Create(std::string name) {
+    GameObject& created = CreateUnlinked(std::move(name));
+    created.transform_->Link(nullptr);
+    return created;
+}
+
+GameObject& GameObject::CreateUnlinked(std::string name) {
     auto created = std::make_shared<GameObject>(std::move(name));
     created->type_ = &TypeRegistry::Of<GameObject>();
     World& world = World::Current();
@@ -33,12 +39,11 @@ Ref<GameObject> GameObject::Create(std::string name) {
     auto transform = std::make_shared<Transform>();
     created->Attach(transform, TypeRegistry::Of<Transform>());
     created->transform_ = std::move(transform);
-    created->transform_->Link(nullptr);
-    return Ref<GameObject>(created.get());
+    return *created;
 }
 
 GameObject& GameObject::CreateDormant(std::string name, bool activeSelf, int sceneHandle) {
-    GameObject& created = *Create(std::move(name));
+    GameObject& created = CreateUnlinked(std::move(name));
     created.activeSelf_ = activeSelf;
     created.activeInHierarchy_ = false;
     created.sceneHandle_ = sceneHandle;
@@ -115,6 +120,8 @@ bool GameObject::ReplaceTransform(std::shared_ptr<Transform> replacement, const 
     replacement->children_ = std::move(replaced.children_);
     for (Transform* child : replacement->children_)
         child->parent_ = replacement.get();
+    // The children's world values are now derived through the replacement.
+    ++Transform::changeCount_;
     std::replace(components_.begin(), components_.end(), std::static_pointer_cast<Component>(kept),
                  std::static_pointer_cast<Component>(replacement));
     transform_ = replacement;
@@ -132,11 +139,25 @@ void GameObject::Detach(Component& component) {
 }
 
 void GameObject::UpdateActiveInHierarchy() {
+    // A list of objects still to update rather than recursion, so any depth of hierarchy is safe.
+    std::vector<Ref<GameObject>> pending{Ref<GameObject>(this)};
+    while (!pending.empty()) {
+        const Ref<GameObject> at = std::move(pending.back());
+        pending.pop_back();
+        if (at == nullptr || !at->UpdateOwnActiveState())
+            continue;
+        const auto& children = at->transform_->children_;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.emplace_back(&(*child)->gameObject());
+    }
+}
+
+bool GameObject::UpdateOwnActiveState() {
     const Transform* parent = transform_ != nullptr ? transform_->parent() : nullptr;
     const bool parentActive = parent == nullptr || parent->gameObject().activeInHierarchy_;
     const bool active = !dying_ && activeSelf_ && parentActive;
     if (active == activeInHierarchy_)
-        return;
+        return false;
     activeInHierarchy_ = active;
     // A message may change the state again; each step checks that the change still holds.
     ForEachCopy(components_, [&](const std::shared_ptr<Component>& component) {
@@ -150,24 +171,45 @@ void GameObject::UpdateActiveInHierarchy() {
             component->Deactivate();
         }
     });
-    if (transform_ == nullptr || activeInHierarchy_ != active)
-        return;
-    ForEachCopy(transform_->children_,
-                [](Transform* child) { child->gameObject().UpdateActiveInHierarchy(); });
+    return transform_ != nullptr && activeInHierarchy_ == active;
 }
 
 void GameObject::EndEngineLife() {
+    // Each child ends before its parent finishes and each subtree in turn, as a recursion would have
+    // them; the walk keeps its frames here rather than on the stack.
+    std::vector<Ending> walk;
+    walk.push_back(BeginEnding());
+    while (!walk.empty()) {
+        Ending& top = walk.back();
+        if (top.next == top.children.size()) {
+            top.object->FinishEnding();
+            walk.pop_back();
+            continue;
+        }
+        const Ref<GameObject> child = top.children[top.next++];
+        if (child != nullptr)
+            walk.push_back(child->BeginEnding());
+    }
+}
+
+GameObject::Ending GameObject::BeginEnding() {
     dying_ = true;
     UpdateActiveInHierarchy();
     ForEachCopy(components_, [](const std::shared_ptr<Component>& component) {
         if (component->alive())
             component->EndEngineLife();
     });
+    Ending ending{std::static_pointer_cast<GameObject>(shared_from_this()), {}};
     if (transform_ != nullptr) {
-        ForEachCopy(transform_->children_,
-                    [](Transform* child) { Object::DestroyImmediate(&child->gameObject()); });
-        transform_->Unlink();
+        for (Transform* child : transform_->children_)
+            ending.children.emplace_back(&child->gameObject());
     }
+    return ending;
+}
+
+void GameObject::FinishEnding() {
+    if (transform_ != nullptr)
+        transform_->Unlink();
     components_.clear();
     // The transform's storage holds this object's; letting go of it here keeps the two from holding
     // each other after both lives ended.

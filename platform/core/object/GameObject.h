@@ -74,18 +74,33 @@ private:
     friend class Transform;
     friend class SceneFileReader;
 
-    // A root game object that sends no messages until Wake: a load creates and wires all its objects
-    // before any of them awakes.
+    // A game object with its transform, in no list of the hierarchy yet.
+    static GameObject& CreateUnlinked(std::string name);
+    // A game object that sends no messages until Wake: a load creates and wires all its objects before
+    // any of them awakes. It joins the hierarchy when the load links it (Transform::LinkLoaded).
     static GameObject& CreateDormant(std::string name, bool activeSelf, int sceneHandle);
     void Wake() { UpdateActiveInHierarchy(); }
     bool Attach(std::shared_ptr<Component> component, const TypeInfo& type);
     bool ReplaceTransform(std::shared_ptr<Transform> replacement, const TypeInfo& type);
     void Detach(Component& component);
     void SetSceneHandle(int handle) { sceneHandle_ = handle; }
+    // An object whose engine life is ending, holding its storage, and its children to end first.
+    struct Ending {
+        std::shared_ptr<GameObject> object;
+        std::vector<Ref<GameObject>> children;
+        std::size_t next = 0;
+    };
+
     // Recomputes activeInHierarchy from the own flag and the parent, sending the messages of the
     // change to the components and the children.
     void UpdateActiveInHierarchy();
+    // The same for this object alone; true when its children must follow the change.
+    bool UpdateOwnActiveState();
     void EndEngineLife() override;
+    // Deactivates the object and ends its components' lives; FinishEnding, once the children are gone,
+    // takes it out of the hierarchy and the world.
+    Ending BeginEnding();
+    void FinishEnding();
 
     // Calls visit(gameObject) over this object and its descendants (depth first) or its ancestors,
     // until visit returns true.

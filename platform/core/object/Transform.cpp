@@ -23,7 +23,10 @@ std::vector<Transform*>& Transform::siblings() {
 
 void Transform::Unlink() {
     auto& list = siblings();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    // From the back: children are mostly detached last first, and a list holds each transform once.
+    const auto found = std::find(list.rbegin(), list.rend(), this);
+    if (found != list.rend())
+        list.erase(std::next(found).base());
     parent_ = nullptr;
     ++changeCount_;
     ++hierarchyChangeCount_;
@@ -36,17 +39,24 @@ void Transform::Link(Transform* parent) {
     ++hierarchyChangeCount_;
 }
 
+void Transform::LinkLoaded(Transform* parent) {
+    Link(parent);
+    if (parent != nullptr)
+        ParentChanged(false);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || !alive())
         return;
-    if (parent != nullptr && parent->IsChildOf(*this)) {
+    if (parent != nullptr && HasInSubtree(*parent)) {
         Debug::LogError("A transform cannot become a child of itself or of its own descendants.", this);
         return;
     }
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
-    const int scene = gameObject().sceneHandle();
+    // Read only when kept: world values cost a walk up a chain whose poses are stale.
+    const Vector3 worldPosition = worldPositionStays ? position() : Vector3::zero();
+    const WorldPose kept = worldPositionStays ? worldPose() : WorldPose{};
+    // A transform that becomes a root keeps the scene it is in (a walk up to its root).
+    const int scene = parent == nullptr ? gameObject().sceneHandle() : 0;
     Transform* formerParent = parent_;
     Unlink();
     Link(parent);
@@ -54,10 +64,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         gameObject().SetSceneHandle(scene);
     if (worldPositionStays) {
         SetPosition(worldPosition);
-        SetRotation(worldRotation);
+        SetRotation(kept.rotation);
         const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
-        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                       SafeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({SafeDivide(kept.lossyScale.x, parentScale.x),
+                       SafeDivide(kept.lossyScale.y, parentScale.y),
+                       SafeDivide(kept.lossyScale.z, parentScale.z)});
     }
     ParentChanged(worldPositionStays);
     gameObject().UpdateActiveInHierarchy();
@@ -96,9 +107,23 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
-    for (const Transform* at = this; at != nullptr; at = at->parent_) {
+    return other.HasInSubtree(*this);
+}
+
+bool Transform::HasInSubtree(const Transform& other) const {
+    if (children_.empty())
+        return &other == this;
+    const Transform* up = &other;
+    std::vector<const Transform*> down{this};
+    while (up != nullptr && !down.empty()) {
+        if (up == this)
+            return true;
+        up = up->parent_;
+        const Transform* at = down.back();
+        down.pop_back();
         if (at == &other)
             return true;
+        down.insert(down.end(), at->children_.begin(), at->children_.end());
     }
     return false;
 }
@@ -136,13 +161,40 @@ Vector3 Transform::position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+const Transform::WorldPose& Transform::worldPose() const {
+    if (worldStamp_ != changeCount_)
+        ComposeWorldPose();
+    return world_;
+}
+
+void Transform::ComposeWorldPose() const {
+    // The stale part of the chain, this transform first; composed from the top down.
+    static std::vector<const Transform*> stale;
+    stale.clear();
+    for (const Transform* at = this; at != nullptr && at->worldStamp_ != changeCount_; at = at->parent_)
+        stale.push_back(at);
+    for (auto at = stale.rbegin(); at != stale.rend(); ++at) {
+        const Transform& transform = **at;
+        const Matrix4x4 local =
+            Matrix4x4::TRS(transform.localPosition_, transform.localRotation_, transform.localScale_);
+        if (const Transform* parent = transform.parent_) {
+            transform.world_ = {parent->world_.matrix * local,
+                                parent->world_.rotation * transform.localRotation_,
+                                Vector3::Scale(parent->world_.lossyScale, transform.localScale_)};
+        } else {
+            transform.world_ = {local, transform.localRotation_, transform.localScale_};
+        }
+        transform.worldStamp_ = changeCount_;
+    }
+}
+
 void Transform::SetPosition(const Vector3& position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
     ++changeCount_;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    return worldPose().rotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -150,7 +202,7 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    return worldPose().lossyScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -164,11 +216,6 @@ void Transform::SetRight(const Vector3& direction) {
 
 void Transform::SetUp(const Vector3& direction) {
     SetRotation(Quaternion::FromToRotation(Vector3::up(), direction));
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

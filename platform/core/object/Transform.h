@@ -13,8 +13,10 @@
 namespace engine {
 
 // Position, rotation and scale of a game object, relative to its parent, and its place in the
-// hierarchy (ordered children). World values are derived from the parent chain on demand. A derived
-// transform (the UI's rectangle transform) replaces the plain one when it is added to a game object.
+// hierarchy (ordered children). World values are derived from the parent chain on demand and kept until
+// any transform changes, so reading them for every object of a deep chain costs one pass down it. No
+// operation recurses along the hierarchy, so chains of any depth are safe. A derived transform (the UI's
+// rectangle transform) replaces the plain one when it is added to a game object.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -76,7 +78,7 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     void SetUp(const Vector3& direction);
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return worldPose().matrix; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
     // Conversions between local and world space
@@ -111,18 +113,37 @@ protected:
 
 private:
     friend class GameObject;
+    friend class SceneFileReader;
+
+    // The world values, derived together from the parent's.
+    struct WorldPose {
+        Matrix4x4 matrix;
+        Quaternion rotation;
+        Vector3 lossyScale;
+    };
 
     std::vector<Transform*>& siblings();
     void Unlink();
     void Link(Transform* parent);
+    // Places a loaded transform, which is in no list yet, under `parent` (or among the roots).
+    void LinkLoaded(Transform* parent);
+    // Whether `other` is this transform or below it: walks up from `other` and through this subtree
+    // in step, so the cost is that of the shorter of the two walks.
+    bool HasInSubtree(const Transform& other) const;
     void Turn(const Quaternion& turn, Space relativeTo);
+    const WorldPose& worldPose() const;
+    void ComposeWorldPose() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // The world values as of the change count worldStamp_; stale once any transform changed.
+    mutable WorldPose world_;
+    mutable std::uint64_t worldStamp_ = kNoStamp;
 
+    static constexpr std::uint64_t kNoStamp = ~std::uint64_t{0};
     static inline std::uint64_t changeCount_ = 0;
     static inline std::uint64_t hierarchyChangeCount_ = 0;
 };

@@ -24,12 +24,21 @@ void World::Adopt(std::shared_ptr<Object> object) {
 }
 
 std::vector<GameObject*> World::GameObjects() const {
+    // Down from the roots, whose scene is known, rather than up from each object to its root.
     std::vector<GameObject*> found;
-    for (const auto& [id, object] : objects_) {
-        auto* gameObject = dynamic_cast<GameObject*>(object.get());
-        if (gameObject != nullptr && gameObject->sceneHandle() != kPrefabScene)
-            found.push_back(gameObject);
+    std::vector<const Transform*> pending;
+    for (const Transform* root : roots_) {
+        if (root->gameObject().sceneHandle() != kPrefabScene)
+            pending.push_back(root);
+        while (!pending.empty()) {
+            const Transform* at = pending.back();
+            pending.pop_back();
+            found.push_back(&at->gameObject());
+            for (int i = 0; i < at->childCount(); ++i)
+                pending.push_back(&at->GetChild(i));
+        }
     }
+    std::ranges::sort(found, {}, &GameObject::GetInstanceID);
     return found;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/object/Ref.h"
+#include "platform/core/scene/PrefabLoadChain.h"
 
 namespace engine {
 
@@ -54,7 +55,8 @@ public:
     Object* ResolveReference(const nlohmann::json& reference);
 
     // The asset at {"path": ...} or {"key": ...}; nullptr for JSON null, and nullptr with an error
-    // logged when the address is malformed or the asset cannot be loaded.
+    // logged when the address is malformed or the asset cannot be loaded. A PrefabNestingError inside a
+    // prefab's load goes on to fail that prefab too.
     template <class T>
     std::shared_ptr<T> LoadAsset(const nlohmann::json& address) {
         return Load<std::shared_ptr<T>>(address,
@@ -81,6 +83,8 @@ private:
         try {
             return load(*parsed);
         } catch (const AssetError& error) {
+            if (dynamic_cast<const PrefabNestingError*>(&error) != nullptr && PrefabLoadChain::loading())
+                throw;
             Error(std::string("missing asset: ") + error.what());
             return nullptr;
         }

@@ -1,14 +1,17 @@
 #include "platform/core/scene/PrefabObjects.h"
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/TextAsset.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/World.h"
 #include "platform/core/scene/Prefab.h"
+#include "platform/core/scene/PrefabLoadChain.h"
 #include "platform/core/scene/SceneFileReader.h"
 
 namespace engine {
 
 Ref<GameObject> PrefabObjects::Load(const AssetAddress& address) {
+    const PrefabLoadChain::Scope loading(TextAsset::RequirePath(address));
     const std::shared_ptr<Prefab> prefab = Prefab::Load(address);
     return FromDocument(prefab->document(), prefab->source());
 }

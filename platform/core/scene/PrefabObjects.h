@@ -18,7 +18,8 @@ class GameObject;
 class PrefabObjects {
 public:
     // The first root of the prefab, dormant (other roots stay dormant beside it); throws AssetError when
-    // the file is missing, outside the content folder, not JSON or holds no game object.
+    // the file is missing, outside the content folder, not JSON or holds no game object, and
+    // PrefabNestingError when its prefab fields lead back to it or too deep (see PrefabLoadChain).
     static Ref<GameObject> Load(const AssetAddress& address);
     // The same from a document already read (a prefab of a content bundle); `source` names it in
     // messages. Throws AssetError when the document holds no game object.

@@ -25,23 +25,44 @@ std::vector<GameObject*> SceneFileReader::Load(const nlohmann::json& document, c
         return {};
     }
     loader.CheckMembers(document, {"objects"});
-    const auto& entries = document["objects"];
+    if (document["objects"].size() > kObjectLimit) {
+        loader.reader_.Error("more than " + std::to_string(kObjectLimit) +
+                             " objects; nothing of it is loaded");
+        return {};
+    }
+    // A load that fails on the way leaves nothing of itself behind.
+    try {
+        return loader.Build(document["objects"]);
+    } catch (...) {
+        loader.DestroyCreated();
+        throw;
+    }
+}
+
+std::vector<GameObject*> SceneFileReader::Build(const nlohmann::json& entries) {
     for (std::size_t i = 0; i < entries.size(); ++i)
-        loader.CreateObject(entries[i], i);
-    for (std::size_t i = 0; i < loader.objects_.size(); ++i)
-        loader.AddComponents(i);
-    for (auto& pending : loader.objects_)
-        loader.LinkParent(pending);
-    for (const auto& pending : loader.objects_)
-        loader.ReadTransform(pending);
-    for (const auto& pending : loader.components_)
-        loader.ReadComponentFields(pending);
+        CreateObject(entries[i], i);
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        AddComponents(i);
+    for (auto& pending : objects_)
+        LinkParent(pending);
+    for (const auto& pending : objects_)
+        ReadTransform(pending);
+    for (const auto& pending : components_)
+        ReadComponentFields(pending);
     // Every behaviour hears that its fields were set before anything wakes.
-    for (const auto& pending : loader.components_) {
+    for (const auto& pending : components_) {
         if (auto* receiver = dynamic_cast<HierarchyMessages*>(pending.component))
             RunGuarded(pending.component, [receiver] { receiver->OnValidate(); });
     }
-    return loader.WakeRoots();
+    return WakeRoots();
+}
+
+void SceneFileReader::DestroyCreated() {
+    for (const PendingObject& pending : objects_) {
+        if (pending.gameObject->alive())
+            Object::DestroyImmediate(pending.gameObject);
+    }
 }
 
 std::vector<GameObject*> SceneFileReader::LoadText(std::string_view text, const std::string& source) {
@@ -151,22 +172,29 @@ void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t obje
 }
 
 void SceneFileReader::LinkParent(PendingObject& pending) {
+    Transform* parent = ReadParent(pending);
+    pending.gameObject->transform().LinkLoaded(parent);
+    pending.isRoot = parent == nullptr;
+}
+
+Transform* SceneFileReader::ReadParent(const PendingObject& pending) {
     const auto& entry = *pending.entry;
     if (!entry.contains("parent") || entry["parent"].is_null())
-        return;
+        return nullptr;
     reader_.SetSubject(pending.subject);
+    Transform* parent = nullptr;
     reader_.Within("parent", [&] {
-        Object* parent = reader_.ResolveReference({{"object", entry["parent"]}});
-        auto* parentObject = dynamic_cast<GameObject*>(parent);
+        auto* parentObject =
+            dynamic_cast<GameObject*>(reader_.ResolveReference({{"object", entry["parent"]}}));
         if (parentObject == nullptr)
             return;
         if (parentObject->transform().IsChildOf(pending.gameObject->transform())) {
             reader_.Error("the parent is the object itself or one of its children; the object stays a root");
             return;
         }
-        pending.gameObject->transform().SetParent(&parentObject->transform(), false);
-        pending.isRoot = false;
+        parent = &parentObject->transform();
     });
+    return parent;
 }
 
 void SceneFileReader::ReadTransform(const PendingObject& pending) {

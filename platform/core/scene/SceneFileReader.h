@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,9 +33,13 @@ class Transform;
 // Everything but "objects" is optional. Ids are the document's own, for parents and references. All
 // objects of a load are created, parented and given their field values before the first Awake; then
 // they awake root by root, each root's hierarchy depth first. Bad data is logged naming the file, the
-// object, the component and the field, and costs only what it spoils.
+// object, the component and the field, and costs only what it spoils. A document of more than
+// kObjectLimit objects is refused whole, so the largest document accepted loads in moments and in
+// memory that is a bounded multiple of its text.
 class SceneFileReader {
 public:
+    static constexpr std::size_t kObjectLimit = 200'000;
+
     struct Target {
         int sceneHandle = 0;
         // The parent of the loaded roots; they keep their local values under it.
@@ -51,7 +56,8 @@ public:
     };
 
     // Returns the root game objects created, in document order; none (with an error logged) when the
-    // document is not an object with an "objects" list.
+    // document is not an object with an "objects" list or has too many objects. An exception from a
+    // field (a prefab that cannot end its load) destroys what the load created and goes on.
     static std::vector<GameObject*> Load(const nlohmann::json& document, const std::string& source,
                                          const Target& target);
     // Parses and loads JSON text into the active scene (tests and tools).
@@ -74,10 +80,15 @@ private:
 
     SceneFileReader(const std::string& source, const Target& target);
 
+    std::vector<GameObject*> Build(const nlohmann::json& entries);
+    void DestroyCreated();
+
     void CreateObject(const nlohmann::json& entry, std::size_t index);
     void AddComponents(std::size_t object);
     void AddComponent(const nlohmann::json& entry, std::size_t object);
+    // Puts the object into the hierarchy: under its parent, or among the roots.
     void LinkParent(PendingObject& pending);
+    Transform* ReadParent(const PendingObject& pending);
     void ReadTransform(const PendingObject& pending);
     void ReadComponentFields(const PendingComponent& pending);
     std::vector<GameObject*> WakeRoots();

@@ -8,12 +8,10 @@
 namespace engine {
 namespace {
 
-// Each object and its descendants, parents before children.
+// Each object and its descendants, parents before children, without recursion.
 void CollectHierarchy(const GameObject& root, std::vector<const GameObject*>& into) {
-    into.push_back(&root);
-    const Transform& transform = root.transform();
-    for (int i = 0; i < transform.childCount(); ++i)
-        CollectHierarchy(transform.GetChild(i).gameObject(), into);
+    for (const auto& transform : root.GetComponentsInChildren<Transform>(true))
+        into.push_back(&transform->gameObject());
 }
 
 nlohmann::json WriteTransform(const Transform& transform, FieldWriter& writer) {

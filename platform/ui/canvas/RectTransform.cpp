@@ -26,12 +26,24 @@ Vector2 LerpPerAxis(const Vector2& a, const Vector2& b, const Vector2& t) {
 
 using RectSizes = std::vector<std::pair<Ref<RectTransform>, Vector2>>;
 
-void CollectRectSizes(RectTransform& top, RectSizes& sizes) {
-    sizes.emplace_back(top, top.rect().size());
-    for (int i = 0; i < top.childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&top.GetChild(i)))
-            CollectRectSizes(*child, sizes);
+// Calls visit on `top` and the rectangle transforms below it, parents first, without recursion so a
+// hierarchy of any depth is safe.
+template <class F>
+void VisitRectSubtree(RectTransform& top, F&& visit) {
+    std::vector<RectTransform*> pending{&top};
+    while (!pending.empty()) {
+        RectTransform& at = *pending.back();
+        pending.pop_back();
+        visit(at);
+        for (int i = at.childCount() - 1; i >= 0; --i) {
+            if (auto* child = dynamic_cast<RectTransform*>(&at.GetChild(i)))
+                pending.push_back(child);
+        }
     }
+}
+
+void CollectRectSizes(RectTransform& top, RectSizes& sizes) {
+    VisitRectSubtree(top, [&sizes](RectTransform& at) { sizes.emplace_back(at, at.rect().size()); });
 }
 
 // Tells the objects whose rectangle no longer has the size it had.
@@ -116,8 +128,19 @@ void RectTransform::SetOffsetMax(const Vector2& offset) {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = sizeDelta_ + (anchorMax_ - anchorMin_) * parentRect().size();
+    const Vector2 size = Size();
     return Rect(-(pivot_ * size), size);
+}
+
+Vector2 RectTransform::Size() const {
+    // Each size depends on the parent's: composed down from the top rectangle, without recursion.
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* at = this; at != nullptr; at = dynamic_cast<const RectTransform*>(at->parent()))
+        chain.push_back(at);
+    Vector2 size = Vector2::zero();
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at)
+        size = (*at)->sizeDelta_ + ((*at)->anchorMax_ - (*at)->anchorMin_) * size;
+    return size;
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -169,20 +192,14 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::SyncSubtree() {
-    anchoredPosition_ = anchoredPosition();
-    placed_ = localXY();
-    for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i)))
-            child->SyncSubtree();
-    }
+    VisitRectSubtree(*this, [](RectTransform& at) {
+        at.anchoredPosition_ = at.anchoredPosition();
+        at.placed_ = at.localXY();
+    });
 }
 
 void RectTransform::PlaceSubtree() {
-    PlaceAt(anchoredPosition());
-    for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i)))
-            child->PlaceSubtree();
-    }
+    VisitRectSubtree(*this, [](RectTransform& at) { at.PlaceAt(at.anchoredPosition()); });
 }
 
 void RectTransform::PlaceAt(const Vector2& anchoredPosition) {

@@ -65,6 +65,7 @@ protected:
 private:
     Vector2 localXY() const { return {localPosition().x, localPosition().y}; }
     Rect parentRect() const;
+    Vector2 Size() const;
     Vector2 AnchorReference() const;
     // Takes moves made through the Transform API into anchoredPosition, here and below.
     void SyncSubtree();

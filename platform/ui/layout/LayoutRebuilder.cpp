@@ -40,28 +40,54 @@ RectTransform* ChildRect(const RectTransform& rect, int index) {
     return dynamic_cast<RectTransform*>(&rect.GetChild(index));
 }
 
-// A subtree without elements or controllers at its top is laid out by roots of its own.
-void CalculateInputs(const RectTransform& rect, void (ILayoutElement::*step)()) {
-    const std::vector<ILayoutElement*> elements = RunningParts<ILayoutElement>(rect);
-    if (elements.empty() && !HasRunningController(&rect))
-        return;
-    for (int i = 0; i < rect.childCount(); ++i) {
+// Pushes the rectangle children of `rect`, the first on top.
+template <class Pending, class Make>
+void PushChildRects(const RectTransform& rect, std::vector<Pending>& pending, Make make) {
+    for (int i = rect.childCount() - 1; i >= 0; --i) {
         if (RectTransform* child = ChildRect(rect, i))
-            CalculateInputs(*child, step);
+            pending.push_back(make(*child));
     }
-    for (ILayoutElement* element : elements)
-        (element->*step)();
 }
 
-void ControlLayout(const RectTransform& rect, void (ILayoutController::*step)()) {
-    const std::vector<ILayoutController*> controllers = RunningParts<ILayoutController>(rect);
-    if (controllers.empty())
-        return;
-    for (ILayoutController* controller : controllers)
-        (controller->*step)();
-    for (int i = 0; i < rect.childCount(); ++i) {
-        if (RectTransform* child = ChildRect(rect, i))
-            ControlLayout(*child, step);
+// Children before their parent. A subtree without elements or controllers at its top is laid out by
+// roots of its own. The walk keeps its frames in a list, so a hierarchy of any depth is safe.
+void CalculateInputs(const RectTransform& root, void (ILayoutElement::*step)()) {
+    struct Pending {
+        const RectTransform* rect;
+        std::vector<ILayoutElement*> elements;
+        bool childrenPushed = false;
+    };
+    std::vector<Pending> pending{{&root}};
+    while (!pending.empty()) {
+        if (pending.back().childrenPushed) {
+            for (ILayoutElement* element : pending.back().elements)
+                (element->*step)();
+            pending.pop_back();
+            continue;
+        }
+        const RectTransform& rect = *pending.back().rect;
+        std::vector<ILayoutElement*> elements = RunningParts<ILayoutElement>(rect);
+        if (elements.empty() && !HasRunningController(&rect)) {
+            pending.pop_back();
+            continue;
+        }
+        pending.back().elements = std::move(elements);
+        pending.back().childrenPushed = true;
+        PushChildRects(rect, pending, [](const RectTransform& child) { return Pending{&child}; });
+    }
+}
+
+// Parents before their children; a subtree without controllers at its top is left alone.
+void ControlLayout(const RectTransform& root, void (ILayoutController::*step)()) {
+    std::vector<const RectTransform*> pending{&root};
+    while (!pending.empty()) {
+        const RectTransform& rect = *pending.back();
+        pending.pop_back();
+        const std::vector<ILayoutController*> controllers = RunningParts<ILayoutController>(rect);
+        for (ILayoutController* controller : controllers)
+            (controller->*step)();
+        if (!controllers.empty())
+            PushChildRects(rect, pending, [](const RectTransform& child) { return &child; });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorLayerPlayer.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/core/object/GameObject.h"
@@ -272,6 +273,34 @@ TEST_F(AnimatorTest, LoopEventsFireOncePerPass) {
     world_.Step(6);
     EXPECT_EQ(recorder_->calls.size(), 1u) << "across the wrap to the next pass";
 }
+
+// Loops far shorter than a frame: a clip of 1e-10 seconds, or one played 6e10 times as fast.
+constexpr const char* kFastLoops = R"({
+  "layers": [ {
+    "name": "Base Layer",
+    "states": [
+      { "name": "Flicker", "length": 1e-10, "loop": true, "events": [ { "time": 0.5, "function": "Step" } ] },
+      { "name": "Rush", "length": 1.0, "speed": 6e10, "loop": true, "events": [ { "time": 0.5, "function": "Step" } ] }
+    ] } ]
+})";
+
+class AnimatorFastLoopTest : public AnimatorTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AnimatorFastLoopTest, FiresTheEventsOfItsLastPassesOnlyInEachFrame) {
+    animator_->SetRuntimeAnimatorController(AnimatorController::Parse(kFastLoops, "fast.json"));
+    animator_->Play(GetParam());
+
+    for (int frame = 0; frame < 3; ++frame) {
+        recorder_->calls.clear();
+        world_.Step();
+        EXPECT_GE(recorder_->calls.size(), 1u) << "frame " << frame;
+        EXPECT_LE(recorder_->calls.size(), static_cast<std::size_t>(AnimatorLayerPlayer::kMaxEventPasses))
+            << "frame " << frame;
+    }
+    EXPECT_GT(Time(), 1e9f) << "the playback itself keeps its pace";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, AnimatorFastLoopTest, testing::Values("Flicker", "Rush"));
 
 TEST_F(AnimatorTest, EventsOfClipsThatDoNotLoopFireOnce) {
     animator_->Play("Land");

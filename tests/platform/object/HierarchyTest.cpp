@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Transform.h"
@@ -17,10 +19,10 @@ namespace {
 class HierarchyMarker : public MonoBehaviour {};
 class Other : public MonoBehaviour {};
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 class HierarchyTest : public testing::Test {
@@ -163,6 +165,49 @@ TEST_F(HierarchyTest, MovingUnderAnInactiveParentDeactivatesInHierarchy) {
     EXPECT_FALSE(item->activeInHierarchy());
     item->transform().SetParent(nullptr);
     EXPECT_TRUE(item->activeInHierarchy());
+}
+
+// What walks the hierarchy (world values, activation, lookups, copies and destroys) does so without
+// recursion, and world values follow every change of an ancestor.
+TEST_F(HierarchyTest, AChainTenThousandDeepIsWalkedWithoutExhaustingTheStack) {
+    constexpr int kDepth = 10'000;
+    auto root = Make("Root");
+    Ref<GameObject> deepest = root;
+    for (int i = 1; i < kDepth; ++i) {
+        deepest = Make("Link" + std::to_string(i), deepest);
+        deepest->transform().SetLocalPosition({1, 0, 0});
+    }
+    deepest->AddComponent<HierarchyMarker>();
+    Transform& tip = deepest->transform();
+
+    // Ten thousand float steps: the tolerance is that of their sum.
+    constexpr float kTolerance = 0.05f;
+    ExpectNear(tip.position(), {kDepth - 1, 0, 0}, kTolerance);
+    root->transform().SetPosition({0, 5, 0});
+    root->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(tip.position(), {0, 5, -(kDepth - 1)}, kTolerance);
+    ExpectNear(tip.forward(), {1, 0, 0});
+    EXPECT_TRUE(tip.IsChildOf(root->transform()));
+    EXPECT_FALSE(root->transform().IsChildOf(tip));
+    root->transform().SetParent(&tip);
+    EXPECT_TRUE(root->transform().IsRoot());
+
+    root->SetActive(false);
+    EXPECT_FALSE(deepest->activeInHierarchy());
+    root->SetActive(true);
+    EXPECT_TRUE(deepest->activeInHierarchy());
+    EXPECT_TRUE(GameObject::Find("Link9999") == deepest.get());
+    EXPECT_EQ(root->GetComponentInChildren<HierarchyMarker>(), deepest->GetComponent<HierarchyMarker>());
+    engine::Object::DestroyImmediate(deepest->GetComponent<HierarchyMarker>().get());
+
+    const Ref<GameObject> copy = engine::Object::Instantiate(*root);
+    ASSERT_NE(copy, nullptr);
+    const auto copied = copy->GetComponentsInChildren<Transform>();
+    ASSERT_EQ(copied.size(), static_cast<std::size_t>(kDepth));
+    EXPECT_EQ(copied.back()->name(), "Link9999");
+    engine::Object::DestroyImmediate(root.get());
+    EXPECT_EQ(deepest, nullptr);
+    EXPECT_TRUE(world_.log().Count(engine::LogLevel::Error) == 1) << "only the refused reparenting";
 }
 
 }  // namespace

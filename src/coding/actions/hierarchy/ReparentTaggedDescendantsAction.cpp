@@ -24,13 +24,20 @@ constexpr std::string_view kNothingMovedPrefix = "ReparentTaggedDescendantsActio
 constexpr std::string_view kNothingMovedInfix = " below ";
 constexpr std::string_view kMemberSeparator = ".";
 
-void Collect(const engine::Transform& at, bool includeInactive, std::vector<engine::GameObject*>& found) {
-    for (int i = 0; i < at.childCount(); ++i) {
-        engine::GameObject& child = at.GetChild(i).gameObject();
-        if ((!includeInactive && !child.activeInHierarchy()) || child.name() == kSkippedChildName)
-            continue;
-        found.push_back(&child);
-        Collect(child.transform(), includeInactive, found);
+// The descendants of `top` in depth-first order, skipping frames and (unless asked) inactive objects
+// with everything below them; a list of transforms still to visit keeps any depth off the stack.
+void Collect(const engine::Transform& top, bool includeInactive, std::vector<engine::GameObject*>& found) {
+    std::vector<const engine::Transform*> pending{&top};
+    while (!pending.empty()) {
+        const engine::Transform& at = *pending.back();
+        pending.pop_back();
+        if (&at != &top)
+            found.push_back(&at.gameObject());
+        for (int i = at.childCount() - 1; i >= 0; --i) {
+            engine::GameObject& child = at.GetChild(i).gameObject();
+            if ((includeInactive || child.activeInHierarchy()) && child.name() != kSkippedChildName)
+                pending.push_back(&child.transform());
+        }
     }
 }
 

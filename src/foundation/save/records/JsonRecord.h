@@ -13,6 +13,7 @@
 
 #include "platform/core/assets/JsonText.h"
 #include "src/foundation/save/records/LooseBoolConverter.h"
+#include "src/foundation/save/records/OrderedJsonReader.h"
 
 // Records serialise their members in declaration order. Each record lists its members once, in a static
 // `Members(record, visit)` template, and the generic to_json/from_json below walk that list.
@@ -220,7 +221,7 @@ T ParseJson(std::string_view text) {
         throw std::invalid_argument("the JSON text is nested deeper than " +
                                     std::to_string(engine::JsonText::kNestingLimit) + " levels");
     }
-    return Json::parse(text).template get<T>();
+    return OrderedJsonReader::Parse(text).template get<T>();
 }
 
 }  // namespace brenloch

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "src/foundation/backend/EmptyPayload.h"
 #include "src/foundation/backend/UploadEnvelope.h"
 #include "src/foundation/save/records/CheckpointRecord.h"
@@ -64,6 +68,61 @@ TEST(JsonRecordTest, IndentedTextIsUsedForRequestBodies) {
     const UploadEnvelope<int> envelope{"ticket", 5};
     EXPECT_EQ(ToIndentedJsonText(envelope), "{\n  \"ticket\": \"ticket\",\n  \"item\": 5\n}");
 }
+
+TEST(JsonRecordTest, AMemberNamedTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    const auto record = ParseJson<ProfileRecord>(R"({"second":{"b":1,"a":2,"b":3},"third":[{"x":1,"x":2}]})");
+    EXPECT_EQ(record.secondValue.dump(), R"({"b":3,"a":2})");
+    EXPECT_EQ(record.thirdValue.dump(), R"([{"x":2}])");
+}
+
+// One object of `members` members m0, m1, ..., each holding its number, inside `before` and `after`.
+std::string ManyMembers(std::size_t members, const std::string& before, const std::string& after) {
+    std::string text = before + "{";
+    for (std::size_t i = 0; i < members; ++i)
+        text += (i > 0 ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}" + after;
+}
+
+struct LargeReply {
+    const char* name;
+    // What the reply is and how large its text is.
+    const char* size;
+    std::function<std::string()> text;
+};
+
+void PrintTo(const LargeReply& reply, std::ostream* out) {
+    *out << reply.size;
+}
+
+class LargeReplyTest : public testing::TestWithParam<LargeReply> {};
+
+// Read in time linear in the text; the members keep their order.
+TEST_P(LargeReplyTest, IsReadWholeWithItsMembersInOrder) {
+    const LargeReply& c = GetParam();
+    const auto profile = ParseJson<ProfileRecord>(c.text());
+    const Json& second = profile.secondValue;
+    const Json& members = second.contains("data") ? second.at("data") : second;
+    ASSERT_FALSE(members.empty()) << c.size;
+    std::size_t inPlace = 0;
+    for (const auto& [key, value] : members.items()) {
+        if (value.get<std::size_t>() == inPlace && key == "m" + std::to_string(inPlace))
+            ++inPlace;
+    }
+    EXPECT_EQ(inPlace, members.size()) << c.size;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargeReplyTest,
+    testing::Values(LargeReply{"OneObjectOf300000Members",
+                               "a reply that is one object of 300,000 members (4.9 MB)",
+                               [] { return ManyMembers(300'000, R"({"second":)", "}"); }},
+                    LargeReply{"ANestedObjectOf150000Members",
+                               "a profile holding an object of 150,000 members (2.3 MB)",
+                               [] {
+                                   return ManyMembers(150'000, R"({"sessionToken":"t","second":{"data":)",
+                                                      R"(},"third":1})");
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brenloch
