@@ -59,6 +59,13 @@ std::size_t Utf8::Length(std::string_view text) {
     return length;
 }
 
+std::size_t Utf8::Offset(std::string_view text, std::size_t position) {
+    std::size_t at = 0;
+    for (; at < text.size() && position > 0; --position)
+        at += Next(text, at).second;
+    return at;
+}
+
 std::pair<char32_t, std::size_t> Utf8::Next(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     std::size_t size = 0;

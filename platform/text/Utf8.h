@@ -14,6 +14,8 @@ public:
     static std::string Encode(std::u32string_view codePoints);
     static void Append(std::string& out, char32_t codePoint);
     static std::size_t Length(std::string_view text);
+    // The byte where the code point at `position` starts; the text's size for a position at or past its end.
+    static std::size_t Offset(std::string_view text, std::size_t position);
 
 private:
     // The code point at `at` and the number of bytes it takes.

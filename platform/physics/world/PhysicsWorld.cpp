@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/StageHook.h"
@@ -14,6 +16,7 @@
 #include "platform/physics/colliders/ColliderState.h"
 #include "platform/physics/joints/ConfigurableJoint.h"
 #include "platform/physics/queries/RaycastHit.h"
+#include "platform/physics/world/BodyHierarchy.h"
 #include "platform/physics/world/BulletConversions.h"
 #include "platform/physics/world/CollisionGroups.h"
 #include "platform/physics/world/PhysicsProxy.h"
@@ -44,21 +47,13 @@ void InsertByCreation(std::vector<T*>& list, T& item) {
     list.insert(at, &item);
 }
 
-// The nearest body on the collider's object or above it.
-Rigidbody* FindBody(const Collider& collider) {
-    for (Transform* at = &collider.transform(); at != nullptr; at = at->parent()) {
-        Rigidbody* body = at->gameObject().GetComponent<Rigidbody>().get();
-        if (body != nullptr && PhysicsWorld::BulletBodyOf(*body) != nullptr)
-            return body;
-    }
-    return nullptr;
-}
-
-int Depth(const Transform& transform) {
-    int depth = 0;
-    for (const Transform* at = transform.parent(); at != nullptr; at = at->parent())
-        ++depth;
-    return depth;
+template <class T>
+void EraseByCreation(std::vector<T*>& list, T& item) {
+    const auto at = std::lower_bound(list.begin(), list.end(), &item, [](const T* a, const T* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    if (at != list.end() && *at == &item)
+        list.erase(at);
 }
 
 bool Near(const btTransform& a, const btTransform& b) {
@@ -176,7 +171,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     state.solids.clear();
     state.body.reset();
     state.ownShape.reset();
-    std::erase(bodies_, &body);
+    EraseByCreation(bodies_, body);
     std::erase(writeOrder_, &body);
     structureDirty_ = true;
 }
@@ -198,7 +193,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     TakeColliderOut(collider);
     collider.state_->shape.reset();
     collider.state_->body = nullptr;
-    std::erase(colliders_, &collider);
+    EraseByCreation(colliders_, collider);
     structureDirty_ = true;
 }
 
@@ -230,8 +225,10 @@ void PhysicsWorld::RemoveConstraint(btTypedConstraint& constraint) {
 // Takes a body out of the Bullet world until its shape is rebuilt (before a shape it uses goes away).
 void PhysicsWorld::TakeBodyOut(Rigidbody& body) {
     BodyState& state = *body.state_;
-    if (state.body != nullptr && state.body->isInWorld())
+    if (state.body != nullptr && state.body->isInWorld()) {
+        WakeTouching(*state.body);
         world_->removeRigidBody(state.body.get());
+    }
     state.shapeDirty = true;
 }
 
@@ -239,6 +236,7 @@ void PhysicsWorld::TakeBodyOut(Rigidbody& body) {
 void PhysicsWorld::TakeColliderOut(Collider& collider) {
     ColliderState& state = *collider.state_;
     if (state.placement == ColliderState::Placement::Standalone) {
+        WakeTouching(*state.standalone);
         world_->removeCollisionObject(state.standalone.get());
         state.standalone.reset();
     } else if (state.placement == ColliderState::Placement::BodyChild && state.body != nullptr) {
@@ -246,6 +244,34 @@ void PhysicsWorld::TakeColliderOut(Collider& collider) {
     }
     state.placement = ColliderState::Placement::None;
     state.childIndex = -1;
+}
+
+// Bullet drops the contacts of an object taken out or carried away without waking what rested on it.
+void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
+    moved_.push_back(&object);
+    WakeTouchingMoved();
+}
+
+void PhysicsWorld::WakeTouchingMoved() {
+    if (moved_.empty())
+        return;
+    std::sort(moved_.begin(), moved_.end());
+    const auto isMoved = [this](const btCollisionObject* object) {
+        return std::binary_search(moved_.begin(), moved_.end(), object);
+    };
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0)
+            continue;
+        auto* first = const_cast<btCollisionObject*>(manifold.getBody0());
+        auto* second = const_cast<btCollisionObject*>(manifold.getBody1());
+        if (isMoved(first))
+            second->activate();
+        if (isMoved(second))
+            first->activate();
+    }
+    moved_.clear();
 }
 
 void PhysicsWorld::Sync() {
@@ -258,6 +284,7 @@ void PhysicsWorld::Sync() {
         SyncBody(*body);
     for (Collider* collider : colliders_)
         SyncCollider(*collider);
+    WakeTouchingMoved();
     // A scale change needs new shapes.
     if (structureDirty_)
         RebuildStructure();
@@ -266,29 +293,34 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::RebuildStructure() {
     structureDirty_ = false;
     seenHierarchy_ = Transform::hierarchyChangeCount();
-    for (Collider* collider : colliders_)
-        PlaceCollider(*collider);
+    BodyHierarchy hierarchy(bodies_);
+    // Each body's solid colliders, in creation order.
+    std::unordered_map<Rigidbody*, std::vector<Collider*>> solids;
+    for (Collider* collider : colliders_) {
+        PlaceCollider(*collider, hierarchy.NearestBody(collider->transform()));
+        if (collider->state_->body != nullptr && !collider->isTrigger())
+            solids[collider->state_->body].push_back(collider);
+    }
+    std::vector<std::pair<int, Rigidbody*>> byDepth;
+    byDepth.reserve(bodies_.size());
     for (Rigidbody* body : bodies_) {
-        std::vector<Collider*> solids;
-        for (Collider* collider : colliders_) {
-            if (collider->state_->body == body && !collider->isTrigger())
-                solids.push_back(collider);
-        }
-        if (body->state_->shapeDirty || solids != body->state_->solids) {
+        std::vector<Collider*> mine = std::move(solids[body]);
+        if (body->state_->shapeDirty || mine != body->state_->solids) {
             TakeBodyOut(*body);
-            body->state_->solids = std::move(solids);
+            body->state_->solids = std::move(mine);
             RebuildBodyShape(*body);
         }
+        byDepth.emplace_back(hierarchy.Depth(body->transform()), body);
     }
-    writeOrder_ = bodies_;
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody* a, const Rigidbody* b) {
-        return Depth(a->transform()) < Depth(b->transform());
-    });
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    writeOrder_.clear();
+    for (const auto& entry : byDepth)
+        writeOrder_.push_back(entry.second);
 }
 
-void PhysicsWorld::PlaceCollider(Collider& collider) {
+void PhysicsWorld::PlaceCollider(Collider& collider, Rigidbody* body) {
     ColliderState& state = *collider.state_;
-    Rigidbody* body = FindBody(collider);
     const bool standalone = body == nullptr || collider.isTrigger();
     const int group = CollisionGroup(KindOf(body), collider.isTrigger());
     const auto placement =
@@ -373,8 +405,10 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     state.body->setInterpolationWorldTransform(placed);
     state.written = placed;
     body.WakeUp();
-    if (state.body->isInWorld())
+    if (state.body->isInWorld()) {
+        moved_.push_back(state.body.get());
         world_->updateSingleAabb(state.body.get());
+    }
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
@@ -398,6 +432,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     const btTransform pose = ToBullet(collider.worldCenter(), now.rotation);
     if (state.placement == ColliderState::Placement::Standalone) {
         state.standalone->setWorldTransform(pose);
+        moved_.push_back(state.standalone.get());
         world_->updateSingleAabb(state.standalone.get());
         return;
     }
@@ -409,8 +444,10 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (Near(local, compound.getChildTransform(state.childIndex)))
         return;
     compound.updateChildTransform(state.childIndex, local, true);
-    if (body.isInWorld())
+    if (body.isInWorld()) {
+        moved_.push_back(&body);
         world_->updateSingleAabb(&body);
+    }
 }
 
 void PhysicsWorld::Step(float step) {

@@ -73,12 +73,15 @@ private:
     void CreateWorld();
     void Reset();
     void RebuildStructure();
-    void PlaceCollider(Collider& collider);
+    void PlaceCollider(Collider& collider, Rigidbody* body);
     void RebuildBodyShape(Rigidbody& body);
     void TakeBodyOut(Rigidbody& body);
     void TakeColliderOut(Collider& collider);
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
+    // Wakes the bodies in contact with `object`, or with any object in moved_ (and empties it).
+    void WakeTouching(const btCollisionObject& object);
+    void WakeTouchingMoved();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -91,6 +94,8 @@ private:
     std::vector<ConfigurableJoint*> joints_;
     // Bodies parents first, so that writing a parent's pose never moves a child already written.
     std::vector<Rigidbody*> writeOrder_;
+    // The Bullet objects a transform write or a move carried away since their contacts were last woken.
+    std::vector<const btCollisionObject*> moved_;
     bool structureDirty_ = true;
     std::uint64_t seenHierarchy_ = ~std::uint64_t{0};
     std::uint64_t seenChanges_ = ~std::uint64_t{0};

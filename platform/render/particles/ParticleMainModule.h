@@ -5,7 +5,7 @@
 namespace engine {
 
 // The main settings of a particle system: how long one cycle of emission lasts, whether it repeats,
-// how long each particle lives, and whether the system plays as soon as it wakes.
+// how long each particle lives, and whether the system plays whenever it becomes active.
 struct ParticleMainModule {
     ENGINE_REFLECTED(ParticleMainModule);
 

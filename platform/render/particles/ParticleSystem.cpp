@@ -10,7 +10,8 @@
 
 namespace engine {
 
-void ParticleSystem::Awake() {
+// Every activation, not only the first: a pooled effect switched off and on again replays.
+void ParticleSystem::OnEnable() {
     if (main.playOnAwake)
         Play();
 }

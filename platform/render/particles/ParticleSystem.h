@@ -26,7 +26,8 @@ class ParticleSystem : public MonoBehaviour {
 public:
     ENGINE_REFLECTED(ParticleSystem);
 
-    void Awake() override;
+    // Plays when playOnAwake is set, each time the system's object becomes active.
+    void OnEnable() override;
     void Update() override;
 
     // Starts from the beginning of a cycle (again, when already playing).

@@ -61,6 +61,16 @@ std::pair<int, int> LineAround(const std::u32string& text, int position) {
             after == std::u32string::npos ? static_cast<int>(text.size()) : static_cast<int>(after)};
 }
 
+// `text` without its code points from `from` to `to`, and the byte where they were.
+std::pair<std::string, std::size_t> CutOut(const std::string& text, int from, int to) {
+    const std::size_t fromByte = Utf8::Offset(text, static_cast<std::size_t>(from));
+    const std::size_t bytes =
+        Utf8::Offset(std::string_view(text).substr(fromByte), static_cast<std::size_t>(to - from));
+    std::string rest = text;
+    rest.erase(fromByte, bytes);
+    return {std::move(rest), fromByte};
+}
+
 bool IsTypable(char32_t c) {
     return c >= 0x20 || c == U'\t';
 }
@@ -175,15 +185,8 @@ void InputFieldBase::OnUpdateSelected(BaseEventData&) {
 }
 
 void InputFieldBase::ProcessTyped(const InputEvent& event, bool ctrl, bool shift) {
-    if (event.type == InputEventType::Text) {
-        for (char32_t c : Utf8::Decode(event.text)) {
-            if (c == U'\n')
-                PressEnter(false);
-            else if (IsTypable(c))
-                Insert(std::u32string_view(&c, 1));
-        }
-        return;
-    }
+    if (event.type == InputEventType::Text)
+        return TypeText(event.text);
     switch (event.key) {
         case Key::Backspace:
             Erase(true);
@@ -226,33 +229,53 @@ int InputFieldBase::Clamp(int position) const {
     return std::clamp(position, 0, length());
 }
 
-void InputFieldBase::Insert(std::u32string_view typed) {
-    const std::u32string inserted = Accepted(typed);
-    if (inserted.empty() && !typed.empty())
-        return;
-    std::u32string text = Utf8::Decode(text_);
-    const int from = std::min(anchor_, focus_);
-    const int to = std::max(anchor_, focus_);
-    text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), inserted);
-    ApplyPlayerEdit(std::move(text), from + static_cast<int>(inserted.size()));
+// One typed event is one edit, as a paste is, so that a long one costs no more than its length: a line
+// feed goes in with the rest where Enter inserts one, and elsewhere submits what came before it.
+void InputFieldBase::TypeText(std::string_view typed) {
+    const bool keepsLineFeeds = lineType_ == InputFieldLineType::MultiLineNewline;
+    std::u32string run;
+    for (char32_t c : Utf8::Decode(typed)) {
+        if (IsTypable(c) || (c == U'\n' && keepsLineFeeds)) {
+            run.push_back(c);
+        } else if (c == U'\n') {
+            if (!run.empty())
+                Insert(std::exchange(run, {}));
+            PressEnter(false);
+            if (!focused_)
+                return;
+        }
+    }
+    if (!run.empty())
+        Insert(run);
 }
 
-std::u32string InputFieldBase::Accepted(std::u32string_view typed) const {
-    std::u32string text = Utf8::Decode(text_);
+void InputFieldBase::Insert(std::u32string_view typed) {
     const int from = std::min(anchor_, focus_);
-    text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(std::max(anchor_, focus_) - from));
-    std::u32string accepted;
+    const int to = std::max(anchor_, focus_);
+    auto [text, fromByte] = CutOut(text_, from, to);
+    const int inserted = InsertAccepted(text, fromByte, from, typed, length() - (to - from));
+    if (inserted == 0 && !typed.empty())
+        return;
+    ApplyPlayerEdit(std::move(text), from + inserted);
+}
+
+int InputFieldBase::InsertAccepted(std::string& text, std::size_t byte, int position,
+                                   std::u32string_view typed, int textLength) const {
+    int inserted = 0;
+    std::string encoded;
     for (char32_t c : typed) {
-        if (characterLimit_ > 0 && static_cast<int>(text.size()) >= characterLimit_)
+        if (characterLimit_ > 0 && textLength + inserted >= characterLimit_)
             break;
-        const int position = from + static_cast<int>(accepted.size());
-        const char32_t kept = validator_ ? validator_(Utf8::Encode(text), position, c) : c;
+        const char32_t kept = validator_ ? validator_(text, position + inserted, c) : c;
         if (kept == 0)
             continue;
-        text.insert(static_cast<std::size_t>(position), 1, kept);
-        accepted.push_back(kept);
+        encoded.clear();
+        Utf8::Append(encoded, kept);
+        text.insert(byte, encoded);
+        byte += encoded.size();
+        ++inserted;
     }
-    return accepted;
+    return inserted;
 }
 
 void InputFieldBase::Erase(bool backwards) {
@@ -264,13 +287,11 @@ void InputFieldBase::Erase(bool backwards) {
     }
     if (from < 0 || to > length())
         return;
-    std::u32string text = Utf8::Decode(text_);
-    text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-    ApplyPlayerEdit(std::move(text), from);
+    ApplyPlayerEdit(CutOut(text_, from, to).first, from);
 }
 
-void InputFieldBase::ApplyPlayerEdit(std::u32string text, int caret) {
-    text_ = Utf8::Encode(text);
+void InputFieldBase::ApplyPlayerEdit(std::string text, int caret) {
+    text_ = std::move(text);
     anchor_ = focus_ = Clamp(caret);
     ShowText(DisplayedText());
     editedByInput_ = true;

@@ -31,7 +31,8 @@ enum class TouchScreenKeyboardType { Default, NumberPad };
 // typing the caret moves first, then the label is updated, then onValueChanged is raised, and
 // isEditedByInput() tells handlers it was the player's edit. A text set inside onValueChanged raises
 // its own change at once. Typed and pasted characters go through the validator (which may replace a
-// character, or reject it with 0) and stop at the character limit; a paste is one edit.
+// character, or reject it with 0) and stop at the character limit; a paste is one edit, and so is one
+// typed text event (up to a line feed that submits).
 class InputFieldBase : public Selectable,
                        public ISelectHandler,
                        public IDeselectHandler,
@@ -105,14 +106,17 @@ private:
     void Store(std::string text, bool notify);
     int length() const;
     int Clamp(int position) const;
-    // Replaces the selection (or inserts at the caret) by `inserted`, as the player's edit.
-    void Insert(std::u32string_view inserted);
-    // The characters of `typed` that the validator and the character limit let in at the selection.
-    std::u32string Accepted(std::u32string_view typed) const;
+    void TypeText(std::string_view typed);
+    // Replaces the selection (or inserts at the caret) by `typed`, as the player's edit.
+    void Insert(std::u32string_view typed);
+    // Puts the characters of `typed` that the validator and the character limit let in into `text` at
+    // `byte` (code point `position`) and returns how many; `textLength` counts text's code points.
+    int InsertAccepted(std::string& text, std::size_t byte, int position, std::u32string_view typed,
+                       int textLength) const;
     std::string DisplayedText() const;
     // Removes the selection, or the character before (backwards) or after the caret.
     void Erase(bool backwards);
-    void ApplyPlayerEdit(std::u32string text, int caret);
+    void ApplyPlayerEdit(std::string text, int caret);
     void MoveCaret(int position, bool shift);
     void MoveVertically(int lines, bool shift);
     void PressEnter(bool ctrl);

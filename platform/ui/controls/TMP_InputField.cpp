@@ -6,21 +6,31 @@
 namespace engine {
 
 void TMP_InputField::Reflect(TypeBuilder<TMP_InputField>& type) {
-    type.Inherits<InputFieldBase>().Property("textComponent", &TMP_InputField::textComponent,
-                                             &TMP_InputField::SetTextComponent);
+    type.Inherits<InputFieldBase>()
+        .Property("textComponent", &TMP_InputField::textComponent, &TMP_InputField::SetTextComponent)
+        .Property("richText", &TMP_InputField::richText, &TMP_InputField::SetRichText);
 }
 ENGINE_REFLECTION(TMP_InputField);
 
 void TMP_InputField::SetTextComponent(Ref<TMP_Text> component) {
     textComponent_ = std::move(component);
+    ApplyRichText();
     ForceLabelUpdate();
 }
 
+void TMP_InputField::SetRichText(bool richText) {
+    richText_ = richText;
+    ApplyRichText();
+}
+
+void TMP_InputField::ApplyRichText() {
+    if (TMP_Text* label = textComponent_.get())
+        label->SetRichText(richText_);
+}
+
 void TMP_InputField::ShowText(const std::string& text) {
-    if (TMP_Text* label = textComponent_.get()) {
-        label->SetRichText(false);
+    if (TMP_Text* label = textComponent_.get())
         label->SetText(text);
-    }
 }
 
 }  // namespace engine

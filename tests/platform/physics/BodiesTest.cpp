@@ -122,6 +122,45 @@ TEST_F(BodiesTest, AVelocityWrittenToASleepingBodyWakesIt) {
     EXPECT_GT(body->position().y, 0.55f);
 }
 
+// A way a crate's support goes once the crate sleeps on it.
+struct SupportGone {
+    const char* name;
+    std::function<void(engine::BoxCollider& shelf)> takeAway;
+};
+
+void PrintTo(const SupportGone& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SupportGoneTest : public BodiesTest, public testing::WithParamInterface<SupportGone> {};
+
+TEST_P(SupportGoneTest, ABodyAsleepOnItsSupportFallsWhenTheSupportGoes) {
+    PhysicsScene::Ground();
+    auto shelf = PhysicsScene::Box("Shelf", {0, 2, 0}, {2, 0.2f, 2});
+    auto crate = PhysicsScene::BodyOn(*PhysicsScene::Box("Crate", {0, 2.6f, 0}));
+    scene_.Step(200);
+    ASSERT_TRUE(crate->IsSleeping()) << "the crate rests on the shelf";
+    ASSERT_NEAR(crate->position().y, 2.6f, 0.01f);
+
+    GetParam().takeAway(*shelf);
+    scene_.Step(150);
+
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.01f) << "the crate lies on the ground";
+}
+
+const SupportGone kSupportsGone[] = {
+    {"ItsObjectSwitchedOff", [](engine::BoxCollider& shelf) { shelf.gameObject().SetActive(false); }},
+    {"ItsObjectDestroyed", [](engine::BoxCollider& shelf) { engine::Object::Destroy(shelf.gameObject()); }},
+    {"ItsColliderDisabled", [](engine::BoxCollider& shelf) { shelf.SetEnabled(false); }},
+    {"MovedAwayByItsTransform",
+     [](engine::BoxCollider& shelf) {
+         shelf.transform().SetPosition({10, 2, 0});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, SupportGoneTest, testing::ValuesIn(kSupportsGone),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct RestCase {
     const char* name;
     std::function<Ref<engine::Collider>()> make;

@@ -7,6 +7,7 @@
 #include "platform/core/app/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/text/TextMeshProUGUI.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/TMP_InputField.h"
@@ -14,6 +15,7 @@
 #include "tests/platform/ui/UiScene.h"
 #include "tests/support/CallbackOwner.h"
 #include "tests/support/KeyboardTyping.h"
+#include "tests/support/ShownText.h"
 
 using engine::InputEvent;
 using engine::InputFieldLineType;
@@ -68,17 +70,30 @@ TEST_F(InputFieldTest, TheLabelIsUpdatedBeforeOnValueChangedAndThenLeftAlone) {
     std::string labelSeen;
     const auto subscription =
         field->onValueChanged().SubscribeListener([&](const std::string&) { labelSeen = label->text(); });
-    label->SetRichText(true);
 
     field->SetText("a<b>");
     EXPECT_EQ(labelSeen, "a<b>");
-    EXPECT_FALSE(label->richText()) << "the field shows its text as typed";
 
     label->SetText("<color=#FF0000>a</color>");
     field->SetCaretPosition(1);
     EXPECT_EQ(label->text(), "<color=#FF0000>a</color>") << "a caret move leaves the label alone";
     field->ForceLabelUpdate();
     EXPECT_EQ(label->text(), "a<b>");
+}
+
+TEST_F(InputFieldTest, RichTextIsOnByDefaultAndTheSettingGoesToTheLabel) {
+    EXPECT_TRUE(field->richText());
+    field->SetText("say <b>hi</b>");
+    EXPECT_EQ(brenloch::test::ShownText(*label), "say hi") << "tags are markup, not text";
+
+    field->SetRichText(false);
+    EXPECT_EQ(brenloch::test::ShownText(*label), "say <b>hi</b>");
+
+    auto other = MakeElement("Other", field->gameObject(), {200, 100}, {400, 200})
+                     ->AddComponent<engine::TextMeshProUGUI>();
+    field->SetTextComponent(other);
+    EXPECT_FALSE(other->richText()) << "a new label takes the field's setting";
+    EXPECT_EQ(brenloch::test::ShownText(*other), "say <b>hi</b>");
 }
 
 TEST_F(InputFieldTest, PositionsAreClampedToTheTextInCodePoints) {
@@ -143,7 +158,34 @@ TEST_F(InputFieldTest, TextInputGoesOnlyToTheFocusedField) {
     Type({InputEvent::Text("ab")});
 
     EXPECT_EQ(field->text(), "ab");
-    EXPECT_THAT(journal, ElementsAre("changed a @1", "changed ab @2")) << "the caret moves first";
+    EXPECT_THAT(journal, ElementsAre("changed ab @2")) << "one edit; the caret moves first";
+}
+
+TEST_F(InputFieldTest, ALongTypedEventGoesInWholeAtTheCaretThroughTheValidator) {
+    field->SetLineType(InputFieldLineType::MultiLineNewline);
+    field->SetText("[\xC3\xA9]");
+    field->SetCaretPosition(2);
+    bool positionsRight = true;
+    field->SetOnValidateInput([&](const std::string& text, int position, char32_t c) {
+        // The text so far ends with the closing bracket right after the position.
+        positionsRight = positionsRight && static_cast<int>(engine::Utf8::Length(text)) == position + 1;
+        return c == U'x' ? U'y' : c;
+    });
+    std::string typed;
+    std::string expected = "[\xC3\xA9";
+    for (int i = 0; i < 10000; ++i) {
+        typed += i % 100 == 99 ? "\n" : "x\xC3\xA9";
+        expected += i % 100 == 99 ? "\n" : "y\xC3\xA9";
+    }
+    field->ActivateInputField();
+    journal.clear();
+
+    Type({InputEvent::Text(typed)});
+
+    EXPECT_EQ(field->text(), expected + "]");
+    EXPECT_EQ(field->caretPosition(), 2 + 100 * (99 * 2 + 1));
+    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_TRUE(positionsRight);
 }
 
 struct Editing {
@@ -237,7 +279,7 @@ TEST_F(InputFieldTest, EnterSubmitsASingleLineAndCtrlEnterAMultiLineField) {
     field->ActivateInputField();
     Type({InputEvent::Text("go")});
     Press(Key::Enter);
-    EXPECT_THAT(journal, ElementsAre("changed g @1", "changed go @2", "end go", "submit go"));
+    EXPECT_THAT(journal, ElementsAre("changed go @2", "end go", "submit go"));
     EXPECT_FALSE(field->isFocused());
 
     journal.clear();
@@ -245,6 +287,13 @@ TEST_F(InputFieldTest, EnterSubmitsASingleLineAndCtrlEnterAMultiLineField) {
     field->ActivateInputField();
     Type({InputEvent::KeyDown(Key::LeftCtrl), InputEvent::KeyDown(Key::Enter)});
     EXPECT_THAT(journal, ElementsAre("end go", "submit go"));
+}
+
+TEST_F(InputFieldTest, ALineFeedTypedIntoASingleLineSubmitsAndTheFieldTakesNoMore) {
+    field->ActivateInputField();
+    Type({InputEvent::Text("go\nmore")});
+    EXPECT_EQ(field->text(), "go");
+    EXPECT_THAT(journal, ElementsAre("changed go @2", "end go", "submit go"));
 }
 
 TEST_F(InputFieldTest, HandlersTellThePlayersEditsFromCode) {

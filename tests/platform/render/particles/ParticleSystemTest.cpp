@@ -95,6 +95,25 @@ TEST_F(ParticleSystemTest, PlaysOnWakingWhenAskedTo) {
     EXPECT_TRUE(object->AddComponent<ParticleSystem>()->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, PlayOnAwakeReplaysAPooledEffectAtEveryActivation) {
+    auto object = GameObject::Create("Dust");
+    auto system = object->AddComponent<ParticleSystem>();
+    system->main = {.duration = 1.0f, .loop = false, .startLifetime = 0.5f, .playOnAwake = true};
+    world.StepSeconds(0.4);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_TRUE(system->isPlaying()) << "activated again mid-play: it starts over";
+    EXPECT_EQ(system->time(), 0.0f);
+
+    world.StepSeconds(2.0);
+    ASSERT_FALSE(system->isPlaying());
+    object->SetActive(false);
+    world.Step();
+    object->SetActive(true);
+    EXPECT_TRUE(system->isPlaying()) << "a finished effect replays";
+    EXPECT_TRUE(system->isEmitting());
+}
+
 // Notes the objects the particles of its system touched.
 class CollisionNotes : public engine::MonoBehaviour, public engine::IParticleCollisionReceiver {
 public:

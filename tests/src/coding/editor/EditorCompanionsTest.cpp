@@ -16,6 +16,7 @@
 #include "src/coding/editor/LineNumberMarkers.h"
 #include "src/coding/editor/MarkupRewriter.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/ShownText.h"
 
 using testing::ElementsAre;
 
@@ -131,6 +132,11 @@ TEST_F(EditorCompanionsTest, LineNumberMarkersNumberAndMarkTheShownTextOnly) {
                                                   std::string(brenloch::editor::CloseBracketMarkup) + "\n" +
                                                   std::string(brenloch::editor::CallKeywordMarkup) + "\n")
         << "a keyword inside a longer word is marked too";
+    EXPECT_EQ(brenloch::test::ShownText(*field->textComponent()), "computed(x)\njump\n")
+        << "the player sees the program coloured, not the markup";
+    const auto& shown = field->textComponent()->textInfo().characterInfo;
+    EXPECT_NE(shown[0].color, field->textComponent()->color()) << "compute is coloured";
+    EXPECT_EQ(shown[7].color, field->textComponent()->color()) << "the rest of the word is not";
     EXPECT_EQ(field->text(), "computed(x)\njump\n");
 }
 
@@ -139,21 +145,22 @@ TEST_F(EditorCompanionsTest, MarkupRewriterDropsTypedTagsAndColoursCallWords) {
     world.Step();
     struct Row {
         const char* text;
+        const char* markup;
         const char* shown;
     };
     const Row rows[] = {
-        {"say <b>hi</b>", "say hi"},
-        {"compute 1+2", "<color=#C586C0>compute</color> 1+2"},
-        {"robot.jump() computer", "robot.<color=#C586C0>jump</color>() computer"},
-        {"a < b", "a < b"},
-        {"", ""},
+        {"say <b>hi</b>", "say hi", "say hi"},
+        {"compute 1+2", "<color=#C586C0>compute</color> 1+2", "compute 1+2"},
+        {"robot.jump() computer", "robot.<color=#C586C0>jump</color>() computer", "robot.jump() computer"},
+        {"a < b", "a < b", "a < b"},
+        {"", "", ""},
     };
     for (const Row& row : rows) {
         field->SetText(row.text);
-        EXPECT_EQ(field->textComponent()->text(), row.shown) << row.text;
+        EXPECT_EQ(field->textComponent()->text(), row.markup) << row.text;
+        EXPECT_EQ(brenloch::test::ShownText(*field->textComponent()), row.shown) << row.text;
         EXPECT_EQ(field->text(), row.text);
     }
-    EXPECT_TRUE(field->textComponent()->richText());
 }
 
 TEST(HeightFollowerTest, TheTargetTakesTheSourcesHeightKeepingItsWidth) {

@@ -16,6 +16,7 @@
 #include "src/coding/editor/DigitInputFilter.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/ShownText.h"
 
 namespace {
 
@@ -242,9 +243,12 @@ TEST_F(EditorTextActionsTest, MatchesAreShownWrappedUntilTheStateIsLeft) {
     const std::string close(brenloch::editor::MatchClose);
     Go("step 12");
     EXPECT_EQ(field().textComponent()->text(), "step " + open + "12" + close);
+    EXPECT_EQ(brenloch::test::ShownText(*field().textComponent()), "step 12")
+        << "the number coloured, no tags";
 
     field().SetText("compute 1.5+x2");
     EXPECT_EQ(field().textComponent()->text(), "compute " + open + "1.5" + close + "+x2");
+    EXPECT_EQ(brenloch::test::ShownText(*field().textComponent()), "compute 1.5+x2");
     EXPECT_EQ(field().text(), "compute 1.5+x2");
     EXPECT_EQ(puzzle().activeStateName(), "Run");
 
