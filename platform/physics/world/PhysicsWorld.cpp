@@ -86,7 +86,10 @@ void PhysicsWorld::CreateWorld() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     dispatcher_.reset();
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // The configuration only holds the collision algorithms and the memory pools the dispatcher draws
+    // from, empty again once the dispatcher is gone; it is made once, as filling its pools is costly.
+    if (configuration_ == nullptr)
+        configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
