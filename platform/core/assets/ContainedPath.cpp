@@ -48,7 +48,8 @@ std::optional<std::filesystem::path> FollowedLocation(const std::filesystem::pat
             return std::nullopt;
         if (target.is_absolute())
             real = target.root_path();
-        pending.insert(pending.begin(), target.relative_path().begin(), target.relative_path().end());
+        const std::filesystem::path followed = target.relative_path();
+        pending.insert(pending.begin(), followed.begin(), followed.end());
     }
     return real;
 }

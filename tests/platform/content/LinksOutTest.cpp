@@ -30,7 +30,8 @@ std::string Slurp(const std::filesystem::path& file) {
 std::set<std::string> Listing(const std::filesystem::path& folder) {
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        files.insert(entry.path().lexically_relative(folder).string() + ": " + Slurp(entry.path()));
+        files.insert(entry.path().lexically_relative(folder).string() + ": " +
+                     (entry.is_regular_file() ? Slurp(entry.path()) : "folder"));
     return files;
 }
 
