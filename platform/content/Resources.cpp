@@ -18,7 +18,7 @@ Ref<GameObject> Resources::Load<GameObject>(std::string_view path) {
     const std::string inResources = std::string(path) + kPrefabSuffix;
     const std::string relative = std::string(kFolder) + "/" + inResources;
     const std::optional<std::filesystem::path> file = ContentFolder::Resolve(relative);
-    if (!file || !ContainedPath::Resolve(ContentFolder::root() / kFolder, inResources)) {
+    if (path.empty() || !file || !ContainedPath::Resolve(ContentFolder::root() / kFolder, inResources)) {
         Debug::LogError("resource path '" + std::string(path) + "' leads outside the resources folder");
         return nullptr;
     }
