@@ -4,23 +4,41 @@
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContainedPath.h"
 #include "platform/core/assets/InputFile.h"
 
 namespace engine {
+namespace {
 
-std::filesystem::path BundleCache::Folder() {
+std::filesystem::path DataFolder() {
     const std::string& data = Application::persistentDataPath();
     if (data.empty())
         throw ContentError("remote content needs a data folder for its cache, and the application has none");
-    return std::filesystem::path(data) / kFolderName;
+    return data;
+}
+
+// The cache's own place, or one of its files, where links cannot take it out of the data folder.
+std::filesystem::path InCache(const std::filesystem::path& relativePath) {
+    const std::filesystem::path data = DataFolder();
+    const auto path = ContainedPath::Resolve(data, relativePath);
+    if (!path)
+        throw ContentError("the content cache " + (data / relativePath).string() +
+                           " leads outside the data folder " + data.string());
+    return *path;
+}
+
+}  // namespace
+
+std::filesystem::path BundleCache::Folder() {
+    return InCache(kFolderName);
 }
 
 std::filesystem::path BundleCache::PathOf(const BundleEntry& bundle) {
-    return Folder() / bundle.file;
+    return InCache(std::filesystem::path(kFolderName) / bundle.file);
 }
 
 std::filesystem::path BundleCache::PartialPathOf(const BundleEntry& bundle) {
-    return Folder() / (bundle.file + kPartialSuffix);
+    return InCache(std::filesystem::path(kFolderName) / (bundle.file + kPartialSuffix));
 }
 
 std::optional<std::string> BundleCache::ReadVerified(const BundleEntry& bundle) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContainedPath.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonText.h"
@@ -96,7 +97,7 @@ std::vector<Entry> ParseList(const json& document, const char* member, const std
 }  // namespace
 
 ContentCatalog ContentCatalog::Load(const std::filesystem::path& contentFolder) {
-    const auto file = contentFolder / SceneCatalog::kFileName;
+    const auto file = ContainedPath::Require(contentFolder, SceneCatalog::kFileName, "content");
     return Parse(InputFile::Read(file, InputFileLimit::kData), file.string());
 }
 

@@ -30,7 +30,8 @@ class ContentCatalog {
 public:
     ContentCatalog() = default;
 
-    // Reads <contentFolder>/catalog.json; throws AssetError naming the file and the entry at fault.
+    // Reads <contentFolder>/catalog.json; throws AssetError naming the file and the entry at fault, or the
+    // file when a link takes it outside the folder.
     static ContentCatalog Load(const std::filesystem::path& contentFolder);
     static ContentCatalog Parse(std::string_view json, const std::string& source);
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContainedPath.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonFile.h"
 
@@ -43,7 +44,7 @@ NavAreaTable NavAreaTable::Load(const std::filesystem::path& file) {
 }
 
 NavAreaTable NavAreaTable::LoadFromContent(const std::filesystem::path& contentFolder) {
-    const std::filesystem::path file = contentFolder / kFileName;
+    const std::filesystem::path file = ContainedPath::Require(contentFolder, kFileName, "content");
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         return NavAreaTable();

@@ -21,7 +21,8 @@ public:
 
     // Reads an area file; throws AssetError naming the file when it cannot be read or is malformed.
     static NavAreaTable Load(const std::filesystem::path& file);
-    // The content folder's area file when there is one, else the built-in table.
+    // The content folder's area file when there is one, else the built-in table; throws AssetError for
+    // one that a link takes outside the folder.
     static NavAreaTable LoadFromContent(const std::filesystem::path& contentFolder);
 
     static const NavAreaTable& current();

@@ -2,16 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/assets/ContainedPath.h"
 
 namespace engine {
 namespace {
@@ -30,25 +36,33 @@ struct StatementFinalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// What a store file holds: the values the program understands, and the keys of rows it does not (an
-// unknown type, an integer out of range). Those rows stay in the file as they are until the program
-// sets or deletes their key.
+// What a store file holds and what the program made of it. A save writes only the keys the program set or
+// deleted, so rows that another program on the same folder saved meanwhile stay, and rows the program
+// cannot read (an unknown type, a value of another type than its row says) stay in the file as they are.
 struct Contents {
+    // What the program reads: the file's readable rows with the program's own changes.
     Values values;
+    // The readable rows as the file held them when the program last read or wrote them.
+    Values stored;
     Keys unreadableKeys;
+    // Keys set or deleted since the last save.
+    Keys changedKeys;
 };
 
 struct Store {
     Contents contents;
     Database db;
     std::filesystem::path file;
-    bool dirty = false;
 };
 
 Store& store() {
     static Store instance;
     return instance;
 }
+
+constexpr const char* kStoreFileName = "prefs.sqlite";
+// SQLite keeps its journals beside the store under these suffixes.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // The type names kept in the file beside each value.
 constexpr std::string_view kIntType = "int";
@@ -107,6 +121,43 @@ std::optional<Failure> CheckIntegrity(sqlite3* db) {
     return std::nullopt;
 }
 
+// The table as this store makes it; SQLite keeps the statement in its schema as "CREATE TABLE <definition>".
+constexpr std::string_view kTableDefinition =
+    "prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return std::string(text != nullptr ? text : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+// Whatever the file holds under the name prefs (its table, indexes, triggers or a view) must be the table
+// this store makes with its key index: a table without the primary key, say, would gain a copy of every
+// row at each save.
+std::optional<Failure> CheckTable(sqlite3* db) {
+    Statement schema;
+    if (auto failure = Prepare(db,
+                               "SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_master "
+                               "WHERE tbl_name = 'prefs' COLLATE NOCASE ORDER BY type, name",
+                               schema)) {
+        return failure;
+    }
+    std::vector<std::string> objects;
+    int code;
+    while ((code = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        objects.push_back(ColumnText(schema.get(), 0));
+    }
+    if (code != SQLITE_DONE) {
+        return FailureOf(db, code);
+    }
+    const std::vector<std::string> made{"index sqlite_autoindex_prefs_1: ",
+                                        "table prefs: CREATE TABLE " + std::string(kTableDefinition)};
+    if (!objects.empty() && objects != made) {
+        return Failure{SQLITE_CORRUPT, "its prefs table was not made by this store"};
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> Connect(const std::filesystem::path& file, Database& db) {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -123,20 +174,33 @@ std::optional<Failure> Connect(const std::filesystem::path& file, Database& db) 
     if (auto failure = CheckIntegrity(db.get())) {
         return failure;
     }
-    return Execute(
-        db.get(),
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
+    if (auto failure = CheckTable(db.get())) {
+        return failure;
+    }
+    return Execute(db.get(), ("CREATE TABLE IF NOT EXISTS " + std::string(kTableDefinition)).c_str());
 }
 
-std::string ColumnText(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return std::string(text != nullptr ? text : "",
-                       static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+std::optional<Value> ReadFloat(sqlite3_stmt* row) {
+    const int storage = sqlite3_column_type(row, 2);
+    if (storage == SQLITE_NULL) {
+        return Value(std::numeric_limits<float>::quiet_NaN());  // SQLite keeps a NaN as NULL
+    }
+    if (storage != SQLITE_FLOAT) {
+        return std::nullopt;
+    }
+    const double real = sqlite3_column_double(row, 2);
+    if (std::isfinite(real) && std::abs(real) > std::numeric_limits<float>::max()) {
+        return std::nullopt;  // it would read as an infinity
+    }
+    return Value(static_cast<float>(real));
 }
 
+// The value of a row of (key, type, value) when the stored value is of the kind its type names; a row
+// holding anything else ('abc', 3.75 or NULL in an integer row) is not read as some other number.
 std::optional<Value> ReadValue(sqlite3_stmt* row) {
     const std::string type = ColumnText(row, 1);
-    if (type == kIntType) {
+    const int storage = sqlite3_column_type(row, 2);
+    if (type == kIntType && storage == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(row, 2);
         if (number < INT_MIN || number > INT_MAX) {
             return std::nullopt;
@@ -144,9 +208,9 @@ std::optional<Value> ReadValue(sqlite3_stmt* row) {
         return Value(static_cast<int>(number));
     }
     if (type == kFloatType) {
-        return Value(static_cast<float>(sqlite3_column_double(row, 2)));
+        return ReadFloat(row);
     }
-    if (type == kStringType) {
+    if (type == kStringType && storage == SQLITE_TEXT) {
         return Value(ColumnText(row, 2));
     }
     return std::nullopt;
@@ -161,6 +225,7 @@ std::optional<Failure> ReadAll(sqlite3* db, const std::filesystem::path& file, C
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = ColumnText(select.get(), 0);
         if (auto value = ReadValue(select.get())) {
+            contents.stored.insert_or_assign(key, *value);
             contents.values.insert_or_assign(std::move(key), std::move(*value));
         } else {
             Debug::LogWarning("Player preferences in " + file.string() + ": the value of key '" + key +
@@ -202,7 +267,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
                         " aside: " + error.message());
         return std::nullopt;
     }
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    for (const char* suffix : kCompanionSuffixes) {
         std::filesystem::path companion = file;
         companion += suffix;
         if (std::filesystem::exists(companion, error)) {
@@ -226,6 +291,17 @@ std::optional<Failure> ReplaceDamaged(const std::filesystem::path& file, const F
     return Connect(file, db);
 }
 
+// SQLite follows a symbolic link in the store's place, a dangling one too, and would create the file at its
+// end: the store and its journals are used only where they really lie in the data folder.
+bool LeadsOutside(const std::filesystem::path& dataFolder) {
+    if (!ContainedPath::Resolve(dataFolder, kStoreFileName)) {
+        return true;
+    }
+    return std::any_of(std::begin(kCompanionSuffixes), std::end(kCompanionSuffixes), [&](const char* suffix) {
+        return !ContainedPath::Resolve(dataFolder, std::string(kStoreFileName) + suffix);
+    });
+}
+
 void LogUnusable(const std::filesystem::path& file, const std::string& reason) {
     Debug::LogError("Player preferences: cannot use " + file.string() + " (" + reason +
                     "); values are kept in memory only");
@@ -236,76 +312,146 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-// Deletes the rows whose key the program no longer holds, leaving the unreadable ones alone.
-std::optional<Failure> DeleteDropped(sqlite3* db, const Contents& contents) {
-    Statement select;
-    if (auto failure = Prepare(db, "SELECT key FROM prefs", select)) {
-        return failure;
+// What the file holds under one key: nothing, a value the store reads, or a row it cannot read.
+struct RowState {
+    bool present = false;
+    std::optional<Value> value;
+};
+
+bool SameValue(const Value& left, const Value& right) {
+    const float* leftReal = std::get_if<float>(&left);
+    const float* rightReal = std::get_if<float>(&right);
+    if (leftReal != nullptr && rightReal != nullptr && std::isnan(*leftReal) && std::isnan(*rightReal)) {
+        return true;
     }
-    Keys dropped;
-    int code;
-    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = ColumnText(select.get(), 0);
-        if (!contents.values.contains(key) && !contents.unreadableKeys.contains(key)) {
-            dropped.insert(std::move(key));
-        }
-    }
-    if (code != SQLITE_DONE) {
-        return FailureOf(db, code);
-    }
-    Statement erase;
-    if (auto failure = Prepare(db, "DELETE FROM prefs WHERE key = ?1", erase)) {
-        return failure;
-    }
-    for (const auto& key : dropped) {
-        BindText(erase.get(), 1, key);
-        if (sqlite3_step(erase.get()) != SQLITE_DONE) {
-            return FailureOf(db, sqlite3_errcode(db));
-        }
-        sqlite3_reset(erase.get());
-    }
-    return std::nullopt;
+    return left == right;
 }
 
-std::optional<Failure> WriteValues(sqlite3* db, const Values& values) {
-    Statement insert;
-    if (auto failure =
-            Prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", insert)) {
-        return failure;
+bool SameState(const RowState& left, const RowState& right) {
+    if (left.present != right.present || left.value.has_value() != right.value.has_value()) {
+        return false;
     }
-    for (const auto& [key, value] : values) {
-        BindText(insert.get(), 1, key);
+    return !left.value || SameValue(*left.value, *right.value);
+}
+
+// The row as this program last saw it in the file.
+RowState KnownState(const Contents& contents, const std::string& key) {
+    const auto stored = contents.stored.find(key);
+    if (stored != contents.stored.end()) {
+        return {true, stored->second};
+    }
+    return {contents.unreadableKeys.contains(key), std::nullopt};
+}
+
+// Writes the program's changes key by key, each after a look at what the file holds under the key now.
+class ChangeWriter {
+public:
+    explicit ChangeWriter(sqlite3* db) : db_(db) {}
+
+    std::optional<Failure> PrepareStatements() {
+        if (auto failure = Prepare(db_, "SELECT key, type, value FROM prefs WHERE key = ?1", select_)) {
+            return failure;
+        }
+        if (auto failure = Prepare(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
+                                   insert_)) {
+            return failure;
+        }
+        return Prepare(db_, "DELETE FROM prefs WHERE key = ?1", erase_);
+    }
+
+    std::optional<Failure> Write(const Contents& contents, Keys& changedByOthers) {
+        for (const auto& key : contents.changedKeys) {
+            auto fileState = StateInFile(key);
+            if (!fileState) {
+                return FailureOf(db_, sqlite3_errcode(db_));
+            }
+            if (!SameState(*fileState, KnownState(contents, key))) {
+                changedByOthers.insert(key);
+            }
+            const auto value = contents.values.find(key);
+            const bool done = value != contents.values.end() ? Insert(key, value->second) : Erase(key);
+            if (!done) {
+                return FailureOf(db_, sqlite3_errcode(db_));
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<RowState> StateInFile(const std::string& key) {
+        sqlite3_reset(select_.get());
+        BindText(select_.get(), 1, key);
+        const int code = sqlite3_step(select_.get());
+        if (code == SQLITE_DONE) {
+            return RowState{};
+        }
+        if (code != SQLITE_ROW) {
+            return std::nullopt;
+        }
+        return RowState{true, ReadValue(select_.get())};
+    }
+
+    bool Insert(const std::string& key, const Value& value) {
+        sqlite3_reset(insert_.get());
+        BindText(insert_.get(), 1, key);
         if (const int* number = std::get_if<int>(&value)) {
-            BindText(insert.get(), 2, kIntType);
-            sqlite3_bind_int64(insert.get(), 3, *number);
+            BindText(insert_.get(), 2, kIntType);
+            sqlite3_bind_int64(insert_.get(), 3, *number);
         } else if (const float* real = std::get_if<float>(&value)) {
-            BindText(insert.get(), 2, kFloatType);
-            sqlite3_bind_double(insert.get(), 3, *real);
+            BindText(insert_.get(), 2, kFloatType);
+            sqlite3_bind_double(insert_.get(), 3, *real);
         } else {
-            BindText(insert.get(), 2, kStringType);
-            BindText(insert.get(), 3, std::get<std::string>(value));
+            BindText(insert_.get(), 2, kStringType);
+            BindText(insert_.get(), 3, std::get<std::string>(value));
         }
-        const int code = sqlite3_step(insert.get());
-        if (code != SQLITE_DONE) {
-            return FailureOf(db, code);
-        }
-        sqlite3_reset(insert.get());
+        return sqlite3_step(insert_.get()) == SQLITE_DONE;
     }
-    return std::nullopt;
-}
 
-std::optional<Failure> WriteAll(sqlite3* db, const Contents& contents) {
-    if (auto failure = DeleteDropped(db, contents)) {
+    bool Erase(const std::string& key) {
+        sqlite3_reset(erase_.get());
+        BindText(erase_.get(), 1, key);
+        return sqlite3_step(erase_.get()) == SQLITE_DONE;
+    }
+
+    sqlite3* db_;
+    Statement select_;
+    Statement insert_;
+    Statement erase_;
+};
+
+std::optional<Failure> WriteChanges(sqlite3* db, const Contents& contents, Keys& changedByOthers) {
+    ChangeWriter writer(db);
+    if (auto failure = writer.PrepareStatements()) {
         return failure;
     }
-    return WriteValues(db, contents.values);
+    return writer.Write(contents, changedByOthers);
+}
+
+// After a commit the file holds the program's values under every changed key.
+void MarkWritten(Contents& contents) {
+    for (const auto& key : contents.changedKeys) {
+        contents.unreadableKeys.erase(key);
+        const auto value = contents.values.find(key);
+        if (value != contents.values.end()) {
+            contents.stored.insert_or_assign(key, value->second);
+        } else {
+            contents.stored.erase(key);
+        }
+    }
+    contents.changedKeys.clear();
+}
+
+void WarnChangedByOthers(const std::filesystem::path& file, const Keys& keys) {
+    for (const auto& key : keys) {
+        Debug::LogWarning("Player preferences in " + file.string() + ": another program changed key '" + key +
+                          "' after this one read it; this program's value replaced it");
+    }
 }
 
 template <typename T>
 void Set(const std::string& key, T value) {
-    store().contents.unreadableKeys.erase(key);
     store().contents.values.insert_or_assign(key, Value(std::move(value)));
-    store().dirty = true;
+    store().contents.changedKeys.insert(key);
 }
 
 template <typename T>
@@ -350,20 +496,24 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Contents& contents = store().contents;
-    const bool held = contents.values.erase(key) + contents.unreadableKeys.erase(key) > 0;
+    const bool held = contents.values.erase(key) > 0 || contents.unreadableKeys.contains(key);
     if (held) {
-        store().dirty = true;
+        contents.changedKeys.insert(key);
     }
 }
 
 void PlayerPrefs::DeleteAll() {
-    store().contents = {};
-    store().dirty = true;
+    Contents& contents = store().contents;
+    for (const auto& [key, value] : contents.values) {
+        contents.changedKeys.insert(key);
+    }
+    contents.changedKeys.insert(contents.unreadableKeys.begin(), contents.unreadableKeys.end());
+    contents.values.clear();
 }
 
 void PlayerPrefs::Save() {
     Store& current = store();
-    if (!current.dirty) {
+    if (current.contents.changedKeys.empty()) {
         return;
     }
     if (!current.db) {
@@ -371,9 +521,10 @@ void PlayerPrefs::Save() {
         return;
     }
     sqlite3* db = current.db.get();
+    Keys changedByOthers;
     std::optional<Failure> failure = Execute(db, "BEGIN IMMEDIATE");
     if (!failure) {
-        failure = WriteAll(db, current.contents);
+        failure = WriteChanges(db, current.contents, changedByOthers);
     }
     if (!failure) {
         failure = Execute(db, "COMMIT");
@@ -384,7 +535,8 @@ void PlayerPrefs::Save() {
                         failure->message + "); the file keeps its previous values");
         return;
     }
-    current.dirty = false;
+    MarkWritten(current.contents);
+    WarnChangedByOthers(current.file, changedByOthers);
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
@@ -395,6 +547,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(dataFolder, folderError);
     if (folderError) {
         LogUnusable(file, "the data folder cannot be created: " + folderError.message());
+        return false;
+    }
+    if (LeadsOutside(dataFolder)) {
+        LogUnusable(file, "it or its journal is a symbolic link that leads outside the data folder");
         return false;
     }
     Contents contents;
@@ -418,7 +574,6 @@ void PlayerPrefs::Close() {
     current.db.reset();
     current.contents = {};
     current.file.clear();
-    current.dirty = false;
 }
 
 void PlayerPrefs::OnApplicationQuit() {
@@ -427,7 +582,7 @@ void PlayerPrefs::OnApplicationQuit() {
 }
 
 std::filesystem::path PlayerPrefs::StoreFile(const std::filesystem::path& dataFolder) {
-    return dataFolder / "prefs.sqlite";
+    return dataFolder / kStoreFileName;
 }
 
 std::optional<std::filesystem::path> PlayerPrefs::DefaultDataFolder() {

@@ -10,6 +10,7 @@
 #include "platform/core/app/LogExcerpt.h"
 #include "platform/core/app/SettingsError.h"
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContainedPath.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonText.h"
 
@@ -38,15 +39,16 @@ std::string ValueText(const nlohmann::json& value, const std::string& key, const
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& contentFolder) {
-    const std::filesystem::path file = contentFolder / kFileName;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) {
-        Debug::LogWarning("No settings file at " + file.string() +
-                          "; settings come from the environment only");
-        return Settings();
-    }
+    std::filesystem::path file;
     std::string text;
     try {
+        file = ContainedPath::Require(contentFolder, kFileName, "content");
+        std::error_code error;
+        if (!std::filesystem::exists(file, error) && !error) {
+            Debug::LogWarning("No settings file at " + file.string() +
+                              "; settings come from the environment only");
+            return Settings();
+        }
         text = InputFile::Read(file, InputFileLimit::kSmall);
     } catch (const AssetError& refused) {
         throw SettingsError(std::string("Settings file: ") + refused.what());

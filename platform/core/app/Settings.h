@@ -24,8 +24,8 @@ public:
 
     // Reads <contentFolder>/settings.json. A missing file gives settings from the environment alone (with a
     // warning logged); a path that is not a regular file of at most InputFileLimit::kSmall bytes (a pipe,
-    // device or directory), or a file that is not a JSON object of texts, numbers and booleans, throws
-    // SettingsError naming the file.
+    // device or directory), one that a link takes outside the content folder, or a file that is not a JSON
+    // object of texts, numbers and booleans, throws SettingsError naming the file.
     static Settings Load(const std::filesystem::path& contentFolder);
 
     // The same from JSON text; source names it in errors.

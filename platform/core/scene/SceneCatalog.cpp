@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContainedPath.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonText.h"
 
@@ -35,7 +36,7 @@ std::string SceneCatalog::SceneNameFromPath(const std::string& path) {
 }
 
 SceneCatalog SceneCatalog::Load(const std::filesystem::path& contentFolder) {
-    const auto file = contentFolder / kFileName;
+    const auto file = ContainedPath::Require(contentFolder, kFileName, "content");
     return Parse(InputFile::Read(file, InputFileLimit::kData), file.string());
 }
 

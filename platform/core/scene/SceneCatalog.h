@@ -22,7 +22,8 @@ public:
 
     SceneCatalog() = default;
 
-    // Reads <contentFolder>/catalog.json; throws AssetError naming the file when it is missing or malformed.
+    // Reads <contentFolder>/catalog.json; throws AssetError naming the file when it is missing, malformed or
+    // taken outside the folder by a link.
     static SceneCatalog Load(const std::filesystem::path& contentFolder);
     // The same from JSON text; `source` names it in errors.
     static SceneCatalog Parse(std::string_view json, const std::string& source);

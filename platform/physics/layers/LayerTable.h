@@ -20,7 +20,8 @@ public:
 
     // Reads a layer file; throws AssetError naming the file when it cannot be read or is malformed.
     static LayerTable Load(const std::filesystem::path& file);
-    // The content folder's layer file when there is one, else the built-in table.
+    // The content folder's layer file when there is one, else the built-in table; throws AssetError for
+    // one that a link takes outside the folder.
     static LayerTable LoadFromContent(const std::filesystem::path& contentFolder);
 
     static const LayerTable& current();

@@ -38,8 +38,8 @@ public:
     static void Save(std::string_view key, const T& value) {
         values().Save(key, value);
     }
-    // The default when the key is absent or its text does not decrypt; throws when the decrypted text does
-    // not parse as T.
+    // The default when the key is absent or its text does not decrypt or does not read as T; a text that
+    // decrypts but does not read is kept under another key with one warning naming the key.
     template <class T>
     static T Load(std::string_view key, T defaultValue) {
         return values().Load<T>(key, std::move(defaultValue));

@@ -56,12 +56,22 @@ protected:
     std::filesystem::path OutputFile() const { return folder_.path() / "out.txt"; }
     std::filesystem::path ErrorFile() const { return folder_.path() / "err.txt"; }
 
-    PlayerRun Run(const std::string& arguments) {
+    PlayerRun Run(const std::string& arguments) { return RunLoggingTo(arguments, OutputFile(), ErrorFile()); }
+
+    // Runs the player to its end with its output in files of its own, so that it can run beside one that
+    // Start began.
+    PlayerRun RunBeside(const std::string& arguments, const std::string& name) {
+        return RunLoggingTo(arguments, folder_.path() / (name + "-out.txt"),
+                            folder_.path() / (name + "-err.txt"));
+    }
+
+    PlayerRun RunLoggingTo(const std::string& arguments, const std::filesystem::path& output,
+                           const std::filesystem::path& errors) {
         const std::string command = "cd '" + folder_.path().string() + "' && '" + PlayerPath().string() +
-                                    "' " + arguments + " >'" + OutputFile().string() + "' 2>'" +
-                                    ErrorFile().string() + "'";
+                                    "' " + arguments + " >'" + output.string() + "' 2>'" + errors.string() +
+                                    "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(OutputFile()), Slurp(ErrorFile())};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(output), Slurp(errors)};
     }
 
     // Starts the player on the test's content and data folders without waiting for it.

@@ -59,10 +59,9 @@ TEST_P(PlayerStartFileTest, APipeDeviceFolderOrOversizedFileInItsPlaceStopsTheSt
         std::string reason;
     } kinds[] = {
         {"pipe", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is a pipe"},
-        // A scene is looked up inside the content folder first, and /dev/zero lies outside it.
+        // Every start file is looked up inside the content folder first, and /dev/zero lies outside it.
         {"device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
-         std::string(startFile).starts_with("scenes/") ? "is not a path inside the content folder"
-                                                       : "it is a device"},
+         "is not a path inside the content folder"},
         {"directory", [](const auto& file) { std::filesystem::create_directory(file); }, "it is a directory"},
         {"oversized",
          [&](const auto& file) {

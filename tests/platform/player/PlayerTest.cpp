@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/resources/RegenerationStamp.h"
@@ -123,6 +124,57 @@ TEST_F(PlayerSignalTest, OnTheVirtualClockTheLocalTimeStartsAtAFixedMomentAndMov
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::chrono::sys_seconds start{std::chrono::seconds{1'704'067'200}};
     EXPECT_EQ(StoredStamp(), brenloch::RegenerationStamp::Format(start + std::chrono::seconds(1)));
+}
+
+// A scene whose resource bank keeps the regeneration of the named resources.
+std::string BankScene(const std::vector<std::string>& resources) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const std::string& id : resources)
+        entries.push_back({{"id", id},
+                           {"startingAmount", 3},
+                           {"regenerates", true},
+                           {"regenCap", 10},
+                           {"regenInterval", 60}});
+    const nlohmann::json bank{{"type", "ResourceBank"}, {"fields", {{"entries", entries}}}};
+    return nlohmann::json{{"objects", {{{"id", 1}, {"name", "Bank"}, {"components", {bank}}}}}}.dump();
+}
+
+std::string StampKey(const std::string& resource) {
+    return resource + std::string(brenloch::ResourceBank::kStampSuffix);
+}
+
+// Player A opens the data folder and plays on; player B, on other content, saves into the same folder and
+// ends; then A saves as it quits. Each keeps the values it saved, and the key both saved holds A's, the
+// later save, with a warning from A that names it.
+TEST_F(PlayerTest, TwoPlayersOnOneDataFolderKeepEachOthersSavedValues) {
+    WriteFile("content/settings.json", SaveStoreSettings());
+    WriteFile("content/scenes/Start.scene.json", BankScene({"coins", "stars"}));
+    WriteFile("content-b/settings.json", SaveStoreSettings());
+    WriteFile("content-b/catalog.json", Slurp(folder_.path() / "content/catalog.json"));
+    WriteFile("content-b/scenes/Start.scene.json", BankScene({"gems", "stars"}));
+
+    const pid_t playerA = Start();
+    ASSERT_GT(playerA, 0);
+    ASSERT_TRUE(WaitForErrorOutput("running at real time", std::chrono::seconds(60))) << Slurp(ErrorFile());
+    const auto playerB = RunBeside("--content content-b --data data --frames 5", "b");
+    ASSERT_EQ(playerB.exitCode, 0) << playerB.errors;
+    kill(playerA, SIGTERM);
+    const std::optional<int> status = WaitForExit(playerA, std::chrono::seconds(30));
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Slurp(ErrorFile());
+
+    engine::PlayerPrefs::Open(DataFolder());
+    const std::string coins = engine::PlayerPrefs::GetString(StampKey("coins"));
+    const std::string gems = engine::PlayerPrefs::GetString(StampKey("gems"));
+    const std::string stars = engine::PlayerPrefs::GetString(StampKey("stars"));
+    engine::PlayerPrefs::Close();
+    // B ran on the virtual clock, whose local time starts at a fixed moment; A ran at real time.
+    const std::string virtualStart =
+        brenloch::RegenerationStamp::Format(std::chrono::sys_seconds{std::chrono::seconds{1'704'067'200}});
+    EXPECT_NE(coins, "") << "A's own value";
+    EXPECT_EQ(gems, virtualStart) << "B's value outlives A's later save";
+    EXPECT_EQ(stars, coins) << "the later save, A's, wins the key both saved";
+    EXPECT_THAT(Slurp(ErrorFile()),
+                testing::HasSubstr("another program changed key '" + StampKey("stars") + "'"));
 }
 
 // Objects that random variant activators show and hide: ten activators of eight variants each.

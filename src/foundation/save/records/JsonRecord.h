@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +39,39 @@ concept JsonRecord = requires(T& record) {
     T::Members(record, json_detail::MemberProbe{});
 };
 
+namespace json_detail {
+// A number read into a member only where it fits: a fraction in an integer member is not that integer,
+// and a conversion out of the member's range would be undefined.
+template <class Number>
+void ReadNumber(const Json& json, const char* name, Number& value) {
+    if (!json.is_number()) {
+        json.get_to(value);  // the library's error for a member of another type
+        return;
+    }
+    const double real = json.get<double>();
+    bool fits = true;
+    if constexpr (std::is_integral_v<Number>) {
+        fits = real == std::trunc(real) && real >= static_cast<double>(std::numeric_limits<Number>::min()) &&
+               real < std::ldexp(1.0, std::numeric_limits<Number>::digits);
+    } else {
+        fits =
+            !std::isfinite(real) || std::abs(real) <= static_cast<double>(std::numeric_limits<Number>::max());
+    }
+    if (!fits) {
+        throw std::out_of_range("member '" + std::string(name) + "' holds " + json.dump() +
+                                ", which does not fit its type");
+    }
+    if constexpr (std::is_integral_v<Number>) {
+        // Integers beyond a double's precision are taken as the exact integers they are.
+        if (json.is_number_integer()) {
+            json.get_to(value);
+            return;
+        }
+    }
+    value = static_cast<Number>(real);
+}
+}  // namespace json_detail
+
 template <JsonRecord T>
 void to_json(Json& json, const T& record) {
     json = Json::object();
@@ -61,9 +95,14 @@ void from_json(const Json& json, T& record) {
         if (found == json.end()) {
             return;
         }
+        using Member = std::decay_t<decltype(value)>;
         if constexpr (sizeof...(converter) > 0) {
             value = LooseBoolConverter::Read(*found);
-        } else if (!found->is_null() || std::is_same_v<std::decay_t<decltype(value)>, Json>) {
+        } else if constexpr (std::is_arithmetic_v<Member> && !std::is_same_v<Member, bool>) {
+            if (!found->is_null()) {
+                json_detail::ReadNumber(*found, name, value);
+            }
+        } else if (!found->is_null() || std::is_same_v<Member, Json>) {
             found->get_to(value);
         }
     });

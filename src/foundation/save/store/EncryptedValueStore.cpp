@@ -5,6 +5,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/core/app/Debug.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "platform/core/assets/JsonText.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/crypto/Base64.h"
@@ -43,6 +45,21 @@ std::optional<std::string> EncryptedValueStore::LoadDecrypted(std::string_view k
         // A damaged value, or one written under another key, counts as absent.
         return std::nullopt;
     }
+}
+
+void EncryptedValueStore::SetAsideUnreadable(std::string_view key, std::string_view problem) const {
+    const std::string stored(key);
+    int number = 1;
+    std::string aside;
+    do {
+        aside = stored + std::string(kDamagedSuffix) + std::to_string(number++);
+    } while (PlayerPrefs::HasKey(aside));
+    PlayerPrefs::SetString(aside, PlayerPrefs::GetString(stored));
+    PlayerPrefs::DeleteKey(stored);
+    engine::Debug::LogWarning(fmt::format(
+        "The save store cannot read the value of '{}' ({}); it counts as absent, and its stored text was "
+        "kept under '{}'",
+        stored, engine::LogExcerpt::Of(problem), aside));
 }
 
 }  // namespace brenloch

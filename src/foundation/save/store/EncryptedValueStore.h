@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,23 @@ public:
         AppendJsonText(json, value);
         StoreEncrypted(key, json);
     }
-    // The default when the key is absent or its text does not decrypt; throws when the decrypted text does
-    // not parse as T.
+    // The default when the key is absent or its text does not decrypt or does not read as T. A text that
+    // decrypts but does not read (not JSON, invalid UTF-8, members of another type) is set aside with one
+    // warning (see SetAsideUnreadable), so the game goes on with the default and the text is not lost.
     template <class T>
     T Load(std::string_view key, T defaultValue) const {
         const std::optional<std::string> text = LoadDecrypted(key);
-        return text ? ParseJson<T>(*text) : std::move(defaultValue);
+        if (!text) {
+            return defaultValue;
+        }
+        try {
+            return ParseJson<T>(*text);
+        } catch (const Json::exception& unreadable) {
+            SetAsideUnreadable(key, unreadable.what());
+        } catch (const std::logic_error& unreadable) {
+            SetAsideUnreadable(key, unreadable.what());
+        }
+        return defaultValue;
     }
     // A stored null or nothing usable gives an empty list.
     template <class T>
@@ -46,6 +58,12 @@ public:
     void StoreEncrypted(std::string_view key, std::string_view text) const;
     // The decrypted text under the key; none when it is absent or does not decrypt.
     std::optional<std::string> LoadDecrypted(std::string_view key) const;
+    // Moves the stored text under the key, as it is, to the first free key "<key>.damaged-N" and logs a
+    // warning naming both keys and the problem. The key is then absent: later loads give the default without
+    // a warning, and a later save of the key does not overwrite the damaged text.
+    void SetAsideUnreadable(std::string_view key, std::string_view problem) const;
+
+    static constexpr std::string_view kDamagedSuffix = ".damaged-";
 
     // The refusal of a value too deep to read back: its key, its depth and the reader's limit.
     static constexpr std::string_view kTooDeepText =

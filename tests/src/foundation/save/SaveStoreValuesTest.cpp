@@ -74,9 +74,11 @@ TEST_F(SaveStoreValuesTest, DamagedTextOrAnotherKeyLoadsAsTheDefaultSilently) {
     EXPECT_THROW(SaveStore::Decrypt("not base64!"), std::exception);
 }
 
-TEST_F(SaveStoreValuesTest, DecryptedTextOfAnotherTypeIsAnErrorForTheCaller) {
+TEST_F(SaveStoreValuesTest, DecryptedTextOfAnotherTypeLoadsAsTheDefaultAndIsKeptAside) {
     SaveStore::Save("text", std::string("hello"));
-    EXPECT_ANY_THROW(SaveStore::Load<std::vector<int>>("text", {}));
+    const std::string stored = PlayerPrefs::GetString("text");
+    EXPECT_EQ(SaveStore::Load<std::vector<int>>("text", {7}), std::vector<int>{7});
+    EXPECT_EQ(PlayerPrefs::GetString("text.damaged-1"), stored);
 }
 
 TEST_F(SaveStoreValuesTest, AValueIsStoredOnlyWhenItReadsBackAndARefusalKeepsTheStoredOne) {
