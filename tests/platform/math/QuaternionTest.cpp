@@ -148,6 +148,17 @@ TEST(QuaternionTest, SlerpAndLerpTakeTheShorterArc) {
               Quaternion::Euler(0, 45, 0));
 }
 
+TEST(QuaternionTest, EqualityNeedsADotProductCloseToOneSoARotationDiffersFromItsNegation) {
+    const Quaternion q = Quaternion::Euler(30, 60, 90);
+    const Quaternion negated(-q.x, -q.y, -q.z, -q.w);
+    EXPECT_TRUE(q == Quaternion(q.x, q.y, q.z, q.w + 1e-7f));
+    EXPECT_FALSE(q == negated);
+    EXPECT_TRUE(q != negated);
+    // The two still turn points alike and are no angle apart.
+    ExpectNear(negated * Vector3{1, 2, 3}, q * Vector3{1, 2, 3});
+    EXPECT_NEAR(Quaternion::Angle(q, negated), 0.0f, 1e-3f);
+}
+
 TEST(QuaternionTest, AngleAxisWithZeroAxisIsIdentity) {
     EXPECT_EQ(Quaternion::AngleAxis(45, Vector3::zero()), Quaternion::identity());
 }
