@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/core/loop/RunGuarded.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/MethodInfo.h"
 
@@ -16,8 +17,8 @@ void InvokeScheduler::Add(MonoBehaviour& target, const MethodInfo& method, doubl
 }
 
 void InvokeScheduler::Queue(MonoBehaviour& target, const MethodInfo& method, double dueTime,
-                            double repeatRate, bool immediate) {
-    pending_.push_back({&target, &method, dueTime, nextSequence_++, repeatRate, immediate});
+                            double repeatRate, bool immediate, int previousFrame) {
+    pending_.push_back({&target, &method, dueTime, nextSequence_++, repeatRate, immediate, previousFrame});
 }
 
 void InvokeScheduler::Cancel(const MonoBehaviour& target) {
@@ -39,7 +40,9 @@ bool InvokeScheduler::IsPending(const MonoBehaviour& target, std::string_view me
 void InvokeScheduler::RunDue(double now) {
     std::vector<Pending> due;
     std::copy_if(pending_.begin(), pending_.end(), std::back_inserter(due),
-                 [&](const Pending& call) { return call.dueTime <= now; });
+                 [&, frame = Time::frameCount()](const Pending& call) {
+                     return call.dueTime <= now && call.previousFrame != frame;
+                 });
     Run(std::move(due));
 }
 
@@ -63,7 +66,8 @@ void InvokeScheduler::Run(std::vector<Pending> chosen) {
         pending_.erase(still);
         // Due again before the call, so the call can cancel its own repeats.
         if (call.repeatRate > 0.0)
-            Queue(*call.target, *call.method, call.dueTime + call.repeatRate, call.repeatRate, false);
+            Queue(*call.target, *call.method, call.dueTime + call.repeatRate, call.repeatRate, false,
+                  Time::frameCount());
         RunGuarded(call.target, [&] { call.method->call(*call.target, {}); });
     }
 }

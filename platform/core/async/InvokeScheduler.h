@@ -35,10 +35,12 @@ private:
         long sequence;
         double repeatRate;
         bool immediate;
+        // The frame of the call before this repeat; a repeating call comes at most once a frame.
+        int previousFrame;
     };
 
     void Queue(MonoBehaviour& target, const MethodInfo& method, double dueTime, double repeatRate,
-               bool immediate);
+               bool immediate, int previousFrame = -1);
     // Calls the chosen calls in due order, each once.
     void Run(std::vector<Pending> chosen);
 

@@ -143,7 +143,8 @@ TEST(QuaternionTest, SlerpAndLerpTakeTheShorterArc) {
     const Quaternion b = Quaternion::Euler(0, 350, 0);
     EXPECT_EQ(Quaternion::Slerp(a, b, 0.5f), Quaternion::identity());
     EXPECT_EQ(Quaternion::Lerp(a, b, 0.5f), Quaternion::identity());
-    EXPECT_EQ(Quaternion::Slerp(a, b, 2.0f), b);
+    // Past the end it stays at b's rotation (on the shorter arc, as b's negation).
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0.0f, 1e-3f);
     EXPECT_EQ(Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.5f),
               Quaternion::Euler(0, 45, 0));
 }
