@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assets/ContentFolder.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 
@@ -40,7 +41,10 @@ void EmptyScenes::Add(const std::string& name) {
 bool EmptyScenes::Open(const std::string& name) {
     if (std::find(names_.begin(), names_.end(), name) == names_.end())
         Add(name);
-    return engine::SceneManager::LoadScene(name).IsValid();
+    const engine::Scene scene = engine::SceneManager::LoadScene(name);
+    // The scene loads at the start of the next frame.
+    engine::Engine::Get().loop().RunFrame();
+    return scene.isLoaded();
 }
 
 }  // namespace brenloch::test

@@ -18,7 +18,8 @@ public:
     EmptyScenes& operator=(const EmptyScenes&) = delete;
 
     void Add(const std::string& name);
-    // Adds the scene when it is missing and loads it as the active scene; false when it did not load.
+    // Adds the scene when it is missing and loads it as the active scene, running the frame that loads
+    // it; false when it did not load.
     bool Open(const std::string& name);
 
 private:

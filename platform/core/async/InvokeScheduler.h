@@ -10,16 +10,21 @@ struct MethodInfo;
 
 // Delayed calls of methods by name, due in game time. They fire whatever the state of the target's
 // game object, in due order, and are dropped when the target is destroyed. A repeating call is due again
-// `repeatRate` seconds after each due time until it is cancelled.
+// `repeatRate` seconds after each due time until it is cancelled. A call made without delay runs in the
+// next pass: before the Updates when made before them (in Awake or Start, say), else after them.
 class InvokeScheduler {
 public:
-    void Add(MonoBehaviour& target, const MethodInfo& method, double dueTime, double repeatRate = 0.0);
+    // A delay of 0 or less is no delay.
+    void Add(MonoBehaviour& target, const MethodInfo& method, double now, double delay,
+             double repeatRate = 0.0);
     void Cancel(const MonoBehaviour& target);
     void Cancel(const MonoBehaviour& target, std::string_view methodName);
     bool IsPending(const MonoBehaviour& target, std::string_view methodName) const;
     // Calls those due by game time `now`, each once; calls added or due again meanwhile wait for the
     // next pass.
     void RunDue(double now);
+    // The pass before the Updates: the calls made without delay.
+    void RunImmediate();
     void Clear() { pending_.clear(); }
 
 private:
@@ -29,7 +34,15 @@ private:
         double dueTime;
         long sequence;
         double repeatRate;
+        bool immediate;
+        // The frame of the call before this repeat; a repeating call comes at most once a frame.
+        int previousFrame;
     };
+
+    void Queue(MonoBehaviour& target, const MethodInfo& method, double dueTime, double repeatRate,
+               bool immediate, int previousFrame = -1);
+    // Calls the chosen calls in due order, each once.
+    void Run(std::vector<Pending> chosen);
 
     std::vector<Pending> pending_;
     long nextSequence_ = 0;

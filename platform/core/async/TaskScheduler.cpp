@@ -40,16 +40,20 @@ void TaskScheduler::DropParked(ParkId id) {
     parked_.erase(found);
 }
 
-void TaskScheduler::MoveReadyWaits(WaitCondition::Phase phase) {
+std::vector<ContinuationHandle> TaskScheduler::TakeReadyWaits(WaitCondition::Phase phase) {
+    // The fixed-step pass looks at its own waits only; the others also end every cancelled wait.
+    const bool ownWaitsOnly = phase == WaitCondition::Phase::FixedStep;
+    std::vector<ContinuationHandle> woken;
     std::vector<Waiting> stillWaiting;
     const std::size_t count = waiting_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Waiting& wait = waiting_[i];
-        const bool cancelled = wait.token.IsCancellationRequested();
-        if (cancelled || (wait.condition.phase() == phase && wait.condition.IsReady())) {
+        const bool ofPhase = wait.condition.phase() == phase;
+        const bool cancelled = (ofPhase || !ownWaitsOnly) && wait.token.IsCancellationRequested();
+        if (cancelled || (ofPhase && wait.condition.IsReady())) {
             if (cancelled && wait.cancelled != nullptr)
                 *wait.cancelled = true;
-            ready_.push_back(std::move(wait.continuation));
+            woken.push_back(std::move(wait.continuation));
         } else {
             stillWaiting.push_back(std::move(wait));
         }
@@ -58,10 +62,19 @@ void TaskScheduler::MoveReadyWaits(WaitCondition::Phase phase) {
     for (std::size_t i = count; i < waiting_.size(); ++i)
         stillWaiting.push_back(std::move(waiting_[i]));
     waiting_ = std::move(stillWaiting);
+    return woken;
 }
 
 void TaskScheduler::RunPass(WaitCondition::Phase phase) {
-    MoveReadyWaits(phase);
+    std::vector<ContinuationHandle> woken = TakeReadyWaits(phase);
+    if (phase == WaitCondition::Phase::FixedStep) {
+        // Inside a fixed step only the waits for it resume; what they post runs in the frame's passes.
+        for (ContinuationHandle& continuation : woken)
+            continuation.Resume();
+        return;
+    }
+    for (ContinuationHandle& continuation : woken)
+        ready_.push_back(std::move(continuation));
     while (!ready_.empty()) {
         ContinuationHandle next = std::move(ready_.front());
         ready_.pop_front();

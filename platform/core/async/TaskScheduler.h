@@ -32,8 +32,8 @@ public:
     void Unpark(ParkId id);
     // Destroys the parked frame (its task will never finish).
     void DropParked(ParkId id);
-    // The pass of one phase; the frame phase also runs everything posted, including what is
-    // posted while it runs.
+    // The pass of one phase: resumes its waits that are over. The frame and end-of-frame passes also end
+    // the cancelled waits and run everything posted, including what is posted while they run.
     void RunPass(WaitCondition::Phase phase);
     // Destroys every waiting frame.
     void Clear();
@@ -47,7 +47,8 @@ private:
         bool* cancelled;
     };
 
-    void MoveReadyWaits(WaitCondition::Phase phase);
+    // Takes the waits of `phase` that are over (and, outside the fixed step, the cancelled ones).
+    std::vector<ContinuationHandle> TakeReadyWaits(WaitCondition::Phase phase);
 
     std::vector<Waiting> waiting_;
     std::deque<ContinuationHandle> ready_;

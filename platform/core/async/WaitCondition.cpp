@@ -28,10 +28,29 @@ WaitCondition WaitCondition::EndOfFrame() {
     return {Kind::EndOfFrame, 0.0};
 }
 
+WaitCondition WaitCondition::FixedStep() {
+    return {Kind::FixedStep, 0.0};
+}
+
 WaitCondition WaitCondition::Until(std::function<bool()> predicate) {
     WaitCondition condition(Kind::Until, 0.0);
     condition.predicate_ = std::move(predicate);
     return condition;
+}
+
+WaitCondition::Phase WaitCondition::phase() const {
+    switch (kind_) {
+        case Kind::EndOfFrame:
+            return Phase::EndOfFrame;
+        case Kind::FixedStep:
+            return Phase::FixedStep;
+        case Kind::NextFrame:
+        case Kind::GameSeconds:
+        case Kind::RealSeconds:
+        case Kind::Until:
+            return Phase::Frame;
+    }
+    return Phase::Frame;
 }
 
 bool WaitCondition::IsReady() const {
@@ -44,6 +63,7 @@ bool WaitCondition::IsReady() const {
         case Kind::RealSeconds:
             return laterFrame && Time::realtimeAsDouble() + kDueTolerance >= due_;
         case Kind::EndOfFrame:
+        case Kind::FixedStep:
             return true;
         case Kind::Until:
             return predicate_();

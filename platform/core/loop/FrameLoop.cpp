@@ -18,6 +18,7 @@ void FrameLoop::RunFrame() {
     RunFixedSteps();
 
     world.RunPendingStarts();
+    engine_.invokes().RunImmediate();
     world.dispatchList(LifecycleCallback::Update).ForEach([](MonoBehaviour& behaviour) {
         behaviour.Update();
     });
@@ -32,6 +33,8 @@ void FrameLoop::RunFrame() {
 
     RunHooks(FrameStage::Tweens);
 
+    // What the Updates, coroutines, tasks and tweens made starts in this frame, before its LateUpdate.
+    world.RunPendingStarts();
     world.dispatchList(LifecycleCallback::LateUpdate).ForEach([](MonoBehaviour& behaviour) {
         behaviour.LateUpdate();
     });
@@ -39,12 +42,14 @@ void FrameLoop::RunFrame() {
 
     RunHooks(FrameStage::Animation);
 
+    world.RunDueDestroys(Time::timeAsDouble());
+    RunHooks(FrameStage::Destroy);
+
     engine_.coroutines().RunPass(WaitCondition::Phase::EndOfFrame);
     engine_.tasks().RunPass(WaitCondition::Phase::EndOfFrame);
     RunHooks(FrameStage::EndOfFrame);
-
+    // Destroys asked for at the end of the frame are done before the next one.
     world.RunDueDestroys(Time::timeAsDouble());
-    RunHooks(FrameStage::Destroy);
 
     RunHooks(FrameStage::SceneActivation);
     world.ReleaseDead();
@@ -60,6 +65,8 @@ void FrameLoop::RunFixedSteps() {
     while (Time::BeginFixedStep()) {
         fixedUpdates.ForEach([](MonoBehaviour& behaviour) { behaviour.FixedUpdate(); });
         RunHooks(FrameStage::FixedStep);
+        engine_.coroutines().RunPass(WaitCondition::Phase::FixedStep);
+        engine_.tasks().RunPass(WaitCondition::Phase::FixedStep);
         Time::EndFixedStep();
     }
 }

@@ -5,17 +5,18 @@ namespace engine {
 // The stages of one frame, in order. Hooks added to a stage run after the engine's own work of that
 // stage; FixedStep hooks run after each FixedUpdate pass (physics), FrameStart hooks before input.
 enum class FrameStage {
-    FrameStart,       // network polling
+    FrameStart,       // scene loads asked for last frame, network polling
     Input,            // input devices and actions
-    FixedStep,        // FixedUpdate, then the hooks, once per fixed step (zero or more per frame)
-    Update,           // Update
+    FixedStep,        // FixedUpdate, then the hooks (physics), then the waits for a fixed step, once per
+                      // fixed step (zero or more per frame)
+    Update,           // delayed calls made without delay before the Updates, Update
     Coroutines,       // delayed calls by name, then coroutines waiting for frames, seconds, predicates
     Tasks,            // continuations of asynchronous methods
     Tweens,           // tween engine
-    LateUpdate,       // LateUpdate
+    LateUpdate,       // Start of what was made or enabled since the Updates began, then LateUpdate
     Animation,        // animators and their events
+    Destroy,          // deferred destroys that are due (after the updates, before the frame is drawn)
     EndOfFrame,       // coroutines and tasks waiting for the end of the frame
-    Destroy,          // deferred destroys that are due
     SceneActivation,  // scenes whose loads became ready
 };
 

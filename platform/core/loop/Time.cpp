@@ -96,7 +96,9 @@ void Time::BeginFrame(double realtimeNow) {
     ++state.frameCount;
     state.unscaledDeltaTime = elapsed;
     state.unscaledTime += elapsed;
-    state.deltaTime = std::min<double>(elapsed, kMaximumDeltaTime) * state.timeScale;
+    // The cap bounds the game time a frame adds, whatever the time scale; it is never below one fixed step.
+    const double maximumDelta = std::max<double>(kMaximumDeltaTime, state.fixedDeltaTime);
+    state.deltaTime = std::min(elapsed * state.timeScale, maximumDelta);
     state.time += state.deltaTime;
     state.fixedAccumulator += state.deltaTime;
 }

@@ -8,7 +8,8 @@ namespace engine {
 class Time {
 public:
     static constexpr float kDefaultFixedDeltaTime = 0.02f;
-    // Longest game-time step of one frame, so a stall does not turn into a burst of fixed steps.
+    // Longest game-time step of one frame (deltaTime after the time scale), so a stall does not turn into
+    // a burst of fixed steps; a fixed step longer than this is the limit instead.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
     static float time();

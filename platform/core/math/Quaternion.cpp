@@ -173,7 +173,8 @@ Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
 }
 
 bool operator==(const Quaternion& a, const Quaternion& b) {
-    return Mathf::Abs(Quaternion::Dot(a, b)) > kSameRotationDot;
+    // A quaternion and its negation turn alike but are not equal: the dot product must be close to 1.
+    return Quaternion::Dot(a, b) > kSameRotationDot;
 }
 
 }  // namespace engine

@@ -50,7 +50,9 @@ struct Quaternion {
 // Applies b first, then a.
 Quaternion operator*(const Quaternion& a, const Quaternion& b);
 Vector3 operator*(const Quaternion& rotation, const Vector3& point);
-// Equal when they describe the same rotation (dot product within 1e-6 of 1).
+// Equal when their dot product is within 1e-6 of 1. A rotation and its negation (the same turn the
+// other way round the double cover) are not equal, though they rotate points alike; Angle treats them
+// as the same.
 bool operator==(const Quaternion& a, const Quaternion& b);
 inline bool operator!=(const Quaternion& a, const Quaternion& b) {
     return !(a == b);

@@ -48,7 +48,7 @@ const MethodInfo* MonoBehaviour::InvokableMethod(std::string_view methodName, st
 
 void MonoBehaviour::Invoke(std::string_view methodName, float delay) {
     if (const MethodInfo* method = InvokableMethod(methodName, "Invoke"))
-        Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble() + delay);
+        Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble(), delay);
 }
 
 void MonoBehaviour::InvokeRepeating(std::string_view methodName, float delay, float repeatRate) {
@@ -58,7 +58,7 @@ void MonoBehaviour::InvokeRepeating(std::string_view methodName, float delay, fl
         return;
     }
     if (const MethodInfo* method = InvokableMethod(methodName, "InvokeRepeating"))
-        Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble() + delay, repeatRate);
+        Engine::Get().invokes().Add(*this, *method, Time::timeAsDouble(), delay, repeatRate);
 }
 
 void MonoBehaviour::CancelInvoke() {

@@ -20,7 +20,8 @@ struct Collision;
 // Base of the game's components. The engine sends, per behaviour:
 // - Awake once, when its game object is first active in the hierarchy (even if it is disabled);
 // - OnEnable each time it starts running, OnDisable each time it stops;
-// - Start once, before its first FixedUpdate or Update (after the Awake of everything created with it);
+// - Start once, before its first FixedUpdate, Update or LateUpdate (after the Awake of everything created
+//   with it): one made or enabled during the Updates starts before that frame's LateUpdate, and gets it;
 // - FixedUpdate, Update and LateUpdate every fixed step / frame while running; a type that does not
 //   override one of them is never put on that message's dispatch list and costs nothing per frame;
 // - OnDestroy once at the end of its engine life, if it was awoken.
@@ -53,6 +54,8 @@ public:
 
     // Calls the named method (declared in the type's Reflect) after `delay` seconds of game time. The
     // call happens even while the object is inactive and is dropped when the behaviour is destroyed.
+    // Without delay (0 or less) it runs at the next chance: before the frame's Updates when asked for
+    // before them (in Awake or Start), after them when asked for in an Update.
     void Invoke(std::string_view methodName, float delay);
     // As Invoke, then again every `repeatRate` seconds until CancelInvoke; a rate that is not above 0 is
     // an error and calls nothing.

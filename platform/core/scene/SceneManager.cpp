@@ -24,6 +24,12 @@ struct SceneManagerState {
         // A document given with the load instead of one read from the content folder.
         std::optional<nlohmann::json> supplied;
     };
+    // A LoadScene call, read at once and carried out at the start of the next frame.
+    struct NextFrameLoad {
+        Scene scene;
+        nlohmann::json document;
+        LoadSceneMode mode;
+    };
     struct PendingUnload {
         std::shared_ptr<AsyncOperation> operation;
         Scene scene;
@@ -34,6 +40,7 @@ struct SceneManagerState {
     int activeHandle = 0;
     int nextHandle = 1;
     std::deque<PendingLoad> loads;
+    std::vector<NextFrameLoad> nextFrameLoads;
     std::vector<PendingUnload> unloads;
     MulticastEvent<Scene, LoadSceneMode> sceneLoaded;
     MulticastEvent<Scene> sceneUnloaded;
@@ -44,12 +51,14 @@ struct SceneManagerState {
         loaded.assign(1, SceneManager::EmptyScene());
         activeHandle = 0;
         loads.clear();
+        nextFrameLoads.clear();
         unloads.clear();
     }
 
     // Scene activation runs in its stage of every frame; an engine reset starts empty again.
     void HookIntoEngine() {
         Engine& engine = Engine::Get();
+        engine.loop().AddStageHook(FrameStage::FrameStart, SceneManager::RunNextFrameLoads);
         engine.loop().AddStageHook(FrameStage::SceneActivation, SceneManager::RunSceneActivation);
         engine.AddResetHook([this] { StartEmpty(); });
     }
@@ -178,8 +187,12 @@ Scene SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
     if (entry == nullptr)
         return {};
     const SceneEntry chosen = *entry;
-    const auto document = ReadDocument(chosen);
-    return document ? Activate(chosen, *document, mode) : Scene();
+    auto document = ReadDocument(chosen);
+    if (!document)
+        return {};
+    const Scene scene = NewScene(chosen);
+    TheState().nextFrameLoads.push_back({scene, std::move(*document), mode});
+    return scene;
 }
 
 Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -242,23 +255,34 @@ MulticastEvent<Scene, Scene>& SceneManager::activeSceneChanged() {
     return TheState().activeSceneChanged;
 }
 
-Scene SceneManager::Activate(const SceneEntry& entry, const nlohmann::json& document, LoadSceneMode mode) {
+Scene SceneManager::NewScene(const SceneEntry& entry) {
+    SceneManagerState& state = TheState();
+    return Scene(state.nextHandle++, entry.name, entry.path, state.catalog.BuildIndexOf(entry.path));
+}
+
+void SceneManager::Activate(const Scene& scene, const nlohmann::json& document, LoadSceneMode mode) {
     SceneManagerState& state = TheState();
     if (mode == LoadSceneMode::Single) {
         DestroyRoots(
             [](const GameObject& root, int) { return root.sceneHandle() != World::kDontDestroyOnLoadScene; },
             0);
         const auto scenes = state.loaded;
-        for (const Scene& scene : scenes)
-            Forget(scene);
+        for (const Scene& loaded : scenes)
+            Forget(loaded);
     }
-    const Scene scene(state.nextHandle++, entry.name, entry.path, state.catalog.BuildIndexOf(entry.path));
     state.loaded.push_back(scene);
     if (mode == LoadSceneMode::Single || GetActiveScene() == Scene())
         SetActiveScene(scene);
-    SceneFileReader::Load(document, entry.path, {.sceneHandle = scene.handle()});
+    SceneFileReader::Load(document, scene.path(), {.sceneHandle = scene.handle()});
     state.sceneLoaded.Invoke(scene, mode);
-    return scene;
+}
+
+void SceneManager::RunNextFrameLoads() {
+    // Loads asked for by these scenes' Awake wait for the frame after.
+    auto loads = std::move(TheState().nextFrameLoads);
+    TheState().nextFrameLoads.clear();
+    for (const auto& load : loads)
+        Activate(load.scene, load.document, load.mode);
 }
 
 void SceneManager::RunSceneActivation() {
@@ -280,8 +304,11 @@ void SceneManager::ActivateReadyLoads() {
            (!loads.front().document || loads.front().operation->allowSceneActivation())) {
         auto load = std::move(loads.front());
         loads.pop_front();
-        if (load.document)
-            load.operation->SetScene(Activate(load.entry, *load.document, load.mode));
+        if (load.document) {
+            const Scene scene = NewScene(load.entry);
+            Activate(scene, *load.document, load.mode);
+            load.operation->SetScene(scene);
+        }
         load.operation->Complete();
     }
 }

@@ -32,9 +32,12 @@ public:
     static Scene GetSceneByPath(std::string_view path);
     static Scene GetSceneByBuildIndex(int buildIndex);
 
-    // Loads a scene of the build now. Single first destroys every object not marked DontDestroyOnLoad
-    // and unloads the loaded scenes, and makes the new scene the active one. Returns an invalid Scene,
-    // with an error logged, when the scene is not in the build or its file cannot be read.
+    // Loads a scene of the build in the next frame, not at once: the call reads the scene's file and
+    // returns the scene, not yet loaded, and the current frame runs on with the scenes as they are. At
+    // the start of the next frame a Single load destroys every object not marked DontDestroyOnLoad,
+    // unloads the loaded scenes and makes the new scene the active one; then the scene's objects are
+    // created and awake, and they start before that frame's fixed steps and Updates. Returns an invalid
+    // Scene, with an error logged, when the scene is not in the build or its file cannot be read.
     static Scene LoadScene(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
     static Scene LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Starts a load that reads the scene in the next frame and activates it in a scene-activation
@@ -58,8 +61,12 @@ public:
     static bool IsLoaded(int handle);
 
 private:
+    // A handle for a new load of the scene.
+    static Scene NewScene(const SceneEntry& entry);
     // Destroys what a single load replaces, then creates the scene's objects.
-    static Scene Activate(const SceneEntry& entry, const nlohmann::json& document, LoadSceneMode mode);
+    static void Activate(const Scene& scene, const nlohmann::json& document, LoadSceneMode mode);
+    // The start of a frame: carries out the LoadScene calls of the frame before.
+    static void RunNextFrameLoads();
     // The scene-activation stage of the frame: reads pending loads, activates the ready ones, unloads.
     static void RunSceneActivation();
     static void ActivateReadyLoads();

@@ -8,6 +8,8 @@
 #include "platform/core/async/AsyncOperation.h"
 #include "platform/core/async/EndOfFrame.h"
 #include "platform/core/async/NextFrame.h"
+#include "platform/core/async/Task.h"
+#include "platform/core/async/WaitForFixedUpdate.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/async/WaitForSecondsRealtime.h"
 #include "platform/core/async/WaitUntil.h"
@@ -89,6 +91,28 @@ public:
     std::vector<std::string> steps;
 };
 
+// Notes each FixedUpdate, and each wake of a coroutine and of a task that wait for fixed steps in turn.
+class FixedStepper : public MonoBehaviour {
+public:
+    void FixedUpdate() override { steps.push_back("FixedUpdate"); }
+    void Update() override { steps.push_back("Update"); }
+
+    Coroutine CoroutineAfterEachStep() {
+        while (true) {
+            co_await engine::WaitForFixedUpdate{};
+            steps.push_back("coroutine");
+        }
+    }
+    engine::Task<> TaskAfterEachStep() {
+        while (true) {
+            co_await engine::WaitForFixedUpdate{destroyCancellationToken()};
+            steps.push_back("task");
+        }
+    }
+
+    std::vector<std::string> steps;
+};
+
 class CoroutineTest : public testing::Test {
 protected:
     CoroutineTest() : world_(0.25) { host_ = GameObject::Create("Host")->AddComponent<Host>(); }
@@ -110,6 +134,37 @@ TEST_F(CoroutineTest, ResumesAfterUpdateAndEndOfFrameAfterLateUpdate) {
     host_->StartCoroutine(host_->OrderInFrame());
     world_.Step();
     EXPECT_THAT(host_->steps, ElementsAre("start", "Update", "next frame", "LateUpdate", "end of frame"));
+}
+
+TEST_F(CoroutineTest, WaitForFixedUpdateResumesAfterEveryFixedStepOfTheFrame) {
+    const auto stepper = GameObject::Create("Stepper")->AddComponent<FixedStepper>();
+    stepper->StartCoroutine(stepper->CoroutineAfterEachStep());
+    stepper->TaskAfterEachStep().Forget();
+    // Five fixed steps of 0.02 s in a frame of 0.1 s: each is followed by both wakes.
+    world_.StepFrameOf(0.1);
+    const std::vector<std::string> step = {"FixedUpdate", "coroutine", "task"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i)
+        expected.insert(expected.end(), step.begin(), step.end());
+    expected.push_back("Update");
+    EXPECT_EQ(stepper->steps, expected);
+    // A frame too short for a step wakes neither.
+    stepper->steps.clear();
+    world_.StepFrameOf(0.01);
+    EXPECT_THAT(stepper->steps, ElementsAre("Update"));
+}
+
+TEST_F(CoroutineTest, ObjectsDestroyedDuringTheFrameAreGoneByItsEnd) {
+    auto victim = GameObject::Create("Victim");
+    auto check = [](Host& host, engine::Ref<GameObject> destroyed) -> Coroutine {
+        co_await engine::NextFrame{};
+        engine::Object::Destroy(*destroyed);
+        co_await engine::EndOfFrame{};
+        host.steps.push_back(destroyed == nullptr ? "gone" : "still there");
+    };
+    host_->StartCoroutine(check(*host_, victim));
+    world_.Step();
+    EXPECT_THAT(host_->steps, ElementsAre("Update", "LateUpdate", "gone"));
 }
 
 TEST_F(CoroutineTest, StopsWhenTheGameObjectIsDeactivatedButNotWhenTheBehaviourIsDisabled) {

@@ -57,6 +57,26 @@ void DimmerSwitch::Reflect(engine::TypeBuilder<DimmerSwitch>& type) {
 }
 ENGINE_REFLECTION(DimmerSwitch);
 
+// Asks for a call without delay in Start, and again (with a negative delay) in its first Update.
+class EagerSwitch : public MonoBehaviour {
+public:
+    ENGINE_REFLECTED(EagerSwitch);
+    void Start() override { Invoke("Mark", 0.0f); }
+    void Update() override {
+        calls.push_back("Update");
+        if (calls.size() == 2)
+            Invoke("Mark", -1.0f);
+    }
+    void Mark() { calls.push_back("Mark"); }
+
+    std::vector<std::string> calls;
+};
+
+void EagerSwitch::Reflect(engine::TypeBuilder<EagerSwitch>& type) {
+    type.Method("Mark", &EagerSwitch::Mark);
+}
+ENGINE_REFLECTION(EagerSwitch);
+
 class DelayedCallTest : public testing::Test {
 protected:
     DelayedCallTest() : world_(0.25) { switch_ = GameObject::Create("Switch")->AddComponent<Switch>(); }
@@ -71,6 +91,14 @@ TEST_F(DelayedCallTest, CallsTheNamedMethodOnceItsGameTimeCame) {
     world_.Step(3);
     EXPECT_THAT(switch_->calls, ElementsAre("TurnOn@2"));
     EXPECT_FALSE(switch_->IsInvoking("TurnOn"));
+}
+
+TEST_F(DelayedCallTest, CallWithoutDelayBeforeTheFirstUpdateRunsBeforeItAndOneFromUpdateAfterIt) {
+    const auto eager = GameObject::Create("Eager")->AddComponent<EagerSwitch>();
+    world_.Step();
+    EXPECT_THAT(eager->calls, ElementsAre("Mark", "Update", "Mark"));
+    world_.Step();
+    EXPECT_THAT(eager->calls, ElementsAre("Mark", "Update", "Mark", "Update"));
 }
 
 TEST_F(DelayedCallTest, KeepsRunningWhileTheObjectIsInactive) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
@@ -255,6 +256,28 @@ TEST(FsmRuntimeNestingTest, AnAnswerFromAnotherMachineWaitsForThePass) {
     EXPECT_THAT(FsmProbe::journal,
                 ElementsAreArray({"a ask enter", "a later enter", "a ask update", "b answer enter",
                                   "a ask exit", "a later exit", "a done enter", "b answer update"}));
+}
+
+// In its first Update, makes a machine whose start state holds a probe.
+struct MachineMaker : engine::MonoBehaviour {
+    void Update() override {
+        if (std::exchange(made, true))
+            return;
+        const auto component = engine::GameObject::Create("Made")->AddComponent<FsmComponent>();
+        Probe(component->fsm().AddState("A"), "a");
+        component->fsm().SetStartState("A");
+    }
+    bool made = false;
+};
+
+TEST(FsmRuntimeLifecycleTest, AMachineMadeDuringUpdateEntersItsStartStateInThatFrame) {
+    FsmProbe::Register();
+    Machine machine;
+    machine.object->AddComponent<MachineMaker>();
+    machine.world.Step();
+    EXPECT_THAT(FsmProbe::journal, ElementsAreArray({"a enter"}));
+    machine.world.Step();
+    EXPECT_THAT(FsmProbe::journal, ElementsAreArray({"a enter", "a update"}));
 }
 
 TEST(FsmRuntimeFailureTest, AnExceptionFromOnUpdateIsLoggedAndTheMachineRunsOn) {

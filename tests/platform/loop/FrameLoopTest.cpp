@@ -44,12 +44,12 @@ protected:
 
     void HookEveryStage() {
         const std::pair<FrameStage, const char*> stages[] = {
-            {FrameStage::FrameStart, "frame start"}, {FrameStage::Input, "input"},
-            {FrameStage::FixedStep, "physics"},      {FrameStage::Update, "after update"},
-            {FrameStage::Coroutines, "coroutines"},  {FrameStage::Tasks, "tasks"},
-            {FrameStage::Tweens, "tweens"},          {FrameStage::LateUpdate, "after late update"},
-            {FrameStage::Animation, "animation"},    {FrameStage::EndOfFrame, "end of frame"},
-            {FrameStage::Destroy, "destroy"},        {FrameStage::SceneActivation, "scene activation"}};
+            {FrameStage::FrameStart, "frame start"},  {FrameStage::Input, "input"},
+            {FrameStage::FixedStep, "physics"},       {FrameStage::Update, "after update"},
+            {FrameStage::Coroutines, "coroutines"},   {FrameStage::Tasks, "tasks"},
+            {FrameStage::Tweens, "tweens"},           {FrameStage::LateUpdate, "after late update"},
+            {FrameStage::Animation, "animation"},     {FrameStage::Destroy, "destroy"},
+            {FrameStage::EndOfFrame, "end of frame"}, {FrameStage::SceneActivation, "scene activation"}};
         for (const auto& [stage, name] : stages) {
             hooks_.push_back(Engine::Get().loop().AddStageHook(
                 stage, [name = std::string(name)] { journal.push_back(name); }));
@@ -71,7 +71,7 @@ TEST_F(FrameLoopTest, StagesRunInOrder) {
     EXPECT_THAT(journal,
                 ElementsAre("frame start", "input", "FixedUpdate", "physics", "Update", "after update",
                             "coroutines", "tasks", "tweens", "LateUpdate", "after late update", "animation",
-                            "end of frame", "destroy", "scene activation"));
+                            "destroy", "end of frame", "scene activation"));
 }
 
 TEST_F(FrameLoopTest, RemovedHookNoLongerRuns) {
@@ -108,6 +108,16 @@ TEST_F(FrameLoopTest, LongFrameIsCappedInGameTime) {
     world_.StepFrameOf(5.0);
     EXPECT_NEAR(Time::deltaTime(), Time::kMaximumDeltaTime, 1e-6f);
     EXPECT_NEAR(Time::unscaledDeltaTime(), 5.0f, 1e-6f);
+}
+
+TEST_F(FrameLoopTest, MaximumDeltaTimeBoundsTheScaledDeltaAndTheFixedStepsOfAFrame) {
+    auto stepper = GameObject::Create("Stepper")->AddComponent<Stepper>();
+    Time::SetTimeScale(2.0f);
+    world_.StepFrameOf(5.0);
+    EXPECT_NEAR(Time::deltaTime(), Time::kMaximumDeltaTime, 1e-6f);
+    EXPECT_NEAR(Time::time(), Time::kMaximumDeltaTime, 1e-6f);
+    // The steps of one third of a second of 0.02 s each.
+    EXPECT_EQ(stepper->fixedDeltas.size(), 16u);
 }
 
 TEST_F(FrameLoopTest, NegativeTimeScaleIsRefused) {

@@ -143,9 +143,21 @@ TEST(QuaternionTest, SlerpAndLerpTakeTheShorterArc) {
     const Quaternion b = Quaternion::Euler(0, 350, 0);
     EXPECT_EQ(Quaternion::Slerp(a, b, 0.5f), Quaternion::identity());
     EXPECT_EQ(Quaternion::Lerp(a, b, 0.5f), Quaternion::identity());
-    EXPECT_EQ(Quaternion::Slerp(a, b, 2.0f), b);
+    // Past the end it stays at b's rotation (on the shorter arc, as b's negation).
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0.0f, 1e-3f);
     EXPECT_EQ(Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.5f),
               Quaternion::Euler(0, 45, 0));
+}
+
+TEST(QuaternionTest, EqualityNeedsADotProductCloseToOneSoARotationDiffersFromItsNegation) {
+    const Quaternion q = Quaternion::Euler(30, 60, 90);
+    const Quaternion negated(-q.x, -q.y, -q.z, -q.w);
+    EXPECT_TRUE(q == Quaternion(q.x, q.y, q.z, q.w + 1e-7f));
+    EXPECT_FALSE(q == negated);
+    EXPECT_TRUE(q != negated);
+    // The two still turn points alike and are no angle apart.
+    ExpectNear(negated * Vector3{1, 2, 3}, q * Vector3{1, 2, 3});
+    EXPECT_NEAR(Quaternion::Angle(q, negated), 0.0f, 1e-3f);
 }
 
 TEST(QuaternionTest, AngleAxisWithZeroAxisIsIdentity) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
@@ -197,21 +198,37 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedWithTheObjectNameAndOthersStil
     EXPECT_EQ(entry.message, "update failed");
 }
 
-TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
-    struct Spawner : MonoBehaviour {
-        void Update() override {
-            if (!spawned)
-                GameObject::Create("Late")->AddComponent<Probe>();
-            spawned = true;
+// In its Update, makes a probe named "Late" or enables the disabled one it is given.
+struct LateStarter : MonoBehaviour {
+    void Update() override {
+        if (std::exchange(done, true))
+            return;
+        if (disabled) {
+            disabled->SetEnabled(true);
+        } else {
+            GameObject::Create("Late")->AddComponent<Probe>();
         }
-        bool spawned = false;
-    };
-    GameObject::Create("Spawner")->AddComponent<Spawner>();
+    }
+    Ref<Probe> disabled;
+    bool done = false;
+};
+
+TEST_F(LifecycleTest, BehaviourMadeDuringUpdateStartsBeforeTheEndOfThatFrameAndGetsItsLateUpdate) {
+    GameObject::Create("Starter")->AddComponent<LateStarter>();
     world_.Step();
-    EXPECT_THAT(journal, ElementsAre("Late.Awake", "Late.OnEnable"));
+    EXPECT_THAT(journal, ElementsAre("Late.Awake", "Late.OnEnable", "Late.Start", "Late.LateUpdate"));
     journal.clear();
     world_.Step();
-    EXPECT_THAT(journal, ElementsAre("Late.Start", "Late.FixedUpdate", "Late.Update", "Late.LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("Late.FixedUpdate", "Late.Update", "Late.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, BehaviourEnabledDuringUpdateStartsBeforeTheEndOfThatFrameAndGetsItsLateUpdate) {
+    auto late = MakeProbe("Late");
+    late->SetEnabled(false);
+    GameObject::Create("Starter")->AddComponent<LateStarter>()->disabled = late;
+    journal.clear();
+    world_.Step();
+    EXPECT_THAT(journal, ElementsAre("Late.OnEnable", "Late.Start", "Late.LateUpdate"));
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ protected:
              {Holder(1, "First", {{"path", kPrefabPath}}), Holder(2, "Second", {{"path", kPrefabPath}})}}};
     }
 
+    // Loads the level and runs the frame that loads it.
+    void EnterLevel() {
+        engine::SceneManager::LoadScene("Level");
+        world_.Step();
+    }
+
     static Ref<GameObject> TargetOf(const std::string& holder) {
         return ComponentOf<Everything>(holder).target;
     }
@@ -75,7 +81,7 @@ TEST_F(PrefabFieldTest, TwoFieldsShareOneDormantObjectThatGetsNoMessages) {
 }
 
 TEST_F(PrefabFieldTest, NoSceneQueryFindsThePrefabObjectAndSceneUnloadsLeaveIt) {
-    engine::SceneManager::LoadScene("Level");
+    EnterLevel();
     const Ref<GameObject> crate = TargetOf("First");
     ASSERT_NE(crate, nullptr);
 
@@ -87,13 +93,13 @@ TEST_F(PrefabFieldTest, NoSceneQueryFindsThePrefabObjectAndSceneUnloadsLeaveIt) 
     for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
         EXPECT_NE(root, crate);
 
-    engine::SceneManager::LoadScene("Level");
+    EnterLevel();
     EXPECT_TRUE(crate->alive());
     EXPECT_EQ(TargetOf("First"), crate) << "a new scene's fields get the same object";
 }
 
 TEST_F(PrefabFieldTest, AnInstanceIsALiveObjectOfTheActiveScene) {
-    engine::SceneManager::LoadScene("Level");
+    EnterLevel();
     const Ref<GameObject> crate = TargetOf("First");
     ASSERT_NE(crate, nullptr);
 
@@ -112,7 +118,7 @@ TEST_F(PrefabFieldTest, AnInstanceIsALiveObjectOfTheActiveScene) {
 }
 
 TEST_F(PrefabFieldTest, ACopyOfAHolderNamesTheSamePrefabObject) {
-    engine::SceneManager::LoadScene("Level");
+    EnterLevel();
     const Ref<GameObject> crate = TargetOf("First");
 
     const Ref<GameObject> copy = Object::Instantiate(*GameObject::Find("First"));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/core/async/Coroutine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/scene/SceneUtility.h"
@@ -14,6 +16,20 @@ using nlohmann::json;
 
 namespace brenloch::test::scene_test {
 namespace {
+
+// Asks for a scene in its first Update and journals its later messages of that frame and the frames after.
+class SceneSwitcher : public engine::MonoBehaviour {
+public:
+    void Update() override {
+        if (std::exchange(asked, true))
+            return;
+        SceneManager::LoadScene("Second");
+        Journal::entries.push_back("asked");
+    }
+    void LateUpdate() override { Journal::entries.push_back("Switcher.LateUpdate"); }
+    void OnDestroy() override { Journal::entries.push_back("Switcher.OnDestroy"); }
+    bool asked = false;
+};
 
 // Awaits a scene load from a coroutine and notes when it is done.
 class Loader : public engine::MonoBehaviour {
@@ -77,6 +93,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesEverythingButDontDestroyOnLoad) {
 
     const auto first = SceneManager::LoadScene("First");
     const auto second = SceneManager::LoadScene("scenes/Second.scene.json");
+    world_.Step();
 
     EXPECT_EQ(dropped, nullptr);
     EXPECT_NE(kept, nullptr);
@@ -95,6 +112,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesEverythingButDontDestroyOnLoad) {
 TEST_F(SceneManagerTest, AdditiveLoadsKeepTheActiveSceneAndUnloadDestroysOnlyItsObjects) {
     const auto first = SceneManager::LoadScene("First");
     const auto second = SceneManager::LoadScene("Second", LoadSceneMode::Additive);
+    world_.Step();
 
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     EXPECT_EQ(SceneManager::GetActiveScene(), first);
@@ -118,6 +136,27 @@ TEST_F(SceneManagerTest, AdditiveLoadsKeepTheActiveSceneAndUnloadDestroysOnlyIts
     EXPECT_NE(GameObject::Find("FirstRoot"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene(), first);
     EXPECT_EQ(SceneManager::UnloadSceneAsync(first), nullptr) << "the last scene stays";
+}
+
+TEST_F(SceneManagerTest, LoadSceneLoadsInTheNextFrameNotImmediately) {
+    SceneManager::LoadScene("First");
+    world_.Step();
+    GameObject::Create("Switcher")->AddComponent<SceneSwitcher>();
+    Journal::entries.clear();
+
+    world_.Step();
+    // The frame that asked runs to its end on the old scene.
+    EXPECT_THAT(Journal::entries, testing::ElementsAre("asked", "Switcher.LateUpdate"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+    EXPECT_FALSE(SceneManager::GetSceneByName("Second").IsValid());
+
+    Journal::entries.clear();
+    world_.Step();
+    // The next frame begins by replacing it; the new objects awake and start before its Updates.
+    EXPECT_THAT(Journal::entries,
+                testing::ElementsAre("FirstRoot.OnDestroy", "Switcher.OnDestroy", "SecondRoot.Awake",
+                                     "SecondRoot.OnEnable", "SecondRoot.Start"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
 }
 
 TEST_F(SceneManagerTest, AsyncLoadWithHeldActivationWaitsAtNinetyPercent) {

@@ -25,6 +25,7 @@ protected:
     // Loads the level, puts a level skip into it and presses the given directions in that order.
     void PressIn(const std::string& level, const std::string& presses) {
         SceneManager::LoadScene(level);
+        world.Step();
         skip = engine::GameObject::Create("Skip")->AddComponent<LevelSkip>();
         for (char press : presses)
             press == 'n' ? skip->Next() : skip->Previous();

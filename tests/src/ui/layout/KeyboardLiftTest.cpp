@@ -138,7 +138,9 @@ TEST(KeyboardAwarePanelTest, ThePanelEasesDownWhileTheKeyboardShowsWithoutOversh
     engine::TouchScreenKeyboard::SetVisible(true);
     world.StepFrameOf(0.25);
     EXPECT_NEAR(area.anchoredPosition().y, 150.0f, 1e-3f) << "a quarter of the way in a quarter second";
-    // Sped up four times, a third of a second is a frame of 1.33 s.
+    // A frame's game time is capped at a third of a second, or at the fixed step when that is longer: with
+    // steps of two seconds and time sped up four times, a third of a second is a frame of 1.33 s.
+    engine::Time::SetFixedDeltaTime(2.0f);
     engine::Time::SetTimeScale(4.0f);
     world.StepFrameOf(1.0 / 3.0);
     EXPECT_NEAR(area.anchoredPosition().y, 0.0f, 1e-3f) << "a frame over a second lands on the target";

@@ -47,7 +47,11 @@ protected:
             engine::SceneCatalog::Parse(R"({"scenes": [)" + scenes + R"(], "bundles": []})", "catalog.json"));
     }
 
-    void EnterScene(const std::string& name) { engine::SceneManager::LoadScene(name); }
+    // Loads the scene and runs the frame that loads it.
+    void EnterScene(const std::string& name) {
+        engine::SceneManager::LoadScene(name);
+        world.Step();
+    }
 
     void MakeMenu() {
         auto templates = engine::GameObject::Create("Templates");
