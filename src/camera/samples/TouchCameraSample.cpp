@@ -92,22 +92,19 @@ void TouchCameraSample::Start() {
     controller_ = camera_->GetComponent<TouchCameraController>();
     picker_ = camera_->GetComponent<PickDragController>();
     SubscribeLoggers();
-    SubscribePicking();
+    SubscribeUnwirableEvents();
     ShowMessage(kWelcome, messageDuration_);
 }
 
-// The picking events carry records and positions that listeners wired by method name cannot take,
-// so the sample listens to them itself.
-void TouchCameraSample::SubscribePicking() {
+// The scene wires the picking events that carry an item to the handlers callable by name. A record, a
+// hit or a position and an item cannot be passed to a method called by name, so the sample listens
+// to those events itself.
+void TouchCameraSample::SubscribeUnwirableEvents() {
     if (picker_ == nullptr)
         return;
     PickDragController& picker = *picker_;
-    picker.ItemSelected.AddListener(*this, [this](Ref<Transform> item) { OnItemSelected(item); });
     picker.ItemSelectedInfo.AddListener(
         *this, [this](std::shared_ptr<const SelectionInfo> info) { OnItemSelectedInfo(info); });
-    picker.ItemDeselected.AddListener(*this, [this](Ref<Transform> item) { OnItemDeselected(item); });
-    picker.ItemDragBegan.AddListener(*this, [this](Ref<Transform> item) { OnItemDragBegan(item); });
-    picker.ItemDragged.AddListener(*this, [this](Ref<Transform> item) { OnItemDragged(item); });
     picker.ItemDragEnded.AddListener(
         *this, [this](Vector3 start, Ref<Transform> item) { OnItemDragEnded(start, item); });
     if (controller_ != nullptr) {

@@ -313,6 +313,28 @@ Vector3 TouchCameraController::ClampToBounds(const Vector3& position, bool useOv
     return From2D(flat, HeightOf(position));
 }
 
+Vector2 TouchCameraController::BoundsOverflow(const Vector3& position, const Vector2& margin,
+                                              AxisFlags& axes) const {
+    const Vector2 flat = To2D(position);
+    const Vector2 low = boundsMin_ + margin;
+    const Vector2 high = boundsMax_ - margin;
+    const Vector2 overflow(flat.x < low.x    ? low.x - flat.x
+                           : flat.x > high.x ? high.x - flat.x
+                                             : 0.0f,
+                           flat.y < low.y    ? low.y - flat.y
+                           : flat.y > high.y ? high.y - flat.y
+                                             : 0.0f);
+    if (overflow.x != 0.0f)
+        axes.x = false;
+    if (overflow.y != 0.0f)
+        axes.y = false;
+    return overflow;
+}
+
+Vector3 TouchCameraController::GroundDelta(const Vector3& fromScreen, const Vector3& toScreen) const {
+    return RayToGround(ScreenRay(toScreen)) - RayToGround(ScreenRay(fromScreen));
+}
+
 void TouchCameraController::SetGroundHeight(float height) {
     groundHeight = height;
     ComputeBounds();
@@ -426,6 +448,11 @@ void TouchCameraController::SpringBackZoom(float dt) {
 
 // ----- tilt and turn -----
 
+float TouchCameraController::turnAngle() const {
+    const Vector3 angles = cachedTransform().eulerAngles();
+    return planeAxes == PlaneAxes::XZ ? angles.y : angles.z;
+}
+
 float TouchCameraController::TiltAngle(const Vector3& axis) const {
     const Vector3 forward = cachedTransform().forward();
     return Vector3::Angle(Vector3::Cross(planeNormal(), axis), forward * -1.0f);
@@ -453,15 +480,23 @@ void TouchCameraController::TiltInto(const Vector3& pivot, const Vector3& axis) 
 void TouchCameraController::ApplyTiltForZoom(float value) {
     const float range = zoomMax - zoomMin;
     const float u = Mathf::Clamp01(Mathf::Approximately(range, 0.0f) ? 0.0f : (value - zoomMin) / range);
-    Tilt(tiltAtZoomMin + (tiltAtZoomMax - tiltAtZoomMin) * u - TiltAngle(cachedTransform().right()));
+    Tilt(tiltAtZoomMin + (tiltAtZoomMax - tiltAtZoomMin) * u - TiltAngle(cameraRight()));
+}
+
+float TouchCameraController::TiltOverflow(float margin) const {
+    const float tilt = TiltAngle(cameraRight());
+    const float low = tiltMin + margin;
+    const float high = tiltMax - margin;
+    return tilt < low ? low - tilt : tilt > high ? high - tilt : 0.0f;
 }
 
 void TouchCameraController::SpringBackTilt(float dt) {
-    const float tilt = TiltAngle(cachedTransform().right());
-    const float low = tiltMin + tiltSpringBackMargin;
-    const float high = tiltMax - tiltSpringBackMargin;
-    const float pull = tilt < low ? low - tilt : tilt > high ? high - tilt : 0.0f;
+    const float pull = TiltOverflow(tiltSpringBackMargin);
     if (std::fabs(pull) > tiltSpringBackThreshold) {
+        // The pinch's ground point holds the view only while nothing else has moved the camera since
+        // it was last anchored there; otherwise the view holds the ground it is centred on.
+        if (!anchoredPosition_ || *anchoredPosition_ != position())
+            pinch_.groundPoint = ScreenCentreGround();
         Tilt(pull * dt * tiltSpringBackRate);
         UpdatePinchAnchor(true);
     }
@@ -506,9 +541,7 @@ void TouchCameraController::OnDragMoved(Vector3 start, Vector3 current, Vector3 
     }
     if (camera_ == nullptr)
         return;
-    const Vector3 from = RayToGround(ScreenRay(start));
-    const Vector3 to = RayToGround(ScreenRay(current + offset));
-    target_ = ClampToBounds(dragStartCameraPosition_ - (to - from), false);
+    target_ = ClampToBounds(dragStartCameraPosition_ - GroundDelta(start, current + offset), false);
 }
 
 void TouchCameraController::OnDragEnded(Vector3, Vector3) {
@@ -671,19 +704,11 @@ void TouchCameraController::UpdatePosition(float dt) {
     }
     Vector2 flat = To2D(position()) - Vector2(coastVelocity_.x, coastVelocity_.y) * dt;
     if (!dragging_ && !pinching_) {
-        const Vector2 margin = overshoot();
-        Vector2 overflow;
-        if (flat.x < boundsMin_.x + margin.x)
-            overflow.x = boundsMin_.x + margin.x - flat.x;
-        else if (flat.x > boundsMax_.x - margin.x)
-            overflow.x = boundsMax_.x - margin.x - flat.x;
-        if (flat.y < boundsMin_.y + margin.y)
-            overflow.y = boundsMin_.y + margin.y - flat.y;
-        else if (flat.y > boundsMax_.y - margin.y)
-            overflow.y = boundsMax_.y - margin.y - flat.y;
-        if (overflow.x != 0.0f)
+        AxisFlags coasting;
+        const Vector2 overflow = BoundsOverflow(From2D(flat, HeightOf(position())), overshoot(), coasting);
+        if (!coasting.x)
             coastVelocity_.x = 0.0f;
-        if (overflow.y != 0.0f)
+        if (!coasting.y)
             coastVelocity_.y = 0.0f;
         if (overflow.sqrMagnitude() > kSmallestFloat)
             flat = flat + overflow * (dt * boundsSpringBackRate);
@@ -753,6 +778,7 @@ void TouchCameraController::UpdatePinchAnchor(bool forceCentre) {
     const Vector3 moved = ClampToBounds(position() - delta, false);
     SetPosition(moved);
     target_ = moved;
+    anchoredPosition_ = moved;
 }
 
 // ----- desktop -----
@@ -798,7 +824,8 @@ void TouchCameraController::RunDesktopControls() {
                 continue;
             }
             amount = step.amount * factor;
-            if (step.action) {
+            // A turn already chosen by the right button outranks an arrow's tilt.
+            if (step.action && !(action == Action::Turn && *step.action == Action::Tilt)) {
                 action = *step.action;
                 if (action == Action::Turn)
                     turnPivot_ = mouse;

@@ -135,6 +135,15 @@ public:
     void SetTargetPosition(const engine::Vector3& target) { target_ = target; }
     const engine::Plane& referencePlane() const;
     engine::Vector3 planeNormal() const { return referencePlane().normal; }
+    engine::Vector3 cameraRight() const { return cachedTransform().right(); }
+    // The camera's turn about the plane normal: its Euler angle about y over XZ, about z over XY.
+    float turnAngle() const;
+
+    // Which of the two plane axes (x, then y or z) a caller still lets move; see BoundsOverflow.
+    struct AxisFlags {
+        bool x = true;
+        bool y = true;
+    };
 
     void ComputeBounds();
     void ResetBounds() { ComputeBounds(); }
@@ -150,9 +159,17 @@ public:
     // The point on the reference plane along the ray, or a far point on a miss (logged once).
     engine::Vector3 RayToGround(const engine::Ray& ray) const;
     engine::Vector3 ClampToBounds(const engine::Vector3& position, bool useOvershoot) const;
+    // How far the position must move to come back into the bounds shrunk by `margin`, in plane
+    // coordinates; clears the flag of every axis that overflows.
+    engine::Vector2 BoundsOverflow(const engine::Vector3& position, const engine::Vector2& margin,
+                                   AxisFlags& axes) const;
+    // The ground point under the second screen point minus the one under the first.
+    engine::Vector3 GroundDelta(const engine::Vector3& fromScreen, const engine::Vector3& toScreen) const;
     // Turns the camera about its right axis through its ground point, kept within tiltMin..tiltMax.
     void Tilt(float angle);
     float TiltAngle(const engine::Vector3& axis) const;
+    // The tilt that brings the camera back into tiltMin + margin .. tiltMax - margin; 0 inside.
+    float TiltOverflow(float margin) const;
     void ApplyTiltForZoom(float zoom);
     void ResetTiltForZoom() { ApplyTiltForZoom(zoom()); }
     // Clamps zoom - delta into the range, applies it, returns the change made.
@@ -251,6 +268,8 @@ private:
     bool pinching_ = false;
     bool panBlocked_ = false;
     PinchState pinch_;
+    // Where the last anchor step left the camera; none before the first.
+    std::optional<engine::Vector3> anchoredPosition_;
     engine::Vector3 lastMousePosition_;
     engine::Vector3 turnPivot_;
     float keyRepeatStart_ = 0.0f;

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/scene/SceneFileReader.h"
 #include "platform/render/renderers/Renderer.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/camera/samples/TouchCameraSample.h"
 #include "tests/src/camera/picking/PickingScene.h"
+#include "tests/support/ProjectPaths.h"
+
+extern "C" void BrenlochRegisterTypes();
 
 using brenloch::TouchCameraSample;
 using brenloch::test::PickingScene;
@@ -12,7 +20,15 @@ using engine::Vector3;
 
 namespace {
 
-// The picking scene with the sample, and two items: A (red and blue materials) at (-3, 0) and B at (0, 0).
+std::size_t LinesStartingWith(const engine::LogCapture& log, const std::string& start) {
+    std::size_t count = 0;
+    for (const engine::LogEntry& entry : log.entries())
+        count += entry.message.rfind(start, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+// The picking scene with the sample wired by method name to the picking events that carry an item, as
+// the sample scene wires it, and two items: A (red and blue materials) at (-3, 0) and B at (0, 0).
 class SampleScene : public PickingScene {
 public:
     SampleScene() {
@@ -23,12 +39,12 @@ public:
         aRenderer = renderer;
         sample = engine::GameObject::Create("Sample")->AddComponent<TouchCameraSample>();
         camera->gameObject().SetTag(engine::Camera::kMainCameraTag);
-        TouchCameraSample& script = *sample;
-        picker->ItemSelected.AddListener(script, [&script](auto item) { script.OnItemSelected(item); });
-        picker->ItemDeselected.AddListener(script, [&script](auto item) { script.OnItemDeselected(item); });
-        picker->ItemDragBegan.AddListener(script, [&script](auto item) { script.OnItemDragBegan(item); });
-        picker->ItemDragEnded.AddListener(
-            script, [&script](Vector3 start, auto item) { script.OnItemDragEnded(start, item); });
+        picker->ItemSelected.AddPersistentListener(sample, "OnItemSelected");
+        picker->ItemDeselected.AddPersistentListener(sample, "OnItemDeselected");
+        picker->ItemDragBegan.AddPersistentListener(sample, "OnItemDragBegan");
+        picker->ItemDragged.AddPersistentListener(sample, "OnItemDragged");
+        picker->ItemDragged.AddListener(brenloch::test::CallbackOwner(),
+                                        [this](engine::Ref<engine::Transform>) { ++dragEvents; });
         world.Step();
         world.StepSeconds(0.6);
     }
@@ -37,7 +53,58 @@ public:
     engine::Ref<brenloch::PickableItem> b;
     engine::Ref<engine::Renderer> aRenderer;
     engine::Ref<TouchCameraSample> sample;
+    std::size_t dragEvents = 0;
 };
+
+TEST(TouchCameraSampleTest, EachPickingAndTapEventReachesTheSampleOnce) {
+    SampleScene scene;
+    scene.Tap(-3, 0);
+    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Object tapped: A"), 1u);
+    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item selected: A"), 1u);
+    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item selection: A"), 1u);
+    scene.world.StepSeconds(0.6);
+    scene.Drag(-3, 0, 1.1f, 0.1f);
+    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item dragged: A"), scene.dragEvents);
+    scene.world.StepSeconds(0.6);
+    scene.Tap(4, 3);
+    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item deselected: A"), 1u);
+    EXPECT_EQ(scene.world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// The bundled sample scene played with its own replay: every selection the picking controller raises
+// is logged by the sample once.
+TEST(TouchCameraSampleTest, TheBundledSceneWiresEachEventToTheSampleOnce) {
+    brenloch::test::FreshInput input;
+    engine::Screen::SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
+    BrenlochRegisterTypes();
+    const auto folder = brenloch::test::SourceDir() / "samples" / "touch-camera";
+    const std::filesystem::path previousContent = engine::ContentFolder::root();
+    engine::ContentFolder::Use(folder);
+    brenloch::test::EngineWorld world;
+    std::ifstream sceneFile(folder / "scenes" / "TouchCamera.scene.json");
+    std::ifstream replayFile(folder / "replays" / "tap-drag-pinch.replay");
+    std::stringstream sceneText, replayText;
+    sceneText << sceneFile.rdbuf();
+    replayText << replayFile.rdbuf();
+    engine::SceneFileReader::LoadText(sceneText.str(), "TouchCamera.scene.json");
+    auto picker = engine::Object::FindObjectOfType<brenloch::PickDragController>();
+    ASSERT_NE(picker, nullptr);
+    int selections = 0;
+    const auto counting =
+        picker->ItemSelected.SubscribeListener([&](engine::Ref<engine::Transform>) { ++selections; });
+    auto replay = engine::InputReplay::Parse(replayText.str(), "tap-drag-pinch.replay");
+    for (int frame = 1; frame <= 240; ++frame) {
+        replay.QueueDue(frame, world.clock().Now());
+        world.Step();
+    }
+    EXPECT_GT(selections, 0);
+    EXPECT_EQ(LinesStartingWith(world.log(), "Item selected: Red"), static_cast<std::size_t>(selections));
+    EXPECT_EQ(LinesStartingWith(world.log(), "Object tapped: Red"), 1u);
+    EXPECT_EQ(LinesStartingWith(world.log(), "Item deselected: Red"), 1u);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+    engine::ContentFolder::Use(previousContent);
+    engine::Screen::ResetState();
+}
 
 TEST(TouchCameraSampleTest, ADestroyedSampleHearsNoMoreTapsOrDrags) {
     SampleScene scene;

@@ -7,6 +7,7 @@
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/math/Mathf.h"
 #include "platform/core/math/Ray.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "tests/src/camera/touch/TouchCameraScene.h"
@@ -185,6 +186,82 @@ TEST(TouchCameraTilt, TiltStaysWithinItsRange) {
     EXPECT_NEAR(controller.TiltAngle(controller.transform().right()), 65.0f, 1e-2f);
 }
 
+TEST(TouchCameraTilt, ACameraThatNeverPinchedSpringsItsTiltBackWithoutJumping) {
+    TouchCameraScene scene(TouchCameraScene::View::PerspectiveXZ);
+    scene.controller->allowTilt = true;
+    scene.controller->tiltSpringBack = true;
+    scene.controller->areaMin = {-100, -100};
+    scene.controller->areaMax = {100, 100};
+    scene.Start();
+    auto& controller = *scene.controller;
+    controller.transform().SetPosition({21, 10, 0});
+    controller.ComputeBounds();
+    float largestStep = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vector3 before = controller.ScreenCentreGround();
+        scene.world.Step();
+        largestStep = std::max(largestStep, Vector3::Distance(before, controller.ScreenCentreGround()));
+    }
+    EXPECT_LT(largestStep, 0.1f) << "the ground under the screen centre stays put";
+    EXPECT_NEAR(controller.ScreenCentreGround().x, 21.0f, 0.1f);
+    EXPECT_NEAR(controller.TiltAngle(controller.cameraRight()),
+                controller.tiltMax - controller.tiltSpringBackMargin, 0.2f);
+}
+
+TEST(TouchCameraHelpers, GroundDeltaTurnAngleAndTiltOverflow) {
+    TouchCameraScene flat;
+    flat.Start();
+    const Vector3 delta = flat.controller->GroundDelta({960, 540, 0}, {1068, 432, 0});
+    EXPECT_NEAR(delta.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(delta.y, -1.0f, 1e-3f);
+    EXPECT_NEAR(delta.z, 0.0f, 1e-3f);
+    flat.controller->transform().Rotate({0, 0, 30});
+    EXPECT_NEAR(flat.controller->turnAngle(), 30.0f, 1e-3f) << "about z over XY";
+    EXPECT_EQ(flat.controller->cameraRight(), flat.controller->transform().right());
+
+    TouchCameraScene down(TouchCameraScene::View::PerspectiveXZ);
+    down.Start();
+    auto& controller = *down.controller;
+    EXPECT_NEAR(controller.TiltOverflow(5.0f), -5.0f, 1e-2f) << "90 degrees is beyond 90 - 5";
+    controller.Tilt(-20.0f);
+    EXPECT_FLOAT_EQ(controller.TiltOverflow(5.0f), 0.0f);
+    controller.Tilt(-30.0f);
+    EXPECT_NEAR(controller.TiltOverflow(5.0f), 5.0f, 1e-2f) << "at tiltMin, short of 45 + 5";
+    controller.transform().RotateAround(Vector3::zero(), Vector3::up(), 40.0f);
+    EXPECT_NEAR(controller.turnAngle(), 40.0f, 1e-3f) << "about y over XZ";
+}
+
+TEST(TouchCameraHelpers, BoundsOverflowPointsBackInsideAndClearsTheAxesThatOverflow) {
+    struct OverflowCase {
+        const char* name;
+        Vector3 position;
+        Vector2 margin;
+        Vector2 overflow;
+        bool xFree;
+        bool yFree;
+    };
+    TouchCameraScene scene;
+    scene.controller->useAreaAsBounds = true;
+    scene.controller->areaMin = {-10, -10};
+    scene.controller->areaMax = {10, 10};
+    scene.Start();
+    const OverflowCase cases[] = {
+        {"inside", {3, -4, -10}, {0, 0}, {0, 0}, true, true},
+        {"beyond x only", {12, 4, -10}, {0, 0}, {-2, 0}, false, true},
+        {"below y within the margin band", {0, -8, -10}, {5, 5}, {0, 3}, true, false},
+        {"beyond both", {-11, 11, -10}, {1, 1}, {2, -2}, false, false},
+    };
+    for (const OverflowCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        brenloch::TouchCameraController::AxisFlags axes;
+        const Vector2 overflow = scene.controller->BoundsOverflow(testCase.position, testCase.margin, axes);
+        EXPECT_NEAR(overflow.x, testCase.overflow.x, 1e-4f);
+        EXPECT_NEAR(overflow.y, testCase.overflow.y, 1e-4f);
+        EXPECT_EQ(axes.x, testCase.xFree);
+        EXPECT_EQ(axes.y, testCase.yFree);
+    }
+}
+
 TEST(TouchCameraDesktop, TheWheelZoomsWithoutTouchesAndKeysNeedAModifier) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     TouchCameraScene scene;
@@ -206,6 +283,25 @@ TEST(TouchCameraDesktop, TheWheelZoomsWithoutTouchesAndKeysNeedAModifier) {
 
     scene.Play("frame 1 key down leftCtrl\nframe 2 key down numpadPlus\nframe 3 key up numpadPlus\n", 3);
     EXPECT_NEAR(controller.zoom(), afterWheel - 15.0f * 0.05f, 1e-3f) << "one step on the press";
+}
+
+TEST(TouchCameraDesktop, WhenTheRightButtonTurnsAnArrowsTiltTurnsInstead) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    TouchCameraScene scene(TouchCameraScene::View::PerspectiveXZ);
+    scene.controller->allowRotation = true;
+    scene.controller->allowTilt = true;
+    scene.Start();
+    auto& controller = *scene.controller;
+    controller.Tilt(-20.0f);
+    const float tilt = controller.TiltAngle(controller.cameraRight());
+    const float turn = controller.turnAngle();
+    scene.Play(
+        "frame 1 mouse move 960 540\nframe 2 mouse down right\nframe 3 key down leftCtrl\n"
+        "frame 4 key down upArrow\n",
+        4);
+    EXPECT_NEAR(controller.TiltAngle(controller.cameraRight()), tilt, 1e-2f) << "no tilt";
+    EXPECT_NEAR(std::fabs(engine::Mathf::DeltaAngle(turn, controller.turnAngle())), 5.0f, 1e-2f)
+        << "the arrow's step turns the camera";
 }
 
 TEST(TouchCameraDesktop, AHeldKeyRepeatsAfterHalfASecond) {
