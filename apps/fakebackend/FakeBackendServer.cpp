@@ -28,6 +28,11 @@ constexpr std::array<std::string_view, 6> kTicketPaths{B::kProgressTicketPath,  
 constexpr std::array<std::string_view, 6> kUploadPaths{B::kProgressPath, B::kLevelPath, B::kCheckpointPath,
                                                        B::kVariantPath,  B::kTaskPath,  B::kResourcePath};
 
+// The path below the base address; a path outside it stays whole.
+std::string PathBelowApi(const std::string& path) {
+    return path.starts_with(kApiPrefix) ? path.substr(kApiPrefix.size()) : path;
+}
+
 TestHttpResponse JsonReply(const Json& body) {
     return {200, body.dump(), std::string(B::kJsonMediaType)};
 }
@@ -59,6 +64,7 @@ FakeBackendServer::FakeBackendServer(CheckTemplates checkTemplates, int port)
     for (std::string_view path : FakeAccountService::Paths()) {
         Route("POST", path);
     }
+    server_.HandleOthers([this](const TestHttpRequest& request) { return ReceiveUnknown(request); });
 }
 
 FakeBackendServer::~FakeBackendServer() {
@@ -108,6 +114,11 @@ void FakeBackendServer::SetServerTime(int time) {
     time_ = time;
 }
 
+void FakeBackendServer::SetVersion(std::string version) {
+    std::lock_guard lock(mutex_);
+    version_ = std::move(version);
+}
+
 void FakeBackendServer::SetTicketNumber(int number) {
     std::lock_guard lock(mutex_);
     ticketNumber_ = number;
@@ -154,13 +165,25 @@ std::vector<std::string> FakeBackendServer::Rejections() const {
 }
 
 TestHttpResponse FakeBackendServer::Receive(const TestHttpRequest& request) {
-    Outcome outcome;
-    outcome.method = request.method;
-    outcome.path = request.path.substr(kApiPrefix.size());
-    outcome.signedRequest = request.Header(B::kSignatureHeader).has_value();
-    TestHttpResponse response = Answer(request, outcome.verified);
-    outcome.status = response.status;
-    outcome.body = request.body;
+    bool verified = false;
+    TestHttpResponse response = Answer(request, verified);
+    Report(request, response.status, verified);
+    return response;
+}
+
+TestHttpResponse FakeBackendServer::ReceiveUnknown(const TestHttpRequest& request) {
+    TestHttpResponse response{404, "no endpoint " + request.method + " " + request.path};
+    Report(request, response.status, false);
+    return response;
+}
+
+void FakeBackendServer::Report(const TestHttpRequest& request, int status, bool verified) {
+    const Outcome outcome{request.method,
+                          PathBelowApi(request.path),
+                          request.Header(B::kSignatureHeader).has_value(),
+                          verified,
+                          status,
+                          request.body};
     Observer observer;
     {
         std::lock_guard lock(mutex_);
@@ -169,7 +192,6 @@ TestHttpResponse FakeBackendServer::Receive(const TestHttpRequest& request) {
     if (observer) {
         observer(outcome);
     }
-    return response;
 }
 
 TestHttpResponse FakeBackendServer::Answer(const TestHttpRequest& request, bool& verified) {
@@ -216,7 +238,7 @@ TestHttpResponse FakeBackendServer::AnswerValid(const std::string& path, const T
         return JsonReply(ServerTimeReply{"utc", 0, time_, nullptr});
     }
     if (path == B::kVersionPath) {
-        return JsonReply(VersionRecord{"1.2.3", nullptr, false});
+        return JsonReply(VersionRecord{version_, nullptr, false});
     }
     const Json body = ParseJson<Json>(request.body);
     if (path == B::kSignInPath) {

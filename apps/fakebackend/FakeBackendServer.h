@@ -69,6 +69,8 @@ public:
     void SetSessionToken(std::string token);
     std::string sessionToken() const;
     void SetServerTime(int time);
+    // The version the version endpoint answers ("1.2.3" unless set).
+    void SetVersion(std::string version);
     // The second number of every ticket reply.
     void SetTicketNumber(int number);
     // The changes text of the next ticket replies (a JSON array as text), empty for none.
@@ -90,6 +92,10 @@ public:
 
 private:
     brenloch::test::TestHttpResponse Receive(const brenloch::test::TestHttpRequest& request);
+    // A request on a path or method the backend has no endpoint for: 404.
+    brenloch::test::TestHttpResponse ReceiveUnknown(const brenloch::test::TestHttpRequest& request);
+    // Tells the observer what became of a request.
+    void Report(const brenloch::test::TestHttpRequest& request, int status, bool verified);
     brenloch::test::TestHttpResponse Answer(const brenloch::test::TestHttpRequest& request, bool& verified);
     brenloch::test::TestHttpResponse AnswerValid(const std::string& path,
                                                  const brenloch::test::TestHttpRequest& request);
@@ -107,6 +113,7 @@ private:
     std::map<std::string, Script, std::less<>> scripts_;
     std::string token_ = "fake-session-token";
     int time_ = 1700000000;
+    std::string version_ = "1.2.3";
     int ticketNumber_ = kTicketNumber;
     std::string ticketChanges_;
     ServerProfile profile_;

@@ -31,6 +31,17 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+TestHttpResponse NoHandler(const TestHttpRequest& request) {
+    return {404, "no handler for " + request.path};
+}
+
+// Only SO_REUSEADDR, for a quick restart on the same port: the library's default also sets
+// SO_REUSEPORT, with which a second server binds a port another one is listening on.
+void ExclusivePortOptions(socket_t socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
+
 TestHttpRequest ToTestRequest(const httplib::Request& received) {
     TestHttpRequest request{received.method, received.path, {}, {}, received.body};
     std::size_t question = received.target.find('?');
@@ -60,6 +71,7 @@ struct TestHttpServer::State {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;  // a request arrived, or the server is stopping
     std::map<std::pair<std::string, std::string>, TestHttpHandler> handlers;
+    TestHttpHandler fallback = NoHandler;
     std::vector<TestHttpRequest> received;
     bool stopping = false;
 
@@ -74,7 +86,7 @@ TestHttpHandler TestHttpServer::State::Record(const TestHttpRequest& request) {
     received.push_back(request);
     changed.notify_all();
     auto found = handlers.find({request.method, request.path});
-    return found == handlers.end() ? TestHttpHandler{} : found->second;
+    return found == handlers.end() ? fallback : found->second;
 }
 
 void TestHttpServer::State::WaitOut(std::chrono::milliseconds delay) {
@@ -85,8 +97,7 @@ void TestHttpServer::State::WaitOut(std::chrono::milliseconds delay) {
 void TestHttpServer::State::Serve(const httplib::Request& received, httplib::Response& reply) {
     TestHttpRequest request = ToTestRequest(received);
     TestHttpHandler handler = Record(request);
-    TestHttpResponse response =
-        handler ? handler(request) : TestHttpResponse{404, "no handler for " + request.path};
+    TestHttpResponse response = handler(request);
     WaitOut(response.delay);
     reply.status = response.status;
     for (const auto& [name, value] : response.headers) {
@@ -126,6 +137,7 @@ TestHttpServer::TestHttpServer(int port) : state_(std::make_unique<State>()) {
         state->Serve(request, reply);
     };
     apps::GuardedServer& server = state_->server;
+    server.set_socket_options(ExclusivePortOptions);
     server.Get(kAnyPath, serve).Post(kAnyPath, serve).Put(kAnyPath, serve);
     server.Patch(kAnyPath, serve).Delete(kAnyPath, serve).Options(kAnyPath, serve);
     state_->port =
@@ -156,6 +168,11 @@ std::string TestHttpServer::Url(std::string_view path) const {
 void TestHttpServer::Handle(std::string method, std::string path, TestHttpHandler handler) {
     std::lock_guard lock(state_->mutex);
     state_->handlers[{std::move(method), std::move(path)}] = std::move(handler);
+}
+
+void TestHttpServer::HandleOthers(TestHttpHandler handler) {
+    std::lock_guard lock(state_->mutex);
+    state_->fallback = std::move(handler);
 }
 
 void TestHttpServer::Reply(std::string method, std::string path, TestHttpResponse response) {

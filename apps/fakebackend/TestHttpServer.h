@@ -58,7 +58,8 @@ using TestHttpHandler = std::function<TestHttpResponse(const TestHttpRequest&)>;
 
 // An HTTP server on 127.0.0.1 on the given port (0: a free one), serving from a background thread from
 // construction until Stop or destruction. Handlers are looked up by method and exact path and may be added at
-// any time; a request without one gets 404. Every request received is recorded. Requests pass the
+// any time; a request without one goes to the fallback handler, by default a 404. The port must be free:
+// another server listening on it is not joined. Every request received is recorded. Requests pass the
 // bounds of apps::GuardedServer (bodies up to 4 MiB). Thread-safe.
 class TestHttpServer {
 public:
@@ -73,6 +74,8 @@ public:
     std::string Url(std::string_view path = "") const;
 
     void Handle(std::string method, std::string path, TestHttpHandler handler);
+    // Answers the requests that no handler of their method and path takes.
+    void HandleOthers(TestHttpHandler handler);
     // Answers every request on that method and path with the same response.
     void Reply(std::string method, std::string path, TestHttpResponse response);
 

@@ -2,7 +2,8 @@
 // bundled content: the same fake backend the tests use, verifying signed requests and level uploads
 // with the check templates of the content's settings, until it is stopped (SIGINT or SIGTERM).
 //
-//     fakebackend --content DIR --port N [--log FILE] [--session-token TEXT]
+//     fakebackend --content DIR --port N [--log FILE] [--session-token TEXT] [--version TEXT]
+//                 [--account NAME:PASSWORD]... | --help
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "apps/fakebackend/FakeBackendOptions.h"
 #include "apps/fakebackend/FakeBackendServer.h"
 #include "apps/fakebackend/RequestLog.h"
+#include "platform/core/app/Application.h"
 #include "platform/core/app/Settings.h"
 #include "src/foundation/settings/GameSettings.h"
 
@@ -51,14 +53,27 @@ void Observe(FakeBackendServer& server, const FakeBackendOptions& options) {
     });
 }
 
+// What the command line sets beyond the defaults of the tests' backend. The version answered is the
+// game's own unless one is named, so a player of this build is not sent to an update.
+void Configure(FakeBackendServer& server, const FakeBackendOptions& options) {
+    if (options.sessionToken)
+        server.SetSessionToken(*options.sessionToken);
+    server.SetVersion(options.version.value_or(engine::Application::version()));
+    for (const FakeBackendOptions::Account& account : options.accounts)
+        server.accounts().AddPasswordAccount({account.userName, account.password});
+    Observe(server, options);
+}
+
 int Run(const FakeBackendOptions& options) {
+    if (options.help) {
+        std::fputs(FakeBackendOptions::Usage(), stdout);
+        return 0;
+    }
     FakeBackendServer::CheckTemplates checkTemplates = CheckTemplatesOf(options);
     const sigset_t signals = brenloch::apps::BlockStopSignals();
 
     FakeBackendServer server(std::move(checkTemplates), options.port);
-    if (options.sessionToken)
-        server.SetSessionToken(*options.sessionToken);
-    Observe(server, options);
+    Configure(server, options);
     std::printf("fakebackend: serving %s\n", server.baseUrl().c_str());
     std::fflush(stdout);
     int received = 0;

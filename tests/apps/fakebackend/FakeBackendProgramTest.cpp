@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "apps/fakebackend/FakeBackendOptions.h"
+#include "platform/core/app/Application.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/EmptyPayload.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/settings/GameSettings.h"
+#include "src/ui/account/api/AccountApi.h"
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/ServerProcess.h"
@@ -33,8 +35,8 @@ class FakeBackendProgramTest : public ::testing::Test {
 protected:
     void TearDown() override { test::DrainWebRequests(world_); }
 
-    // Starts the program with check templates made by templateOf.
-    void Start(std::string (*templateOf)(int level)) {
+    // Starts the program with check templates made by templateOf and the extra arguments given.
+    void Start(std::string (*templateOf)(int level), const std::vector<std::string>& extra = {}) {
         Json settings = Json::object();
         for (std::size_t level = 1; level <= GameSettings::kCheckTemplateCount; ++level) {
             settings[GameSettings::kCheckTemplateSettingPrefix + std::to_string(level)] =
@@ -42,11 +44,17 @@ protected:
         }
         std::filesystem::create_directories(content());
         std::ofstream(content() / "settings.json") << settings.dump();
-        program_ = std::make_unique<test::ServerProcess>(
-            std::vector<std::string>{test::BuiltProgram("fakebackend").string(), "--content",
-                                     content().string(), "--port", "0", "--log", logFile().string(),
-                                     "--session-token", kProgramToken},
-            folder_.path() / "output.txt");
+        std::vector<std::string> arguments{test::BuiltProgram("fakebackend").string(),
+                                           "--content",
+                                           content().string(),
+                                           "--port",
+                                           "0",
+                                           "--log",
+                                           logFile().string(),
+                                           "--session-token",
+                                           kProgramToken};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        program_ = std::make_unique<test::ServerProcess>(std::move(arguments), folder_.path() / "output.txt");
         SaveStoreSandbox::ConfigureSettings("http://127.0.0.1:" + std::to_string(program_->port()) + "/api/");
     }
 
@@ -67,6 +75,12 @@ protected:
             return !found.is_null();
         });
         return found;
+    }
+
+    template <class T>
+    T Await(engine::Task<T> task) {
+        EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return task.IsCompleted(); }));
+        return task.Result();
     }
 
     static std::string OtherTemplate(int level) { return SaveStoreSandbox::CheckTemplate(level + 1); }
@@ -158,6 +172,61 @@ TEST_F(FakeBackendProgramTest, SlowRequestsDoNotKeepANormalRequestWaiting) {
     EXPECT_EQ(test::SendRawRequest(program_->port(), UnsignedPost("{}")).status, 401) << program_->output();
 }
 
+TEST_F(FakeBackendProgramTest, ARequestOnAPathWithoutEndpointIsAnswered404AndPrintedAndLogged) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    const std::string request = "GET /api/nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+    EXPECT_EQ(test::SendRawRequest(program_->port(), request).status, 404);
+    const Json logged = LoggedLine("nowhere");
+    ASSERT_FALSE(logged.is_null()) << program_->output();
+    EXPECT_EQ(logged.at("method"), "GET");
+    EXPECT_EQ(logged.at("status"), 404);
+    EXPECT_FALSE(logged.at("signed"));
+    EXPECT_NE(program_->output().find("fakebackend: GET nowhere 404"), std::string::npos)
+        << program_->output();
+}
+
+TEST_F(FakeBackendProgramTest, AnsweredVersionIsTheGamesOwnUnlessNamed) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    EXPECT_EQ(Await(WebBackend::FetchVersionRecord())->version, engine::Application::version());
+    program_.reset();
+
+    Start(&SaveStoreSandbox::CheckTemplate, {"--version", "9.1"});
+    EXPECT_EQ(Await(WebBackend::FetchVersionRecord())->version, "9.1");
+}
+
+TEST_F(FakeBackendProgramTest, AnAccountNamedOnTheCommandLineSignsInWithItsPasswordOnly) {
+    Start(&SaveStoreSandbox::CheckTemplate, {"--account", "pupil:road:pass"});
+
+    const ApiResult<LoginReply> accepted = Await(AccountApi::Login("pupil", "road:pass"));
+    EXPECT_TRUE(accepted.success) << accepted.raw;
+    EXPECT_NE(accepted.raw.find(kProgramToken), std::string::npos) << "the session to import";
+
+    const ApiResult<LoginReply> refused = Await(AccountApi::Login("pupil", "road"));
+    EXPECT_FALSE(refused.success);
+}
+
+TEST_F(FakeBackendProgramTest, ASecondProgramOnAPortTheFirstServesCannotStart) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    const std::vector<std::string> arguments{test::BuiltProgram("fakebackend").string(), "--content",
+                                             content().string(), "--port", std::to_string(program_->port())};
+    try {
+        test::ServerProcess second(arguments, folder_.path() / "second.txt");
+        ADD_FAILURE() << "a second program serves port " << program_->port();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot serve"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(test::SendRawRequest(program_->port(), UnsignedPost("{}")).status, 401) << "the first goes on";
+}
+
+TEST(FakeBackendOptionsTest, HelpIsAskedForWhateverElseTheCommandLineHolds) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--content", "c", "--help"}, {"--port", "--help"}}) {
+        EXPECT_TRUE(FakeBackendOptions::Parse(arguments).help) << arguments.size() << " arguments";
+    }
+    EXPECT_NE(std::string(FakeBackendOptions::Usage()).find("--help"), std::string::npos);
+}
+
 TEST(FakeBackendOptionsTest, BadCommandLinesAreRefusedWithTheirProblem) {
     const struct {
         std::vector<std::string> arguments;
@@ -169,6 +238,12 @@ TEST(FakeBackendOptionsTest, BadCommandLinesAreRefusedWithTheirProblem) {
         {{"--content", "c", "--port"}, "--port needs a value"},
         {{"--content", "c", "--port", "0", "--verbose", "1"}, "unknown argument '--verbose'"},
         {{"--content", "c", "--port", "0", "--session-token", ""}, "--session-token needs a non-empty text"},
+        {{"--content", "c", "--port", "0", "--version", ""}, "--version needs a non-empty text"},
+        {{"--content", "c", "--port", "0", "--account", "pupil"},
+         "--account needs NAME:PASSWORD, not 'pupil'"},
+        {{"--content", "c", "--port", "0", "--account", ":pw"}, "--account needs NAME:PASSWORD, not ':pw'"},
+        {{"--content", "c", "--port", "0", "--account", "pupil:"},
+         "--account needs NAME:PASSWORD, not 'pupil:'"},
     };
     for (const auto& [arguments, problem] : cases) {
         try {
@@ -183,6 +258,8 @@ TEST(FakeBackendOptionsTest, BadCommandLinesAreRefusedWithTheirProblem) {
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.content, "c");
     EXPECT_EQ(options.log, "l");
+    EXPECT_FALSE(options.help);
+    EXPECT_TRUE(options.accounts.empty());
 }
 
 }  // namespace

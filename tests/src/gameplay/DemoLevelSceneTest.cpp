@@ -209,7 +209,7 @@ TEST_F(DemoLevelSceneTest, TheDoorTerminalOpensTheEditorAndItsProgramOpensTheDoo
 TEST_F(DemoLevelSceneTest, TheBarrierProgramIsRejectedWithItsLineUntilItIsFixed) {
     PlayToBarrierTerminal();
     EXPECT_TRUE(ProgressDone("level1.coins"));
-    EXPECT_EQ(ResourceBank::Instance()->GetAmount("Coins"), 3.0f);
+    EXPECT_EQ(ResourceBank::Instance()->GetAmount(ResourceKinds::kMainCurrencyId), 3.0f);
     EXPECT_EQ(WindowText(), kDemoLevelBarrierText);
     const engine::Ref<engine::GameObject> barrier = engine::GameObject::Find("Barrier");
     const float closedY = barrier->transform().position().y;
@@ -259,7 +259,7 @@ TEST_F(DemoLevelSceneTest, ARevisitSkipsEveryObjectiveAsDoneAndStartsAtTheCheckp
     for (const char* gone : {"Coin 1", "Coin 2", "Coin 3", "Level Done Flag"})
         EXPECT_EQ(engine::GameObject::Find(gone), nullptr) << gone << " stays hidden";
     EXPECT_NEAR(PlayerPosition().z, 32.0f, 0.5f);
-    EXPECT_EQ(ResourceBank::Instance()->GetAmount("Coins"), 3.0f);
+    EXPECT_EQ(ResourceBank::Instance()->GetAmount(ResourceKinds::kMainCurrencyId), 3.0f);
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 

@@ -5,9 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneFileReader.h"
+#include "platform/text/TMP_Text.h"
+#include "platform/ui/controls/Button.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/records/ProfileRecord.h"
 #include "src/ui/account/flow/AppFlowPresenter.h"
 #include "src/ui/account/start/AccountMenu.h"
 #include "src/ui/account/start/StartScreen.h"
@@ -33,14 +37,27 @@ engine::Ref<T> Find(const std::string& name) {
     return object != nullptr ? object->GetComponent<T>() : engine::Ref<T>();
 }
 
-TEST(AccountSceneTest, TheBundledSceneIsWiredFromMenuToStartScreen) {
-    test::EngineWorld world;
-    test::SaveStoreSandbox sandbox;
-    BrenlochRegisterTypes();
-    engine::SceneFileReader::Load(AccountScene(), "Account.scene.json",
-                                  {.sceneHandle = engine::World::Current().activeSceneHandle()});
-    world.Step(2);
-    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+// The bundled account scene, loaded and woken in a fresh world with a fresh save store.
+class AccountSceneTest : public ::testing::Test {
+protected:
+    void Load() {
+        BrenlochRegisterTypes();
+        engine::SceneFileReader::Load(AccountScene(), "Account.scene.json",
+                                      {.sceneHandle = engine::World::Current().activeSceneHandle()});
+        world_.Step(2);
+        EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+    }
+
+    static int SiblingIndex(const std::string& name) {
+        return engine::GameObject::Find(name)->transform().GetSiblingIndex();
+    }
+
+    test::EngineWorld world_;
+    test::SaveStoreSandbox sandbox_;
+};
+
+TEST_F(AccountSceneTest, TheBundledSceneIsWiredFromMenuToStartScreen) {
+    Load();
 
     const auto menu = Find<AccountMenu>("AccountMenu");
     const auto start = Find<StartScreen>("StartScreen");
@@ -56,6 +73,41 @@ TEST(AccountSceneTest, TheBundledSceneIsWiredFromMenuToStartScreen) {
     EXPECT_TRUE(start->isOpen);
     EXPECT_FALSE(menu->isOpen);
     EXPECT_EQ(start->gameSceneName, "Level2");
+}
+
+TEST_F(AccountSceneTest, TheProfileWindowShowsTheStoredAccountAndItsDeleteButtonWipesTheSave) {
+    const ServerProfile server{
+        .name = "Ada", .email = "Lovelace", .country = "Wales", .school = "Hill School", .grade = "7"};
+    SaveStore::SaveAll(ProfileRecord{.sessionToken = "token", .serverProfile = server});
+    Load();
+    const auto window = Find<ProfileWindow>("ProfileWindow");
+    ASSERT_NE(window, nullptr);
+
+    window->Open();
+    const struct {
+        engine::Ref<engine::TMP_Text> label;
+        std::string text;
+    } labels[] = {{window->nameLabel, "Ada Lovelace"},
+                  {window->secondLabel, "From Wales."},
+                  {window->thirdLabel, "Grade: 7"},
+                  {window->fifthLabel, "School: Hill School"}};
+    for (const auto& [label, text] : labels) {
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_EQ(label->text(), text);
+    }
+    ASSERT_NE(window->fourthLabel, nullptr);
+
+    ASSERT_NE(window->deleteButton, nullptr);
+    window->deleteButton->onClick().Invoke();
+    EXPECT_FALSE(SaveStore::GetProfile().has_value());
+    EXPECT_TRUE(Find<AccountMenu>("AccountMenu")->isOpen);
+    EXPECT_FALSE(window->isOpen);
+}
+
+TEST_F(AccountSceneTest, TheToastIsDrawnOverTheStartScreenAndTheMenu) {
+    Load();
+    for (const char* window : {"StartScreen", "AccountMenu", "ProfileWindow"})
+        EXPECT_GT(SiblingIndex("Toast"), SiblingIndex(window)) << window;
 }
 
 }  // namespace
