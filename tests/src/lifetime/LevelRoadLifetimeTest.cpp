@@ -32,7 +32,7 @@ constexpr const char* kRoadReplay = "replays/level1.replay";
 // The road's events from this moment of its clock on are played in level 1; those before drive the
 // account and title screens, which these tests pass by loading the level themselves. On the road the
 // level is up a moment before its part starts.
-constexpr double kRoadLevelPartStart = 8.0;
+constexpr double kRoadLevelPartStart = 12.0;
 constexpr double kRoadLevelLead = 1.0;
 // The level part ends with the level done well within this many frames of the level being up.
 constexpr int kRoadLevelFrames = 2000;
