@@ -15,14 +15,17 @@ namespace lang = language;
 ValidatorConsole::ValidatorConsole(std::istream& input, std::ostream& output)
     : input_(input), output_(output) {}
 
-void ValidatorConsole::Run() {
+bool ValidatorConsole::Run() {
     BlockValidator validator;
     std::error_code error;
     std::string directory = std::filesystem::current_path(error).string();
     output_ << lang::ConsoleDirectoryPrefix << directory << '\n' << '\n' << lang::ConsoleHeading << '\n';
     std::filesystem::path program(lang::ConsoleProgramFile);
+    bool passed = false;
     if (std::filesystem::exists(program, error)) {
-        PrintResult(validator.ValidateFile(program, true));
+        ValidationResult result = validator.ValidateFile(program, true);
+        PrintResult(result);
+        passed = result.ok;
     } else {
         output_ << lang::ConsoleMissingPrefix << lang::ConsoleProgramFile << lang::ConsoleMissingSuffix
                 << '\n'
@@ -31,6 +34,7 @@ void ValidatorConsole::Run() {
     output_.flush();
     std::string answer;
     std::getline(input_, answer);
+    return passed;
 }
 
 void ValidatorConsole::PrintResult(const ValidationResult& result) {

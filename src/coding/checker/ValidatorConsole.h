@@ -13,7 +13,8 @@ class ValidatorConsole {
 public:
     ValidatorConsole(std::istream& input, std::ostream& output);
 
-    void Run();
+    // True when the program file was there and passed.
+    bool Run();
     void PrintResult(const ValidationResult& result);
 
 private:

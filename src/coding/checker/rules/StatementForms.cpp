@@ -200,11 +200,12 @@ FormVerdict StatementForms::Header(std::string_view t, const engine::Regex& shap
 }
 
 FormVerdict StatementForms::Arg(std::string_view t) {
-    std::string lower = TextRules::ToLower(t);
-    if (!Argument(lower)) {
+    std::optional<std::string_view> argument = Argument(t);
+    if (!argument) {
         return Issue(FormIssue::MissingArgument);
     }
-    return StartsWithConstantWord(lower) ? Issue(FormIssue::ConstantWord) : FormVerdict{};
+    // The thing taken is never one of the constant words (`take true`).
+    return IsConstantWord(*argument) ? Issue(FormIssue::ConstantWord) : FormVerdict{};
 }
 
 FormVerdict StatementForms::ConstantLine(std::string_view t) {

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Arguments
         Passes("take key", "take key"), Passes("TAKE key", "TAKE key"), Passes("grab box", "grab box"),
         Fails("take", lang::ArgMissingMessage, 1, "take"),
+        Fails("grab  FALSE", lang::ArgConstantMessage, 1, "grab  FALSE"), Passes("take truth", "take truth"),
         // Unknown statements
         Fails("dance", UnknownName("dance"), 1, "dance"),
         Fails("dance(3) now", UnknownName("dance"), 1, "dance(3) now"),
