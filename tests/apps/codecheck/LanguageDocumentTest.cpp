@@ -9,10 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
@@ -62,7 +61,8 @@ std::string WithoutBackticks(const std::string& span) {
 std::vector<std::string> SplitOn(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;
+         start = at + separator.size())
         pieces.push_back(text.substr(start, at - start));
     pieces.push_back(text.substr(start));
     return pieces;
@@ -112,8 +112,8 @@ struct ProgramRun {
 class CodecheckRun {
 public:
     explicit CodecheckRun(const std::filesystem::path& folder)
-        : pipe_(popen(("cd '" + folder.string() + "' && '" + brenloch::test::BuiltProgram("codecheck").string() +
-                       "' < /dev/null 2>&1")
+        : pipe_(popen(("cd '" + folder.string() + "' && '" +
+                       brenloch::test::BuiltProgram("codecheck").string() + "' < /dev/null 2>&1")
                           .c_str(),
                       "r")) {}
     CodecheckRun(const CodecheckRun&) = delete;
@@ -187,7 +187,8 @@ TEST(LanguageDocumentTest, CodecheckSaysWhatTheDocumentSays) {
         }
         for (std::size_t i = first; i < end; ++i) {
             SCOPED_TRACE(examples[i].Program());
-            ExpectCodecheckVerdict(runs[i - first]->Finish(), examples[i].inCodecheck, examples[i].LastLine());
+            ExpectCodecheckVerdict(runs[i - first]->Finish(), examples[i].inCodecheck,
+                                   examples[i].LastLine());
         }
     }
 }
@@ -226,7 +227,8 @@ protected:
     static std::string AllStatements() { return Validators(kAllStatementTypes); }
     static std::string DocumentedObjects() {
         return "[" +
-               Entry("robot", {"ValueLineValidator", "ExprLineValidator", "TextLineValidator", "CallLineValidator"}) +
+               Entry("robot",
+                     {"ValueLineValidator", "ExprLineValidator", "TextLineValidator", "CallLineValidator"}) +
                ", " + Entry("frog", {"ExprLineValidator", "ValueLineValidator", "CallLineValidator"}) + ", " +
                Entry("lamp", {"ValueLineValidator"}) + "]";
     }
@@ -262,9 +264,10 @@ TEST_F(PuzzleCheckerTest, APuzzleSaysWhatTheDocumentSays) {
 }
 
 TEST_F(PuzzleCheckerTest, SetUpMessages) {
-    EXPECT_EQ(LoadChecker("Empty puzzle", "[]", "[]").Check(true).message, "This puzzle has no commands set up yet.");
-    brenloch::CodeCheckerComponent& withoutLamp =
-        LoadChecker("Puzzle without a lamp", AllStatements(), "[" + Entry("robot", {"TextLineValidator"}) + "]");
+    EXPECT_EQ(LoadChecker("Empty puzzle", "[]", "[]").Check(true).message,
+              "This puzzle has no commands set up yet.");
+    brenloch::CodeCheckerComponent& withoutLamp = LoadChecker(
+        "Puzzle without a lamp", AllStatements(), "[" + Entry("robot", {"TextLineValidator"}) + "]");
     withoutLamp.code = "lamp.set 3";
     EXPECT_EQ(withoutLamp.Check(true).message, "lamp cannot take commands in this puzzle.");
 }
@@ -291,12 +294,13 @@ TEST(CodecheckProgramTest, AProgramItCannotCheckIsAnError) {
     TempFolder missing;
     const ProgramRun absent = RunCodecheck(missing.path());
     EXPECT_EQ(absent.exitStatus, 1);
-    EXPECT_NE(absent.output.find("The file program.txt was not found.\n"), std::string::npos) << absent.output;
+    EXPECT_NE(absent.output.find("The file program.txt was not found.\n"), std::string::npos)
+        << absent.output;
 
     const ProgramRun large = CheckWithCodecheck(std::string(std::size_t{1} << 20, '\n') + "say hi");
     EXPECT_EQ(large.exitStatus, 1);
-    EXPECT_TRUE(
-        large.output.ends_with("Problem: The program file is larger than 1 MiB: a puzzle program is far shorter.\n"))
+    EXPECT_TRUE(large.output.ends_with(
+        "Problem: The program file is larger than 1 MiB: a puzzle program is far shorter.\n"))
         << large.output;
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view kNotInBuildPrefix = "The scene '";
     static constexpr std::string_view kNotInBuildSuffix = "' is not a scene of the build.";
     // Placeholders: the path, the elapsed milliseconds.
-    static constexpr std::string_view kLoadTimingFormat = "Build scene '{}' loaded in {} ms.";
+    static constexpr std::string_view kLoadTimingFormat = "Loading the build scene '{}' took {} ms.";
     static constexpr std::string_view kActivationTimingFormat = "Build scene '{}' activated in {} ms.";
 
     engine::Task<engine::Scene> Load(std::string path, engine::LoadSceneMode mode, ProgressSink* sink,

@@ -16,7 +16,7 @@ public:
     static constexpr std::string_view kLoadFailurePrefix = "Loading the scene '";
     static constexpr std::string_view kFailureSuffix = "' failed.";
     // Placeholders: the key, the elapsed milliseconds.
-    static constexpr std::string_view kLoadTimingFormat = "Scene '{}' loaded in {} ms.";
+    static constexpr std::string_view kLoadTimingFormat = "Loading the scene '{}' took {} ms.";
     static constexpr std::string_view kActivationTimingFormat = "Scene '{}' activated in {} ms.";
     static constexpr int kLoadPriority = 100;
     // Of a load: at most this much before the activation, 1 once the scene is active.

@@ -42,8 +42,8 @@ TEST_F(BuildSceneLoadingServiceTest, ReportsTheLoadsProgressUnchangedThenReadyTh
     const std::vector<LoadProgress> expected = {Loading(0.0f), Loading(0.0f), Loading(0.9f), Loading(1.0f)};
     EXPECT_EQ(sink.records, expected);
     EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::BelowNormal);
-    EXPECT_TRUE(
-        world.log().Contains(engine::LogLevel::Info, "Build scene 'scenes/Second.scene.json' loaded in"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info,
+                                     "Loading the build scene 'scenes/Second.scene.json' took"));
     EXPECT_TRUE(
         world.log().Contains(engine::LogLevel::Info, "Build scene 'scenes/Second.scene.json' activated in"));
 }
@@ -52,10 +52,12 @@ TEST_F(BuildSceneLoadingServiceTest, FailsForScenesOutsideTheBuildOrUnreadable) 
     struct Case {
         const char* path;
         const char* message;
+        bool started;
     };
     const Case cases[] = {
-        {"scenes/Nowhere.scene.json", "The scene 'scenes/Nowhere.scene.json' is not a scene of the build."},
-        {kBrokenPath, "Loading the scene 'scenes/Broken.scene.json' failed."},
+        {"scenes/Nowhere.scene.json", "The scene 'scenes/Nowhere.scene.json' is not a scene of the build.",
+         false},
+        {kBrokenPath, "Loading the scene 'scenes/Broken.scene.json' failed.", true},
     };
     for (const Case& c : cases) {
         auto load = Load(c.path);
@@ -66,9 +68,10 @@ TEST_F(BuildSceneLoadingServiceTest, FailsForScenesOutsideTheBuildOrUnreadable) 
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
-        EXPECT_FALSE(world.log().Contains(engine::LogLevel::Info,
-                                          std::string("Build scene '") + c.path + "' loaded in"))
-            << "only a load that succeeded is reported as loaded";
+        EXPECT_EQ(world.log().Contains(engine::LogLevel::Info,
+                                       std::string("Loading the build scene '") + c.path + "' took"),
+                  c.started)
+            << "a load that ran is timed, also when it failed";
         EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::BelowNormal) << c.path;
     }
 }

@@ -113,7 +113,7 @@ TEST_F(SceneLoadingContentTest, ProgressGoesThroughThePhasesUpToExactlyOne) {
         EXPECT_EQ(*(records.end() - 2), LoadProgress(LoadPhase::Loading, 0.9f, 0, 0, std::nullopt)) << name;
         EXPECT_EQ(records.back(), LoadProgress(LoadPhase::Loading, 1.0f, 0, 0, std::nullopt)) << name;
     }
-    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Info, "Scene 'Scenes/Coast' loaded in"));
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Info, "Loading the scene 'Scenes/Coast' took"));
     EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Info, "Scene 'Scenes/Coast' activated in"));
 }
 
@@ -122,18 +122,20 @@ TEST_F(SceneLoadingContentTest, FailedDownloadsAndLoadsNameTheKeyAndRestoreThePr
     struct Case {
         const char* key;
         const char* message;
+        bool loadRan;
     };
     const Case cases[] = {
-        {brenloch::test::content_test::kCoast, "Downloading the content of 'Scenes/Coast' failed."},
-        {brenloch::test::content_test::kBroken, "Loading the scene 'Scenes/Broken' failed."},
+        {brenloch::test::content_test::kCoast, "Downloading the content of 'Scenes/Coast' failed.", false},
+        {brenloch::test::content_test::kBroken, "Loading the scene 'Scenes/Broken' failed.", true},
     };
     for (const Case& c : cases) {
         auto load = scenes.Load(c.key, engine::LoadSceneMode::Additive, &sink, {});
         ASSERT_TRUE(StepUntilTaskDone(load)) << c.key;
         EXPECT_EQ(FailureText(load), c.message);
-        EXPECT_FALSE(
-            world_.log().Contains(engine::LogLevel::Info, std::string("Scene '") + c.key + "' loaded in"))
-            << "only a load that succeeded is reported as loaded";
+        EXPECT_EQ(world_.log().Contains(engine::LogLevel::Info,
+                                        std::string("Loading the scene '") + c.key + "' took"),
+                  c.loadRan)
+            << "a load that ran is timed, also when it failed";
         EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::BelowNormal) << c.key;
     }
 }

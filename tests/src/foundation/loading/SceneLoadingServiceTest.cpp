@@ -68,8 +68,8 @@ TEST_F(SceneLoadingServiceTest, AnUnknownKeyFailsTheLoadAndRestoresThePriority) 
     const std::vector<LoadProgress> expected = {LoadProgress(LoadPhase::Preparing, 0.0f, 0, 0, std::nullopt),
                                                 LoadProgress(LoadPhase::Loading, 0.0f, 0, 0, std::nullopt)};
     EXPECT_EQ(sink.records, expected);
-    EXPECT_FALSE(world.log().Contains(engine::LogLevel::Info, "Scene 'nowhere' loaded in"))
-        << "only a load that succeeded is reported as loaded";
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "Loading the scene 'nowhere' took"))
+        << "a failed load is timed too";
 }
 
 TEST_F(SceneLoadingServiceTest, CancellationAtTheFirstFrameRestoresThePriority) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/app/Cursor.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "src/foundation/scene/SceneReferences.h"
@@ -109,8 +110,10 @@ TEST_F(MenuViewStateTest, TheShopChosenAndLeftDuringTheHopLeavesThePlayerStandin
     shopButton->onClick().Invoke();
     world.Step();
     ASSERT_EQ(Current(), shop);
+    StepFor(SelectableState::kDeactivateGuardSeconds);
     PressMenu();
     ASSERT_NE(Current(), shop);
+    ASSERT_LT(engine::Time::time(), MenuViewState::kHopSeconds) << "left while the hop is under way";
 
     StepFor(MenuViewState::kHopSeconds + MenuViewState::kFlightSeconds + 0.2f);
     EXPECT_FALSE(menu->seated()) << "the hop ended with the menu view";
