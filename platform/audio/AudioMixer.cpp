@@ -21,6 +21,17 @@ std::string TextField(const nlohmann::json& object, const char* key) {
     return field != object.end() && field->is_string() ? field->get<std::string>() : std::string();
 }
 
+// A group's "volume": one parameter name, or a list of them; an entry that is no text names nothing,
+// which the caller reports as no exposed parameter.
+std::vector<std::string> VolumeNames(const nlohmann::json& volume) {
+    if (!volume.is_array())
+        return {volume.is_string() ? volume.get<std::string>() : std::string()};
+    std::vector<std::string> names;
+    for (const nlohmann::json& name : volume)
+        names.push_back(name.is_string() ? name.get<std::string>() : std::string());
+    return names;
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer(std::string name) : Object(std::move(name)) {}
@@ -106,17 +117,18 @@ void AudioMixer::BindGroupVolumes(const nlohmann::json& groups) {
         if (!group.is_object() || !group.contains("volume"))
             continue;
         const std::string name = TextField(group, "name");
-        const std::string parameter = TextField(group, "volume");
         auto found = std::find_if(groups_.begin(), groups_.end(),
                                   [&](const auto& made) { return made->name() == name; });
         if (found == groups_.end())
             continue;
-        if (!parameters_.contains(parameter)) {
-            LogEntryError("the volume of group '" + name + "'",
-                          "'" + parameter + "' is not an exposed parameter");
-            continue;
+        for (const std::string& parameter : VolumeNames(group.at("volume"))) {
+            if (!parameters_.contains(parameter)) {
+                LogEntryError("the volume of group '" + name + "'",
+                              "'" + parameter + "' is not an exposed parameter");
+                continue;
+            }
+            (*found)->volumeParameters_.push_back(parameter);
         }
-        (*found)->volumeParameter_ = parameter;
     }
 }
 
@@ -171,9 +183,11 @@ float AudioMixer::DecibelsToGain(float decibels) {
 float AudioMixer::GainOf(const AudioMixerGroup& group) const {
     float gain = 1.0f;
     for (const AudioMixerGroup* at = &group; at != nullptr; at = at->parent()) {
-        float decibels = 0.0f;
-        if (!at->volumeParameter().empty() && GetFloat(at->volumeParameter(), decibels))
-            gain *= DecibelsToGain(decibels);
+        for (const std::string& parameter : at->volumeParameters()) {
+            float decibels = 0.0f;
+            if (GetFloat(parameter, decibels))
+                gain *= DecibelsToGain(decibels);
+        }
     }
     return gain;
 }

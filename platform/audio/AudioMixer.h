@@ -23,8 +23,9 @@ namespace engine {
 //     "parameters": { "MusicVolume": 0.0, "EffectsVolume": -10.0 } }
 //
 // The first group has no parent and is the master group; every other group names a parent listed
-// before it. A group may name the exposed parameter that is its volume, in decibels: 0 dB leaves the
-// sound as it is, -80 dB and below is silence (kSilenceDecibels). Parameters map names to their
+// before it. A group may name the exposed parameter that is its volume, in decibels, or a list of them
+// applied together ("volume": ["MusicVolume", "MusicCutsceneVolume"]): 0 dB leaves the sound as it is,
+// -80 dB and below is silence (kSilenceDecibels). Parameters map names to their
 // default values. An entry that cannot be used (a group
 // without a name, with a duplicate name or an unknown parent; a parameter that is not a number) is
 // left out with an error naming the file and the entry. Without groups the mixer gets a master

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/object/Object.h"
 
@@ -18,8 +19,9 @@ public:
     Ref<AudioMixer> audioMixer() const { return mixer_; }
     const std::string& path() const { return path_; }
     const AudioMixerGroup* parent() const { return parent_; }
-    // The exposed parameter that is this group's volume in decibels; empty when it has none.
-    const std::string& volumeParameter() const { return volumeParameter_; }
+    // The exposed parameters that are this group's volumes in decibels, applied together (a group may
+    // carry several volume stages, each set by its own code); empty when it has none.
+    const std::vector<std::string>& volumeParameters() const { return volumeParameters_; }
     // This group's gain with its parents' (AudioMixer::GainOf).
     float gain() const;
 
@@ -29,7 +31,7 @@ private:
     Ref<AudioMixer> mixer_;
     std::string path_;
     const AudioMixerGroup* parent_ = nullptr;
-    std::string volumeParameter_;
+    std::vector<std::string> volumeParameters_;
 };
 
 }  // namespace engine

@@ -125,9 +125,9 @@ TEST_F(AudioMixerTest, GroupsGoWithTheirMixer) {
 
 constexpr const char* kVolumeMixerJson = R"({
   "groups": [ { "name": "Master", "volume": "MasterVolume" },
-              { "name": "Music", "parent": "Master", "volume": "MusicVolume" },
+              { "name": "Music", "parent": "Master", "volume": ["MusicVolume", "MusicCutsceneVolume"] },
               { "name": "Voices", "parent": "Master" } ],
-  "parameters": { "MasterVolume": 0.0, "MusicVolume": 0.0 }
+  "parameters": { "MasterVolume": 0.0, "MusicVolume": 0.0, "MusicCutsceneVolume": 0.0 }
 })";
 
 TEST_F(AudioMixerTest, GroupVolumesAreDecibelsWithMinusEightyAsSilence) {
@@ -141,14 +141,17 @@ TEST_F(AudioMixerTest, GroupVolumesAreDecibelsWithMinusEightyAsSilence) {
     const Ref<AudioMixer> mixer = AudioMixer::Parse(kVolumeMixerJson, "Volumes");
     const Ref<AudioMixerGroup> music = mixer->FindMatchingGroups("Music").front();
     const Ref<AudioMixerGroup> voices = mixer->FindMatchingGroups("Voices").front();
-    EXPECT_EQ(music->volumeParameter(), "MusicVolume");
-    EXPECT_TRUE(voices->volumeParameter().empty());
+    EXPECT_EQ(music->volumeParameters(), (std::vector<std::string>{"MusicVolume", "MusicCutsceneVolume"}));
+    EXPECT_TRUE(voices->volumeParameters().empty());
     EXPECT_FLOAT_EQ(music->gain(), 1.0f);
     // A group is as loud as its own volume and its parents' together.
     mixer->SetFloat("MusicVolume", -6.0206f);
     mixer->SetFloat("MasterVolume", -20.0f);
     EXPECT_NEAR(music->gain(), 0.05f, 1e-4f);
     EXPECT_NEAR(voices->gain(), 0.1f, 1e-4f);
+    // A group's volume stages multiply, each set on its own.
+    mixer->SetFloat("MusicCutsceneVolume", -6.0206f);
+    EXPECT_NEAR(music->gain(), 0.025f, 1e-4f);
     mixer->SetFloat("MasterVolume", AudioMixer::kSilenceDecibels);
     EXPECT_FLOAT_EQ(music->gain(), 0.0f);
     EXPECT_FLOAT_EQ(voices->gain(), 0.0f);
@@ -160,7 +163,7 @@ TEST_F(AudioMixerTest, AGroupVolumeThatIsNotAnExposedParameterIsLeftOut) {
       "parameters": { "MusicVolume": 0.0 } })",
                                                     "Unbound");
     EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(mixer->FindMatchingGroups("Music").front()->volumeParameter().empty());
+    EXPECT_TRUE(mixer->FindMatchingGroups("Music").front()->volumeParameters().empty());
     EXPECT_FLOAT_EQ(mixer->FindMatchingGroups("Music").front()->gain(), 1.0f);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/core/loop/Time.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/video/VideoClip.h"
@@ -21,8 +22,13 @@ namespace {
 using engine::InputEvent;
 using engine::Key;
 
-constexpr const char* kMixerJson =
-    R"({"parameters": {"MusicVolume": 0.0, "EffectsVolume": 0.0, "VoiceVolume": 0.0}})";
+// The music and effects groups carry the player's volume and the cutscene's mute as two stages.
+constexpr const char* kMixerJson = R"({
+  "groups": [{"name": "Master"},
+             {"name": "Music", "parent": "Master", "volume": ["MusicVolume", "MusicCutsceneVolume"]},
+             {"name": "Effects", "parent": "Master", "volume": ["EffectsVolume", "EffectsCutsceneVolume"]}],
+  "parameters": {"MusicVolume": 0.0, "EffectsVolume": 0.0, "VoiceVolume": 0.0,
+                 "MusicCutsceneVolume": 0.0, "EffectsCutsceneVolume": 0.0}})";
 
 class VideoWindowTest : public test::windows::WindowsFixture {
 protected:
@@ -57,8 +63,8 @@ TEST_F(VideoWindowTest, PlayingMutesTwoGroupsAndTakesTheHudAndInput) {
     EXPECT_FALSE(HudShown());
     EXPECT_FALSE(PlayerInputEnabled());
     EXPECT_TRUE(window->skipAction.action()->enabled());
-    EXPECT_EQ(Volume("MusicVolume"), -80.0f);
-    EXPECT_EQ(Volume("EffectsVolume"), -80.0f);
+    EXPECT_EQ(Volume("MusicCutsceneVolume"), -80.0f);
+    EXPECT_EQ(Volume("EffectsCutsceneVolume"), -80.0f);
     EXPECT_EQ(Volume("VoiceVolume"), 0.0f);
 }
 
@@ -115,8 +121,8 @@ TEST_F(VideoWindowTest, ClosingGivesSoundAtOnceAndInputAfterASecondOfRealTime) {
     EXPECT_FALSE(window->isOpen);
     EXPECT_FALSE(window->videoPlayer->isPlaying());
     EXPECT_EQ(window->videoPlayer->time(), 0.0);
-    EXPECT_EQ(Volume("MusicVolume"), 0.0f);
-    EXPECT_EQ(Volume("EffectsVolume"), 0.0f);
+    EXPECT_EQ(Volume("MusicCutsceneVolume"), 0.0f);
+    EXPECT_EQ(Volume("EffectsCutsceneVolume"), 0.0f);
     EXPECT_TRUE(HudShown());
     EXPECT_FALSE(window->skipAction.action()->enabled());
     EXPECT_FALSE(PlayerInputEnabled());
@@ -139,14 +145,28 @@ TEST_F(VideoWindowTest, ASecondCloseRunsEveryStepAgain) {
     world.StepSeconds(1.1);
     ASSERT_TRUE(PlayerInputEnabled());
 
-    mixer->SetFloat("MusicVolume", -10.0f);
+    mixer->SetFloat("MusicCutsceneVolume", -10.0f);
     body->inputReader->DisableActions();
     window->Close();
-    EXPECT_EQ(Volume("MusicVolume"), 0.0f);
+    EXPECT_EQ(Volume("MusicCutsceneVolume"), 0.0f);
     EXPECT_EQ(caller->finishedCount, 2);
     EXPECT_EQ(loads->keys.size(), 2u);
     world.StepSeconds(1.1);
     EXPECT_TRUE(PlayerInputEnabled());
+}
+
+TEST_F(VideoWindowTest, ACutsceneSilencesTheGroupsAndLeavesThePlayersVolumesAsTheyWere) {
+    mixer->SetFloat("MusicVolume", -12.0f);
+    mixer->SetFloat("EffectsVolume", -6.0f);
+    const engine::Ref<engine::AudioMixerGroup> music = mixer->FindMatchingGroups("Music").front();
+    const float playersGain = music->gain();
+    ASSERT_TRUE(window->Play(Clip(3.0), caller, ""));
+    EXPECT_FLOAT_EQ(music->gain(), 0.0f) << "the music is silent during the clip";
+    window->Close();
+
+    EXPECT_FLOAT_EQ(music->gain(), playersGain);
+    EXPECT_EQ(Volume("MusicVolume"), -12.0f);
+    EXPECT_EQ(Volume("EffectsVolume"), -6.0f);
 }
 
 TEST_F(VideoWindowTest, WithoutAClipOrAVideoPlayerNothingOpens) {
@@ -163,7 +183,7 @@ TEST_F(VideoWindowTest, WithoutAClipOrAVideoPlayerNothingOpens) {
         EXPECT_TRUE(HudShown());
         EXPECT_TRUE(PlayerInputEnabled());
         EXPECT_FALSE(window->skipAction.action()->enabled());
-        EXPECT_EQ(Volume("MusicVolume"), 0.0f);
+        EXPECT_EQ(Volume("MusicCutsceneVolume"), 0.0f);
         world.StepSeconds(1.0);
         EXPECT_EQ(caller->finishedCount, 0);
         window->videoPlayer = videoPlayer;
@@ -187,12 +207,12 @@ TEST_F(VideoWindowTest, WithoutAPlayerOnlyTheHudAndInputStepsAreSkipped) {
     EXPECT_EQ(Errors(), 1u);
     EXPECT_TRUE(window->isOpen);
     EXPECT_TRUE(window->videoPlayer->isPlaying());
-    EXPECT_EQ(Volume("EffectsVolume"), -80.0f);
+    EXPECT_EQ(Volume("EffectsCutsceneVolume"), -80.0f);
     EXPECT_TRUE(HudShown());
     EXPECT_TRUE(PlayerInputEnabled());
     window->Close();
     EXPECT_EQ(Errors(), 2u);
-    EXPECT_EQ(Volume("EffectsVolume"), 0.0f);
+    EXPECT_EQ(Volume("EffectsCutsceneVolume"), 0.0f);
     EXPECT_EQ(caller->finishedCount, 1);
 }
 
