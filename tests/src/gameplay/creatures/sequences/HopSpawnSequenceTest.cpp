@@ -147,8 +147,16 @@ TEST_F(HopSpawnSequenceTest, DamageCountsOnlyOnceTheHopsAreDoneAndThenHandsOver)
     EXPECT_EQ(selector_->current(), next);
 }
 
-TEST_F(HopSpawnSequenceTest, WithoutANextStateDamageAfterTheHopsStartsThemAgain) {
+// Without a next state, a hit once the hops are done and their items broken starts the hops again; so
+// it does after the boss was disabled and enabled, which must not lose its damage handler.
+class HopSpawnRestartTest : public HopSpawnSequenceTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HopSpawnRestartTest, WithoutANextStateDamageAfterTheHopsStartsThemAgain) {
     Start();
+    if (GetParam()) {
+        hop_->SetEnabled(false);
+        hop_->SetEnabled(true);
+    }
     StepTo(9.0);
     for (const Ref<Health>& item : ItemHealths())
         item->Die();
@@ -160,18 +168,7 @@ TEST_F(HopSpawnSequenceTest, WithoutANextStateDamageAfterTheHopsStartsThemAgain)
     EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(HopSpawnSequenceTest, DisabledAndEnabledAgainItStillReactsToDamage) {
-    Start();
-    hop_->SetEnabled(false);
-    hop_->SetEnabled(true);
-    StepTo(9.0);
-    for (const Ref<Health>& item : ItemHealths())
-        item->Die();
-    StepTo(10.0);
-    health_->TakeDamage(1, nullptr);
-    world_.Step();
-    EXPECT_EQ(started_, 2);
-}
+INSTANTIATE_TEST_SUITE_P(EnabledThroughoutOrToggled, HopSpawnRestartTest, testing::Bool());
 
 }  // namespace
 }  // namespace brenloch
