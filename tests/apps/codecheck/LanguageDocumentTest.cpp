@@ -1,11 +1,9 @@
 // Every example of docs/language.md's table of examples and messages, checked by the built codecheck
 // program and by a puzzle scene's checker, each against its own column.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +18,7 @@
 #include "src/coding/checker/scene/CodeCheckerComponent.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/ProjectPaths.h"
+#include "tests/support/ShellCommand.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -102,46 +101,16 @@ std::vector<DocumentedExample> ReadDocumentedExamples() {
     return examples;
 }
 
-struct ProgramRun {
-    int exitStatus = -1;
-    std::string output;
-};
+using ProgramRun = brenloch::test::CommandResult;
 
-// The built codecheck started in a folder with its input at its end, so that it does not wait; it
-// runs while the test goes on, until Finish collects what it printed.
-class CodecheckRun {
-public:
-    explicit CodecheckRun(const std::filesystem::path& folder)
-        : pipe_(popen(("cd '" + folder.string() + "' && '" +
-                       brenloch::test::BuiltProgram("codecheck").string() + "' < /dev/null 2>&1")
-                          .c_str(),
-                      "r")) {}
-    CodecheckRun(const CodecheckRun&) = delete;
-    CodecheckRun& operator=(const CodecheckRun&) = delete;
-    ~CodecheckRun() {
-        if (pipe_ != nullptr)
-            Finish();
-    }
-
-    ProgramRun Finish() {
-        ProgramRun run;
-        if (pipe_ == nullptr)
-            return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe_)) > 0;)
-            run.output.append(buffer.data(), read);
-        const int status = pclose(pipe_);
-        pipe_ = nullptr;
-        run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
-
-private:
-    FILE* pipe_;
-};
+// The built codecheck in a folder, with its input at its end so that it does not wait.
+std::string CodecheckCommand(const std::filesystem::path& folder) {
+    return "cd '" + folder.string() + "' && '" + brenloch::test::BuiltProgram("codecheck").string() +
+           "' < /dev/null 2>&1";
+}
 
 ProgramRun RunCodecheck(const std::filesystem::path& folder) {
-    return CodecheckRun(folder).Finish();
+    return brenloch::test::ShellCommand::Run(CodecheckCommand(folder));
 }
 
 // A program written to program.txt in a folder of its own.
@@ -180,10 +149,11 @@ TEST(LanguageDocumentTest, CodecheckSaysWhatTheDocumentSays) {
     for (std::size_t first = 0; first < examples.size(); first += RunsAtOnce) {
         const std::size_t end = std::min(examples.size(), first + RunsAtOnce);
         std::vector<std::unique_ptr<ProgramFolder>> folders;
-        std::vector<std::unique_ptr<CodecheckRun>> runs;
+        std::vector<std::unique_ptr<brenloch::test::ShellCommand>> runs;
         for (std::size_t i = first; i < end; ++i) {
             folders.push_back(std::make_unique<ProgramFolder>(examples[i].Program()));
-            runs.push_back(std::make_unique<CodecheckRun>(folders.back()->path()));
+            runs.push_back(
+                std::make_unique<brenloch::test::ShellCommand>(CodecheckCommand(folders.back()->path())));
         }
         for (std::size_t i = first; i < end; ++i) {
             SCOPED_TRACE(examples[i].Program());

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 
 #include "tests/src/player/input/ReplayContent.h"
 #include "tests/support/ProjectPaths.h"
+#include "tests/support/ShellCommand.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct PlayerRun {
-    int exitCode = -1;
-    std::string output;
-};
+using PlayerRun = brenloch::test::CommandResult;
 
 // Runs the built player on the test's content folder with a replay file; standard error is kept.
 class PlayerReplayTest : public ::testing::Test {
@@ -23,20 +17,10 @@ protected:
     PlayerRun RunWithReplay(const std::string& replay) {
         const auto replayFile = folder.path() / "level.replay";
         brenloch::test::player_input::WriteFile(replayFile, replay);
-        const std::string command = "'" + brenloch::test::BuiltProgram("player").string() + "' --content '" +
-                                    (folder.path() / "content").string() + "' --data '" +
-                                    (folder.path() / "data").string() + "' --frames 10 --replay '" +
-                                    replayFile.string() + "' 2>&1";
-        PlayerRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            run.output.append(buffer.data(), read);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return brenloch::test::ShellCommand::Run("'" + brenloch::test::BuiltProgram("player").string() +
+                                                 "' --content '" + (folder.path() / "content").string() +
+                                                 "' --data '" + (folder.path() / "data").string() +
+                                                 "' --frames 10 --replay '" + replayFile.string() + "' 2>&1");
     }
 
     brenloch::test::TempFolder folder;
@@ -46,7 +30,7 @@ TEST_F(PlayerReplayTest, ReplayIsFedToTheSceneFrameByFrame) {
     const auto run = RunWithReplay(
         "frame 2 key down space\ntime 0.05 mouse move 10 20\nframe 4 key up space\n"
         "frame 40 key down q\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("replay fed 3 of 4 events"), std::string::npos) << run.output;
 }
 
@@ -58,7 +42,7 @@ TEST_F(PlayerReplayTest, BadReplayStopsThePlayerBeforeAnyFrame) {
     for (const auto& [replay, problem] : cases) {
         SCOPED_TRACE(replay);
         const auto run = RunWithReplay(replay);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitStatus, 1);
         EXPECT_NE(run.output.find("player: bad replay: "), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(problem), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("replay fed"), std::string::npos) << run.output;
