@@ -47,10 +47,11 @@ std::string Digest(std::string_view text) {
     return MessageDigest::Sha256Hex(text);
 }
 
-Json LoginAnswer(const Json& loginProfile, const std::string* firstName, const std::string* lastName) {
-    Json reply = loginProfile;
-    if (firstName != nullptr)
-        reply[P::kUserMember] = {{P::kFirstTextMember, *firstName}, {P::kSecondTextMember, *lastName}};
+// The sign-in answer of a user of an identifier, whose account is the identifier and the user id.
+Json UserLoginAnswer(const FakeAccountService::LoginProfiles& loginProfiles, const std::string& identifier,
+                     const UserRecord& user) {
+    Json reply = loginProfiles(identifier + "/" + user.userId);
+    reply[P::kUserMember] = {{P::kFirstTextMember, user.firstName}, {P::kSecondTextMember, user.lastName}};
     return reply;
 }
 
@@ -119,7 +120,7 @@ std::vector<std::string> FakeAccountService::problems() const {
 }
 
 TestHttpResponse FakeAccountService::Answer(std::string_view path, const TestHttpRequest& request,
-                                            const Json& loginProfile) {
+                                            const LoginProfiles& loginProfiles) {
     std::lock_guard lock(mutex_);
     Json body;
     if (!request.body.starts_with(kByteOrderMark))
@@ -128,7 +129,7 @@ TestHttpResponse FakeAccountService::Answer(std::string_view path, const TestHtt
         problems_.push_back(std::string(path) + ": " + problem);
         return ErrorAnswer(400, "bad_request", problem);
     }
-    return AnswerChecked(path, body, loginProfile);
+    return AnswerChecked(path, body, loginProfiles);
 }
 
 std::string FakeAccountService::ProblemWith(const TestHttpRequest& request, const Json& body) const {
@@ -150,7 +151,7 @@ std::string FakeAccountService::ProblemWith(const TestHttpRequest& request, cons
 }
 
 TestHttpResponse FakeAccountService::AnswerChecked(std::string_view path, const Json& body,
-                                                   const Json& loginProfile) {
+                                                   const LoginProfiles& loginProfiles) {
     if (path == P::kRequestCodePath)
         return RequestCode(body);
     if (path == P::kVerifyCodePath)
@@ -158,12 +159,12 @@ TestHttpResponse FakeAccountService::AnswerChecked(std::string_view path, const 
     if (path == P::kListUsersPath)
         return ListUsers(body);
     if (path == P::kSelectUserPath)
-        return SelectUser(body, loginProfile);
+        return SelectUser(body, loginProfiles);
     if (path == P::kCreateUserPath)
-        return CreateUser(body, loginProfile);
+        return CreateUser(body, loginProfiles);
     if (path == P::kRegisterPath)
-        return Register(body, loginProfile);
-    return Login(body, loginProfile);
+        return Register(body, loginProfiles);
+    return Login(body, loginProfiles);
 }
 
 FakeAccountService::Identity& FakeAccountService::IdentityFor(const std::string& identifier) {
@@ -261,7 +262,7 @@ TestHttpResponse FakeAccountService::ListUsers(const Json& body) {
     return JsonAnswer(200, UserPageOf(IdentityFor(*identifier), Number(body, P::kPageMember, 1)));
 }
 
-TestHttpResponse FakeAccountService::SelectUser(const Json& body, const Json& loginProfile) {
+TestHttpResponse FakeAccountService::SelectUser(const Json& body, const LoginProfiles& loginProfiles) {
     const std::string* identifier = FlowIdentifier(body);
     if (identifier == nullptr)
         return ErrorAnswer(401, P::kSecondRestartCode, kUnknownFlowMessage);
@@ -273,7 +274,7 @@ TestHttpResponse FakeAccountService::SelectUser(const Json& body, const Json& lo
     if (identity.confirmUsers.contains(userId) && Number(body, P::kConfirmedMember, 0) != 1) {
         return ErrorAnswer(409, P::kConfirmationCode, kConfirmationMessage, Json{{P::kFlagMember, true}});
     }
-    return JsonAnswer(200, LoginAnswer(loginProfile, &user->firstName, &user->lastName));
+    return JsonAnswer(200, UserLoginAnswer(loginProfiles, *identifier, *user));
 }
 
 UserRecord& FakeAccountService::AddUser(Identity& identity, const Json& body) {
@@ -283,25 +284,25 @@ UserRecord& FakeAccountService::AddUser(Identity& identity, const Json& body) {
     return identity.users.back();
 }
 
-TestHttpResponse FakeAccountService::CreateUser(const Json& body, const Json& loginProfile) {
+TestHttpResponse FakeAccountService::CreateUser(const Json& body, const LoginProfiles& loginProfiles) {
     const std::string* identifier = FlowIdentifier(body);
     if (identifier == nullptr)
         return ErrorAnswer(401, P::kSecondRestartCode, kUnknownFlowMessage);
     const UserRecord& user = AddUser(IdentityFor(*identifier), body);
-    return JsonAnswer(200, LoginAnswer(loginProfile, &user.firstName, &user.lastName));
+    return JsonAnswer(200, UserLoginAnswer(loginProfiles, *identifier, user));
 }
 
-TestHttpResponse FakeAccountService::Register(const Json& body, const Json& loginProfile) {
+TestHttpResponse FakeAccountService::Register(const Json& body, const LoginProfiles& loginProfiles) {
     const std::string* identifier = FlowIdentifier(body);
     if (identifier == nullptr)
         return ErrorAnswer(401, P::kSecondRestartCode, kUnknownFlowMessage);
     if (std::ranges::find(kOptions, Text(body, P::kOptionMember)) == kOptions.end())
         return ErrorAnswer(400, "option_unknown", "Please choose one of the options.");
     const UserRecord& user = AddUser(IdentityFor(*identifier), body);
-    return JsonAnswer(200, LoginAnswer(loginProfile, &user.firstName, &user.lastName));
+    return JsonAnswer(200, UserLoginAnswer(loginProfiles, *identifier, user));
 }
 
-TestHttpResponse FakeAccountService::Login(const Json& body, const Json& loginProfile) {
+TestHttpResponse FakeAccountService::Login(const Json& body, const LoginProfiles& loginProfiles) {
     const std::string userName = Text(body, P::kUserNameMember);
     const auto account = accounts_.find(userName);
     if (account == accounts_.end() ||
@@ -309,10 +310,10 @@ TestHttpResponse FakeAccountService::Login(const Json& body, const Json& loginPr
         return ErrorAnswer(401, "login_failed", "Wrong user name or password.");
     if (account->second.needsConfirmation)
         return ErrorAnswer(403, P::kConfirmationCode, "Please confirm your account first.");
-    if (!account->second.withUser)
-        return JsonAnswer(200, loginProfile);
-    const std::string lastName;
-    return JsonAnswer(200, LoginAnswer(loginProfile, &userName, &lastName));
+    Json reply = loginProfiles(userName);
+    if (account->second.withUser)
+        reply[P::kUserMember] = {{P::kFirstTextMember, userName}, {P::kSecondTextMember, ""}};
+    return JsonAnswer(200, reply);
 }
 
 }  // namespace brenloch::test

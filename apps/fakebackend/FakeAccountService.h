@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -66,11 +67,17 @@ public:
     std::vector<UserRecord> UsersOf(std::string_view identifier) const;
     std::vector<std::string> problems() const;
 
+    // The profile record a sign-in of an account answers, with the token of the account's session.
+    using LoginProfiles = std::function<Json(const std::string& account)>;
+
     // The seven endpoint paths.
     static std::span<const std::string_view> Paths();
     static bool Serves(std::string_view path);
-    // The answer to a request on an account path; loginProfile is the profile record a sign-in returns.
-    TestHttpResponse Answer(std::string_view path, const TestHttpRequest& request, const Json& loginProfile);
+    // The answer to a request on an account path. A sign-in answers the profile record of its account:
+    // the user name of a password sign-in, or the identifier and the user id, joined by '/', of a user
+    // chosen, created or registered.
+    TestHttpResponse Answer(std::string_view path, const TestHttpRequest& request,
+                            const LoginProfiles& loginProfiles);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -86,14 +93,15 @@ private:
         bool needsConfirmation = false;
     };
 
-    TestHttpResponse AnswerChecked(std::string_view path, const Json& body, const Json& loginProfile);
+    TestHttpResponse AnswerChecked(std::string_view path, const Json& body,
+                                   const LoginProfiles& loginProfiles);
     TestHttpResponse RequestCode(const Json& body);
     TestHttpResponse VerifyCode(const Json& body);
     TestHttpResponse ListUsers(const Json& body);
-    TestHttpResponse SelectUser(const Json& body, const Json& loginProfile);
-    TestHttpResponse CreateUser(const Json& body, const Json& loginProfile);
-    TestHttpResponse Register(const Json& body, const Json& loginProfile);
-    TestHttpResponse Login(const Json& body, const Json& loginProfile);
+    TestHttpResponse SelectUser(const Json& body, const LoginProfiles& loginProfiles);
+    TestHttpResponse CreateUser(const Json& body, const LoginProfiles& loginProfiles);
+    TestHttpResponse Register(const Json& body, const LoginProfiles& loginProfiles);
+    TestHttpResponse Login(const Json& body, const LoginProfiles& loginProfiles);
     std::string ProblemWith(const TestHttpRequest& request, const Json& body) const;
     Identity& IdentityFor(const std::string& identifier);
     // The identifier of an open flow, or none.

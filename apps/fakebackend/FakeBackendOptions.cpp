@@ -74,6 +74,8 @@ Serves the game's web backend on 127.0.0.1 for local runs and checks: server tim
 sign-in, session and profile, both steps of every upload and the account endpoints. Signed
 requests are verified like the real backend does, and level uploads are checked against the
 check templates of DIR/settings.json (or their BRENLOCH_CHECK_TEMPLATE_<n> variables).
+Each account signs in to a session of its own; what a session uploads is kept for its account
+while the backend runs and comes back in the account's sign-in and profile replies.
 Every answered request is printed, unknown paths (404) included. Runs until SIGINT or SIGTERM.
 
 Options:
@@ -85,7 +87,8 @@ Options:
                        method, path (below /api/), signed, verified, status and body (the
                        request's JSON, or its text; null for the account endpoints, whose
                        bodies carry codes and passwords)
-  --session-token TEXT the session token that sign-in issues and signed requests must carry
+  --session-token TEXT the token of the session open without a sign-in; the tokens that
+                       sign-ins issue begin with it
   --version TEXT       the version the version endpoint answers; by default the game's own,
                        so that no update is offered
   --account NAME:PASSWORD

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "apps/fakebackend/ProfileUploads.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/LevelUploadPayload.h"
 #include "src/foundation/backend/ServerTimeReply.h"
@@ -129,9 +130,50 @@ void FakeBackendServer::SetTicketChanges(std::string changes) {
     ticketChanges_ = std::move(changes);
 }
 
+std::string FakeBackendServer::SessionTokenOf(const std::string& account) {
+    std::lock_guard lock(mutex_);
+    return SessionTokenLocked(account);
+}
+
+std::string FakeBackendServer::SessionTokenLocked(const std::string& account) {
+    if (account.empty())
+        return token_;
+    const auto session = sessions_.try_emplace(account, static_cast<int>(sessions_.size()) + 1).first;
+    return token_ + "." + std::to_string(session->second);
+}
+
+std::optional<std::string> FakeBackendServer::AccountOfToken(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    return AccountOfTokenLocked(token);
+}
+
+std::optional<std::string> FakeBackendServer::AccountOfTokenLocked(const std::string& token) const {
+    if (token == token_)
+        return std::string();
+    for (const auto& [account, number] : sessions_) {
+        if (token == token_ + "." + std::to_string(number))
+            return account;
+    }
+    return std::nullopt;
+}
+
 void FakeBackendServer::SetProfile(ServerProfile profile) {
     std::lock_guard lock(mutex_);
     profile_ = std::move(profile);
+}
+
+ServerProfile FakeBackendServer::ProfileOf(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    return ProfileLocked(account);
+}
+
+ServerProfile FakeBackendServer::ProfileLocked(const std::string& account) const {
+    ServerProfile profile = profile_;
+    if (const auto uploads = uploads_.find(account); uploads != uploads_.end()) {
+        for (const auto& [path, item] : uploads->second)
+            ApplyUpload(profile, path, item);
+    }
+    return profile;
 }
 
 void FakeBackendServer::SetSessionValid(bool valid) {
@@ -210,10 +252,14 @@ TestHttpResponse FakeBackendServer::Answer(const TestHttpRequest& request, bool&
         }
     }
     if (FakeAccountService::Serves(path)) {
-        return accounts_.Answer(path, request, LoginProfile());
+        return accounts_.Answer(path, request, [this](const std::string& account) {
+            std::lock_guard lock(mutex_);
+            return LoginProfileLocked(account);
+        });
     }
+    std::string account;
     if (request.method == "POST" && path != B::kSignInPath) {
-        if (const auto problem = SignatureProblem(request)) {
+        if (const auto problem = SignatureProblem(request, account)) {
             std::lock_guard lock(mutex_);
             rejections_.push_back(*problem);
             return {401, "rejected: " + *problem};
@@ -221,18 +267,19 @@ TestHttpResponse FakeBackendServer::Answer(const TestHttpRequest& request, bool&
         verified = true;
     }
     try {
-        return AnswerValid(path, request);
+        return AnswerValid(path, request, account);
     } catch (const std::exception& error) {
         return {400, std::string("bad request: ") + error.what()};
     }
 }
 
-Json FakeBackendServer::LoginProfile() const {
-    std::lock_guard lock(mutex_);
-    return Json(ProfileRecord{token_, "second", "third", "fourth", profile_});
+Json FakeBackendServer::LoginProfileLocked(const std::string& account) {
+    return Json(
+        ProfileRecord{SessionTokenLocked(account), "second", "third", "fourth", ProfileLocked(account)});
 }
 
-TestHttpResponse FakeBackendServer::AnswerValid(const std::string& path, const TestHttpRequest& request) {
+TestHttpResponse FakeBackendServer::AnswerValid(const std::string& path, const TestHttpRequest& request,
+                                                const std::string& account) {
     std::lock_guard lock(mutex_);
     if (path == B::kServerTimePath) {
         return JsonReply(ServerTimeReply{"utc", 0, time_, nullptr});
@@ -246,23 +293,24 @@ TestHttpResponse FakeBackendServer::AnswerValid(const std::string& path, const T
         if (signIn.first.value_or("").empty() || signIn.deviceId.value_or("").empty()) {
             return {403, R"({"error":"unknown account"})", std::string(B::kJsonMediaType)};
         }
-        return JsonReply(ProfileRecord{token_, "second", "third", "fourth", profile_});
+        return JsonReply(LoginProfileLocked(*signIn.first));
     }
     if (path == B::kSessionPath) {
         return JsonReply(Json{{B::kSessionValidMember, sessionValid_}});
     }
     if (path == B::kProfilePath) {
-        return JsonReply(profile_);
+        return JsonReply(ProfileLocked(account));
     }
     for (std::string_view ticketPath : kTicketPaths) {
         if (path == ticketPath) {
             return JsonReply(SyncReply{IssueTicket(), 1, ticketNumber_, ticketChanges_});
         }
     }
-    return AnswerUpload(path, body);
+    return AnswerUpload(path, body, account);
 }
 
-TestHttpResponse FakeBackendServer::AnswerUpload(const std::string& path, const Json& body) {
+TestHttpResponse FakeBackendServer::AnswerUpload(const std::string& path, const Json& body,
+                                                 const std::string& account) {
     const auto ticket = body.at("ticket").get<std::string>();
     if (tickets_.erase(ticket) == 0) {
         return {409, "unknown or used ticket"};
@@ -274,7 +322,11 @@ TestHttpResponse FakeBackendServer::AnswerUpload(const std::string& path, const 
             return {422, *problem};
         }
     }
+    // Applied once here so that an item the profile cannot keep is refused rather than kept.
+    ServerProfile kept;
+    ApplyUpload(kept, path, item);
     accepted_[path].push_back(item);
+    uploads_[account].emplace_back(path, item);
     return JsonReply(Json::object());
 }
 
@@ -297,10 +349,16 @@ std::optional<std::string> FakeBackendServer::CheckTextProblem(const Json& item)
     return "check text does not match level " + std::to_string(payload.level);
 }
 
-std::optional<std::string> FakeBackendServer::SignatureProblem(const TestHttpRequest& request) {
+std::optional<std::string> FakeBackendServer::SignatureProblem(const TestHttpRequest& request,
+                                                               std::string& account) {
     std::lock_guard lock(mutex_);
-    const std::string authorization = std::string(B::kAuthorizationPrefix) + token_;
-    if (request.Header(B::kAuthorizationHeader) != authorization) {
+    const std::string authorization = request.Header(B::kAuthorizationHeader).value_or("");
+    if (!authorization.starts_with(B::kAuthorizationPrefix)) {
+        return "authorization";
+    }
+    const std::string token = authorization.substr(B::kAuthorizationPrefix.size());
+    const std::optional<std::string> session = AccountOfTokenLocked(token);
+    if (!session) {
         return "authorization";
     }
     const auto time = request.Header(B::kTimestampHeader);
@@ -315,9 +373,10 @@ std::optional<std::string> FakeBackendServer::SignatureProblem(const TestHttpReq
     const std::string url = server_.Url(request.path);
     const std::string canonical =
         Join({B::kMethod, url, *time, *nonce, MessageDigest::Sha256Hex(request.body)});
-    if (*signature != Base64::Encode(MessageDigest::HmacSha256(token_, canonical))) {
+    if (*signature != Base64::Encode(MessageDigest::HmacSha256(token, canonical))) {
         return "signature";
     }
+    account = *session;
     return std::nullopt;
 }
 

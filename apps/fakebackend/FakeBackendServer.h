@@ -22,8 +22,11 @@ namespace brenloch::test {
 // BackendProtocol, and the account endpoints of AccountProtocol (unsigned; see FakeAccountService). Like the
 // real backend it rejects (401) a signed request whose authorization header, body hash, HMAC signature over
 // the canonical text or nonce (never reused) is wrong, and a level upload whose check text does not follow
-// the check-text rule with the check templates it was given. Each endpoint can be scripted to answer
-// otherwise. Thread-safe: the server answers on its own threads.
+// the check-text rule with the check templates it was given. Every sign-in opens the session of its account
+// (a user name, or an identifier's user), whose token is the account's own; the uploads a session makes are
+// kept for its account (see ApplyUpload) and come back in the account's sign-in and profile replies, for as
+// long as the backend runs. Each endpoint can be scripted to answer otherwise. Thread-safe: the server
+// answers on its own threads.
 class FakeBackendServer {
 public:
     // The check template of a level, 1 to 8; throws for any other level.
@@ -65,9 +68,14 @@ public:
     // Stops listening: every later request is refused.
     void Stop();
 
-    // The token that sign-in issues and that signed requests must carry.
+    // The token of the session that is open without a sign-in, whose account is the empty name; the
+    // tokens that sign-ins issue begin with it too.
     void SetSessionToken(std::string token);
     std::string sessionToken() const;
+    // The token of an account's session, the same at every sign-in of the account.
+    std::string SessionTokenOf(const std::string& account);
+    // The account whose session has that token, or none for a token the backend did not issue.
+    std::optional<std::string> AccountOfToken(const std::string& token) const;
     void SetServerTime(int time);
     // The version the version endpoint answers ("1.2.3" unless set).
     void SetVersion(std::string version);
@@ -75,7 +83,11 @@ public:
     void SetTicketNumber(int number);
     // The changes text of the next ticket replies (a JSON array as text), empty for none.
     void SetTicketChanges(std::string changes);
+    // The profile every account starts from.
     void SetProfile(ServerProfile profile);
+    // What a sign-in or profile refresh of an account answers: the profile set, with the uploads the
+    // account's session made applied in the order they were accepted.
+    ServerProfile ProfileOf(const std::string& account) const;
     void SetSessionValid(bool valid);
 
     // What arrived.
@@ -98,13 +110,22 @@ private:
     void Report(const brenloch::test::TestHttpRequest& request, int status, bool verified);
     brenloch::test::TestHttpResponse Answer(const brenloch::test::TestHttpRequest& request, bool& verified);
     brenloch::test::TestHttpResponse AnswerValid(const std::string& path,
-                                                 const brenloch::test::TestHttpRequest& request);
-    brenloch::test::TestHttpResponse AnswerUpload(const std::string& path, const Json& body);
-    std::optional<std::string> SignatureProblem(const brenloch::test::TestHttpRequest& request);
+                                                 const brenloch::test::TestHttpRequest& request,
+                                                 const std::string& account);
+    brenloch::test::TestHttpResponse AnswerUpload(const std::string& path, const Json& body,
+                                                  const std::string& account);
+    // Why a signed request is refused, or none; account is then the account of its session.
+    std::optional<std::string> SignatureProblem(const brenloch::test::TestHttpRequest& request,
+                                                std::string& account);
+    // The account whose session has that token, or none. The caller holds the mutex.
+    std::optional<std::string> AccountOfTokenLocked(const std::string& token) const;
     std::optional<std::string> CheckTextProblem(const Json& item) const;
     std::string IssueTicket();
     void Route(const std::string& method, std::string_view path);
-    Json LoginProfile() const;
+    // The profile record a sign-in of the account answers. The caller holds the mutex.
+    Json LoginProfileLocked(const std::string& account);
+    std::string SessionTokenLocked(const std::string& account);
+    ServerProfile ProfileLocked(const std::string& account) const;
 
     CheckTemplates checkTemplates_;
     brenloch::test::TestHttpServer server_;
@@ -123,6 +144,10 @@ private:
     int nextTicket_ = 1;
     std::map<std::string, std::vector<Json>, std::less<>> accepted_;
     std::vector<std::string> rejections_;
+    // The number in each signed-in account's token.
+    std::map<std::string, int, std::less<>> sessions_;
+    // Each account's accepted uploads, as (path, item) in arrival order.
+    std::map<std::string, std::vector<std::pair<std::string, Json>>, std::less<>> uploads_;
     FakeAccountService accounts_;
 };
 

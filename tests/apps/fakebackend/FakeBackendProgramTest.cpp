@@ -10,9 +10,11 @@
 #include "platform/core/app/Application.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/EmptyPayload.h"
+#include "src/foundation/backend/UploadEnvelope.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/settings/GameSettings.h"
+#include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/ui/account/api/AccountApi.h"
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/ProjectPaths.h"
@@ -60,6 +62,36 @@ protected:
 
     void SignInAs(const std::string& token) {
         SaveStore::SaveAll(ProfileRecord{.sessionToken = token, .serverProfile = ServerProfile{}});
+    }
+
+    // Signs in as the account screens do, importing the reply; the session token it brought.
+    std::string SignInWithPassword(const std::string& userName, const std::string& password) {
+        const ApiResult<LoginReply> reply = Await(AccountApi::Login(userName, password));
+        EXPECT_TRUE(reply.success) << reply.raw;
+        WebBackend::ImportSave(reply.raw);
+        return WebBackend::GetSessionToken();
+    }
+
+    // Waits until the log holds count answers with that status on the path; false when they did not come.
+    bool WaitForAnswers(std::string_view path, std::size_t count, int status = 200) {
+        return test::RunFramesUntil(world_, [&] {
+            std::size_t found = 0;
+            std::ifstream in(logFile());
+            for (std::string line; std::getline(in, line);) {
+                const Json entry = Json::parse(line);
+                found += entry.at("path") == path && entry.at("status") == status ? 1 : 0;
+            }
+            return found >= count;
+        });
+    }
+
+    // Keeps the session and the account values and empties every stored list, then refreshes the
+    // profile from the backend.
+    void ForgetListsAndRefresh() {
+        const std::string token = WebBackend::GetSessionToken();
+        SaveStore::SaveAll(ProfileRecord{.sessionToken = token, .serverProfile = ServerProfile{}});
+        ASSERT_TRUE(SaveStore::GetProgressEntries().empty());
+        EXPECT_TRUE(Await(WebBackend::RefreshProfile()));
     }
 
     // The log's line for a path, waiting for it to be written; null when none came.
@@ -117,6 +149,74 @@ TEST_F(FakeBackendProgramTest, LevelUploadWhoseCheckTextFollowsOtherTemplatesIsR
     ASSERT_FALSE(upload.is_null()) << program_->output();
     EXPECT_TRUE(upload.at("verified"));
     EXPECT_EQ(upload.at("status"), 422);
+    ForgetListsAndRefresh();
+    EXPECT_FALSE(SaveStore::FindLevelRecord(2)) << "a refused upload is not kept";
+}
+
+TEST_F(FakeBackendProgramTest, AProfileRefreshBringsBackWhatTheAccountsSessionUploaded) {
+    Start(&SaveStoreSandbox::CheckTemplate, {"--account", "pupil:pw"});
+    SignInWithPassword("pupil", "pw");
+    SaveStore::SaveProgressEntry({"level1.door", true});
+    SaveStore::SaveCheckpoint({1, "Level1", "level1.start", {0, 1, 2}});
+    ASSERT_TRUE(WaitForAnswers(P::kCheckpointPath, 1)) << "the checkpoints arrive in the order saved";
+    SaveStore::SaveCheckpoint({1, "Level1", "level1.descent", {0, 1, 32}});
+    SaveStore::SaveLevelRecord("local value", 1);
+    SaveStore::SaveTaskRecord("task.bridge", {.id = "task.bridge", .score = 7, .value = 1.0f});
+    Await(SaveStore::SaveVariantRecord({"hat.red", true, true}));
+    SaveStore::SyncResourceRecords({{"coins", nullptr, 3.0f}}, std::string(P::kResourceTicketPath),
+                                   SaveStore::kResourceKey);
+    for (const auto& [path, count] : {std::pair{P::kProgressPath, 1},
+                                      {P::kCheckpointPath, 2},
+                                      {P::kLevelPath, 1},
+                                      {P::kTaskPath, 1},
+                                      {P::kVariantPath, 1},
+                                      {P::kResourcePath, 1}}) {
+        ASSERT_TRUE(WaitForAnswers(path, count)) << path << "\n" << program_->output();
+    }
+
+    ForgetListsAndRefresh();
+
+    EXPECT_TRUE(SaveStore::FindProgressEntry("level1.door")->done);
+    const std::vector<CheckpointRecord> checkpoints = SaveStore::GetCheckpoints();
+    ASSERT_EQ(checkpoints.size(), 2u);
+    EXPECT_FALSE(checkpoints[0].reached) << "a later checkpoint of the same level replaces it as reached";
+    EXPECT_EQ(SaveStore::GetCurrentCheckpoint()->id, "level1.descent");
+    EXPECT_EQ(SaveStore::GetCurrentCheckpoint()->position.z, 32.0f);
+    EXPECT_EQ(SaveStore::FindLevelRecord(1)->value, Json(LevelDoneFlag::kDefaultRecordText))
+        << "the upload carries no value: the backend keeps the level done";
+    EXPECT_EQ(SaveStore::FindTaskRecord("task.bridge")->score, 7);
+    EXPECT_TRUE(SaveStore::FindVariantRecord("hat.red")->selected);
+    EXPECT_EQ(SaveStore::FindResourceRecord("coins", {}).amount, 3.0f);
+}
+
+TEST_F(FakeBackendProgramTest, EachAccountSignsInToASessionAndRecordsOfItsOwn) {
+    Start(&SaveStoreSandbox::CheckTemplate, {"--account", "pupil:pw", "--account", "tutor:pw2"});
+    const std::string pupilToken = SignInWithPassword("pupil", "pw");
+    SaveStore::SaveProgressEntry({"level1.door", true});
+    ASSERT_TRUE(WaitForAnswers(P::kProgressPath, 1)) << program_->output();
+
+    const std::string tutorToken = SignInWithPassword("tutor", "pw2");
+    EXPECT_NE(tutorToken, pupilToken);
+    EXPECT_TRUE(SaveStore::GetProgressEntries().empty()) << "the tutor's sign-in brings the tutor's records";
+    EXPECT_TRUE(Await(WebBackend::RefreshProfile()));
+    EXPECT_TRUE(SaveStore::GetProgressEntries().empty());
+
+    EXPECT_EQ(SignInWithPassword("pupil", "pw"), pupilToken);
+    EXPECT_TRUE(SaveStore::FindProgressEntry("level1.door")) << "the pupil's sign-in brings them back";
+}
+
+TEST_F(FakeBackendProgramTest, AnUploadWhoseItemIsNoRecordOfItsPathIsRefusedAndNotKept) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    SignInAs(kProgramToken);
+    const std::optional<SyncReply> ticket =
+        Await(WebBackend::PostAndParse(std::string(P::kProgressTicketPath), nullptr));
+    ASSERT_TRUE(ticket) << program_->output();
+    const RequestResult result =
+        Await(WebBackend::SendSigned(UploadEnvelope<Json>{ticket->ticket, Json("not a progress entry")},
+                                     std::string(P::kProgressPath), false));
+    EXPECT_EQ(result.statusCode, "400");
+    ForgetListsAndRefresh();
+    EXPECT_TRUE(SaveStore::GetProgressEntries().empty());
 }
 
 TEST_F(FakeBackendProgramTest, RequestSignedWithAnotherTokenIsRefusedAndLoggedAsNotVerified) {

@@ -123,7 +123,7 @@ TEST_F(WebBackendTest, SignInStoresTheProfileListsAndEndsGuestPlay) {
     EXPECT_EQ(status, "200");
     EXPECT_FALSE(SaveStore::IsGuestMode());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(SaveStore::kGuestKey));
-    EXPECT_EQ(WebBackend::GetSessionToken(), backend_.sessionToken());
+    EXPECT_EQ(WebBackend::GetSessionToken(), backend_.SessionTokenOf("ada"));
     EXPECT_TRUE(SaveStore::FindProgressEntry("goal"));
     const auto signIn = ParseJson<SignInRequest>(backend_.Received(P::kSignInPath)[0].body);
     EXPECT_EQ(signIn.deviceId, WebBackend::GetDeviceId());

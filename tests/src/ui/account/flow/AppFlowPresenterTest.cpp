@@ -90,7 +90,8 @@ public:
     void ExpectSignedIn() const {
         const auto profile = SaveStore::GetProfile();
         ASSERT_TRUE(profile);
-        EXPECT_EQ(profile->sessionToken, backend_->sessionToken());
+        EXPECT_TRUE(backend_->AccountOfToken(profile->sessionToken.value_or("")))
+            << profile->sessionToken.value_or("");
         EXPECT_FALSE(SaveStore::IsGuestMode());
     }
 
