@@ -2,6 +2,7 @@
 #include "src/coding/CodingTypes.h"
 #include "src/foundation/FoundationTypes.h"
 #include "src/gameplay/GameplayTypes.h"
+#include "src/level/LevelTypes.h"
 #include "src/player/PlayerTypes.h"
 #include "src/ui/GameUiTypes.h"
 
@@ -11,6 +12,7 @@
 extern "C" void BrenlochRegisterTypes() {
     brenloch::RegisterFoundationTypes();
     brenloch::RegisterCodingTypes();
+    brenloch::RegisterLevelTypes();
     brenloch::RegisterPlayerTypes();
     brenloch::RegisterGameplayTypes();
     brenloch::RegisterGameUiTypes();

@@ -7,8 +7,6 @@
 #include "src/camera/follow/ViewPivotCamera.h"
 #include "src/camera/picking/CameraAreaOffset.h"
 #include "src/camera/picking/PickDragController.h"
-#include "src/camera/rig/CameraLookInput.h"
-#include "src/camera/rig/CameraRig.h"
 #include "src/camera/samples/TouchCameraSample.h"
 #include "src/camera/touch/CameraAreaFromCollider.h"
 #include "src/camera/touch/CameraFlyTo.h"
@@ -25,8 +23,6 @@ void RegisterCameraTypes() {
     engine::RegisterType<FreeFlyCamera>("FreeFlyCamera");
     engine::RegisterType<ViewPivotCamera>("ViewPivotCamera");
     engine::RegisterType<LookActionPair>("LookActionPair");
-    engine::RegisterType<CameraLookInput>("CameraLookInput");
-    engine::RegisterType<CameraRig>("CameraRig");
     engine::RegisterType<TouchGestureReader>("TouchGestureReader");
     engine::RegisterType<TouchCameraController>("TouchCameraController");
     engine::RegisterType<PickDragController>("PickDragController");

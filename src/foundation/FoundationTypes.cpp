@@ -5,7 +5,6 @@
 #include "src/foundation/demos/AnimationInputDemo.h"
 #include "src/foundation/loading/LoadingTypes.h"
 #include "src/foundation/resources/ResourceBank.h"
-#include "src/foundation/scene/SceneReferences.h"
 #include "src/foundation/streaming/StreamingTypes.h"
 #include "src/foundation/version/VersionTypes.h"
 #include "src/foundation/windows/WindowTypes.h"
@@ -19,7 +18,6 @@ void RegisterFoundationTypes() {
     RegisterVersionTypes();
     engine::RegisterType<AudioManager>("AudioManager");
     engine::RegisterType<ResourceBank>("ResourceBank");
-    engine::RegisterType<SceneReferences>("SceneReferences");
     engine::RegisterType<AnimationInputDemo>("AnimationInputDemo");
 }
 

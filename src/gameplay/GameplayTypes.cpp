@@ -24,7 +24,6 @@
 #include "src/gameplay/creatures/sequences/SpawnSequence.h"
 #include "src/gameplay/creatures/sequences/SummonSequence.h"
 #include "src/gameplay/demos/DemoTypes.h"
-#include "src/gameplay/effects/SurfaceEffectProbe.h"
 #include "src/gameplay/gadgets/BallisticLauncher.h"
 #include "src/gameplay/gadgets/DebrisBurst.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
@@ -38,7 +37,6 @@
 #include "src/gameplay/health/DebrisScatter.h"
 #include "src/gameplay/health/DisposableHealth.h"
 #include "src/gameplay/health/HealTrigger.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/HitReactionHealth.h"
 #include "src/gameplay/health/KnockOffZone.h"
 #include "src/gameplay/health/ParticleDamage.h"
@@ -49,8 +47,6 @@
 #include "src/gameplay/indicators/IndicatorWidget.h"
 #include "src/gameplay/indicators/IndicatorWidgetPool.h"
 #include "src/gameplay/indicators/OffscreenIndicatorManager.h"
-#include "src/gameplay/markers/PressReleaseSource.h"
-#include "src/gameplay/markers/WaterSurfaceMarker.h"
 #include "src/gameplay/messages/FadeTeleporter.h"
 #include "src/gameplay/messages/InfoSign.h"
 #include "src/gameplay/messages/MessageTrigger.h"
@@ -89,7 +85,6 @@
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/PooledSpawner.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
-#include "src/gameplay/pointer/DragDeltaTracker.h"
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/BreakableProp.h"
 #include "src/gameplay/props/ShatterableObject.h"
@@ -101,12 +96,8 @@
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
 #include "src/gameplay/switches/PressureSwitch.h"
 #include "src/gameplay/switches/TagCollectorZone.h"
-#include "src/gameplay/switches/TriggerColliderForwarder.h"
 #include "src/gameplay/switches/TriggerEventRelay.h"
-#include "src/gameplay/targets/HoldPoint.h"
 #include "src/gameplay/targets/SplineSpeedControl.h"
-#include "src/gameplay/targets/SwingPoint.h"
-#include "src/gameplay/targets/UseTarget.h"
 #include "src/gameplay/tasks/ChecklistAction.h"
 #include "src/gameplay/tasks/ChecklistItem.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
@@ -130,7 +121,6 @@
 #include "src/gameplay/utilities/timing/TaskAttemptLog.h"
 #include "src/gameplay/utilities/variants/VariantActivator.h"
 #include "src/gameplay/variants/LevelSkip.h"
-#include "src/gameplay/variants/VariantSelector.h"
 
 namespace brenloch {
 
@@ -163,7 +153,6 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DisposableHealth>("DisposableHealth");
     engine::RegisterType<DisplaySequence>("DisplaySequence");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
-    engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
     engine::RegisterType<ElapsedClock>("ElapsedClock");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");
@@ -175,9 +164,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<FollowTarget>("FollowTarget");
     engine::RegisterType<FrameRateCounter>("FrameRateCounter");
     engine::RegisterType<HealTrigger>("HealTrigger");
-    engine::RegisterType<Health>("Health");
     engine::RegisterType<HitReactionHealth>("HitReactionHealth");
-    engine::RegisterType<HoldPoint>("HoldPoint");
     engine::RegisterType<HopSpawnSequence>("HopSpawnSequence");
     engine::RegisterType<IndicatorTarget>("IndicatorTarget");
     engine::RegisterType<IndicatorWidget>("IndicatorWidget");
@@ -213,7 +200,6 @@ void RegisterGameplayTypes() {
     engine::RegisterType<PlayerTriggerEvent>("PlayerTriggerEvent");
     engine::RegisterType<PointerDrag>("PointerDrag");
     engine::RegisterType<PooledSpawner>("PooledSpawner");
-    engine::RegisterType<PressReleaseSource>("PressReleaseSource");
     engine::RegisterType<PressureSwitch>("PressureSwitch");
     engine::RegisterType<ProximityObjective>("ProximityObjective");
     engine::RegisterType<QuadraticBezier>("QuadraticBezier");
@@ -234,8 +220,6 @@ void RegisterGameplayTypes() {
     engine::RegisterType<SpriteFade>("SpriteFade");
     engine::RegisterType<StrikeChaseBehaviour>("StrikeChaseBehaviour");
     engine::RegisterType<SummonSequence>("SummonSequence");
-    engine::RegisterType<SurfaceEffectProbe>("SurfaceEffectProbe");
-    engine::RegisterType<SwingPoint>("SwingPoint");
     engine::RegisterType<SwitchCycler>("SwitchCycler");
     engine::RegisterType<SwitchOrderObjective>("SwitchOrderObjective");
     engine::RegisterType<TagCollectorZone>("TagCollectorZone");
@@ -247,18 +231,14 @@ void RegisterGameplayTypes() {
     engine::RegisterType<TextSetter>("TextSetter");
     engine::RegisterType<TimedHitVolume>("TimedHitVolume");
     engine::RegisterType<TimedSwap>("TimedSwap");
-    engine::RegisterType<TriggerColliderForwarder>("TriggerColliderForwarder");
     engine::RegisterType<TriggeredProducer>("TriggeredProducer");
     engine::RegisterType<TriggerEnterObjective>("TriggerEnterObjective");
     engine::RegisterType<TriggerEventRelay>("TriggerEventRelay");
     engine::RegisterType<TriggerZoneObjective>("TriggerZoneObjective");
     engine::RegisterType<TweenMover>("TweenMover");
-    engine::RegisterType<UseTarget>("UseTarget");
     engine::RegisterType<VariantActivator>("VariantActivator");
-    engine::RegisterType<VariantSelector>("VariantSelector");
     engine::RegisterType<WanderBehaviour>("WanderBehaviour");
     engine::RegisterType<WaterSplash>("WaterSplash");
-    engine::RegisterType<WaterSurfaceMarker>("WaterSurfaceMarker");
     engine::RegisterType<WindowStation>("WindowStation");
     engine::RegisterType<ZoneTasksDoneObjective>("ZoneTasksDoneObjective");
     engine::RegisterScriptableObject<ShaderVectorLibrary>("ShaderVectorLibrary");

@@ -6,6 +6,10 @@
 #include "src/player/body/GroundCheck.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/body/PlayerTriggerRelay.h"
+#include "src/player/camera/CameraLookInput.h"
+#include "src/player/camera/CameraRig.h"
+#include "src/player/controls/DragDeltaTracker.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/framework/SelectableState.h"
 #include "src/player/framework/StateAction.h"
 #include "src/player/framework/StateSelector.h"
@@ -31,13 +35,11 @@
 #include "src/player/states/jumping/GlideState.h"
 #include "src/player/states/jumping/JumpLaunchState.h"
 #include "src/player/states/jumping/JumpState.h"
-#include "src/player/states/menu/EnergyStationState.h"
-#include "src/player/states/menu/MenuViewState.h"
-#include "src/player/states/menu/ShopViewState.h"
 #include "src/player/states/movement/DashState.h"
 #include "src/player/states/movement/ForwardMoveState.h"
 #include "src/player/states/movement/GroundMoveState.h"
 #include "src/player/states/movement/SphereProbeMoveState.h"
+#include "src/player/states/traversal/HoldPoint.h"
 #include "src/player/states/traversal/HoldPointTraverseState.h"
 #include "src/player/states/traversal/HomingUseState.h"
 #include "src/player/states/traversal/LedgeClimbState.h"
@@ -64,17 +66,14 @@ void RegisterPlayerTypes() {
     engine::RegisterType<AirborneState>("AirborneState");
     engine::RegisterType<DashState>("DashState");
     engine::RegisterType<DiveSlamState>("DiveSlamState");
-    engine::RegisterType<EnergyStationState>("EnergyStationState");
     engine::RegisterType<GlideState>("GlideState");
     engine::RegisterType<HoldPointTraverseState>("HoldPointTraverseState");
     engine::RegisterType<HomingUseState>("HomingUseState");
     engine::RegisterType<JumpLaunchState>("JumpLaunchState");
     engine::RegisterType<LedgeClimbState>("LedgeClimbState");
-    engine::RegisterType<MenuViewState>("MenuViewState");
     engine::RegisterType<PlayerBodyState>("PlayerBodyState");
     engine::RegisterType<RideSeatState>("RideSeatState");
     engine::RegisterType<RopeSwingState>("RopeSwingState");
-    engine::RegisterType<ShopViewState>("ShopViewState");
     engine::RegisterType<WaterFallState>("WaterFallState");
     engine::RegisterType<KnockedOutState>("KnockedOutState");
     engine::RegisterType<HurtState>("HurtState");
@@ -89,6 +88,11 @@ void RegisterPlayerTypes() {
     engine::RegisterType<HoldButton>("HoldButton");
     engine::RegisterType<JoystickBallExample>("JoystickBallExample");
     engine::RegisterType<JoystickSettingsExample>("JoystickSettingsExample");
+    engine::RegisterType<SceneReferences>("SceneReferences");
+    engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<HoldPoint>("HoldPoint");
+    engine::RegisterType<CameraLookInput>("CameraLookInput");
+    engine::RegisterType<CameraRig>("CameraRig");
 }
 
 }  // namespace brenloch

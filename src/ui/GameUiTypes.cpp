@@ -2,8 +2,6 @@
 
 #include "platform/core/reflect/TypeRegistry.h"
 #include "src/ui/account/AccountTypes.h"
-#include "src/ui/hud/HealthBar.h"
-#include "src/ui/hud/HealthBarIcon.h"
 #include "src/ui/hud/ObjectiveWindow.h"
 #include "src/ui/layout/BottomPaddingFollower.h"
 #include "src/ui/layout/ChildRowLayout.h"
@@ -21,6 +19,9 @@
 #include "src/ui/menus/ReturnWindow.h"
 #include "src/ui/menus/TitleMenuWindow.h"
 #include "src/ui/menus/WindowOpener.h"
+#include "src/ui/menustates/EnergyStationState.h"
+#include "src/ui/menustates/MenuViewState.h"
+#include "src/ui/menustates/ShopViewState.h"
 #include "src/ui/panels/HoldClosePanel.h"
 #include "src/ui/panels/PanelRegistry.h"
 #include "src/ui/panels/PanelTrigger.h"
@@ -38,7 +39,6 @@
 #include "src/ui/shop/ShopItemView.h"
 #include "src/ui/shop/ShopWindow.h"
 #include "src/ui/shop/TwoButtonBar.h"
-#include "src/ui/widgets/CanvasAutoDisable.h"
 #include "src/ui/widgets/CarouselEntry.h"
 #include "src/ui/widgets/CarouselSelector.h"
 #include "src/ui/widgets/DropdownClipPreview.h"
@@ -61,15 +61,13 @@ void RegisterGameUiTypes() {
     engine::RegisterType<BackActionWindow>("BackActionWindow");
     engine::RegisterType<BottomPaddingFollower>("BottomPaddingFollower");
     engine::RegisterType<CallbackButton>("CallbackButton");
-    engine::RegisterType<CanvasAutoDisable>("CanvasAutoDisable");
     engine::RegisterType<CarouselEntry>("CarouselEntry");
     engine::RegisterType<CarouselSelector>("CarouselSelector");
     engine::RegisterType<ChildRowLayout>("ChildRowLayout");
     engine::RegisterType<CreditsScroll>("CreditsScroll");
     engine::RegisterType<DropdownClipPreview>("DropdownClipPreview");
+    engine::RegisterType<EnergyStationState>("EnergyStationState");
     engine::RegisterType<ExchangePanel>("ExchangePanel");
-    engine::RegisterType<HealthBar>("HealthBar");
-    engine::RegisterType<HealthBarIcon>("HealthBarIcon");
     engine::RegisterType<HoldClosePanel>("HoldClosePanel");
     engine::RegisterType<InfoWindow>("InfoWindow");
     engine::RegisterType<ItemStack>("ItemStack");
@@ -79,6 +77,7 @@ void RegisterGameUiTypes() {
     engine::RegisterType<LevelProgressWindow>("LevelProgressWindow");
     engine::RegisterType<LevelResultView>("LevelResultView");
     engine::RegisterType<MainMenuWindow>("MainMenuWindow");
+    engine::RegisterType<MenuViewState>("MenuViewState");
     engine::RegisterType<MessageWindow>("MessageWindow");
     engine::RegisterType<ObjectiveWindow>("ObjectiveWindow");
     engine::RegisterType<PageTabs>("PageTabs");
@@ -92,6 +91,7 @@ void RegisterGameUiTypes() {
     engine::RegisterType<ReturnWindow>("ReturnWindow");
     engine::RegisterType<SettingsWindow>("SettingsWindow");
     engine::RegisterType<ShopItemView>("ShopItemView");
+    engine::RegisterType<ShopViewState>("ShopViewState");
     engine::RegisterType<ShopWindow>("ShopWindow");
     engine::RegisterType<SignInWindow>("SignInWindow");
     engine::RegisterType<TitleMenuWindow>("TitleMenuWindow");

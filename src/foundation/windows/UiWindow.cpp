@@ -3,7 +3,7 @@
 #include "platform/core/async/CancellationTokenSource.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/tween/UiTweens.h"
-#include "src/ui/widgets/CanvasAutoDisable.h"
+#include "src/foundation/windows/CanvasAutoDisable.h"
 
 namespace brenloch {
 

@@ -6,8 +6,8 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/actions/InputAction.h"
 #include "platform/input/actions/InputActionPropertyField.h"
+#include "src/foundation/windows/HealthBar.h"
 #include "src/foundation/windows/UiModeController.h"
-#include "src/ui/hud/HealthBar.h"
 
 namespace brenloch {
 

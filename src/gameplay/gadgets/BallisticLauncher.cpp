@@ -15,7 +15,7 @@
 #include "platform/physics/queries/RaycastHit.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

@@ -4,7 +4,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/targets/UseTarget.h"
+#include "src/level/targets/UseTarget.h"
 
 namespace brenloch {
 

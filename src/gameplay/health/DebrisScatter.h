@@ -9,7 +9,7 @@
 #include "platform/core/reflect/Reflected.h"
 #include "platform/physics/layers/LayerMask.h"
 #include "platform/tween/Tween.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace engine {
 class Collider;

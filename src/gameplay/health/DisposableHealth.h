@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/reflect/Reflected.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

@@ -4,7 +4,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
 #include "src/foundation/audio/SoundPlayback.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

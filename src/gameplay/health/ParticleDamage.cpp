@@ -4,8 +4,8 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/HitEffect.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

@@ -5,9 +5,9 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/bodies/Rigidbody.h"
+#include "src/foundation/windows/HealthBar.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/player/body/PlayerBody.h"
-#include "src/ui/hud/HealthBar.h"
 
 namespace brenloch {
 

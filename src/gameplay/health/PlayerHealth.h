@@ -2,7 +2,7 @@
 
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

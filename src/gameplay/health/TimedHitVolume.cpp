@@ -11,8 +11,8 @@
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
 #include "src/foundation/audio/SoundPlayback.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/HitEffect.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

@@ -1,6 +1,6 @@
 #include "src/gameplay/messages/HudControls.h"
 
-#include "src/foundation/scene/SceneReferences.h"
+#include "src/player/controls/SceneReferences.h"
 
 namespace brenloch {
 

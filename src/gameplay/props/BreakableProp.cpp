@@ -11,7 +11,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

@@ -3,8 +3,8 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
-#include "src/gameplay/markers/ITouchReceiver.h"
-#include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/level/markers/ITouchReceiver.h"
+#include "src/level/markers/WaterSurfaceMarker.h"
 #include "src/player/body/PlayerBody.h"
 
 namespace brenloch {

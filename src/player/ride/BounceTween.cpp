@@ -3,7 +3,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/tween/TransformTweens.h"
-#include "src/gameplay/markers/PressReleaseSource.h"
+#include "src/level/markers/PressReleaseSource.h"
 
 namespace brenloch {
 

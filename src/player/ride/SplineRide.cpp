@@ -17,8 +17,8 @@
 #include "platform/tween/Tweens.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/windows/UiModeController.h"
-#include "src/gameplay/health/Health.h"
-#include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/level/health/Health.h"
+#include "src/level/markers/WaterSurfaceMarker.h"
 #include "src/player/body/GroundCheck.h"
 #include "src/player/body/PlayerBody.h"
 

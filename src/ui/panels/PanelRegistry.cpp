@@ -3,9 +3,9 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
-#include "src/camera/rig/CameraRig.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/player/body/PlayerBody.h"
+#include "src/player/camera/CameraRig.h"
 #include "src/ui/panels/HoldClosePanel.h"
 #include "src/ui/windows/PlayerControl.h"
 

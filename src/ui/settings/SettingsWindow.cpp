@@ -13,8 +13,8 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/render/volumes/VolumeProfile.h"
 #include "platform/text/TMP_Text.h"
-#include "src/camera/rig/CameraRig.h"
 #include "src/player/body/PlayerBody.h"
+#include "src/player/camera/CameraRig.h"
 
 namespace brenloch {
 namespace {

@@ -1,6 +1,6 @@
 #include "src/ui/shop/ShopItem.h"
 
-#include "src/gameplay/variants/VariantSelector.h"
+#include "src/level/variants/VariantSelector.h"
 
 namespace brenloch {
 

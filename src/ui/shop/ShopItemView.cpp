@@ -10,7 +10,7 @@
 #include "platform/ui/controls/Button.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
-#include "src/gameplay/variants/VariantSelector.h"
+#include "src/level/variants/VariantSelector.h"
 #include "src/ui/widgets/UiClickSound.h"
 
 namespace brenloch {

@@ -6,7 +6,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/gameplay/variants/VariantSelector.h"
+#include "src/level/variants/VariantSelector.h"
 #include "src/ui/shop/ShopItemView.h"
 
 namespace brenloch {

@@ -2,8 +2,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "src/gameplay/health/Health.h"
-#include "src/gameplay/variants/VariantSelector.h"
+#include "src/level/health/Health.h"
+#include "src/level/variants/VariantSelector.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 

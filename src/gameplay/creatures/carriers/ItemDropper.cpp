@@ -12,7 +12,7 @@
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/creatures/parts/CreatureBody.h"
 #include "src/gameplay/creatures/parts/RigidbodyMover.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 
 namespace brenloch {

@@ -11,7 +11,7 @@
 #include "src/foundation/windows/WindowManager.h"
 #include "src/gameplay/creatures/parts/CreatureAnimator.h"
 #include "src/gameplay/creatures/parts/CreatureBody.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 

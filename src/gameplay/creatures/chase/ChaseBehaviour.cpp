@@ -13,7 +13,7 @@
 #include "src/gameplay/creatures/parts/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/parts/CreatureBody.h"
 #include "src/gameplay/creatures/parts/NavDestination.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 
 namespace brenloch {

@@ -6,7 +6,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

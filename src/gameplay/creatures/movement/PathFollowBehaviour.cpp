@@ -14,9 +14,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/creatures/parts/ItemFlight.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/movers/PathPoint.h"
 #include "src/gameplay/movers/SpeedMover.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 
 namespace brenloch {

@@ -5,7 +5,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 
 namespace brenloch {

@@ -15,9 +15,9 @@
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/creatures/parts/ItemFlight.h"
 #include "src/gameplay/creatures/parts/ScatterPoint.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/props/BreakableProp.h"
 #include "src/gameplay/utilities/data/RandomPick.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

@@ -4,7 +4,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/render/particles/ParticleSystem.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/Text.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/counts/CounterLabel.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

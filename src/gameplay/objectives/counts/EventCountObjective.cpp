@@ -1,7 +1,7 @@
 #include "src/gameplay/objectives/counts/EventCountObjective.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

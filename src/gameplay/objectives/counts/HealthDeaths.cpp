@@ -1,6 +1,6 @@
 #include "src/gameplay/objectives/counts/HealthDeaths.h"
 
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

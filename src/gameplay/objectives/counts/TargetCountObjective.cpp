@@ -8,8 +8,8 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/canvas/Text.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/counts/CounterLabel.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

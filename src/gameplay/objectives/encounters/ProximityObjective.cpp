@@ -11,8 +11,8 @@
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
 #include "platform/tween/Tweens.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/props/BreakableProp.h"
+#include "src/level/health/Health.h"
 
 namespace brenloch {
 

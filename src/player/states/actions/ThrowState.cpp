@@ -11,8 +11,8 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
-#include "src/foundation/scene/SceneReferences.h"
 #include "src/player/body/AnimatorRelay.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/input/InputReader.h"
 
 namespace brenloch {

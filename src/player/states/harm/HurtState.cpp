@@ -2,7 +2,7 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 

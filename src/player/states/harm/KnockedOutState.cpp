@@ -1,7 +1,7 @@
 #include "src/player/states/harm/KnockedOutState.h"
 
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 

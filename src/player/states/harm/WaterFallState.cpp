@@ -6,7 +6,7 @@
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/body/PlayerTriggerRelay.h"

@@ -12,9 +12,9 @@
 #include "platform/physics/queries/RaycastHit.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "src/foundation/audio/SoundPlayback.h"
-#include "src/foundation/scene/SceneReferences.h"
-#include "src/gameplay/effects/SurfaceRotation.h"
+#include "src/level/effects/SurfaceRotation.h"
 #include "src/player/body/AnimatorRelay.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/input/InputReader.h"
 
 namespace brenloch {

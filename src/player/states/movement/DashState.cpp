@@ -6,8 +6,8 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/render/camera/Camera.h"
-#include "src/foundation/scene/SceneReferences.h"
 #include "src/player/body/AnimatorRelay.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/input/InputReader.h"
 #include "src/player/motor/MovementMotor.h"
 

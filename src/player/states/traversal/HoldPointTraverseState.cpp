@@ -8,10 +8,10 @@
 #include "platform/physics/colliders/Collider.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
-#include "src/foundation/scene/SceneReferences.h"
-#include "src/gameplay/targets/HoldPoint.h"
 #include "src/player/body/AnimatorRelay.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/input/InputReader.h"
+#include "src/player/states/traversal/HoldPoint.h"
 
 namespace brenloch {
 namespace {

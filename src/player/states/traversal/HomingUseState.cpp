@@ -14,10 +14,10 @@
 #include "platform/physics/layers/LayerMaskCodec.h"
 #include "platform/physics/queries/RaycastHit.h"
 #include "platform/render/camera/GeometryUtility.h"
-#include "src/foundation/scene/SceneReferences.h"
-#include "src/gameplay/targets/UseTarget.h"
+#include "src/level/targets/UseTarget.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/input/InputReader.h"
 
 namespace brenloch {

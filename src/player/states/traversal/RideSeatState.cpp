@@ -10,10 +10,10 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
-#include "src/foundation/scene/SceneReferences.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/body/PlayerTriggerRelay.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/input/InputReader.h"
 #include "src/player/ride/SplineRide.h"
 

@@ -17,7 +17,7 @@
 #include "platform/render/camera/GeometryUtility.h"
 #include "platform/render/renderers/LineRenderer.h"
 #include "platform/tween/TransformTweens.h"
-#include "src/gameplay/targets/SwingPoint.h"
+#include "src/level/targets/SwingPoint.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/input/InputReader.h"

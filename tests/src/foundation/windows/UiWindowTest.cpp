@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "src/foundation/windows/CanvasAutoDisable.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/widgets/CanvasAutoDisable.h"
 #include "tests/src/foundation/windows/WindowScene.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "src/gameplay/creatures/chase/ChaseBehaviour.h"
 #include "src/gameplay/creatures/parts/CreatureBody.h"
 #include "src/gameplay/creatures/parts/NavDestination.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/framework/StateSelector.h"
 #include "tests/src/gameplay/creatures/CreatureRig.h"

@@ -4,7 +4,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "src/gameplay/health/HealTrigger.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TriggerScene.h"
 

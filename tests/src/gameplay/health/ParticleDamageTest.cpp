@@ -4,8 +4,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/render/particles/ParticleSystem.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/ParticleDamage.h"
+#include "src/level/health/Health.h"
 #include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/math/Quaternion.h"
+#include "src/foundation/windows/HealthBar.h"
+#include "src/foundation/windows/HealthBarIcon.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/gameplay/health/PlayerHealth.h"
-#include "src/ui/hud/HealthBar.h"
-#include "src/ui/hud/HealthBarIcon.h"
 #include "tests/src/player/body/PlayerFixture.h"
 #include "tests/support/VectorExpectations.h"
 

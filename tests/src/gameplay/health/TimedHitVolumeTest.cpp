@@ -4,8 +4,8 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/physics/colliders/BoxCollider.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/health/TimedHitVolume.h"
+#include "src/level/health/Health.h"
 #include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TriggerScene.h"

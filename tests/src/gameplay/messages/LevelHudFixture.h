@@ -2,7 +2,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/physics/colliders/CapsuleCollider.h"
-#include "src/foundation/scene/SceneReferences.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/joystick/HoldButton.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
 

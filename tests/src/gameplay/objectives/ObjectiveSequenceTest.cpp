@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/foundation/save/SaveStore.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/counts/EventCountObjective.h"
+#include "src/level/health/Health.h"
 #include "tests/src/gameplay/objectives/ObjectiveSequenceFixture.h"
 
 namespace brenloch {

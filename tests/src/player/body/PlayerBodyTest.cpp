@@ -10,7 +10,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "src/gameplay/effects/SurfaceEffectProbe.h"
+#include "src/level/effects/SurfaceEffectProbe.h"
 #include "src/player/body/ActingStates.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "tests/src/player/body/PlayerFixture.h"

@@ -11,7 +11,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/CapsuleCollider.h"
 #include "platform/render/camera/Camera.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/AnimationEventRelay.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/GroundCheck.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/physics/colliders/BoxCollider.h"
-#include "src/gameplay/markers/ITouchReceiver.h"
-#include "src/gameplay/markers/WaterSurfaceMarker.h"
+#include "src/level/markers/ITouchReceiver.h"
+#include "src/level/markers/WaterSurfaceMarker.h"
 #include "src/player/body/PlayerTriggerRelay.h"
 #include "tests/src/player/body/PlayerFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "src/gameplay/markers/PressReleaseSource.h"
+#include "src/level/markers/PressReleaseSource.h"
 #include "src/player/ride/BounceTween.h"
 #include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"

@@ -11,9 +11,6 @@
 #include "src/player/states/jumping/DiveSlamState.h"
 #include "src/player/states/jumping/GlideState.h"
 #include "src/player/states/jumping/JumpLaunchState.h"
-#include "src/player/states/menu/EnergyStationState.h"
-#include "src/player/states/menu/MenuViewState.h"
-#include "src/player/states/menu/ShopViewState.h"
 #include "src/player/states/movement/DashState.h"
 #include "src/player/states/movement/GroundMoveState.h"
 #include "src/player/states/movement/SphereProbeMoveState.h"
@@ -22,6 +19,9 @@
 #include "src/player/states/traversal/LedgeClimbState.h"
 #include "src/player/states/traversal/RideSeatState.h"
 #include "src/player/states/traversal/RopeSwingState.h"
+#include "src/ui/menustates/EnergyStationState.h"
+#include "src/ui/menustates/MenuViewState.h"
+#include "src/ui/menustates/ShopViewState.h"
 #include "tests/src/player/states/AbilityFixture.h"
 
 namespace brenloch {

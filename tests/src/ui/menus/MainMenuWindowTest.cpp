@@ -10,9 +10,9 @@
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
+#include "src/level/health/Health.h"
 #include "tests/src/ui/menus/LevelMenuScene.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
 

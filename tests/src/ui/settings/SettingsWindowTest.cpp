@@ -9,7 +9,7 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/render/volumes/VolumeProfile.h"
 #include "platform/text/TextMeshProUGUI.h"
-#include "src/camera/rig/CameraRig.h"
+#include "src/player/camera/CameraRig.h"
 #include "src/ui/settings/SettingsWindow.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/canvas/Text.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
-#include "src/gameplay/variants/VariantSelector.h"
+#include "src/level/variants/VariantSelector.h"
 #include "src/ui/panels/HoldClosePanel.h"
 #include "src/ui/panels/PanelRegistry.h"
 #include "src/ui/shop/ExchangePanel.h"

@@ -12,7 +12,7 @@
 #include "src/foundation/resources/ResourceKinds.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "src/gameplay/variants/VariantSelector.h"
+#include "src/level/variants/VariantSelector.h"
 #include "src/ui/GameUiTypes.h"
 #include "src/ui/shop/ShopItemView.h"
 #include "src/ui/shop/ShopWindow.h"

@@ -6,7 +6,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "src/gameplay/creatures/carriers/ItemDropper.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/framework/StateSelector.h"
 #include "tests/src/gameplay/creatures/CreatureRig.h"

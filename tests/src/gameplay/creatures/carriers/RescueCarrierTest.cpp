@@ -6,7 +6,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "src/gameplay/creatures/carriers/RescueCarrier.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/framework/StateSelector.h"

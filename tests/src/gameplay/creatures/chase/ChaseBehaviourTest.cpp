@@ -12,7 +12,7 @@
 #include "src/gameplay/creatures/chase/StrikeChaseBehaviour.h"
 #include "src/gameplay/creatures/parts/CreatureAttackAnimator.h"
 #include "src/gameplay/gadgets/ExpiringSpinner.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 #include "tests/src/gameplay/creatures/ChaseFixture.h"
 #include "tests/support/SoundListener.h"

@@ -13,7 +13,7 @@
 #include "src/gameplay/creatures/sequences/DisplaySequence.h"
 #include "src/gameplay/creatures/sequences/SpawnSequence.h"
 #include "src/gameplay/creatures/sequences/SummonSequence.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/framework/StateSelector.h"
 #include "tests/support/CallbackOwner.h"

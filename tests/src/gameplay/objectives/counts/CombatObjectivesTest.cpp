@@ -5,9 +5,9 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/ui/canvas/Text.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/counts/DamageBurstObjective.h"
 #include "src/gameplay/objectives/counts/DefeatCountObjective.h"
+#include "src/level/health/Health.h"
 #include "tests/src/gameplay/objectives/ObjectiveSequenceFixture.h"
 
 namespace brenloch {

@@ -10,8 +10,8 @@
 #include "platform/core/object/Transform.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/ui/canvas/Text.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/counts/TargetCountObjective.h"
+#include "src/level/health/Health.h"
 #include "tests/src/gameplay/objectives/ObjectiveSequenceFixture.h"
 #include "tests/support/VectorExpectations.h"
 

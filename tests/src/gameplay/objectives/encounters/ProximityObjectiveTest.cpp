@@ -8,9 +8,9 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/physics/colliders/SphereCollider.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/objectives/encounters/ProximityObjective.h"
 #include "src/gameplay/props/BreakableProp.h"
+#include "src/level/health/Health.h"
 #include "tests/src/gameplay/objectives/ObjectiveSequenceFixture.h"
 #include "tests/support/VectorExpectations.h"
 

@@ -6,8 +6,9 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "src/gameplay/GameplayTypes.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/utilities/scene/DeferredReparent.h"
+#include "src/level/LevelTypes.h"
+#include "src/level/health/Health.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/VectorExpectations.h"
 
@@ -23,6 +24,7 @@ using engine::Transform;
 class DeferredReparentTest : public testing::Test {
 protected:
     DeferredReparentTest() {
+        RegisterLevelTypes();
         RegisterGameplayTypes();
         reparent_->componentType = "Health";
     }

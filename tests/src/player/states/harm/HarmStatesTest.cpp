@@ -8,7 +8,7 @@
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "src/gameplay/health/Health.h"
+#include "src/level/health/Health.h"
 #include "src/player/body/PlayerTriggerRelay.h"
 #include "src/player/states/harm/HurtState.h"
 #include "src/player/states/harm/KnockedOutState.h"

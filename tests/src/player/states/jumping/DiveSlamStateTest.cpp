@@ -6,7 +6,7 @@
 #include "platform/physics/colliders/SphereCollider.h"
 #include "platform/physics/messages/Collision.h"
 #include "platform/render/particles/ParticleSystem.h"
-#include "src/foundation/scene/SceneReferences.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/joystick/HoldButton.h"
 #include "src/player/states/jumping/DiveSlamState.h"
 #include "tests/src/player/states/AbilityFixture.h"

@@ -6,8 +6,8 @@
 
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"
-#include "src/foundation/scene/SceneReferences.h"
-#include "src/gameplay/targets/UseTarget.h"
+#include "src/level/targets/UseTarget.h"
+#include "src/player/controls/SceneReferences.h"
 #include "src/player/joystick/HoldButton.h"
 #include "src/player/states/jumping/AirborneState.h"
 #include "src/player/states/traversal/HomingUseState.h"

@@ -9,7 +9,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"
 #include "platform/render/renderers/LineRenderer.h"
-#include "src/gameplay/targets/SwingPoint.h"
+#include "src/level/targets/SwingPoint.h"
 #include "src/player/states/traversal/RopeSwingState.h"
 #include "tests/src/player/states/AbilityFixture.h"
 

@@ -1,0 +1,186 @@
+#include "src/ui/menustates/MenuViewState.h"
+
+#include "platform/core/app/Debug.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/controls/Button.h"
+#include "src/foundation/audio/AudioManager.h"
+#include "src/foundation/windows/UiModeController.h"
+#include "src/foundation/windows/WindowManager.h"
+#include "src/player/body/AnimatorRelay.h"
+#include "src/player/body/PlayerBody.h"
+#include "src/player/camera/CameraRig.h"
+#include "src/player/controls/SceneReferences.h"
+#include "src/player/framework/StateSelector.h"
+#include "src/player/input/InputReader.h"
+#include "src/ui/menustates/EnergyStationState.h"
+#include "src/ui/menustates/ShopViewState.h"
+
+namespace brenloch {
+namespace {
+
+void SetCameraRigEnabled(const PlayerBody& body, bool enabled) {
+    if (body.cameraRig != nullptr)
+        body.cameraRig->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void MenuViewState::PlayClickSound() {
+    if (const engine::Ref<AudioManager> audio = AudioManager::Instance())
+        audio->Play(kClickSound);
+}
+
+engine::Ref<engine::Button> MenuViewState::FindMenuButton(engine::Ref<engine::Button> WindowManager::*button,
+                                                          const engine::Object& wanter) {
+    const engine::Ref<WindowManager> windows = WindowManager::Instance();
+    if (windows == nullptr || (*windows).*button == nullptr) {
+        engine::Debug::LogError(wanter.type().name() + " finds no menu button of a window manager", &wanter);
+        return nullptr;
+    }
+    return (*windows).*button;
+}
+
+void MenuViewState::ShowCursor(bool shown) {
+    if (UiModeController::Instance() != nullptr)
+        UiModeController::SetCursorVisible(shown);
+}
+
+bool MenuViewState::LeaveRequested(const InputReader& input) {
+    if (input.WasMenuPressed())
+        return true;
+    const engine::Ref<SceneReferences> hub = SceneReferences::Instance();
+    return hub != nullptr && hub->useButtonPressed();
+}
+
+void MenuViewState::FlyViewCameraBack(engine::Transform& viewCamera, PlayerBody& body) {
+    engine::TransformTweens::Kill(viewCamera);
+    if (body.playerCamera == nullptr)
+        return;
+    engine::Transform& playerCamera = body.playerCamera->transform();
+    const engine::Ref<engine::Transform> flying(&viewCamera);
+    const engine::Ref<PlayerBody> owner(&body);
+    engine::TransformTweens::Move(viewCamera, playerCamera.position(), kFlightSeconds)
+        .OnComplete({body, [flying, owner] {
+                         if (owner == nullptr || flying == nullptr)
+                             return;
+                         SetCameraRigEnabled(*owner, true);
+                         flying->gameObject().SetActive(false);
+                         if (owner->playerCamera != nullptr)
+                             owner->playerCamera->gameObject().SetActive(true);
+                     }});
+    engine::TransformTweens::RotateQuaternion(viewCamera, playerCamera.rotation(), kFlightSeconds);
+}
+
+bool MenuViewState::CanEnter() {
+    return isGrounded() && input_->WasMenuPressed();
+}
+
+void MenuViewState::OnEnter() {
+    engine::TransformTweens::Kill(transform());
+    const engine::Vector3 at = playerPosition();
+    const engine::Vector3 cameraAt = camera_ != nullptr ? camera_->transform().position() : at;
+    engine::TransformTweens::LookAt(transform(), {cameraAt.x, at.y, cameraAt.z}, kFaceTurnSeconds);
+    hop_ = engine::TransformTweens::Jump(transform(), at, kHopPower, 1, kHopSeconds)
+               .SetEase(engine::Ease::Linear)
+               .OnComplete({*this, [self = engine::Ref<MenuViewState>(this)] {
+                                if (self != nullptr)
+                                    self->SitDown();
+                            }});
+    relay_->SetSpeed(0.0f);
+    if (playerBody == nullptr)
+        return;
+    playerBody->OpenMenuWindow();
+    ShowCursor(true);
+    openDelay_ = engine::Tweens::DelayedCall(kOpenDelaySeconds,
+                                             {*this,
+                                              [self = engine::Ref<MenuViewState>(this)] {
+                                                  if (self != nullptr)
+                                                      self->open_ = true;
+                                              }},
+                                             true);
+}
+
+void MenuViewState::SitDown() {
+    if (viewCamera == nullptr || viewPoint == nullptr || camera_ == nullptr) {
+        engine::Debug::LogError("MenuViewState needs its view camera, view point and player camera");
+        return;
+    }
+    seated_ = true;
+    engine::TransformTweens::Kill(*viewCamera);
+    SetCameraRigEnabled(*playerBody, false);
+    engine::Transform& playerCamera = camera_->transform();
+    viewCamera->SetPositionAndRotation(playerCamera.position(), playerCamera.rotation());
+    viewCamera->gameObject().SetActive(true);
+    camera_->gameObject().SetActive(false);
+    engine::TransformTweens::Move(*viewCamera, viewPoint->position(), kFlightSeconds)
+        .OnComplete({*this, [self = engine::Ref<MenuViewState>(this)] {
+                         if (self != nullptr)
+                             self->arrived_ = true;
+                     }});
+    engine::TransformTweens::RotateQuaternion(*viewCamera, viewPoint->rotation(), kFlightSeconds);
+}
+
+void MenuViewState::Tick() {
+    if (!open_ || !LeaveRequested(*input_) || !arrived_)
+        return;
+    leaving_ = true;
+    Deactivate();
+    leaving_ = false;
+    if (playerBody == nullptr)
+        return;
+    playerBody->CloseMenuWindow();
+    ShowCursor(false);
+    StandUp();
+}
+
+void MenuViewState::StandUp() {
+    seated_ = false;
+    if (viewCamera != nullptr && playerBody != nullptr)
+        FlyViewCameraBack(*viewCamera, *playerBody);
+}
+
+void MenuViewState::OnExit() {
+    open_ = false;
+    openDelay_.Kill();
+    // However the state ends, a hop still under way must not sit the player down afterwards.
+    hop_.Kill();
+    if (!leaving_ && !FollowOnTakesOver())
+        CloseMenu();
+}
+
+// Whether the state replacing this one is the shop or the energy station, which carry the view on.
+bool MenuViewState::FollowOnTakesOver() {
+    const engine::Ref<StateSelector> selector = gameObject().GetComponent<StateSelector>();
+    if (selector == nullptr || selector->incoming() == nullptr)
+        return false;
+    SelectableState* next = selector->incoming().get();
+    return dynamic_cast<ShopViewState*>(next) != nullptr ||
+           dynamic_cast<EnergyStationState*>(next) != nullptr;
+}
+
+void MenuViewState::CloseMenu() {
+    // Another state interrupted the menu view: nothing of the view may stay behind.
+    if (playerBody == nullptr)
+        return;
+    playerBody->CloseMenuWindow();
+    ShowCursor(false);
+    if (seated_)
+        StandUp();
+}
+
+void MenuViewState::Reflect(engine::TypeBuilder<MenuViewState>& type) {
+    type.Inherits<PlayerBodyState>()
+        .Field("viewPoint", &MenuViewState::viewPoint)
+        .Field("viewCamera", &MenuViewState::viewCamera)
+        .Method("SitDown", &MenuViewState::SitDown)
+        .Method("StandUp", &MenuViewState::StandUp);
+}
+ENGINE_REFLECTION(MenuViewState);
+
+}  // namespace brenloch
