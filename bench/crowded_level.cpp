@@ -9,7 +9,6 @@
 // N = 1,000 (target: at most 1.2), the peak resident memory after load and the heap per creature, and the
 // allocations per steady frame (target: none).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,17 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/BundledPlayer.h"
 #include "bench/CountingAllocator.h"
 #include "bench/RatioReporter.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/core/app/Settings.h"
-#include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/ReflectedMembers.h"
-#include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmComponent.h"
@@ -41,7 +38,6 @@
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"
-#include "platform/physics/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/coding/actions/hierarchy/EnableComponentByNameAction.h"
 #include "src/foundation/save/SaveStore.h"
@@ -58,8 +54,6 @@
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
 #include "src/gameplay/tasks/TaskZone.h"
 #include "src/player/framework/StateSelector.h"
-
-extern "C" void BrenlochRegisterTypes();
 
 namespace {
 
@@ -97,26 +91,6 @@ struct CrowdFigures {
     long long frames = 0;
 };
 std::map<int, CrowdFigures> crowdFigures;
-
-long CrowdPeakResidentKib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-std::filesystem::path CrowdContent() {
-    return std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content";
-}
-
-void SetUpCrowdPlayer(const std::filesystem::path& data) {
-    const std::filesystem::path content = CrowdContent();
-    engine::Settings::SetCurrent(engine::Settings::Load(content));
-    engine::ContentFolder::Use(content);
-    engine::LayerTable::SetCurrent(engine::LayerTable::LoadFromContent(content));
-    engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content));
-    engine::PlayerPrefs::Open(data);
-    BrenlochRegisterTypes();
-}
 
 // The player's square: each of W, D, S and A held for a leg in turn, round and round.
 std::string CrowdPlayerPath(int frames) {
@@ -386,7 +360,7 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
     }
     CrowdFigures& figures = crowdFigures[creatures];
     figures.heapBytes = bench::liveHeapBytes - heapBefore;
-    figures.peakResidentKib = CrowdPeakResidentKib();
+    figures.peakResidentKib = brenloch::bench::PeakResidentKib();
     for (int frame = 0; frame < kCrowdWarmUpFrames; ++frame)
         level->RunFrame();
     const long long allocationsBefore = bench::allocationCount;
@@ -438,7 +412,7 @@ int main(int argc, char** argv) {
     const char* data = mkdtemp(folderTemplate);
     if (data == nullptr)
         return EXIT_FAILURE;
-    SetUpCrowdPlayer(data);
+    brenloch::bench::SetUpBundledPlayer(data);
     const int status = brenloch::bench::RunAndReport(argc, argv, PrintCrowdFigures);
     engine::PlayerPrefs::Close();
     std::filesystem::remove_all(data);
