@@ -6,7 +6,6 @@
 // the share of the frame budget (target: at most 0.05) and the process's peak resident memory once
 // level 1 has loaded.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,21 +13,15 @@
 #include <optional>
 #include <string>
 
+#include "bench/BundledPlayer.h"
 #include "bench/RatioReporter.h"
 #include "platform/content/Addressables.h"
-#include "platform/core/app/Settings.h"
-#include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
-#include "platform/core/scene/SceneCatalog.h"
-#include "platform/core/scene/SceneManager.h"
 #include "platform/input/events/InputReplay.h"
-#include "platform/physics/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/SaveStore.h"
-
-extern "C" void BrenlochRegisterTypes();
 
 namespace {
 
@@ -52,28 +45,6 @@ frame 172 key up space
 // The process's peak resident memory once level 1 had loaded the first time, in KiB; 0 before.
 long levelFramePeakKib = 0;
 
-std::filesystem::path LevelFrameContent() {
-    return std::filesystem::path(BRENLOCH_SOURCE_DIR) / "content";
-}
-
-// What the player sets up before its first frame: the content's settings, layers and scene catalogue,
-// preferences in a fresh folder, and the game's types.
-void SetUpLevelFramePlayer(const std::filesystem::path& data) {
-    const std::filesystem::path content = LevelFrameContent();
-    engine::Settings::SetCurrent(engine::Settings::Load(content));
-    engine::ContentFolder::Use(content);
-    engine::LayerTable::SetCurrent(engine::LayerTable::LoadFromContent(content));
-    engine::SceneManager::SetCatalog(engine::SceneCatalog::Load(content));
-    engine::PlayerPrefs::Open(data);
-    BrenlochRegisterTypes();
-}
-
-long PeakResidentKib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 float PlayerForward() {
     const auto player = engine::GameObject::Find(kLevelFramePlayer);
     return player == nullptr ? 0.0f : player->transform().position().z;
@@ -90,7 +61,7 @@ public:
             engine.loop().RunFrame();
         loaded_ = handle.isDone() && handle.Status() == engine::AsyncOperationStatus::Succeeded;
         if (levelFramePeakKib == 0)
-            levelFramePeakKib = PeakResidentKib();
+            levelFramePeakKib = brenloch::bench::PeakResidentKib();
         started_ = engine.clock().Now();
         spawn_ = PlayerForward();
     }
@@ -143,7 +114,7 @@ int main(int argc, char** argv) {
     const char* data = mkdtemp(folderTemplate);
     if (data == nullptr)
         return EXIT_FAILURE;
-    SetUpLevelFramePlayer(data);
+    brenloch::bench::SetUpBundledPlayer(data);
     const int status = brenloch::bench::RunAndPrintShareOfBudget(
         argc, argv, kLevelFrameName, kLevelFrameBudgetNanoseconds,
         "level 1 frame: %.3f of a 16.6 ms frame (target <= 0.05)\n");

@@ -72,7 +72,7 @@ void BM_RawDetourCrowdUpdate(benchmark::State& state) {
     const dtCrowdAgentParams parameters = engine::NavAgentCrowd::ParametersOf(*model);
     auto* mesh = const_cast<dtNavMesh*>(engine::NavMeshWorld::Get().detourMesh());
     dtCrowd* crowd = dtAllocCrowd();
-    crowd->init(engine::NavAgentCrowd::kMaxAgents, engine::NavAgentCrowd::kMaxAgentRadius, mesh);
+    crowd->init(engine::NavAgentCrowd::kInitialCapacity, engine::NavAgentCrowd::kMaxAgentRadius, mesh);
     const dtNavMeshQuery* query = crowd->getNavMeshQuery();
     const auto nearest = [&](const engine::Vector3& point, engine::Vector3& onMesh) {
         dtPolyRef polygon = 0;

@@ -21,13 +21,16 @@ void AnimatorSystem::Remove(Animator& animator) {
 void AnimatorSystem::UpdateAll() {
     // Events may start, stop or destroy animators: this pass updates the ones running when it began
     // that still run when their turn comes.
-    std::vector<Ref<Animator>> animators(running().begin(), running().end());
+    // Kept between frames, so that a frame allocates nothing for it.
+    static std::vector<Ref<Animator>> animators;
+    animators.assign(running().begin(), running().end());
     const float deltaTime = Time::deltaTime();
     for (const Ref<Animator>& ref : animators) {
         Animator* animator = ref.get();
         if (animator != nullptr && animator->isActiveAndEnabled())
             RunGuarded(animator, [&] { animator->Update(deltaTime); });
     }
+    animators.clear();
 }
 
 std::vector<Animator*>& AnimatorSystem::running() {

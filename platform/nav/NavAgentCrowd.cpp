@@ -35,6 +35,7 @@ void NavAgentCrowd::Reset() {
     agents_.clear();
     crowd_.reset();
     meshBuild_ = -1;
+    capacity_ = kInitialCapacity;
 }
 
 void NavAgentCrowd::StepFrame() {
@@ -52,20 +53,33 @@ bool NavAgentCrowd::EnsureCrowd() {
         agent->crowdIndex_ = -1;
     if (mesh == nullptr)
         return false;
+    return MakeCrowd(*mesh);
+}
+
+bool NavAgentCrowd::MakeCrowd(const dtNavMesh& mesh) {
     crowd_.reset(dtAllocCrowd());
-    if (!crowd_->init(kMaxAgents, kMaxAgentRadius, const_cast<dtNavMesh*>(mesh))) {
+    if (!crowd_->init(capacity_, kMaxAgentRadius, const_cast<dtNavMesh*>(&mesh))) {
         Debug::LogError("NavMeshAgent: the crowd could not be set up on the mesh");
         crowd_.reset();
         return false;
     }
-    // A new mesh: every running agent stands again where its transform is and asks again for its path.
+    // A new crowd: every running agent stands again where its transform is and asks again for its path.
     const std::vector<NavMeshAgent*> running = agents_;
     for (NavMeshAgent* agent : running) {
+        agent->crowdIndex_ = -1;
         agent->Join();
         if (agent->moving_)
             agent->moving_ = agent->isOnNavMesh() && RequestMove(*agent, agent->destination_);
     }
     return true;
+}
+
+bool NavAgentCrowd::Grow() {
+    const dtNavMesh* mesh = NavMeshWorld::Get().detourMesh();
+    if (capacity_ >= kCapacityLimit || mesh == nullptr)
+        return false;
+    capacity_ = std::min(capacity_ * 2, kCapacityLimit);
+    return MakeCrowd(*mesh);
 }
 
 void NavAgentCrowd::Step(float deltaTime) {
@@ -95,9 +109,13 @@ int NavAgentCrowd::Add(NavMeshAgent& agent, const Vector3& position, float reach
         return -1;
     const dtCrowdAgentParams parameters = ParametersOf(agent);
     const int index = crowd_->addAgent(&nearest.x, &parameters);
-    if (index < 0)
-        Debug::LogError("NavMeshAgent: the crowd is full", &agent);
-    return index;
+    if (index >= 0)
+        return index;
+    // Growing puts every running agent back into the new crowd, this one too.
+    if (Grow())
+        return agent.crowdIndex_;
+    Debug::LogError("NavMeshAgent: the crowd is full", &agent);
+    return -1;
 }
 
 void NavAgentCrowd::Remove(NavMeshAgent& agent) {

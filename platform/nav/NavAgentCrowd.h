@@ -6,6 +6,7 @@
 #include "platform/core/math/Vector3.h"
 
 class dtCrowd;
+class dtNavMesh;
 struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 
@@ -18,7 +19,9 @@ class NavMeshAgent;
 // built anew. The frame loop steps it once per frame after Update.
 class NavAgentCrowd {
 public:
-    static constexpr int kMaxAgents = 512;
+    // The crowd starts with room for this many agents and doubles its room when full, up to the limit.
+    static constexpr int kInitialCapacity = 512;
+    static constexpr int kCapacityLimit = 8192;
     static constexpr float kMaxAgentRadius = 2.0f;
 
     static NavAgentCrowd& Get();
@@ -45,10 +48,16 @@ private:
     static void StepFrame();
     // Makes the crowd again when the mesh has changed; false while there is no mesh.
     bool EnsureCrowd();
+    // A crowd of the current capacity on `mesh`, with every running agent put back; false when it
+    // cannot be set up.
+    bool MakeCrowd(const dtNavMesh& mesh);
+    // Doubles the capacity and makes the crowd again; false at the limit.
+    bool Grow();
     void Reset();
 
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int meshBuild_ = -1;
+    int capacity_ = kInitialCapacity;
     std::vector<NavMeshAgent*> agents_;
 };
 

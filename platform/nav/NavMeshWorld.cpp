@@ -197,7 +197,7 @@ void NavMeshWorld::Reset() {
 }
 
 void NavMeshWorld::EnsureBuilt() {
-    const int activeScene = SceneManager::GetActiveScene().handle();
+    const int activeScene = SceneManager::activeSceneHandle();
     if (!stale_ && activeScene == builtScene_)
         return;
     stale_ = false;

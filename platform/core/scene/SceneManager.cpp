@@ -141,6 +141,13 @@ Scene SceneManager::GetActiveScene() {
     return {};
 }
 
+int SceneManager::activeSceneHandle() {
+    const auto& state = TheState();
+    const bool loaded = std::ranges::any_of(
+        state.loaded, [&state](const Scene& scene) { return scene.handle() == state.activeHandle; });
+    return loaded ? state.activeHandle : Scene().handle();
+}
+
 bool SceneManager::SetActiveScene(const Scene& scene) {
     if (!scene.isLoaded()) {
         Debug::LogError("SetActiveScene needs a loaded scene; '" + scene.name() + "' is not loaded.");

@@ -25,6 +25,8 @@ public:
     static int sceneCountInBuildSettings();
     static Scene GetSceneAt(int index);
     static Scene GetActiveScene();
+    // The active scene's handle, without copying its name and path; that of an invalid Scene if none.
+    static int activeSceneHandle();
     // Makes a loaded scene the active one; false (with an error logged) for one that is not loaded.
     static bool SetActiveScene(const Scene& scene);
     // The loaded scene with this name or path; an invalid Scene if none.

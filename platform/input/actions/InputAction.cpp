@@ -68,18 +68,25 @@ bool InputAction::WasPerformedThisFrame() const {
 
 std::vector<ControlValue> InputAction::ReadBindings() const {
     std::vector<ControlValue> values;
+    ReadBindingsInto(values);
+    return values;
+}
+
+void InputAction::ReadBindingsInto(std::vector<ControlValue>& values) const {
+    values.clear();
     values.reserve(bindings_.size());
     for (const auto& binding : bindings_) {
         values.push_back(binding.Read());
     }
-    return values;
 }
 
 void InputAction::Evaluate() {
-    auto now = ReadBindings();
-    if (now == readings_) {
+    ReadBindingsInto(latestReadings_);
+    if (latestReadings_ == readings_) {
         return;
     }
+    // A copy: the callbacks below may switch the action off and on, which reads the bindings again.
+    const auto now = latestReadings_;
     const auto previous = std::exchange(readings_, now);
     if (type_ == InputActionType::PassThrough) {
         EvaluatePassThrough(previous, now);

@@ -66,6 +66,7 @@ private:
     friend class InputSystem;
 
     std::vector<ControlValue> ReadBindings() const;
+    void ReadBindingsInto(std::vector<ControlValue>& values) const;
     void Evaluate();
     void EvaluatePassThrough(const std::vector<ControlValue>& previous, const std::vector<ControlValue>& now);
     void AdvanceButton(float actuation);
@@ -89,6 +90,8 @@ private:
     std::uint64_t enableGeneration_ = 0;
     InputActionPhase phase_ = InputActionPhase::Disabled;
     std::vector<ControlValue> readings_;
+    // This update's readings, kept between updates so that an unchanged update allocates nothing.
+    std::vector<ControlValue> latestReadings_;
     ControlValue value_;
     bool pressed_ = false;
     std::uint64_t pressedUpdate_ = never;

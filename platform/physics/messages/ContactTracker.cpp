@@ -51,10 +51,11 @@ std::vector<ContactPoint> Flipped(std::vector<ContactPoint> contacts) {
 
 }  // namespace
 
-std::vector<ContactTracker::Pair> ContactTracker::FindTouches(btCollisionDispatcher& dispatcher) const {
+void ContactTracker::FindTouches(btCollisionDispatcher& dispatcher, std::vector<Pair>& now) {
     // Each manifold's pair, and whether it comes close enough to begin touching; a pair already touching
     // lasts while Bullet keeps any of its points.
-    std::vector<std::pair<Pair, bool>> candidates;
+    std::vector<std::pair<Pair, bool>>& candidates = candidates_;
+    candidates.clear();
     ForEachPairedManifold(dispatcher,
                           [&](const btPersistentManifold& manifold, int first, int last, const Pair& pair) {
                               const float limit = pair.trigger ? 0.0f : kContactOffset;
@@ -65,7 +66,7 @@ std::vector<ContactTracker::Pair> ContactTracker::FindTouches(btCollisionDispatc
                           });
     std::sort(candidates.begin(), candidates.end(),
               [](const auto& x, const auto& y) { return x.first.key < y.first.key; });
-    std::vector<Pair> now;
+    now.clear();
     auto before = touching_.begin();
     for (std::size_t i = 0; i < candidates.size();) {
         const Pair& pair = candidates[i].first;
@@ -77,7 +78,6 @@ std::vector<ContactTracker::Pair> ContactTracker::FindTouches(btCollisionDispatc
         if (close || (before != touching_.end() && before->key == pair.key))
             now.push_back(pair);
     }
-    return now;
 }
 
 std::vector<ContactPoint> ContactTracker::ContactsOf(btCollisionDispatcher& dispatcher,
@@ -126,13 +126,14 @@ void ContactTracker::ForEachPairedManifold(btCollisionDispatcher& dispatcher, Vi
 }
 
 void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
-    std::vector<Pair> now = FindTouches(dispatcher);
+    FindTouches(dispatcher, touchingNow_);
+    const std::vector<Pair>& now = touchingNow_;
     std::vector<Pair> left;
     std::vector<Pair> entered;
     std::set_difference(touching_.begin(), touching_.end(), now.begin(), now.end(), std::back_inserter(left));
     std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(),
                         std::back_inserter(entered));
-    touching_ = std::move(now);
+    std::swap(touching_, touchingNow_);
     // Refs from here on: a message may switch off or destroy either side of a later pair.
     std::vector<std::tuple<Ref<Collider>, Ref<Collider>, Pair, bool>> messages;
     for (const Pair& pair : left) {

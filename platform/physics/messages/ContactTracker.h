@@ -46,8 +46,8 @@ private:
     // Runs visit(manifold, first point, end point, pair) for each run of points naming a reporting pair.
     template <class Visit>
     static void ForEachPairedManifold(btCollisionDispatcher& dispatcher, Visit&& visit);
-    // The pairs touching after the step, sorted.
-    std::vector<Pair> FindTouches(btCollisionDispatcher& dispatcher) const;
+    // Fills `now` with the pairs touching after the step, sorted.
+    void FindTouches(btCollisionDispatcher& dispatcher, std::vector<Pair>& now);
     // The close contacts of a pair, on its first collider.
     std::vector<ContactPoint> ContactsOf(btCollisionDispatcher& dispatcher, const Pair& pair) const;
     void SendTriggerMessage(const Ref<Collider>& receiver, const Ref<Collider>& other, bool enter);
@@ -57,6 +57,9 @@ private:
     void SendToObjects(const Collider& receiver, int PhysicsMessageCounts::*counter, Send&& send);
 
     std::vector<Pair> touching_;
+    // Kept between steps, so that a step whose touches do not change allocates nothing.
+    std::vector<Pair> touchingNow_;
+    std::vector<std::pair<Pair, bool>> candidates_;
     std::unordered_map<int, PhysicsMessageCounts> counts_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Transform.h"
+#include "platform/nav/NavAgentCrowd.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "tests/support/EngineWorld.h"
@@ -177,6 +178,21 @@ TEST_F(NavMeshAgentTest, KeepsWalkingWhenTheMeshIsBuiltAgain) {
     EXPECT_TRUE(agent->isOnNavMesh());
     WalkFor(*agent, 10);
     ExpectNear(agent->transform().position(), {-5, 0, 8}, 0.3f);
+}
+
+TEST_F(NavMeshAgentTest, MoreAgentsThanTheCrowdFirstHoldsAllStandOnTheMeshAndTheWalkingOneWalksOn) {
+    const Ref<NavMeshAgent> walker = AgentAt({-5, 0, -5});
+    ASSERT_TRUE(walker->SetDestination({-5, 0, 8}));
+    world_.StepSeconds(0.5);
+    std::vector<Ref<NavMeshAgent>> crowd;
+    for (int i = 0; i < engine::NavAgentCrowd::kInitialCapacity; ++i)
+        crowd.push_back(
+            AgentAt({1.5f + static_cast<float>(i % 16) * 0.5f, 0, -9 + static_cast<float>(i / 16) * 0.55f}));
+    EXPECT_TRUE(std::all_of(crowd.begin(), crowd.end(),
+                            [](const Ref<NavMeshAgent>& agent) { return agent->isOnNavMesh(); }));
+    EXPECT_TRUE(walker->isOnNavMesh());
+    WalkFor(*walker, 10);
+    ExpectNear(walker->transform().position(), {-5, 0, 8}, 0.3f);
 }
 
 TEST_F(NavMeshAgentTest, TwoAgentsKeepApart) {
