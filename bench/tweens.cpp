@@ -107,6 +107,7 @@ BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenFrameVsPlainLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(argc, argv, "BM_TweenFrame", "BM_PlainEaseLoop",
-                                             "10,000 tweens per frame / plain ease loop = %.2f (target <= 2)\n");
+    return brenloch::bench::RunAndPrintRatio(
+        argc, argv, "BM_TweenFrame", "BM_PlainEaseLoop",
+        "10,000 tweens per frame / plain ease loop = %.2f (target <= 2)\n");
 }
