@@ -2,7 +2,7 @@
 // ground, 100 kinematic bodies moved through their transforms every step and 50 static triggers. Times a
 // fixed step through our layer (transform sync, forces, stepping, pose write-back, message diff) against
 // the same step in raw Bullet, and raycasts and sphere casts through our queries against rayTest and
-// convexSweepTest. Prints the ratios (targets: step within 1.2x, casts within 1.5x) and casts per second.
+// convexSweepTest. Prints the ratios (targets: step within 1.15x, casts within 1.5x) and casts per second.
 #include "platform/physics/Physics.h"
 
 #include <benchmark/benchmark.h>
@@ -306,7 +306,7 @@ public:
         const auto bullet = medians_.find(raw);
         if (mine == medians_.end() || bullet == medians_.end())
             return;
-        std::printf("%s: %.2fx raw Bullet (target %.1fx)", what, mine->second / bullet->second, target);
+        std::printf("%s: %.2fx raw Bullet (target %.2fx)", what, mine->second / bullet->second, target);
         if (casts)
             std::printf(", %.0f casts per second", 1e9 / mine->second);
         std::printf("\n");
@@ -322,7 +322,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("Physics step", "OurStep", "RawStep", 1.2, false);
+    reporter.PrintRatio("Physics step", "OurStep", "RawStep", 1.15, false);
     reporter.PrintRatio("Raycasts", "OurRaycasts", "RawRaycasts", 1.5, true);
     reporter.PrintRatio("Sphere casts", "OurSphereCasts", "RawSphereCasts", 1.5, true);
     benchmark::Shutdown();

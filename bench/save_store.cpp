@@ -1,5 +1,5 @@
 // SaveStore.Save of 1,000 resource records (JSON, AES, Base64, preference write) against bare AES
-// encryption of the same JSON bytes. Target: ratio <= 3.
+// encryption of the same JSON bytes. Target: ratio <= 2.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -65,7 +65,7 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (aes_ > 0.0) {
-            std::printf("SaveStore.Save / bare AES = %.2f (target <= 3)\n", save_ / aes_);
+            std::printf("SaveStore.Save / bare AES = %.2f (target <= 2)\n", save_ / aes_);
         }
     }
 

@@ -1,5 +1,6 @@
 // Per-frame cost of 10,000 running tweens, against the plain baseline of a loop that evaluates the
-// same eases and writes the same values. The ratio counter is tween frame time / baseline time.
+// same eases and writes the same values. Prints tween frame time / baseline time (target: at most 2);
+// the ratio counter gives the same from frames timed alternately, which a busy machine disturbs less.
 #include "platform/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenManager.h"
 
@@ -104,4 +106,8 @@ BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenFrameVsPlainLoop)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return brenloch::bench::RunAndPrintRatio(
+        argc, argv, "BM_TweenFrame", "BM_PlainEaseLoop",
+        "10,000 tweens per frame / plain ease loop = %.2f (target <= 2)\n");
+}

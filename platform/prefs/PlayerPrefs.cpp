@@ -466,8 +466,8 @@ T Get(const std::string& key, const T& defaultValue) {
 
 }  // namespace
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
+void PlayerPrefs::SetString(const std::string& key, std::string value) {
+    Set(key, std::move(value));
 }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get(key, defaultValue);

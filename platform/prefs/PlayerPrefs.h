@@ -21,7 +21,7 @@ namespace engine {
 // Until Open is called the values live in memory only. Main thread only.
 class PlayerPrefs {
 public:
-    static void SetString(const std::string& key, const std::string& value);
+    static void SetString(const std::string& key, std::string value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);

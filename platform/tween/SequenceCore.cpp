@@ -60,8 +60,8 @@ bool SequenceCore::PrependInterval(float seconds) {
     return true;
 }
 
-void SequenceCore::Render(float localTime, int /*loop*/) {
-    float position = EasedFactor(localTime) * duration();
+void SequenceCore::Render(float progress, int /*loop*/) {
+    float position = EasedFactor(progress) * duration();
     // Going back (a new loop or a yoyo) rewinds the later children first, so that on a shared
     // property the earliest child's value is the one left standing.
     bool backwards = position < playhead_;

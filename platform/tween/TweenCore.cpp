@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 #include "platform/core/app/Debug.h"
 
@@ -14,6 +13,36 @@ namespace {
 // Negative and NaN durations (a distance over a zero speed of a tween already there) mean no time.
 float SanitizedSeconds(float seconds) {
     return seconds >= 0.0f ? seconds : 0.0f;
+}
+
+// How far into a loop of the given duration a time is, from 0 to 1. An endless tween stands at its
+// start until completed; a tween of no duration is always at its end.
+float LoopProgress(float loopTime, float duration) {
+    if (std::isinf(duration)) {
+        return std::isinf(loopTime) ? 1.0f : 0.0f;
+    }
+    return duration > 0.0f ? loopTime / duration : 1.0f;
+}
+
+struct PlaceInLoops {
+    int loop;
+    float progress;
+};
+
+// Where a time after the delay falls: the loop it is in and the progress through that loop, counted
+// back from the loop's end on the odd loops of a yoyo.
+PlaceInLoops FindPlaceInLoops(float tweenTime, float duration, LoopType type) {
+    int loop = 0;
+    float progress = 0.0f;
+    if (duration > 0.0f && std::isfinite(duration)) {
+        const float loops = tweenTime / duration;
+        loop = static_cast<int>(loops);  // the time is past the delay: never negative
+        progress = loops - static_cast<float>(loop);
+    } else {
+        progress = LoopProgress(tweenTime, duration);
+    }
+    bool backwards = type == LoopType::Yoyo && loop % 2 == 1;
+    return {loop, backwards ? 1.0f - progress : progress};
 }
 
 }  // namespace
@@ -33,31 +62,33 @@ void TweenCore::SetEase(Ease ease, float overshoot, float period) {
     ease_ = ease == Ease::Unset ? Easing::defaultEase : ease;
     overshoot_ = overshoot;
     period_ = period;
-    curve_.reset();
+    if (attachments_ != nullptr) {
+        attachments_->curve.reset();
+    }
 }
 
 void TweenCore::SetEase(AnimationCurve curve) {
     ease_ = Ease::Custom;
-    curve_ = std::make_shared<const AnimationCurve>(std::move(curve));
+    Attached().curve = std::make_shared<const AnimationCurve>(std::move(curve));
 }
 
 void TweenCore::SetTarget(const void* target, LifeCheck targetAlive) {
     target_ = target;
-    targetAlive_ = std::move(targetAlive);
+    if (targetAlive || attachments_ != nullptr) {
+        Attached().targetAlive = std::move(targetAlive);
+    }
 }
 
-float TweenCore::totalDuration() const {
-    if (loops_ == infiniteLoops) {
-        return std::numeric_limits<float>::infinity();
-    }
-    return delay_ + duration_ * static_cast<float>(loops_);
+const std::string& TweenCore::id() const {
+    static const std::string none;
+    return attachments_ != nullptr ? attachments_->id : none;
 }
 
-void TweenCore::Advance(float scaledDelta, float unscaledDelta) {
-    if (!playing()) {
-        return;
+TweenCore::Attachments& TweenCore::Attached() {
+    if (attachments_ == nullptr) {
+        attachments_ = std::make_unique<Attachments>();
     }
-    GoTo(clock_ + (ignoreTimeScale_ ? unscaledDelta : scaledDelta));
+    return *attachments_;
 }
 
 void TweenCore::GoTo(float time) {
@@ -91,8 +122,9 @@ void TweenCore::GoTo(float time) {
         return;
     }
     complete_ = false;
-    RenderLoopAt(time - delay_);
-    Invoke(onUpdate_);
+    const PlaceInLoops place = FindPlaceInLoops(time - delay_, duration_, loopType_);
+    Render(place.progress, place.loop);
+    InvokeAttached(&Attachments::onUpdate);
 }
 
 void TweenCore::Complete() {
@@ -118,28 +150,18 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::MarkKilled() {
     if (!killed_) {
         killed_ = true;
-        Invoke(onKill_);
+        InvokeAttached(&Attachments::onKill);
         ReleaseCallbacks();
     }
 }
 
 void TweenCore::ReleaseCallbacks() {
-    onStart_ = {};
-    onUpdate_ = {};
-    onComplete_ = {};
-    onKill_ = {};
-}
-
-float TweenCore::EasedFactor(float localTime) const {
-    float t = 1.0f;
-    if (std::isinf(duration_))
-        t = std::isinf(localTime) ? 1.0f : 0.0f;  // an endless tween stands at its start until completed
-    else if (duration_ > 0.0f)
-        t = localTime / duration_;
-    if (curve_ != nullptr) {
-        return curve_->Evaluate(curve_->startTime() + t * (curve_->endTime() - curve_->startTime()));
+    if (attachments_ != nullptr) {
+        attachments_->onStart = {};
+        attachments_->onUpdate = {};
+        attachments_->onComplete = {};
+        attachments_->onKill = {};
     }
-    return Easing::Evaluate(ease_, t, overshoot_, period_);
 }
 
 void TweenCore::Invoke(const Callback& callback) {
@@ -158,46 +180,36 @@ void TweenCore::Invoke(const Callback& callback) {
     }
 }
 
-bool TweenCore::Alive() const {
-    return (!targetAlive_ || targetAlive_()) && (!linkAlive_ || linkAlive_());
+bool TweenCore::AttachedAlive() const {
+    const Attachments& a = *attachments_;
+    return (!a.targetAlive || a.targetAlive()) && (!a.linkAlive || a.linkAlive());
 }
 
 // Back before the delay, which only a sequence does to its children: show the start values again.
 void TweenCore::Rewind() {
     complete_ = false;
     if (started_) {
-        Render(0.0f, 0);
+        Render(LoopProgress(0.0f, duration_), 0);
     }
 }
 
 void TweenCore::Begin() {
     started_ = true;
     Startup();
-    Invoke(onStart_);
-}
-
-void TweenCore::RenderLoopAt(float tweenTime) {
-    int loop = 0;
-    float loopTime = tweenTime;
-    if (duration_ > 0.0f && std::isfinite(duration_)) {
-        loop = static_cast<int>(std::floor(tweenTime / duration_));
-        loopTime = tweenTime - static_cast<float>(loop) * duration_;
-    }
-    bool backwards = loopType_ == LoopType::Yoyo && loop % 2 == 1;
-    Render(backwards ? duration_ - loopTime : loopTime, loop);
+    InvokeAttached(&Attachments::onStart);
 }
 
 void TweenCore::Finish() {
     int lastLoop = std::max(loops_, 1) - 1;
     bool backwards = loopType_ == LoopType::Yoyo && lastLoop % 2 == 1;
-    Render(backwards ? 0.0f : duration_, lastLoop);
-    Invoke(onUpdate_);
+    Render(backwards ? LoopProgress(0.0f, duration_) : 1.0f, lastLoop);
+    InvokeAttached(&Attachments::onUpdate);
     if (killed_ || complete_) {
         return;
     }
     complete_ = true;
     clock_ = std::max(clock_, totalDuration());
-    Invoke(onComplete_);
+    InvokeAttached(&Attachments::onComplete);
     if (parent_ == nullptr) {
         MarkKilled();
     }

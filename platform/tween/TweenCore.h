@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -34,16 +35,20 @@ public:
     void SetEase(AnimationCurve curve);
     void SetRelative(bool relative) { relative_ = relative; }
     void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
-    void SetId(std::string id) { id_ = std::move(id); }
+    void SetId(std::string id) { Attached().id = std::move(id); }
     void SetTarget(const void* target, LifeCheck targetAlive);
-    void SetLink(LifeCheck linkAlive) { linkAlive_ = std::move(linkAlive); }
-    void SetOnStart(Callback callback) { onStart_ = std::move(callback); }
-    void SetOnUpdate(Callback callback) { onUpdate_ = std::move(callback); }
-    void SetOnComplete(Callback callback) { onComplete_ = std::move(callback); }
-    void SetOnKill(Callback callback) { onKill_ = std::move(callback); }
+    void SetLink(LifeCheck linkAlive) { Attached().linkAlive = std::move(linkAlive); }
+    void SetOnStart(Callback callback) { Attached().onStart = std::move(callback); }
+    void SetOnUpdate(Callback callback) { Attached().onUpdate = std::move(callback); }
+    void SetOnComplete(Callback callback) { Attached().onComplete = std::move(callback); }
+    void SetOnKill(Callback callback) { Attached().onKill = std::move(callback); }
 
     // Moves the clock on by the delta of the tween's own time base.
-    void Advance(float scaledDelta, float unscaledDelta);
+    void Advance(float scaledDelta, float unscaledDelta) {
+        if (playing()) {
+            GoTo(clock_ + (ignoreTimeScale_ ? unscaledDelta : scaledDelta));
+        }
+    }
     void GoTo(float time);
     // Jumps to the end value and raises the completion; a top-level tween is then killed.
     void Complete();
@@ -61,19 +66,31 @@ public:
     float duration() const { return duration_; }
     int loops() const { return loops_; }
     // Delay plus every loop; infinite for endless loops.
-    float totalDuration() const;
+    float totalDuration() const {
+        if (loops_ == infiniteLoops) {
+            return std::numeric_limits<float>::infinity();
+        }
+        return delay_ + duration_ * static_cast<float>(loops_);
+    }
     float elapsed() const { return clock_; }
     const void* target() const { return target_; }
-    const std::string& id() const { return id_; }
+    const std::string& id() const;
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
 
 protected:
     // Reads the start values; runs once, when the delay is over.
     virtual void Startup() {}
-    // Sets the value at localTime seconds into the loop with the given index.
-    virtual void Render(float localTime, int loop) = 0;
+    // Sets the value at progress (0 = its start, 1 = its end) through the loop with the given index.
+    virtual void Render(float progress, int loop) = 0;
 
-    float EasedFactor(float localTime) const;
+    // The ease (or the custom curve) at a progress through the loop.
+    float EasedFactor(float progress) const {
+        if (ease_ == Ease::Custom && attachments_ != nullptr && attachments_->curve != nullptr) {
+            const AnimationCurve& curve = *attachments_->curve;
+            return curve.Evaluate(curve.startTime() + progress * (curve.endTime() - curve.startTime()));
+        }
+        return Easing::Evaluate(ease_, progress, overshoot_, period_);
+    }
     bool relative() const { return relative_; }
     LoopType loopType() const { return loopType_; }
     void SetDuration(float duration) { duration_ = duration; }
@@ -84,41 +101,55 @@ protected:
 private:
     friend class SequenceCore;
 
-    bool Alive() const;
+    // What only some tweens are given: an id, a custom ease curve, life checks and callbacks. Kept apart and
+    // made when the first of them is set, so that the state read on every update stays small and close
+    // together.
+    struct Attachments {
+        std::string id;
+        std::shared_ptr<const AnimationCurve> curve;
+        LifeCheck targetAlive;
+        LifeCheck linkAlive;
+        Callback onStart;
+        Callback onUpdate;
+        Callback onComplete;
+        Callback onKill;
+    };
+
+    Attachments& Attached();
+    // Runs the callback of the attachments that member names, when there is one.
+    void InvokeAttached(Callback Attachments::*member) {
+        if (attachments_ != nullptr) {
+            Invoke((*attachments_).*member);
+        }
+    }
+    bool Alive() const { return attachments_ == nullptr || AttachedAlive(); }
+    bool AttachedAlive() const;
     void Rewind();
     void Begin();
-    void RenderLoopAt(float tweenTime);
     void Finish();
     void MarkKilled();
     // An ended tween calls nothing more: it lets go of its callbacks and the owners they keep, so a
     // handle kept by an owner makes no cycle with it.
     void ReleaseCallbacks();
 
+    // Read on every update.
+    float clock_ = 0.0f;
     float delay_ = 0.0f;
     float duration_ = 0.0f;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Easing::defaultEase;
-    float overshoot_ = Easing::defaultOvershoot;
-    float period_ = 0.0f;
-    std::shared_ptr<const AnimationCurve> curve_;
-    bool relative_ = false;
-    bool ignoreTimeScale_ = false;
-    std::string id_;
-    const void* target_ = nullptr;
-    LifeCheck targetAlive_;
-    LifeCheck linkAlive_;
-    Callback onStart_;
-    Callback onUpdate_;
-    Callback onComplete_;
-    Callback onKill_;
-    SequenceCore* parent_ = nullptr;
-
-    float clock_ = 0.0f;
     bool started_ = false;
     bool complete_ = false;
     bool killed_ = false;
     bool playing_ = true;
+    bool relative_ = false;
+    bool ignoreTimeScale_ = false;
+    float overshoot_ = Easing::defaultOvershoot;
+    float period_ = 0.0f;
+    SequenceCore* parent_ = nullptr;
+    const void* target_ = nullptr;
+    std::unique_ptr<Attachments> attachments_;
 };
 
 }  // namespace engine

@@ -23,6 +23,10 @@ TweenManager& TweenManager::Main() {
 }
 
 void TweenManager::Clear() {
+    if (updateDepth_ > 0) {
+        cleared_.insert(cleared_.end(), std::make_move_iterator(running_.begin()),
+                        std::make_move_iterator(running_.end()));
+    }
     running_.clear();
     pending_.clear();
 }
@@ -37,15 +41,24 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     running_.insert(running_.end(), std::make_move_iterator(pending_.begin()),
                     std::make_move_iterator(pending_.end()));
     pending_.clear();
-    // Callbacks add tweens to pending_ only; a Clear from a callback empties running_, so each tween
-    // is held while it runs.
+    // Callbacks add tweens to pending_ only, and a Clear from a callback keeps what it drops in
+    // cleared_, so each tween stays alive while it runs and needs no reference count of its own here.
+    ++updateDepth_;
+    bool anyEnded = false;
     for (std::size_t i = 0; i < running_.size(); ++i) {
-        std::shared_ptr<TweenCore> tween = running_[i];
-        if (!tween->nested()) {
-            tween->Advance(scaledDelta, unscaledDelta);
+        TweenCore& tween = *running_[i];
+        if (!tween.nested()) {
+            tween.Advance(scaledDelta, unscaledDelta);
+        }
+        anyEnded |= !Live(tween);
+    }
+    anyEnded_ = anyEnded_ || anyEnded;
+    if (--updateDepth_ == 0) {
+        cleared_.clear();
+        if (anyEnded_) {
+            DropEnded();
         }
     }
-    DropEnded();
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
@@ -80,15 +93,16 @@ int TweenManager::Play(const void* target) {
 
 bool TweenManager::IsTweening(const void* target) const {
     auto matches = [target](const std::shared_ptr<TweenCore>& t) {
-        return Live(t) && t->target() == target && t->playing();
+        return Live(*t) && t->target() == target && t->playing();
     };
     return std::any_of(running_.begin(), running_.end(), matches) ||
            std::any_of(pending_.begin(), pending_.end(), matches);
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(), Live) +
-                            std::count_if(pending_.begin(), pending_.end(), Live));
+    auto live = [](const std::shared_ptr<TweenCore>& t) { return Live(*t); };
+    return static_cast<int>(std::count_if(running_.begin(), running_.end(), live) +
+                            std::count_if(pending_.begin(), pending_.end(), live));
 }
 
 // Collects the matches first: a kill's callbacks may make or kill other tweens meanwhile.
@@ -96,7 +110,7 @@ int TweenManager::ForEachMatch(const Match& match, const Action& action) {
     std::vector<std::shared_ptr<TweenCore>> matches;
     for (const auto* list : {&running_, &pending_}) {
         std::copy_if(list->begin(), list->end(), std::back_inserter(matches),
-                     [&match](const std::shared_ptr<TweenCore>& t) { return Live(t) && match(*t); });
+                     [&match](const std::shared_ptr<TweenCore>& t) { return Live(*t) && match(*t); });
     }
     for (const auto& tween : matches) {
         action(*tween);
@@ -104,12 +118,9 @@ int TweenManager::ForEachMatch(const Match& match, const Action& action) {
     return static_cast<int>(matches.size());
 }
 
-bool TweenManager::Live(const std::shared_ptr<TweenCore>& tween) {
-    return tween->active() && !tween->nested();
-}
-
 void TweenManager::DropEnded() {
-    std::erase_if(running_, [](const std::shared_ptr<TweenCore>& t) { return !Live(t); });
+    anyEnded_ = false;
+    std::erase_if(running_, [](const std::shared_ptr<TweenCore>& t) { return !Live(*t); });
 }
 
 }  // namespace engine

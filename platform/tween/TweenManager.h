@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "platform/tween/TweenCore.h"
 
-class TweenCore;
+namespace engine {
 
 // Runs every live tween, sequence and delayed call, once per frame from the frame loop's tween
 // stage: each moves on by the frame's scaled delta, or by the unscaled delta when it ignores the time
@@ -40,11 +40,16 @@ private:
     using Match = std::function<bool(const TweenCore&)>;
 
     int ForEachMatch(const Match& match, const Action& action);
-    static bool Live(const std::shared_ptr<TweenCore>& tween);
+    static bool Live(const TweenCore& tween) { return tween.active() && !tween.nested(); }
     void DropEnded();
 
     std::vector<std::shared_ptr<TweenCore>> running_;
     std::vector<std::shared_ptr<TweenCore>> pending_;
+    // Tweens a Clear let go of during an update, held until the update is over: one of them may be
+    // running the callback that cleared.
+    std::vector<std::shared_ptr<TweenCore>> cleared_;
+    int updateDepth_ = 0;
+    bool anyEnded_ = false;
 };
 
 }  // namespace engine

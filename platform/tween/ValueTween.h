@@ -19,11 +19,11 @@ public:
 
     ValueTween(Getter getter, Setter setter, T endValue, float duration)
         : TweenCore(duration),
-          getter_(std::move(getter)),
           setter_(std::move(setter)),
-          endSetting_(endValue),
           start_(endValue),
-          end_(endValue) {}
+          end_(endValue),
+          endSetting_(endValue),
+          getter_(std::move(getter)) {}
 
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
@@ -34,8 +34,8 @@ protected:
         end_ = relative() ? TweenValueTraits<T>::Offset(start_, endSetting_) : endSetting_;
     }
 
-    void Render(float localTime, int loop) override {
-        float factor = EasedFactor(localTime);
+    void Render(float progress, int loop) override {
+        float factor = EasedFactor(progress);
         if (loopType() == LoopType::Incremental) {
             factor += static_cast<float>(loop);
         }
@@ -48,11 +48,12 @@ protected:
     virtual T ValueAt(float factor) const { return TweenValueTraits<T>::Interpolate(start_, end_, factor); }
 
 private:
-    Getter getter_;
+    // What every update reads comes first, next to the base's state; the getter only at the start.
     Setter setter_;
-    T endSetting_;
     T start_;
     T end_;
+    T endSetting_;
+    Getter getter_;
 };
 
 }  // namespace engine

@@ -257,6 +257,18 @@ TEST_F(TweenTest, CallbackExceptionIsLoggedAndTheUpdateGoesOn) {
     EXPECT_TRUE(secondCalled);
 }
 
+TEST_F(TweenTest, ACallbackThatClearsTheManagerEndsTheUpdateAndTheRest) {
+    Tweens::DelayedCall(0.0f, {brenloch::test::CallbackOwner(), [&] {
+                                   TweenManager::Main().Clear();
+                                   calls.push_back("cleared");
+                               }});
+    Tweens::DelayedCall(0.0f, {brenloch::test::CallbackOwner(), [&] { calls.push_back("later"); }});
+    Step(0.0f);
+    Step(0.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cleared"}));
+    EXPECT_EQ(TweenManager::Main().ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, EmptyHandleDoesNothing) {
     Tween none;
     none.SetDelay(1.0f).OnComplete([] {});

@@ -2,12 +2,25 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "src/foundation/save/crypto/OpenSslBytes.h"
 
 namespace brenloch {
 namespace {
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Every 12-bit value as its two characters: three bytes take two lookups. Saved values are encoded on
+// every save, so this runs over tens of kilobytes at a time.
+constexpr auto kBase64Pairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {kBase64Alphabet[i >> 6], kBase64Alphabet[i & 63]};
+    return pairs;
+}();
 
 bool IsBase64Character(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
@@ -30,9 +43,22 @@ void RequireCanonicalForm(std::string_view text) {
 
 std::string Base64::Encode(std::string_view bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), OpenSslBytes(bytes),
-                                        static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(written));
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* out = text.data();
+    std::size_t at = 0;
+    for (; at + 3 <= bytes.size(); at += 3, out += 4) {
+        const unsigned group = static_cast<unsigned>(in[at] << 16 | in[at + 1] << 8 | in[at + 2]);
+        std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);
+        std::memcpy(out + 2, kBase64Pairs[group & 0xfff].data(), 2);
+    }
+    const std::size_t rest = bytes.size() - at;
+    if (rest > 0) {
+        const unsigned group = static_cast<unsigned>(in[at] << 16 | (rest == 2 ? in[at + 1] << 8 : 0));
+        out[0] = kBase64Alphabet[group >> 18];
+        out[1] = kBase64Alphabet[(group >> 12) & 63];
+        out[2] = rest == 2 ? kBase64Alphabet[(group >> 6) & 63] : '=';
+        out[3] = '=';
+    }
     return text;
 }
 

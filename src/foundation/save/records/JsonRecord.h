@@ -143,7 +143,7 @@ public:
                                  typename T::value_type;
                              } &&
                              !std::is_same_v<T, Json>) {
-            text_ += '[';
+            Open('[');
             bool first = true;
             for (const auto& element : value) {
                 if (!first) {
@@ -152,25 +152,44 @@ public:
                 first = false;
                 Write(element);
             }
-            text_ += ']';
+            Close(']');
         } else if constexpr (std::is_same_v<T, Json>) {
             if (value.is_null()) {
                 text_ += "null";
             } else {
-                text_ += value.dump();
+                WriteDocument(value.dump());
             }
         } else {
-            text_ += Json(value).dump();
+            WriteDocument(Json(value).dump());
         }
     }
 
     // Writes into the given text (appending), so a caller can reuse one buffer.
     explicit JsonTextWriter(std::string& text) : text_(text) {}
 
+    // How deeply the arrays and objects written so far nest, as engine::JsonText::NestingDepth counts it
+    // on the text.
+    int nestingDepth() const { return maxDepth_; }
+
 private:
+    void Open(char bracket) {
+        text_ += bracket;
+        maxDepth_ = std::max(maxDepth_, ++depth_);
+    }
+
+    void Close(char bracket) {
+        text_ += bracket;
+        --depth_;
+    }
+
+    void WriteDocument(const std::string& text) {
+        maxDepth_ = std::max(maxDepth_, depth_ + engine::JsonText::NestingDepth(text));
+        text_ += text;
+    }
+
     template <class T>
     void WriteRecord(const T& record) {
-        text_ += '{';
+        Open('{');
         bool first = true;
         T::Members(record, [this, &first](const char* name, const auto& value, auto...) {
             if (!first) {
@@ -183,7 +202,7 @@ private:
             text_ += "\":";
             Write(value);  // LooseBoolConverter writes a plain boolean
         });
-        text_ += '}';
+        Close('}');
     }
 
     template <class Number>
@@ -231,12 +250,16 @@ private:
     }
 
     std::string& text_;
+    int depth_ = 0;
+    int maxDepth_ = 0;
 };
 
-// Compact text, as stored values are written.
+// Compact text, as stored values are written. Returns the nesting depth of the text appended.
 template <class T>
-void AppendJsonText(std::string& text, const T& value) {
-    JsonTextWriter(text).Write(value);
+int AppendJsonText(std::string& text, const T& value) {
+    JsonTextWriter writer(text);
+    writer.Write(value);
+    return writer.nestingDepth();
 }
 
 template <class T>

@@ -27,7 +27,10 @@ std::string EncryptedValueStore::Decrypt(std::string_view base64) const {
 }
 
 void EncryptedValueStore::StoreEncrypted(std::string_view key, std::string_view text) const {
-    const int depth = engine::JsonText::NestingDepth(text);
+    StoreEncrypted(key, text, engine::JsonText::NestingDepth(text));
+}
+
+void EncryptedValueStore::StoreEncrypted(std::string_view key, std::string_view text, int depth) const {
     if (depth > engine::JsonText::kNestingLimit) {
         throw std::invalid_argument(
             fmt::format(fmt::runtime(kTooDeepText), key, depth, engine::JsonText::kNestingLimit));

@@ -24,8 +24,8 @@ public:
         // One buffer serves every save, so writing the often-saved resource list allocates little.
         thread_local std::string json;
         json.clear();
-        AppendJsonText(json, value);
-        StoreEncrypted(key, json);
+        const int depth = AppendJsonText(json, value);
+        StoreEncrypted(key, json, depth);
     }
     // The default when the key is absent or its text does not decrypt or does not read as T. A text that
     // decrypts but does not read (not JSON, invalid UTF-8, members of another type) is set aside with one
@@ -71,6 +71,9 @@ public:
         "read back to {} levels at most";
 
 private:
+    // StoreEncrypted for a text whose nesting depth is known, as the JSON writer gives it.
+    void StoreEncrypted(std::string_view key, std::string_view text, int nestingDepth) const;
+
     AesCipher cipher_;
 };
 

@@ -25,6 +25,18 @@ TEST(Base64Test, EncodesWithPaddingAndDecodesBack) {
     EXPECT_EQ(Base64::Decode("Zg=="), "f");
     EXPECT_EQ(Base64::Decode("Zm8="), "fo");
     EXPECT_EQ(Base64::Decode(Base64::Encode(std::string("\0\xff\x10", 3))), std::string("\0\xff\x10", 3));
+    EXPECT_EQ(Base64::Encode("\xfb\xff\xbf"), "+/+/");
+}
+
+TEST(Base64Test, EveryByteValueAtEveryPlaceOfAGroupDecodesBack) {
+    std::string bytes;
+    for (int value = 0; value < 256; ++value) {
+        bytes.push_back(static_cast<char>(value));
+    }
+    for (std::size_t cut = 0; cut < 3; ++cut) {
+        const std::string part = bytes.substr(cut);
+        EXPECT_EQ(Base64::Decode(Base64::Encode(part)), part) << "from byte " << cut;
+    }
 }
 
 TEST(Base64Test, RejectsTextThatIsNotBase64) {
