@@ -1,6 +1,6 @@
 // Checking a 1,000-line program with each checker, in nanoseconds per line and as a ratio against
 // the plain baseline: one JIT match of HeaderPattern per line; and the stand-alone checker on the
-// largest program file it accepts.
+// largest program file it accepts. Each figure is printed with its target; none fails the run.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -115,35 +115,47 @@ BENCHMARK(BlockValidatorProgram);
 BENCHMARK(LimitSizedBlankLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(LimitSizedOneWord)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per line, to print the ratios after the usual table.
+// Keeps each benchmark's time per line, or per program for the limit-sized ones, to print the figures
+// against their targets after the usual table.
 class PerLineReporter : public benchmark::ConsoleReporter {
 public:
+    static constexpr double TargetNanosecondsPerLine = 400;
+    static constexpr double TargetRatio = 15;
+    static constexpr double TargetSecondsPerLimitSizedProgram = 0.2;
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.benchmark_name().starts_with("LimitSized")) {
-                continue;
+                secondsPerProgram_[run.benchmark_name()] = seconds;
+            } else {
+                nanosecondsPerLine_[run.benchmark_name()] = seconds * 1e9 / ProgramLines;
             }
-            nanosecondsPerLine_[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e9 /
-                                                        benchmark::GetTimeUnitMultiplier(run.time_unit) /
-                                                        ProgramLines;
         }
     }
 
-    void PrintRatios() const {
+    void PrintFigures() const {
         auto baselineRun = nanosecondsPerLine_.find("HeaderMatchPerLine");
-        if (baselineRun == nanosecondsPerLine_.end()) {
-            return;
-        }
-        double baseline = baselineRun->second;
         for (const auto& [name, nanoseconds] : nanosecondsPerLine_) {
-            std::cout << name << ": " << nanoseconds << " ns per line, " << nanoseconds / baseline
-                      << " x one JIT match of HeaderPattern\n";
+            if (baselineRun == nanosecondsPerLine_.end() || name == baselineRun->first) {
+                continue;
+            }
+            std::cout << name << ": " << nanoseconds << " ns per line (target <= " << TargetNanosecondsPerLine
+                      << "), " << nanoseconds / baselineRun->second
+                      << " x one JIT match of HeaderPattern (target <= " << TargetRatio << ")\n";
+        }
+        for (const auto& [name, seconds] : secondsPerProgram_) {
+            std::cout << name << ": " << seconds
+                      << " s for a program at the file limit (target <= " << TargetSecondsPerLimitSizedProgram
+                      << " s)\n";
         }
     }
 
 private:
     std::map<std::string, double> nanosecondsPerLine_;
+    std::map<std::string, double> secondsPerProgram_;
 };
 
 }  // namespace
@@ -155,7 +167,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     PerLineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintFigures();
     benchmark::Shutdown();
     return 0;
 }

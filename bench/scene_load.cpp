@@ -92,7 +92,8 @@ double BestSeconds(F&& run) {
 void ReportRatioAndMemory() {
     const double parse = BestSeconds([] { benchmark::DoNotOptimize(nlohmann::json::parse(SceneText())); });
     const double load = BestSeconds(LoadScene);
-    std::printf("scene load / JSON parse alone (%d objects): %.2fx (target <= 2x)\n", kObjects, load / parse);
+    std::printf("scene load / JSON parse alone (%d objects): %.2fx (target <= 1.5x)\n", kObjects,
+                load / parse);
 
     const auto document = nlohmann::json::parse(SceneText());
     const long long before = bench::liveHeapBytes.load();
@@ -100,7 +101,7 @@ void ReportRatioAndMemory() {
     const long long after = bench::liveHeapBytes.load();
     std::printf(
         "memory per loaded object (game object, transform, one small component): %lld bytes (target <= "
-        "1024)\n",
+        "512)\n",
         (after - before) / kObjects);
     engine::Engine::Get().Reset();
 }

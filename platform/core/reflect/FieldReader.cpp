@@ -26,9 +26,10 @@ FieldReader::FieldReader(std::string source, const ObjectIds& objects,
     RegisterCoreTypes();
 }
 
-void FieldReader::SetSubject(std::string object, std::string component) {
-    object_ = std::move(object);
-    component_ = std::move(component);
+void FieldReader::SetSubject(std::string_view object, std::string_view component) {
+    // Assigned rather than moved in: the texts keep their storage from one subject to the next.
+    object_.assign(object);
+    component_.assign(component);
     path_.clear();
 }
 

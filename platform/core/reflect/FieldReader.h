@@ -31,7 +31,7 @@ public:
 
     const std::string& source() const { return source_; }
     // Names the object and the component whose fields follow, for the messages.
-    void SetSubject(std::string object, std::string component = {});
+    void SetSubject(std::string_view object, std::string_view component = {});
 
     // Reads the JSON object `fields` into `self` (an Object* for engine objects, else the record).
     void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& fields);

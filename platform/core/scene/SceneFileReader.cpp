@@ -12,6 +12,24 @@
 #include "platform/core/reflect/FieldCodec.h"
 
 namespace engine {
+namespace {
+
+// The member `key` of a JSON object; none when the value is no object or lacks the member.
+const nlohmann::json* MemberOf(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found == entry.end() ? nullptr : &*found;
+}
+
+// An id as the document writes it; integers, the usual case, without running the serializer.
+std::string IdText(const nlohmann::json& id) {
+    if (id.is_number_unsigned())
+        return std::to_string(id.get<std::uint64_t>());
+    if (id.is_number_integer())
+        return std::to_string(id.get<std::int64_t>());
+    return id.dump();
+}
+
+}  // namespace
 
 SceneFileReader::SceneFileReader(const std::string& source, const Target& target)
     : target_(target),
@@ -81,8 +99,8 @@ std::optional<nlohmann::json> SceneFileReader::Parse(std::string_view text, cons
 
 template <class V>
 void SceneFileReader::ReadMember(const nlohmann::json& entry, const char* key, V& out) {
-    if (entry.contains(key))
-        reader_.Within(key, [&] { FieldCodec<V>::Read(entry[key], out, reader_); });
+    if (const nlohmann::json* value = MemberOf(entry, key))
+        reader_.Within(key, [&] { FieldCodec<V>::Read(*value, out, reader_); });
 }
 
 void SceneFileReader::CheckMembers(const nlohmann::json& entry,
@@ -108,10 +126,10 @@ void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t inde
         name = *target_.rootName;
     std::string subject = "'" + name + "'";
     int id = 0;
-    const bool hasId = entry.contains("id");
-    if (hasId) {
+    const nlohmann::json* idValue = MemberOf(entry, "id");
+    if (idValue != nullptr) {
         ReadMember(entry, "id", id);
-        subject += " (id " + entry["id"].dump() + ")";
+        subject.append(" (id ").append(IdText(*idValue)).append(")");
     }
     reader_.SetSubject(subject);
     CheckMembers(entry, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
@@ -122,7 +140,7 @@ void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t inde
     GameObject& created = GameObject::CreateDormant(std::move(name), active, target_.sceneHandle);
     created.SetTag(std::move(tag));
     created.SetLayer(layer);
-    if (hasId && entry["id"].is_number_integer() && !ids_.emplace(id, &created).second)
+    if (idValue != nullptr && idValue->is_number_integer() && !ids_.emplace(id, &created).second)
         reader_.Error("duplicate id " + std::to_string(id) + "; references to it name the first object");
     objects_.push_back({&created, &entry, std::move(subject)});
 }
@@ -130,24 +148,25 @@ void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t inde
 void SceneFileReader::AddComponents(std::size_t object) {
     const PendingObject& pending = objects_[object];
     reader_.SetSubject(pending.subject);
-    const auto& entry = *pending.entry;
-    if (!entry.contains("components"))
+    const nlohmann::json* components = MemberOf(*pending.entry, "components");
+    if (components == nullptr)
         return;
-    if (!entry["components"].is_array()) {
-        reader_.Within("components", [&] { reader_.WrongType("a list of components", entry["components"]); });
+    if (!components->is_array()) {
+        reader_.Within("components", [&] { reader_.WrongType("a list of components", *components); });
         return;
     }
-    for (const auto& component : entry["components"])
+    for (const auto& component : *components)
         AddComponent(component, object);
 }
 
 void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t object) {
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    const nlohmann::json* typeValue = MemberOf(entry, "type");
+    if (typeValue == nullptr || !typeValue->is_string()) {
         reader_.Within("components",
                        [&] { reader_.WrongType("a component {\"type\": name, \"fields\": {...}}", entry); });
         return;
     }
-    const auto typeName = entry["type"].get<std::string>();
+    const auto& typeName = typeValue->get_ref<const std::string&>();
     reader_.SetSubject(objects_[object].subject, typeName);
     CheckMembers(entry, {"type", "enabled", "fields"});
     const TypeInfo* type = TypeRegistry::Find(typeName);
@@ -167,8 +186,8 @@ void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t obje
         ReadMember(entry, "enabled", enabled);
         behaviour->SetEnabled(enabled);
     }
-    if (entry.contains("fields"))
-        components_.push_back({component.get(), &entry["fields"], object});
+    if (const nlohmann::json* fields = MemberOf(entry, "fields"))
+        components_.push_back({component.get(), fields, object});
 }
 
 void SceneFileReader::LinkParent(PendingObject& pending) {
@@ -178,14 +197,13 @@ void SceneFileReader::LinkParent(PendingObject& pending) {
 }
 
 Transform* SceneFileReader::ReadParent(const PendingObject& pending) {
-    const auto& entry = *pending.entry;
-    if (!entry.contains("parent") || entry["parent"].is_null())
+    const nlohmann::json* parentId = MemberOf(*pending.entry, "parent");
+    if (parentId == nullptr || parentId->is_null())
         return nullptr;
     reader_.SetSubject(pending.subject);
     Transform* parent = nullptr;
     reader_.Within("parent", [&] {
-        auto* parentObject =
-            dynamic_cast<GameObject*>(reader_.ResolveReference({{"object", entry["parent"]}}));
+        auto* parentObject = dynamic_cast<GameObject*>(reader_.ResolveReference({{"object", *parentId}}));
         if (parentObject == nullptr)
             return;
         if (parentObject->transform().IsChildOf(pending.gameObject->transform())) {
@@ -198,11 +216,11 @@ Transform* SceneFileReader::ReadParent(const PendingObject& pending) {
 }
 
 void SceneFileReader::ReadTransform(const PendingObject& pending) {
-    const auto& entry = *pending.entry;
-    if (!entry.contains("transform"))
+    const nlohmann::json* transformValue = MemberOf(*pending.entry, "transform");
+    if (transformValue == nullptr)
         return;
     reader_.SetSubject(pending.subject, "Transform");
-    const auto& values = entry["transform"];
+    const auto& values = *transformValue;
     if (!values.is_object()) {
         reader_.WrongType("a transform {\"position\", \"rotation\", \"scale\"}", values);
         return;

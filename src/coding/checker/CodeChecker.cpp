@@ -61,15 +61,18 @@ ValidationResult CodeChecker::Check(bool evaluate) {
         return ValidationResult::Failure(std::string(lang::NoValidatorsMessage), 0,
                                          std::string(lang::NoValidatorsLineText));
     }
-    std::vector<std::string> lines;
+    // The checked program is built line by line in one text, so a line costs no text of its own.
+    std::string checked;
+    checked.reserve(code_.size());
     int lineNumber = 0;
     for (std::string_view rawLine : TextRules::Split(code_, '\n')) {
-        ++lineNumber;
+        if (lineNumber++ > 0) {
+            checked += '\n';
+        }
         if (TextRules::IsBlank(rawLine)) {
-            lines.emplace_back(rawLine);
+            checked += rawLine;
             continue;
         }
-        std::string checked;
         std::optional<ValidationResult> failure;
         try {
             failure = CheckLine(rawLine, lineNumber, evaluate, checked);
@@ -80,9 +83,8 @@ ValidationResult CodeChecker::Check(bool evaluate) {
         if (failure) {
             return *failure;
         }
-        lines.push_back(std::move(checked));
     }
-    output_ = TextRules::Join(lines, "\n");
+    output_ = std::move(checked);
     return ValidationResult::SuccessWithOutput(output_);
 }
 
@@ -92,12 +94,11 @@ std::optional<ValidationResult> CodeChecker::CheckLine(std::string_view rawLine,
         return ValidationResult::Failure(std::move(message), lineNumber, std::string(rawLine));
     };
     std::string_view statement = TextRules::Trim(rawLine);
-    std::string prefix;
-    if (std::optional<CallTarget> target = ParseCall(statement)) {
+    const std::optional<CallTarget> target = ParseCall(statement);
+    if (target) {
         if (std::optional<ValidationResult> failure = CheckCallTarget(*target, rawLine, lineNumber)) {
             return failure;
         }
-        prefix = TextRules::Concat({target->object, lang::MemberSeparator});
         statement = StripObject(statement);
     }
     const LineValidator* chosen = ChooseValidator(statement);
@@ -116,7 +117,11 @@ std::optional<ValidationResult> CodeChecker::CheckLine(std::string_view rawLine,
     if (failure) {
         return failure;
     }
-    checked = std::string(TextRules::CountIndent(rawLine), ' ') + prefix + rewritten;
+    checked.append(static_cast<std::size_t>(TextRules::CountIndent(rawLine)), ' ');
+    if (target) {
+        checked.append(target->object).append(lang::MemberSeparator);
+    }
+    checked += rewritten;
     return std::nullopt;
 }
 

@@ -43,7 +43,7 @@ public:
     const std::string& output() const { return output_; }
 
 private:
-    // The checked form of one non-blank line, or the failure that ends the check.
+    // Appends the checked form of one non-blank line to `checked`, or gives the failure that ends the check.
     std::optional<ValidationResult> CheckLine(std::string_view rawLine, int lineNumber, bool evaluate,
                                               std::string& checked) const;
     std::optional<ValidationResult> CheckCallTarget(const CallTarget& target, std::string_view rawLine,

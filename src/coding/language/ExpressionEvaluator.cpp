@@ -162,6 +162,7 @@ std::optional<std::vector<ExprToken>> ExpressionEvaluator::ToPostfix(const std::
     std::vector<ExprToken> output;
     std::vector<ExprToken> stack;
     output.reserve(tokens.size());
+    stack.reserve(tokens.size());
     for (const ExprToken& token : tokens) {
         switch (token.kind) {
             case ExprTokenKind::Number:

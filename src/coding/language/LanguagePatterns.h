@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/regex/Regex.h"
@@ -29,7 +31,11 @@ public:
     };
 
     static const engine::Regex& Get(Id id);
-    static bool Matches(Id id, std::string_view text) { return Get(id).IsMatch(text); }
+    // Whether the pattern matches; a text that cannot start a match is turned away before PCRE2 runs,
+    // as most statements are for most patterns.
+    static bool Matches(Id id, std::string_view text);
+    // Get(id).Capture, with the same early refusal as Matches.
+    static std::optional<std::string> Capture(Id id, std::string_view text, int group);
 };
 
 }  // namespace brenloch

@@ -1,5 +1,6 @@
 #include "src/coding/language/TextRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -225,11 +226,16 @@ std::vector<std::string_view> TextRules::Split(std::string_view text, char separ
 }
 
 TextRules::Cut TextRules::CutAtFirst(std::string_view text, std::string_view separators) {
-    std::size_t found = text.find_first_of(separators);
-    if (found == std::string_view::npos) {
+    // The separators are a few characters: compared directly rather than searched for at every character.
+    auto separates = [separators](char c) {
+        return std::find(separators.begin(), separators.end(), c) != separators.end();
+    };
+    auto found = std::find_if(text.begin(), text.end(), separates);
+    if (found == text.end()) {
         return {text, std::nullopt};
     }
-    return {text.substr(0, found), text.substr(found + 1)};
+    const auto at = static_cast<std::size_t>(found - text.begin());
+    return {text.substr(0, at), text.substr(at + 1)};
 }
 
 bool TextRules::ParsesAsInt32(std::string_view text) {

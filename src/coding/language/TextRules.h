@@ -36,6 +36,12 @@ public:
     static Cut CutAtFirst(std::string_view text, std::string_view separators);
     // The first piece of the text cut at every space.
     static std::string_view FirstWord(std::string_view text) { return CutAtFirst(text, " ").first; }
+    // As starts_with, with the first characters compared before the rest: most texts differ there and
+    // are turned away without a call to compare memory.
+    static bool StartsWith(std::string_view text, std::string_view prefix) {
+        return prefix.empty() ||
+               (!text.empty() && text.front() == prefix.front() && text.starts_with(prefix));
+    }
     static bool Contains(std::string_view text, std::string_view part) {
         return text.find(part) != std::string_view::npos;
     }

@@ -31,7 +31,7 @@ std::optional<ObjectCallCheck::Problem> ObjectCallCheck::Find(
 }
 
 bool ObjectCallCheck::SameName(std::string_view a, std::string_view b) {
-    return TextRules::ToLower(a) == TextRules::ToLower(b);
+    return TextRules::EqualsIgnoringCase(a, b);
 }
 
 }  // namespace brenloch

@@ -69,8 +69,8 @@ bool StatementForms::StartsWithConstantWord(std::string_view text) {
 }
 
 bool StatementForms::IsContinuation(std::string_view statement) {
-    return statement.starts_with(lang::ContinuationPrefixA) ||
-           statement.starts_with(lang::ContinuationPrefixB);
+    return TextRules::StartsWith(statement, lang::ContinuationPrefixA) ||
+           TextRules::StartsWith(statement, lang::ContinuationPrefixB);
 }
 
 bool StatementForms::IsHeaderLike(std::string_view statement) {
@@ -80,22 +80,23 @@ bool StatementForms::IsHeaderLike(std::string_view statement) {
 StatementForms::TextRule StatementForms::StartsWithAny(std::vector<std::string_view> prefixes) {
     return [prefixes = std::move(prefixes)](std::string_view statement) {
         return std::any_of(prefixes.begin(), prefixes.end(),
-                           [&](std::string_view prefix) { return statement.starts_with(prefix); });
+                           [&](std::string_view prefix) { return TextRules::StartsWith(statement, prefix); });
     };
 }
 
 bool StatementForms::BeginsCount(std::string_view statement) {
-    return statement.starts_with(lang::CountKeyword) || statement.starts_with(lang::CountKeywordVariant);
+    return TextRules::StartsWith(statement, lang::CountKeyword) ||
+           TextRules::StartsWith(statement, lang::CountKeywordVariant);
 }
 
 bool StatementForms::BeginsCall(std::string_view statement) {
-    return statement.starts_with(lang::CallKeyword);
+    return TextRules::StartsWith(statement, lang::CallKeyword);
 }
 
 StatementForms::TextRule StatementForms::Opening(std::string_view keyword, std::string_view spaced,
                                                  Id misuse) {
     return [=](std::string_view statement) {
-        return statement.starts_with(spaced) || statement == keyword ||
+        return TextRules::StartsWith(statement, spaced) || statement == keyword ||
                LanguagePatterns::Matches(misuse, statement);
     };
 }
@@ -116,8 +117,8 @@ std::optional<StatementForms::ObjectCall> StatementForms::SplitObjectCall(std::s
 }
 
 std::optional<StatementForms::Computable> StatementForms::FindComputable(std::string_view statement) {
-    bool isExpr = statement.starts_with(lang::ExprKeywordSpaced);
-    bool isValue = !isExpr && statement.starts_with(lang::ValueKeywordSpaced);
+    bool isExpr = TextRules::StartsWith(statement, lang::ExprKeywordSpaced);
+    bool isValue = !isExpr && TextRules::StartsWith(statement, lang::ValueKeywordSpaced);
     std::optional<std::string_view> argument = TextRules::CutAtFirst(statement, " ").second;
     if (!(isExpr || isValue) || !argument) {
         return std::nullopt;
@@ -170,11 +171,11 @@ FormVerdict StatementForms::Call(std::string_view t, bool emptyBrackets) {
 }
 
 FormVerdict StatementForms::Count(std::string_view t) {
-    if (t.starts_with(lang::CountKeywordVariant)) {
+    if (TextRules::StartsWith(t, lang::CountKeywordVariant)) {
         return Issue(FormIssue::Variant);
     }
     if (LanguagePatterns::Matches(Id::CountMisuse, t)) {
-        std::optional<std::string> word = LanguagePatterns::Get(Id::CountMisuseName).Capture(t, 1);
+        std::optional<std::string> word = LanguagePatterns::Capture(Id::CountMisuseName, t, 1);
         return Issue(FormIssue::Misuse, word.value_or(""));
     }
     std::optional<std::string_view> argument = Argument(t);
@@ -185,11 +186,11 @@ FormVerdict StatementForms::Count(std::string_view t) {
     return integer ? FormVerdict{} : Issue(FormIssue::NotInteger);
 }
 
-FormVerdict StatementForms::Header(std::string_view t, const engine::Regex& shape) {
+FormVerdict StatementForms::Header(std::string_view t, Id shape) {
     if (IsContinuation(t)) {
         return Issue(FormIssue::Continuation);
     }
-    std::optional<std::string> count = shape.Capture(t, 1);
+    std::optional<std::string> count = LanguagePatterns::Capture(shape, t, 1);
     if (!count) {
         return Issue(FormIssue::HeaderShape);
     }

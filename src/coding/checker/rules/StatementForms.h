@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/regex/Regex.h"
 #include "src/coding/checker/rules/FormVerdict.h"
 #include "src/coding/language/LanguagePatterns.h"
 
@@ -56,7 +55,7 @@ public:
     static FormVerdict Text(std::string_view t);
     static FormVerdict Call(std::string_view t, bool emptyBrackets);
     static FormVerdict Count(std::string_view t);
-    static FormVerdict Header(std::string_view t, const engine::Regex& shape);
+    static FormVerdict Header(std::string_view t, LanguagePatterns::Id shape);
     static FormVerdict Arg(std::string_view t);
     static FormVerdict ConstantLine(std::string_view t);
 };

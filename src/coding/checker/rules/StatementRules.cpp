@@ -44,7 +44,7 @@ StatementRule StatementRules::Count(const CountWords& words) {
 }
 
 StatementRule StatementRules::Header(LanguagePatterns::Id shape, const HeaderWords& words) {
-    return {[shape](std::string_view t) { return StatementForms::Header(t, LanguagePatterns::Get(shape)); },
+    return {[shape](std::string_view t) { return StatementForms::Header(t, shape); },
             words.shape,
             {{FormIssue::Continuation, words.continuation},
              {FormIssue::BadCount, words.badCount},

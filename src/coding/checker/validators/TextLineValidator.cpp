@@ -13,7 +13,7 @@ namespace {
 
 bool BeginsText(std::string_view t) {
     engine::Debug::Log(t);
-    return t.starts_with(lang::TextKeyword) || t.starts_with(lang::TextKeywordSpaced);
+    return TextRules::StartsWith(t, lang::TextKeyword) || TextRules::StartsWith(t, lang::TextKeywordSpaced);
 }
 
 }  // namespace

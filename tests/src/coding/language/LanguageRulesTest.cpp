@@ -92,6 +92,48 @@ TEST(LanguageRulesTest, TrimAndLowerCaseFollowFixedRules) {
     EXPECT_FALSE(TextRules::ParsesAsInt32("+-3"));
 }
 
+// Matches and Capture turn texts away before PCRE2 runs; that must never change an answer.
+TEST(LanguageRulesTest, EveryPatternAnswersAsItsCompiledRegex) {
+    const std::vector<std::string> texts = {"",
+                                            "repeat",
+                                            "repeat 3 times:",
+                                            "repeat\t-1 times:",
+                                            "repeat0",
+                                            "repeated 3 times:",
+                                            "Repeat 3 times:",
+                                            " repeat 3 times:",
+                                            "compute",
+                                            "compute 2 * (3 + 4)",
+                                            "computeX 1",
+                                            "compute_ 1",
+                                            "set 10 / 4",
+                                            "setting",
+                                            "say hi",
+                                            "sayhi",
+                                            "step 2",
+                                            "steps",
+                                            "step9",
+                                            "2 * (3 + 4)",
+                                            " 7",
+                                            "-.5",
+                                            "(1)",
+                                            "1 / 0",
+                                            "robot",
+                                            "_name1",
+                                            "9lives",
+                                            "\xD9\xA3",
+                                            "\xFF"};
+    const int patternCount = static_cast<int>(LanguagePatterns::Id::UnicodeDigit) + 1;
+    for (int i = 0; i < patternCount; ++i) {
+        const auto id = static_cast<LanguagePatterns::Id>(i);
+        const engine::Regex& compiled = LanguagePatterns::Get(id);
+        for (const std::string& text : texts) {
+            EXPECT_EQ(LanguagePatterns::Matches(id, text), compiled.IsMatch(text)) << i << ": " << text;
+            EXPECT_EQ(LanguagePatterns::Capture(id, text, 1), compiled.Capture(text, 1)) << i << ": " << text;
+        }
+    }
+}
+
 TEST(LanguageRulesTest, RunawayMatchStopsAtTheLimit) {
     engine::Regex nested("^(a+)+$");
     EXPECT_THROW(nested.IsMatch(std::string(40, 'a') + "b"), engine::PatternLimitError);
