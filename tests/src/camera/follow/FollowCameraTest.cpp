@@ -162,7 +162,7 @@ TEST_F(FollowCameraTest, TheTargetIsFoundByTagAtStartOnly) {
 
 TEST_F(FollowCameraTest, TheDefaultTagIsThePlayers) {
     auto player = MakeObject("Player", {3, 0, 0});
-    player->SetTag(std::string(GameTags::kPlayer));
+    player->SetTag(std::string(brenloch::GameTags::kPlayer));
     auto follower = MakeFollower({0, 0, 0}, nullptr);
     world.Step();
     EXPECT_EQ(follower->target, player);
