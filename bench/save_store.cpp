@@ -46,7 +46,7 @@ void BM_SaveStoreSave(benchmark::State& state) {
     InstallSettings();
     const auto records = Records();
     for (auto _ : state) {
-        brenloch::SaveStore::Save(brenloch::SaveStore::kResourceKey, records);
+        brenloch::SaveStore::Save(brenloch::SaveKeys::kResources, records);
     }
 }
 

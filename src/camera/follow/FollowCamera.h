@@ -7,6 +7,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/tags/GameTags.h"
 
 namespace engine {
 class Component;
@@ -24,8 +25,6 @@ namespace brenloch {
 // (then it keeps following while the game is paused).
 class FollowCamera : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kDefaultTargetTag = "Player";
-
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
@@ -42,7 +41,7 @@ public:
 
     engine::Ref<engine::Transform> movedTransform;
     engine::Ref<engine::GameObject> target;
-    std::string targetTag = kDefaultTargetTag;
+    std::string targetTag{GameTags::kPlayer};
     engine::Vector2 offset;
     float smoothTime = 0.5f;
     float maxSpeed = engine::Mathf::Infinity;

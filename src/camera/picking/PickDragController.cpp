@@ -96,8 +96,8 @@ void PickDragController::Subscribe() {
     TouchGestureReader& reader = *reader_;
     handlerIds_ = {reader.DragStarted.Add(*this, &PickDragController::OnDragStarted),
                    reader.PointerPressed.Add(*this, &PickDragController::OnPointerPressed),
-                   reader.PointerReleased.Add(*this, [this] { OnDragEnd(); }),
-                   reader.DragEnded.Add(*this, [this](Vector3, Vector3) { OnDragEnd(); }),
+                   reader.PointerReleased.Add(*this, &PickDragController::EndDrag),
+                   reader.DragEnded.Add(*this, [this](Vector3, Vector3) { EndDrag(); }),
                    reader.DragMoved.Add(*this, &PickDragController::OnDragMoved),
                    reader.Tapped.Add(*this, &PickDragController::OnTapped)};
 }
@@ -401,10 +401,6 @@ void PickDragController::RaiseDragBegan() {
     InvokeTransformEvent(&ItemDragBegan, draggedTransform());
     beginPending_ = false;
     dragBegan_ = true;
-}
-
-void PickDragController::OnDragEnd() {
-    EndDrag();
 }
 
 void PickDragController::EndDrag() {

@@ -87,7 +87,6 @@ private:
     void OnDragStarted(engine::Vector3 position, bool isLongTap);
     void OnPointerPressed(engine::Vector3 position);
     void OnDragMoved(engine::Vector3 start, engine::Vector3 current, engine::Vector3 offset);
-    void OnDragEnd();
     void SelectItem(engine::Component* item, bool isDoubleTap, bool isLongTap);
     void AddToSelection(engine::Component* item, bool isDoubleTap, bool isLongTap);
     bool Contains(const engine::Component* item) const;

@@ -24,8 +24,6 @@ public:
     static bool Matches(const engine::Component* item, const engine::Object* captured) {
         return item == captured;
     }
-    // Whether a list entry is empty or destroyed.
-    static bool IsMissing(const engine::Ref<engine::Component>& item) { return item == nullptr; }
 };
 
 }  // namespace brenloch

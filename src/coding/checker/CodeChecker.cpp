@@ -184,8 +184,10 @@ std::string_view CodeChecker::TrimOrEmpty(std::string_view text) {
 }
 
 std::string_view CodeChecker::StripObject(std::string_view text) {
-    std::size_t separator = text.find(lang::MemberSeparatorChar);
-    return separator == std::string_view::npos ? text : TextRules::Trim(text.substr(separator + 1));
+    const std::size_t separator = text.find(lang::MemberSeparator);
+    return separator == std::string_view::npos
+               ? text
+               : TextRules::Trim(text.substr(separator + lang::MemberSeparator.size()));
 }
 
 }  // namespace brenloch

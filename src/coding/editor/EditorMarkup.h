@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "src/coding/language/CodingLanguage.h"
+#include "src/coding/language/JoinedText.h"
+
 // The texts the code editor puts around and into the player's program when it shows it coloured.
 namespace brenloch::editor {
 
@@ -23,27 +26,49 @@ inline constexpr std::string_view EditorFieldMissingMessage = "The code editor h
 // Put before each block line the block parser logs.
 inline constexpr std::string_view BlockLogPrefix = "block line: ";
 // A block header: group 1 is the block's number, at most nine digits so that it fits 32 bits.
-inline constexpr std::string_view BlockLinePattern = R"((?i)^repeat\s+(\d{1,9})\s+times\s*:$)";
+inline constexpr std::string_view BlockLinePatternStart = R"((?i)^)";
+inline constexpr std::string_view BlockLinePatternRest = R"(\s+(\d{1,9})\s+times\s*:$)";
+inline constexpr std::string_view BlockLinePattern =
+    JoinedText<BlockLinePatternStart, language::BlockKeyword, BlockLinePatternRest>;
 
 // The marker gutter's replacements of the language's keywords and brackets.
-inline constexpr std::string_view ExprKeywordMarkup = "<color=#C586C0>compute</color>";
-inline constexpr std::string_view CallKeywordMarkup = "<color=#DCDCAA>jump</color>";
-inline constexpr std::string_view OpenBracketMarkup = "<color=#FFD700>(</color>";
-inline constexpr std::string_view CloseBracketMarkup = "<color=#FFD700>)</color>";
+inline constexpr std::string_view ExprKeywordOpenMarkup = "<color=#C586C0>";
+inline constexpr std::string_view CallKeywordOpenMarkup = "<color=#DCDCAA>";
+inline constexpr std::string_view BracketOpenMarkup = "<color=#FFD700>";
+inline constexpr std::string_view ExprKeywordMarkup =
+    JoinedText<ExprKeywordOpenMarkup, language::ExprKeyword, KeywordCloseMarkup>;
+inline constexpr std::string_view CallKeywordMarkup =
+    JoinedText<CallKeywordOpenMarkup, language::CallKeyword, KeywordCloseMarkup>;
+inline constexpr std::string_view OpenBracketMarkup =
+    JoinedText<BracketOpenMarkup, language::OpenBracket, KeywordCloseMarkup>;
+inline constexpr std::string_view CloseBracketMarkup =
+    JoinedText<BracketOpenMarkup, language::CloseBracket, KeywordCloseMarkup>;
 
-// The markup rewriter drops tags the player typed, then colours the language's call words.
+// The markup rewriter drops tags the player typed, then colours the language's call words (both in the
+// colour of the expression keyword).
 inline constexpr std::string_view MarkupStripPattern = R"(<[^<>]*>)";
-inline constexpr std::string_view MarkupWordPattern = R"(\b(compute|jump)\b)";
-inline constexpr std::string_view MarkupWordReplacement = "<color=#C586C0>$1</color>";
+inline constexpr std::string_view MarkupWordPatternOpen = R"(\b()";
+inline constexpr std::string_view MarkupWordPatternOr = "|";
+inline constexpr std::string_view MarkupWordPatternClose = R"()\b)";
+inline constexpr std::string_view MarkupWordPattern =
+    JoinedText<MarkupWordPatternOpen, language::ExprKeyword, MarkupWordPatternOr, language::CallKeyword,
+               MarkupWordPatternClose>;
+inline constexpr std::string_view MarkupWordMatch = "$1";
+inline constexpr std::string_view MarkupWordReplacement =
+    JoinedText<ExprKeywordOpenMarkup, MarkupWordMatch, KeywordCloseMarkup>;
 
 // The block snippet: a command ending in the trigger asks for it; the header without the markers,
 // then three body lines indented one step deeper than the last line, the caret behind the last.
 inline constexpr std::string_view SnippetTrigger = "{";
 inline constexpr std::string_view SnippetMarker = "{";
-inline constexpr std::string_view SnippetBreak1 = "\n";
-inline constexpr std::string_view SnippetBreak2 = "say begin\n";
-inline constexpr std::string_view SnippetBreak3 = "step 1\n";
-inline constexpr std::string_view SnippetEnd = "say ";
+inline constexpr std::string_view SnippetBreak1 = LineBreak;
+inline constexpr std::string_view SnippetFirstSaying = "begin";
+inline constexpr std::string_view SnippetStepCount = "1";
+inline constexpr std::string_view SnippetBreak2 =
+    JoinedText<language::TextKeywordSpaced, SnippetFirstSaying, LineBreak>;
+inline constexpr std::string_view SnippetBreak3 =
+    JoinedText<language::CountKeyword, language::ArgumentSeparator, SnippetStepCount, LineBreak>;
+inline constexpr std::string_view SnippetEnd = language::TextKeywordSpaced;
 inline constexpr std::string_view CaretMarker = SnippetEnd;
 
 inline constexpr std::string_view HighlightBarName = "Line Highlight Bar";

@@ -3,20 +3,23 @@
 #include <array>
 #include <string_view>
 
+#include "src/coding/language/JoinedText.h"
+
 // The coding-puzzle language: every keyword, object and member name, pattern and message that the
 // checkers, the evaluator and the console use. docs/language.md describes it for level designers.
 namespace brenloch::language {
 
 // ---- Keywords and words ---------------------------------------------------------------------------
-// Each spaced form is its keyword followed by the argument separator, one space.
+// Each spaced form is its keyword followed by the argument separator.
+inline constexpr std::string_view ArgumentSeparator = " ";
 inline constexpr std::string_view ExprKeyword = "compute";
-inline constexpr std::string_view ExprKeywordSpaced = "compute ";
+inline constexpr std::string_view ExprKeywordSpaced = JoinedText<ExprKeyword, ArgumentSeparator>;
 inline constexpr std::string_view CallKeyword = "jump";
 inline constexpr std::string_view CallHandlerName = "jump()";
 inline constexpr std::string_view ValueKeyword = "set";
-inline constexpr std::string_view ValueKeywordSpaced = "set ";
+inline constexpr std::string_view ValueKeywordSpaced = JoinedText<ValueKeyword, ArgumentSeparator>;
 inline constexpr std::string_view TextKeyword = "say";
-inline constexpr std::string_view TextKeywordSpaced = "say ";
+inline constexpr std::string_view TextKeywordSpaced = JoinedText<TextKeyword, ArgumentSeparator>;
 inline constexpr std::string_view CountKeyword = "step";
 inline constexpr std::string_view CountKeywordVariant = "walk";
 inline constexpr std::string_view BlockKeyword = "repeat";
@@ -28,7 +31,6 @@ inline constexpr std::string_view ArgKeyword = "take";
 inline constexpr std::string_view ArgKeywordVariant = "grab";
 
 inline constexpr std::string_view MemberSeparator = ".";
-inline constexpr char MemberSeparatorChar = '.';
 inline constexpr std::string_view OpenBracket = "(";
 inline constexpr std::string_view CloseBracket = ")";
 inline constexpr std::array<std::string_view, 4> ForbiddenTexts = {";", "{", "}", "="};

@@ -55,7 +55,7 @@ engine::Task<void> ResourceSynchronisation::RunWhileRequested(Request request) {
 
 // One pass over the pending snapshots, 5 s apart; the pending list is stored on every way out.
 engine::Task<void> ResourceSynchronisation::Run(Request request) {
-    const std::string pendingKey = request.uploadPath + SaveStore::kPendingSuffix;
+    const std::string pendingKey = request.uploadPath + std::string(SaveKeys::kPendingSuffix);
     auto pending = SaveStore::Load(pendingKey, std::vector<std::vector<ResourceRecord>>{});
     pending.push_back(std::move(request.snapshot));
     std::vector<bool> sent(pending.size(), false);

@@ -32,8 +32,9 @@ struct ServerChange;
 // engine's reset runs, so a fresh engine has a fresh store. Main thread only.
 class SaveStore {
 public:
-    // Encrypted values. Save throws std::invalid_argument, storing nothing, for a value nested deeper than
-    // Load reads back; the value stored before stays as it was.
+    // Encrypted values, the record lists among them under the keys of SaveKeys. Save throws
+    // std::invalid_argument, storing nothing, for a value nested deeper than Load reads back; the value
+    // stored before stays as it was.
     template <class T>
     static void Save(std::string_view key, const T& value) {
         values().Save(key, value);
@@ -140,26 +141,11 @@ public:
     // Raised after a task record was stored with the outcome of its upload.
     static inline engine::MulticastEvent<> TaskRecordsChanged;
 
-    // Preference keys.
-    static inline const std::string kProgressKey{SaveKeys::kProgress};
-    static inline const std::string kLevelKey{SaveKeys::kLevels};
-    static inline const std::string kCheckpointKey{SaveKeys::kCheckpoints};
-    static inline const std::string kVariantKey{SaveKeys::kVariants};
-    static inline const std::string kTaskKey{SaveKeys::kTasks};
-    // Also the upload path of the resource list.
-    static inline const std::string kResourceKey{SaveKeys::kResources};
     // The error logged, and the exit status of the run, when the store cannot start for want of its
     // settings (save_key, save_iv, check_template_1 .. 8) or with malformed ones.
     static constexpr std::string_view kCannotStartPrefix =
         "The save store cannot start (settings save_key, save_iv, check_template_N): ";
     static constexpr int kBrokenInstallationExitCode = 1;
-    static inline const std::string kProfileKey{SaveKeys::kProfile};
-    static inline const std::string kGuestKey{SaveKeys::kGuest};
-    static inline const std::string kPendingSuffix{SaveKeys::kPendingSuffix};
-    static inline const std::string kFloatPrefix{SaveKeys::kFloatPrefix};
-    static inline const std::string kVectorSuffixes[3] = {std::string(SaveKeys::kVectorSuffixes[0]),
-                                                          std::string(SaveKeys::kVectorSuffixes[1]),
-                                                          std::string(SaveKeys::kVectorSuffixes[2])};
     static constexpr float kAutosavePeriodSeconds = ResourceAutosave::kPeriodSeconds;
 
 private:

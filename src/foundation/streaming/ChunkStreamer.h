@@ -59,7 +59,7 @@ public:
     void SetIsActive(bool active) { isActive_ = active; }
     bool isFirstLoadDone() const { return firstLoadDone_; }
     // True from the start of the first load until it finishes: game time is stopped meanwhile.
-    bool IsHoldingGame() const { return holdingGame_; }
+    bool holdingGame() const { return holdingGame_; }
     // Loaded cells over all cells; 0 before the first load has ordered the cells.
     float GetLoadedFraction() const;
     // The cell holding the position, or nullptr outside the grid.

@@ -19,7 +19,7 @@ void CollectHierarchy(const engine::GameObject& top, std::vector<engine::Ref<eng
 
 bool GameIsHeldForFirstLoad() {
     const engine::Ref<ChunkStreamer> streamer = ChunkStreamer::Instance();
-    return streamer != nullptr && streamer->IsHoldingGame();
+    return streamer != nullptr && streamer->holdingGame();
 }
 
 }  // namespace

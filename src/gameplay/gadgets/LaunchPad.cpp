@@ -4,6 +4,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/messages/Collision.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 
@@ -26,7 +27,8 @@ void LaunchPad::OnCollisionEnter(const engine::Collision& collision) {
         player->rigidbody->SetLinearVelocity({0.0f, launchSpeed, 0.0f});
     player->SetAirJumpUsed(false);
     if (animator != nullptr)
-        animator->Play(kBounceState);
+        // Its bounce state is named as the tag of the bouncy objects that end a glide or a dive.
+        animator->Play(GameTags::kBounce);
 }
 
 }  // namespace brenloch

@@ -16,9 +16,6 @@ class LaunchPad : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(LaunchPad);
 
-    // The pad's state, named as the tag of bouncy objects that end a glide or a dive.
-    static constexpr const char* kBounceState = "Bounce";
-
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     engine::Ref<engine::Animator> animator;

@@ -5,11 +5,12 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
+#include "src/foundation/tags/GameTags.h"
 
 namespace brenloch {
 
 void TimedSwap::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag(kTriggerTag))
+    if (other.gameObject().CompareTag(GameTags::kPlayer))
         Swap();
 }
 

@@ -19,7 +19,6 @@ namespace brenloch {
 // change back.
 class TimedSwap : public engine::MonoBehaviour {
 public:
-    static constexpr std::string_view kTriggerTag = "Player";
     static constexpr std::string_view kSwapBackState = "SwapBack";
     static constexpr float kSwapBackSeconds = 1.61f;
 

@@ -8,6 +8,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/physics/colliders/Collider.h"
+#include "src/foundation/audio/SoundNames.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
@@ -41,7 +42,7 @@ void CheckpointTrigger::Save() {
     SaveStore::SaveCheckpoint(std::move(record));
     if (animator_ != nullptr)
         animator_->SetTrigger(kSavedTrigger);
-    PlaySoundAt(kSoundName, transform().position());
+    PlaySoundAt(SoundNames::kCheckpoint, transform().position());
     lastSaveTime_ = engine::Time::time();
 }
 

@@ -20,8 +20,6 @@ class CheckpointTrigger : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kDefaultIdentifier = "Checkpoint";
     static constexpr std::string_view kSavedTrigger = "Saved";
-    // Also the key prefix under which the seat ride keeps its exit position.
-    static constexpr std::string_view kSoundName = "Checkpoint";
     static constexpr float kCoolDownSeconds = 60.0f;
 
     ENGINE_REFLECTED(CheckpointTrigger);

@@ -13,6 +13,7 @@
 #include "platform/render/renderers/Renderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "src/foundation/tags/GameTags.h"
 
 namespace brenloch {
 namespace {
@@ -75,12 +76,13 @@ void ShatterableObject::CollectPieces() {
 }
 
 void ShatterableObject::OnCollisionEnter(const engine::Collision& collision) {
-    if (breakMode == 1 && collision.gameObject != nullptr && collision.gameObject->CompareTag(kPlayerTag))
+    if (breakMode == 1 && collision.gameObject != nullptr &&
+        collision.gameObject->CompareTag(GameTags::kPlayer))
         Break();
 }
 
 void ShatterableObject::OnTriggerEnter(engine::Collider& other) {
-    if (breakMode == 0 && other.CompareTag(kPlayerTag))
+    if (breakMode == 0 && other.CompareTag(GameTags::kPlayer))
         Break();
 }
 

@@ -27,7 +27,6 @@ class ShatterableObject : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(ShatterableObject);
 
-    static constexpr const char* kPlayerTag = "Player";
     static constexpr const char* kWarningParameter = "Warning";
     static constexpr float kRebuildSeconds = 1.0f;
     static inline const engine::Vector3 kGravity{0.0f, -9.81f, 0.0f};

@@ -5,6 +5,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/gameplay/switches/TagCollectorZone.h"
 #include "src/gameplay/tasks/LevelTaskManager.h"
 
@@ -12,13 +13,13 @@ namespace brenloch {
 
 void TaskZone::OnTriggerEnter(engine::Collider& other) {
     auto manager = LevelTaskManager::Instance();
-    if (manager != nullptr && other.gameObject().CompareTag(kPlayerTag))
+    if (manager != nullptr && other.gameObject().CompareTag(GameTags::kPlayer))
         manager->OnZoneEntered(*this);
 }
 
 void TaskZone::OnTriggerExit(engine::Collider& other) {
     auto manager = LevelTaskManager::Instance();
-    if (manager != nullptr && other.gameObject().CompareTag(kPlayerTag))
+    if (manager != nullptr && other.gameObject().CompareTag(GameTags::kPlayer))
         manager->OnZoneExited(*this);
 }
 

@@ -28,7 +28,6 @@ public:
     static constexpr int kLocked = 0;
     static constexpr int kNext = 1;
     static constexpr int kDone = 2;
-    static constexpr std::string_view kPlayerTag = "Player";
     static constexpr std::string_view kCompletedText = "Task zone completed: ";
 
     ENGINE_REFLECTED(TaskZone);

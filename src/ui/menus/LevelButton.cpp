@@ -12,10 +12,10 @@
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/Sprite.h"
 #include "platform/ui/controls/Toggle.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/ui/menus/MainMenuWindow.h"
-#include "src/ui/menus/MenuSupport.h"
 
 namespace brenloch {
 namespace {
@@ -60,7 +60,9 @@ int LevelButton::ParseLevelNumberOrNone(std::string_view name) {
 }
 
 int LevelButton::LevelNumber() const {
-    return ParseLevelNumberOrNone(sceneName);
+    if (!parsedLevel_ || parsedLevel_->sceneName != sceneName)
+        parsedLevel_ = ParsedLevel{sceneName, ParseLevelNumberOrNone(sceneName)};
+    return parsedLevel_->levelNumber;
 }
 
 void LevelButton::Start() {
@@ -98,7 +100,7 @@ engine::Task<void> LevelButton::OnToggled(bool isOn) {
         co_return;
     const engine::Ref<LevelButton> self(this);
     const engine::Ref<MainMenuWindow> shownBy = menu;
-    MenuSupport::PlayClick();
+    PlayClickSound();
     busy_ = true;
     SetBusyShown(true);
     if (shownBy != nullptr)

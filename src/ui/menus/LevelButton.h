@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,8 @@ public:
     // Turns this button on when it stands for the running scene's level.
     void SelectIfCurrentLevel();
 
-    // -1 when the scene name holds no level number.
+    // -1 when the scene name holds no level number. A scene name is read once: asking again, as the menu
+    // does for every button whenever one starts, neither parses nor warns again until the name changes.
     int LevelNumber() const;
     bool locked() const { return locked_; }
     void SetLocked(bool locked) { locked_ = locked; }
@@ -64,6 +66,11 @@ public:
     bool blocked = false;
 
 private:
+    struct ParsedLevel {
+        std::string sceneName;
+        int levelNumber = -1;
+    };
+
     void SetBusyShown(bool shown);
     void ShowLockState(int highestUnlocked);
 
@@ -72,6 +79,7 @@ private:
     bool locked_ = false;
     int toggleHandler_ = 0;
     int openedHandler_ = 0;
+    mutable std::optional<ParsedLevel> parsedLevel_;
 };
 
 }  // namespace brenloch

@@ -18,6 +18,7 @@
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
@@ -95,7 +96,7 @@ void MainMenuWindow::OnDisable() {
 }
 
 void MainMenuWindow::ShowSecondPanel() {
-    MenuSupport::PlayClick();
+    PlayClickSound();
     if (secondSubPanel != nullptr)
         secondSubPanel->Open();
     if (firstSubPanel != nullptr)
@@ -103,7 +104,7 @@ void MainMenuWindow::ShowSecondPanel() {
 }
 
 void MainMenuWindow::ShowFirstPanel() {
-    MenuSupport::PlayClick();
+    PlayClickSound();
     if (secondSubPanel != nullptr)
         secondSubPanel->Close();
     if (firstSubPanel != nullptr)
@@ -111,7 +112,7 @@ void MainMenuWindow::ShowFirstPanel() {
 }
 
 void MainMenuWindow::LoadMainScene() {
-    MenuSupport::PlayClick();
+    PlayClickSound();
     engine::Ref<SceneLoader> loader = SceneLoader::Instance();
     if (loader == nullptr) {
         engine::Debug::LogError("Level menu finds no scene loader for the main scene.", this);
@@ -121,7 +122,7 @@ void MainMenuWindow::LoadMainScene() {
 }
 
 void MainMenuWindow::QuitGame() {
-    MenuSupport::PlayClick();
+    PlayClickSound();
     engine::Application::Quit();
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/input/actions/InputAction.h"
-#include "src/foundation/audio/AudioManager.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/ui/windows/WindowNames.h"
 
@@ -21,11 +20,6 @@ WindowManager* RequireMenuWindowManager(std::string_view name, const engine::Obj
 
 }  // namespace
 
-void MenuSupport::PlayClick() {
-    if (engine::Ref<AudioManager> audio = AudioManager::Instance())
-        audio->Play(kClickSound);
-}
-
 void MenuSupport::OpenWindow(std::string_view name, const engine::Object& caller) {
     if (WindowManager* windows = RequireMenuWindowManager(name, caller))
         windows->Open(name);
@@ -33,11 +27,6 @@ void MenuSupport::OpenWindow(std::string_view name, const engine::Object& caller
 
 void MenuSupport::OpenHome(const engine::Object& caller) {
     OpenWindow(WindowNames::kHome, caller);
-}
-
-void MenuSupport::CloseWindow(std::string_view name, const engine::Object& caller) {
-    if (WindowManager* windows = RequireMenuWindowManager(name, caller))
-        windows->Close(name);
 }
 
 void ClickBindings::Bind(const engine::Ref<engine::Button>& button, engine::OwnedCallback<> onClick) {

@@ -16,24 +16,18 @@ class Object;
 
 namespace brenloch {
 
-// What the menus share: the click sound, opening a named window, and listeners that a window adds when it
+// What the menus share: opening a named window, and listeners that a window adds when it
 // is enabled and takes away again when it is disabled. A closed window is deactivated and enabled again
 // when it opens, so listeners that stayed would be called once more after every reopening.
 class MenuSupport {
 public:
     MenuSupport() = delete;
 
-    // The UI click sound.
-    static constexpr std::string_view kClickSound = "Click";
-
-    // Through the scene's audio manager; a scene without one stays silent.
-    static void PlayClick();
     // Opens the named window through the window manager; without a manager an error naming `caller` is
     // logged.
     static void OpenWindow(std::string_view name, const engine::Object& caller);
     // The home window, where the return screens lead.
     static void OpenHome(const engine::Object& caller);
-    static void CloseWindow(std::string_view name, const engine::Object& caller);
 };
 
 // Click listeners that are removed together.

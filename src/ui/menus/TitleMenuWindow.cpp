@@ -5,6 +5,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/text/TMP_Text.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
 
@@ -68,7 +69,7 @@ std::string TitleMenuWindow::ChooseContinueScene() {
 }
 
 void TitleMenuWindow::Continue() {
-    MenuSupport::PlayClick();
+    PlayClickSound();
     const std::string scene = ChooseContinueScene();
     engine::Ref<SceneLoader> loader = SceneLoader::Instance();
     if (loader == nullptr) {
@@ -79,7 +80,7 @@ void TitleMenuWindow::Continue() {
 }
 
 void TitleMenuWindow::SwitchTo(std::string_view windowName) {
-    MenuSupport::PlayClick();
+    PlayClickSound();
     Close();
     MenuSupport::OpenWindow(windowName, *this);
 }
@@ -97,7 +98,7 @@ void TitleMenuWindow::OpenFourth() {
 }
 
 void TitleMenuWindow::Quit() {
-    MenuSupport::PlayClick();
+    PlayClickSound();
     engine::Application::Quit();
 }
 

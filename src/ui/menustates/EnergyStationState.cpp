@@ -12,6 +12,7 @@
 #include "platform/physics/colliders/Collider.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/controls/Button.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/level/switches/TriggerColliderForwarder.h"
@@ -55,7 +56,7 @@ void EnergyStationState::OnDestroy() {
 }
 
 engine::Coroutine EnergyStationState::ClickForThisFrame() {
-    MenuViewState::PlayClickSound();
+    PlayClickSound();
     energyClicked_ = true;
     co_await engine::EndOfFrame{};
     energyClicked_ = false;

@@ -9,7 +9,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/controls/Button.h"
-#include "src/foundation/audio/AudioManager.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/player/body/AnimatorRelay.h"
@@ -30,11 +29,6 @@ void SetCameraRigEnabled(const PlayerBody& body, bool enabled) {
 }
 
 }  // namespace
-
-void MenuViewState::PlayClickSound() {
-    if (const engine::Ref<AudioManager> audio = AudioManager::Instance())
-        audio->Play(kClickSound);
-}
 
 engine::Ref<engine::Button> MenuViewState::FindMenuButton(engine::Ref<engine::Button> WindowManager::*button,
                                                           const engine::Object& wanter) {

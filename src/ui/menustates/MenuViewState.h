@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/tween/Tween.h"
@@ -38,11 +36,6 @@ public:
     // over again.
     static void FlyViewCameraBack(engine::Transform& viewCamera, PlayerBody& body);
 
-    // The click sound of the menu view's buttons.
-    static constexpr std::string_view kClickSound = "Click";
-
-    // Plays the menu buttons' click sound when the scene has an audio manager.
-    static void PlayClickSound();
     // The window manager's button of that member, or none with an error naming the state that wants it.
     static engine::Ref<engine::Button> FindMenuButton(engine::Ref<engine::Button> WindowManager::*button,
                                                       const engine::Object& wanter);

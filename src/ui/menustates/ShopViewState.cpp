@@ -6,6 +6,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/controls/Button.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/level/variants/VariantSelector.h"
 #include "src/player/body/PlayerBody.h"
@@ -32,7 +33,7 @@ void ShopViewState::OnDestroy() {
 }
 
 engine::Coroutine ShopViewState::ClickForThisFrame() {
-    MenuViewState::PlayClickSound();
+    PlayClickSound();
     shopClicked_ = true;
     co_await engine::EndOfFrame{};
     shopClicked_ = false;

@@ -46,7 +46,6 @@ ENGINE_REFLECTION(PaymentWindow);
 
 void PaymentWindow::OnEnable() {
     UiWindow::OnEnable();
-    balance_ = MainCurrencyAmount();
     RefreshPayState();
     Wire();
     ShowMainView();

@@ -44,9 +44,6 @@ public:
     void Exchange(ResourceAmount offer, ResourceAmount request);
     void CloseView();
 
-    // The coin balance when the window was last enabled.
-    float balance() const { return balance_; }
-
     engine::Ref<engine::Button> exchangeButton;
     engine::Ref<engine::Text> balanceLabel;
     engine::Ref<engine::GameObject> mainView;
@@ -60,7 +57,6 @@ public:
 private:
     void Wire();
 
-    float balance_ = 0.0f;
     ListenerSet listeners_;
 };
 

@@ -8,10 +8,10 @@
 #include "platform/ui/canvas/Sprite.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/Button.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
 #include "src/level/variants/VariantSelector.h"
-#include "src/ui/widgets/UiClickSound.h"
 
 namespace brenloch {
 
@@ -57,7 +57,7 @@ void ShopItemView::Bind(const ShopItem& item) {
 }
 
 void ShopItemView::OnBuyClicked() {
-    PlayUiClickSound();
+    PlayClickSound();
     // The live entry: once bought it reads owned, so a second click selects without charging again.
     const VariantEntry* entry = item_.entry();
     if (entry == nullptr)

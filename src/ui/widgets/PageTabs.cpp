@@ -11,8 +11,8 @@
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Toggle.h"
+#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/widgets/UiClickSound.h"
 
 namespace brenloch {
 namespace {
@@ -117,12 +117,12 @@ bool PageTabs::Turn(int step) {
 
 void PageTabs::Next() {
     if (Turn(1))
-        PlayUiClickSound();
+        PlayClickSound();
 }
 
 void PageTabs::Previous() {
     if (Turn(-1))
-        PlayUiClickSound();
+        PlayClickSound();
 }
 
 void PageTabs::Select() {

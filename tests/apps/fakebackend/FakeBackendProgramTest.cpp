@@ -13,6 +13,7 @@
 #include "src/foundation/backend/UploadEnvelope.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/store/SaveKeys.h"
 #include "src/foundation/settings/GameSettings.h"
 #include "src/gameplay/switches/LevelDoneFlag.h"
 #include "src/ui/account/api/AccountApi.h"
@@ -164,7 +165,7 @@ TEST_F(FakeBackendProgramTest, AProfileRefreshBringsBackWhatTheAccountsSessionUp
     SaveStore::SaveTaskRecord("task.bridge", {.id = "task.bridge", .score = 7, .value = 1.0f});
     Await(SaveStore::SaveVariantRecord({"hat.red", true, true}));
     SaveStore::SyncResourceRecords({{"coins", nullptr, 3.0f}}, std::string(P::kResourceTicketPath),
-                                   SaveStore::kResourceKey);
+                                   std::string(SaveKeys::kResources));
     for (const auto& [path, count] : {std::pair{P::kProgressPath, 1},
                                       {P::kCheckpointPath, 2},
                                       {P::kLevelPath, 1},

@@ -10,6 +10,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 #include "src/coding/actions/ActionTags.h"
+#include "src/coding/language/CodingLanguage.h"
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {
@@ -18,11 +19,10 @@ namespace {
 
 constexpr std::string_view kSkippedParentName = "Slots";
 constexpr std::string_view kSkippedChildName = "Frame";
-constexpr std::string_view kNoSourceWarning = "ReparentTaggedDescendantsAction: no source object";
-constexpr std::string_view kNoParentWarning = "ReparentTaggedDescendantsAction: the target has no parent";
+constexpr std::string_view kNoSourceWarning = "no source object";
+constexpr std::string_view kNoParentWarning = "the target has no parent";
 constexpr std::string_view kNothingMovedPrefix = "ReparentTaggedDescendantsAction: nothing tagged ";
 constexpr std::string_view kNothingMovedInfix = " below ";
-constexpr std::string_view kMemberSeparator = ".";
 
 // The descendants of `top` in depth-first order, skipping frames and (unless asked) inactive objects
 // with everything below them; a list of transforms still to visit keeps any depth off the stack.
@@ -92,7 +92,7 @@ void ReparentTaggedDescendantsAction::Run() {
         object->transform().SetParent(newParent, worldPositionStays.Value());
     if (kept.empty())
         engine::Debug::Log(TextRules::Concat(
-            {kNothingMovedPrefix, tag.Value(), kNothingMovedInfix, from->name(), kMemberSeparator}));
+            {kNothingMovedPrefix, tag.Value(), kNothingMovedInfix, from->name(), language::MemberSeparator}));
 }
 
 }  // namespace brenloch

@@ -147,9 +147,10 @@ bool TypeCodeAction::AnyLineOpensBlock() const {
 
 void TypeCodeAction::PrepareLine() {
     const Word word = WordBeforeInsertPoint();
-    const std::size_t dot = word.text.rfind(lang::MemberSeparatorChar);
+    const std::size_t dot = word.text.rfind(lang::MemberSeparator);
     const std::string_view last =
-        dot == std::string::npos ? std::string_view(word.text) : std::string_view(word.text).substr(dot + 1);
+        dot == std::string::npos ? std::string_view(word.text)
+                                 : std::string_view(word.text).substr(dot + lang::MemberSeparator.size());
     const std::string typed = TextRules::ToLower(text.Value());
     if (typed == lang::ConstantWordA || typed == lang::ConstantWordB ||
         TextRules::ToLower(last) == lang::MemberE)

@@ -102,18 +102,19 @@ StatementForms::TextRule StatementForms::Opening(std::string_view keyword, std::
 }
 
 std::optional<StatementForms::ObjectCall> StatementForms::SplitObjectCall(std::string_view statement) {
-    std::size_t separator = statement.find(lang::MemberSeparatorChar);
-    if (!TextRules::Contains(statement, lang::MemberSeparator) || separator == std::string_view::npos) {
+    const std::size_t separator = statement.find(lang::MemberSeparator);
+    if (separator == std::string_view::npos) {
         return std::nullopt;
     }
+    const std::size_t member = separator + lang::MemberSeparator.size();
     // A digit after the point makes it a decimal ("compute .5*2"), never a member.
-    const bool decimal = separator + 1 < statement.size() &&
-                         std::isdigit(static_cast<unsigned char>(statement[separator + 1]));
+    const bool decimal =
+        member < statement.size() && std::isdigit(static_cast<unsigned char>(statement[member]));
     std::string_view object = TextRules::Trim(statement.substr(0, separator));
     if (decimal || !IsBareName(object)) {
         return std::nullopt;
     }
-    return ObjectCall{object, TextRules::Trim(statement.substr(separator + 1))};
+    return ObjectCall{object, TextRules::Trim(statement.substr(member))};
 }
 
 std::optional<StatementForms::Computable> StatementForms::FindComputable(std::string_view statement) {

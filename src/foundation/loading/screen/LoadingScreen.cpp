@@ -101,7 +101,12 @@ engine::Coroutine LoadingScreen::DownloadAndLoad() {
     }
     AddressableSceneLoad load(sceneReference.RuntimeKey(), engine::LoadSceneMode::Single);
     // The view shows the download and the load; the activation waits for ActivateLoadedScene.
-    SceneLoadLoop loop({.sink = this, .marksStages = false, .finish = SceneLoadLoop::Finish::Hold});
+    SceneLoadLoop loop({.sink = this,
+                        .reportsPreparing = false,
+                        .reportsFinishedDownload = false,
+                        .showsLoadStart = false,
+                        .logsLoadTime = false,
+                        .finish = SceneLoadLoop::Finish::Hold});
     // Named before the wait, like every awaited temporary here (GCC 12 may destroy one twice).
     engine::Coroutine run = loop.Run<engine::Coroutine>(load);
     co_await std::move(run);

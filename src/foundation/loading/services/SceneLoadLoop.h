@@ -35,10 +35,14 @@ public:
         engine::CancellationToken cancellation;
         // The background loading priority while loading and activating; none leaves it as it is.
         std::optional<engine::ThreadPriority> priority;
-        // Also reports where each stage starts and ends: Preparing before the download size is asked,
-        // the finished download's counts, 0 as the load starts (shown for one frame), and logs how
-        // long the load took, also when it failed.
-        bool marksStages = true;
+        // Reports Preparing before the download size is asked.
+        bool reportsPreparing = true;
+        // Reports the byte counts of the finished download too, not only those while it runs.
+        bool reportsFinishedDownload = true;
+        // Reports 0 as the load starts and lets that show for one frame before the load begins.
+        bool showsLoadStart = true;
+        // Logs how long the load took, also when it failed.
+        bool logsLoadTime = true;
         Finish finish = Finish::Activate;
     };
 

@@ -3,6 +3,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/gameplay/messages/MessageTrigger.h"
 
 namespace brenloch {
@@ -13,7 +14,7 @@ void MessageObjective::Finish(bool notify) {
 }
 
 void MessageObjective::OnTriggerEnter(engine::Collider& other) {
-    if (!active() || !other.gameObject().CompareTag(kPlayerTag))
+    if (!active() || !other.gameObject().CompareTag(GameTags::kPlayer))
         return;
     if (messageTrigger != nullptr)
         messageTrigger->Show();

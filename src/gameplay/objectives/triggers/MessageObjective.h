@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/gameplay/objectives/Objective.h"
@@ -15,8 +13,6 @@ class MessageTrigger;
 class MessageObjective : public Objective {
 public:
     ENGINE_REFLECTED(MessageObjective);
-
-    static constexpr std::string_view kPlayerTag = "Player";
 
     void Finish(bool notify) override;
     void OnTriggerEnter(engine::Collider& other) override;

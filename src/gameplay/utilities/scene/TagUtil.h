@@ -9,8 +9,6 @@ namespace brenloch {
 // Whether the component's game object carries the "Player" tag.
 class TagUtil {
 public:
-    static constexpr const char* kPlayerTag = "Player";
-
     static bool IsPlayer(const engine::Component& component);
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/player/states/PlayerBodyState.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ public:
     engine::Ref<engine::ParticleSystem> trailParticles;
     float diveSpeed = 0.0f;
     float maxDiveTime = 4.0f;
-    std::string bounceTag = "Bounce";
+    std::string bounceTag{GameTags::kBounce};
     std::string diveLoopSound = "DiveLoop";
     std::string slamSound = "Slam";
 

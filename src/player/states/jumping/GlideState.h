@@ -4,6 +4,7 @@
 
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/player/states/PlayerBodyState.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ public:
     engine::Ref<engine::Component> gliderVisual;
     engine::Ref<engine::GameObject> barObject;
     engine::Ref<engine::Image> barImage;
-    std::string bounceTag = "Bounce";
+    std::string bounceTag{GameTags::kBounce};
     std::string startSound = "GlideStart";
     std::string endSound = "GlideEnd";
 

@@ -10,6 +10,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "src/foundation/audio/SoundNames.h"
+#include "src/foundation/save/records/SavedPosition.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/body/PlayerTriggerRelay.h"
@@ -119,9 +121,12 @@ void RideSeatState::JumpToExit() {
     engine::TransformTweens::Jump(transform(), exit->position(), kExitJumpPower, 1, kExitJumpSeconds)
         .SetEase(engine::Ease::Linear);
     const engine::Vector3 at = exit->position();
-    engine::PlayerPrefs::SetFloat(std::string(kExitXKey), at.x);
-    engine::PlayerPrefs::SetFloat(std::string(kExitYKey), at.y);
-    engine::PlayerPrefs::SetFloat(std::string(kExitZKey), at.z);
+    for (int coordinate = 0; coordinate < 3; ++coordinate)
+        engine::PlayerPrefs::SetFloat(ExitKey(coordinate), at[coordinate]);
+}
+
+std::string RideSeatState::ExitKey(int coordinate) {
+    return std::string(SoundNames::kCheckpoint) + SavedPosition::kMemberNames.at(coordinate);
 }
 
 void RideSeatState::Dismount() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/ListenerEvent.h"
@@ -26,10 +26,9 @@ public:
     static constexpr float kExitJumpPower = 15.0f;
     static constexpr float kExitJumpSeconds = 1.0f;
     static constexpr float kLeaveInterpolationPause = 1.0f;
-    // The exit point's coordinates: the checkpoint sound's name followed by a saved position's member names.
-    static constexpr std::string_view kExitXKey = "Checkpointx";
-    static constexpr std::string_view kExitYKey = "Checkpointy";
-    static constexpr std::string_view kExitZKey = "Checkpointz";
+    // The player-preference key of one coordinate of the exit point (0 x, 1 y, 2 z): the checkpoint
+    // sound's name followed by the name of that member of a saved position.
+    static std::string ExitKey(int coordinate);
 
     ENGINE_REFLECTED(RideSeatState);
 

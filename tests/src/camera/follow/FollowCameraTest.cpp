@@ -6,6 +6,7 @@
 #include "platform/core/math/Mathf.h"
 #include "platform/render/camera/Camera.h"
 #include "src/camera/follow/FollowCamera.h"
+#include "src/foundation/tags/GameTags.h"
 #include "tests/src/camera/follow/CameraWorld.h"
 
 namespace {
@@ -161,7 +162,7 @@ TEST_F(FollowCameraTest, TheTargetIsFoundByTagAtStartOnly) {
 
 TEST_F(FollowCameraTest, TheDefaultTagIsThePlayers) {
     auto player = MakeObject("Player", {3, 0, 0});
-    player->SetTag(FollowCamera::kDefaultTargetTag);
+    player->SetTag(std::string(brenloch::GameTags::kPlayer));
     auto follower = MakeFollower({0, 0, 0}, nullptr);
     world.Step();
     EXPECT_EQ(follower->target, player);

@@ -173,7 +173,7 @@ TEST_F(AudioManagerTest, SetVolumeSetsTheMixerAndSavesTheValueUnchanged) {
     AudioManager& manager = Start({});
     manager.SetVolume("Voices", -35.5f);
     EXPECT_FLOAT_EQ(MixerValue("Voices"), -35.5f);
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(SaveStore::kFloatPrefix + "Voices"), -35.5f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(std::string(SaveKeys::kFloatPrefix) + "Voices"), -35.5f);
     EXPECT_FLOAT_EQ(manager.GetVolume("Voices"), -35.5f);
 }
 

@@ -15,7 +15,7 @@ namespace {
 using P = BackendProtocol;
 using Snapshot = std::vector<ResourceRecord>;
 
-const std::string kPendingKey = SaveStore::kResourceKey + SaveStore::kPendingSuffix;
+const std::string kPendingKey = std::string(SaveKeys::kResources) + std::string(SaveKeys::kPendingSuffix);
 
 std::string ResourceChanges(const std::string& id, float amount) {
     return Json::array({{{"kind", P::kResourceChangeKind},
@@ -39,7 +39,7 @@ protected:
 
     void Sync(Snapshot snapshot) {
         SaveStore::SyncResourceRecords(std::move(snapshot), std::string(P::kResourceTicketPath),
-                                       SaveStore::kResourceKey);
+                                       std::string(SaveKeys::kResources));
     }
     void WaitForTheRunToEnd() {
         EXPECT_TRUE(test::RunFramesUntil(
@@ -183,7 +183,7 @@ TEST_F(ResourceSynchronisationTest, BankSetsKnownAmountsWithoutSendingThemAndLog
     // Not marked for the server: the autosave stores the list and starts no synchronisation.
     SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
     EXPECT_FALSE(ResourceSynchronisation::running());
-    EXPECT_EQ(SaveStore::Load(SaveStore::kResourceKey, Snapshot{}).size(), 1u);
+    EXPECT_EQ(SaveStore::Load(SaveKeys::kResources, Snapshot{}).size(), 1u);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(WebBackendTest, SignInStoresTheProfileListsAndEndsGuestPlay) {
     const auto [status, reply] = Await(WebBackend::SignIn("ada", "secret"));
     EXPECT_EQ(status, "200");
     EXPECT_FALSE(SaveStore::IsGuestMode());
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(SaveStore::kGuestKey));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::string(SaveKeys::kGuest)));
     EXPECT_EQ(WebBackend::GetSessionToken(), backend_.SessionTokenOf("ada"));
     EXPECT_TRUE(SaveStore::FindProgressEntry("goal"));
     const auto signIn = ParseJson<SignInRequest>(backend_.Received(P::kSignInPath)[0].body);
@@ -196,8 +196,8 @@ TEST_F(WebBackendTest, ARefreshedProfileTooDeepToStoreLeavesTheStoredProfileUsab
     for (const auto& c : cases) {
         SCOPED_TRACE(c.replyLevels);
         SaveStore::SaveAll(ProfileRecord{"token-a", "second", 3, nullptr, ServerProfile{.name = "old"}});
-        const std::string storedProfile = engine::PlayerPrefs::GetString(SaveStore::kProfileKey);
-        const std::string storedLevels = engine::PlayerPrefs::GetString(SaveStore::kLevelKey);
+        const std::string storedProfile = engine::PlayerPrefs::GetString(std::string(SaveKeys::kProfile));
+        const std::string storedLevels = engine::PlayerPrefs::GetString(std::string(SaveKeys::kLevels));
         const Json deepValue = test::NestedArray(c.replyLevels - 3);
         backend_.SetProfile(
             ServerProfile{.name = "new", .levelRecords = std::vector<LevelRecord>{{nullptr, deepValue, 1}}});
@@ -211,8 +211,8 @@ TEST_F(WebBackendTest, ARefreshedProfileTooDeepToStoreLeavesTheStoredProfileUsab
             continue;
         }
         EXPECT_TRUE(log.Contains(LogLevel::Error, "nested 257 levels deep"));
-        EXPECT_EQ(engine::PlayerPrefs::GetString(SaveStore::kProfileKey), storedProfile);
-        EXPECT_EQ(engine::PlayerPrefs::GetString(SaveStore::kLevelKey), storedLevels);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(SaveKeys::kProfile)), storedProfile);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(SaveKeys::kLevels)), storedLevels);
         EXPECT_EQ(SaveStore::GetProfile()->serverProfile->name, "old");
     }
 }
@@ -222,7 +222,7 @@ TEST_F(WebBackendTest, ImportSaveReplacesTheSaveAndABadTextReachesTheCaller) {
     WebBackend::ImportSave(R"({"token":"imported","server":{"progress":[{"id":"x","done":1}]}})");
     EXPECT_EQ(WebBackend::GetSessionToken(), "imported");
     EXPECT_TRUE(SaveStore::FindProgressEntry("x")->done);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(SaveStore::kGuestKey));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::string(SaveKeys::kGuest)));
     EXPECT_ANY_THROW(WebBackend::ImportSave("not json"));
     EXPECT_EQ(WebBackend::GetProfileSecondValue(), nullptr);
     SaveStore::DeleteAll();

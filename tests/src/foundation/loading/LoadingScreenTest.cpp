@@ -77,15 +77,15 @@ protected:
     }
 
     static void StoreRecords() {
-        SaveStore::Save(SaveStore::kCheckpointKey,
+        SaveStore::Save(SaveKeys::kCheckpoints,
                         std::vector<CheckpointRecord>{{.level = 3, .id = "c3", .reached = true},
                                                       {.level = 2, .id = "unreached"},
                                                       {.level = 1, .id = "c1", .reached = true}});
-        SaveStore::Save(SaveStore::kTaskKey, std::vector<TaskRecord>{{.id = "t1", .score = 5},
-                                                                     {.id = "t2", .synced = true},
-                                                                     {.id = "t3", .score = 7}});
-        SaveStore::Save(SaveStore::kProgressKey, std::vector<ProgressEntry>{{"p1", true}, {"p2", false}});
-        SaveStore::Save(SaveStore::kLevelKey,
+        SaveStore::Save(SaveKeys::kTasks, std::vector<TaskRecord>{{.id = "t1", .score = 5},
+                                                                  {.id = "t2", .synced = true},
+                                                                  {.id = "t3", .score = 7}});
+        SaveStore::Save(SaveKeys::kProgress, std::vector<ProgressEntry>{{"p1", true}, {"p2", false}});
+        SaveStore::Save(SaveKeys::kLevels,
                         std::vector<LevelRecord>{{nullptr, "first", 1}, {nullptr, "second", 2}});
     }
 

@@ -214,7 +214,7 @@ TEST_F(ResourceBankTest, TheAmountLabelCountsUpOverOneSecondOfGameTime) {
 TEST_F(ResourceBankTest, TheFrameUpdateRunsTheAutosave) {
     ResourceBank& bank = MakeBank({Resource(kCoins, 0.0f)});
     bank.SetAmount(kCoins, 4.0f);  // stored only: no upload outlives the test
-    const std::string key = SaveStore::kResourceKey;
+    const std::string key(SaveKeys::kResources);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(key));
     world_.StepSeconds(SaveStore::kAutosavePeriodSeconds + 0.5);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(key));

@@ -44,7 +44,7 @@ TEST_F(ProgressUploadTest, ProgressEntryReplacesEveryOccurrenceAndIsUploaded) {
     ASSERT_EQ(list.size(), 3u);
     EXPECT_TRUE(list[0].done);
     EXPECT_TRUE(list[2].done);
-    EXPECT_TRUE(SaveStore::Load<std::vector<ProgressEntry>>(SaveStore::kProgressKey, {})[2].done);
+    EXPECT_TRUE(SaveStore::Load<std::vector<ProgressEntry>>(SaveKeys::kProgress, {})[2].done);
     EXPECT_EQ(AcceptedOn(P::kProgressPath)[0], Json(ProgressEntry{"goal", true}));
     EXPECT_EQ(backend_.Received(P::kProgressTicketPath)[0].body, "null");
 }

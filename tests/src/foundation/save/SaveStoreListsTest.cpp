@@ -125,14 +125,14 @@ TEST_F(SaveStoreListsTest, UpsertReplacesTheLaterRecordOfAnIdAndWritesNothing) {
     EXPECT_EQ(cache[0].amount, 1.0f);
     EXPECT_EQ(cache[1].amount, 5.0f);
     EXPECT_EQ(cache[2].id, "gems");
-    EXPECT_EQ(SaveStore::Load<std::vector<ResourceRecord>>(SaveStore::kResourceKey, {}).size(), 2u);
+    EXPECT_EQ(SaveStore::Load<std::vector<ResourceRecord>>(SaveKeys::kResources, {}).size(), 2u);
     SaveStore::FlushResourceRecords();
-    EXPECT_EQ(SaveStore::Load<std::vector<ResourceRecord>>(SaveStore::kResourceKey, {}).size(), 3u);
+    EXPECT_EQ(SaveStore::Load<std::vector<ResourceRecord>>(SaveKeys::kResources, {}).size(), 3u);
 }
 
 TEST_F(SaveStoreListsTest, AutosaveStoresAtMostOncePerFiveSecondsOfFrameTime) {
     const auto storedAmount = [] {
-        const auto stored = SaveStore::Load<std::vector<ResourceRecord>>(SaveStore::kResourceKey, {});
+        const auto stored = SaveStore::Load<std::vector<ResourceRecord>>(SaveKeys::kResources, {});
         return stored.empty() ? -1.0f : stored[0].amount;
     };
     std::vector<float> storedAt;
@@ -155,7 +155,7 @@ TEST_F(SaveStoreListsTest, AutosaveTimerDoesNotRunWhileNothingChanged) {
     SaveStore::AutosaveTick(4.9f);
     SaveStore::UpsertResourceRecord({"coins", nullptr, 1.0f}, false);
     SaveStore::AutosaveTick(0.2f);
-    EXPECT_FALSE(PlayerPrefs::HasKey(SaveStore::kResourceKey));
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string(SaveKeys::kResources)));
 }
 
 TEST_F(SaveStoreListsTest, AutosaveAfterSaveAllDoesNotWriteOverTheNewList) {
@@ -164,7 +164,7 @@ TEST_F(SaveStoreListsTest, AutosaveAfterSaveAllDoesNotWriteOverTheNewList) {
     profile.serverProfile->resourceRecords = std::vector<ResourceRecord>{{"gems", nullptr, 4.0f}};
     SaveStore::SaveAll(profile);
     SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
-    const auto stored = SaveStore::Load<std::vector<ResourceRecord>>(SaveStore::kResourceKey, {});
+    const auto stored = SaveStore::Load<std::vector<ResourceRecord>>(SaveKeys::kResources, {});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].id, "gems");
 }
@@ -173,9 +173,9 @@ TEST_F(SaveStoreListsTest, ALevelRecordTooDeepToReadBackIsRefusedAndTheListStays
     SaveStore::SetGuestMode();
     const std::vector<LevelRecord> stored{{nullptr, "first", 1}};
     SaveStore::StoreLevelRecords(stored);
-    const std::string before = PlayerPrefs::GetString(SaveStore::kLevelKey);
+    const std::string before = PlayerPrefs::GetString(std::string(SaveKeys::kLevels));
     EXPECT_THROW(SaveStore::SaveLevelRecord(test::NestedArray(300), 2), std::invalid_argument);
-    EXPECT_EQ(PlayerPrefs::GetString(SaveStore::kLevelKey), before);
+    EXPECT_EQ(PlayerPrefs::GetString(std::string(SaveKeys::kLevels)), before);
     EXPECT_EQ(SaveStore::GetLevelRecords(), stored);
     SaveStore::SaveLevelRecord("second", 2);
     EXPECT_EQ(SaveStore::GetLevelRecords().size(), 2u);

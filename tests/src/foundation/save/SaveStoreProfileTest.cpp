@@ -38,7 +38,7 @@ TEST_F(SaveStoreProfileTest, GuestModeHoldsOnlyWithoutASessionToken) {
     SaveStore::SaveAll(ProfileWithToken("token"));
     EXPECT_FALSE(SaveStore::IsGuestMode());
     SaveStore::ClearGuestMode();
-    EXPECT_FALSE(PlayerPrefs::HasKey(SaveStore::kGuestKey));
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string(SaveKeys::kGuest)));
 }
 
 TEST_F(SaveStoreProfileTest, ChoosingGuestModeLetsAStoredSessionTokenGoAndKeepsTheProfile) {
@@ -54,7 +54,7 @@ TEST_F(SaveStoreProfileTest, ProfileIsReadBackAndAnUndecryptableOneIsNone) {
     EXPECT_FALSE(SaveStore::GetProfile());
     SaveStore::SaveAll(ProfileWithToken("token"));
     EXPECT_EQ(SaveStore::GetProfile(), ProfileWithToken("token"));
-    PlayerPrefs::SetString(SaveStore::kProfileKey, "garbage");
+    PlayerPrefs::SetString(std::string(SaveKeys::kProfile), "garbage");
     EXPECT_FALSE(SaveStore::GetProfile());
     SaveStore::SetGuestMode();
     EXPECT_TRUE(SaveStore::IsGuestMode());
@@ -82,13 +82,13 @@ TEST_F(SaveStoreProfileTest, SaveAllStoresEveryListAndFlagsTheCurrentCheckpoint)
     EXPECT_TRUE(checkpoints[1].current);
     EXPECT_FALSE(checkpoints[2].current);
     // The absent task list is stored as an empty list.
-    ASSERT_TRUE(PlayerPrefs::HasKey(SaveStore::kTaskKey));
-    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(SaveStore::kTaskKey)), "[]");
+    ASSERT_TRUE(PlayerPrefs::HasKey(std::string(SaveKeys::kTasks)));
+    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(std::string(SaveKeys::kTasks))), "[]");
 }
 
 TEST_F(SaveStoreProfileTest, SaveAllOfNoProfileStoresNull) {
     SaveStore::SaveAll(std::nullopt);
-    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(SaveStore::kProfileKey)), "null");
+    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(std::string(SaveKeys::kProfile))), "null");
     EXPECT_FALSE(SaveStore::GetProfile());
 }
 
@@ -143,7 +143,7 @@ TEST_F(SaveStoreProfileTest, DeleteAllWipesProfileListsAndGuestFlag) {
     ASSERT_FALSE(SaveStore::GetResourceRecords().empty());
     SaveStore::DeleteAll();
     EXPECT_FALSE(SaveStore::GetProfile());
-    EXPECT_FALSE(PlayerPrefs::HasKey(SaveStore::kGuestKey));
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string(SaveKeys::kGuest)));
     EXPECT_TRUE(SaveStore::GetProgressEntries().empty());
     EXPECT_TRUE(SaveStore::GetResourceRecords().empty());
     EXPECT_TRUE(SaveStore::GetCheckpoints().empty());

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> StoredResourceIds() {
     std::vector<std::string> ids;
     for (const ResourceRecord& record :
-         SaveStore::Load<std::vector<ResourceRecord>>(SaveStore::kResourceKey, {})) {
+         SaveStore::Load<std::vector<ResourceRecord>>(SaveKeys::kResources, {})) {
         ids.push_back(record.id.value_or(""));
     }
     return ids;

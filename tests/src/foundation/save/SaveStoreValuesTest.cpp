@@ -36,8 +36,8 @@ TEST_F(SaveStoreValuesTest, StoredValueIsBase64OfTheEncryptedCompactJson) {
 
 TEST_F(SaveStoreValuesTest, AnEmptyListIsStoredEncryptedNotRemoved) {
     SaveStore::StoreLevelRecords({});
-    ASSERT_TRUE(PlayerPrefs::HasKey(SaveStore::kLevelKey));
-    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(SaveStore::kLevelKey)), "[]");
+    ASSERT_TRUE(PlayerPrefs::HasKey(std::string(SaveKeys::kLevels)));
+    EXPECT_EQ(SaveStore::Decrypt(PlayerPrefs::GetString(std::string(SaveKeys::kLevels))), "[]");
 }
 
 TEST_F(SaveStoreValuesTest, EveryRecordTypeRoundTrips) {
@@ -117,12 +117,12 @@ TEST_F(SaveStoreValuesTest, PlainSettings) {
     SaveStore::SetBool("flag", true);
     EXPECT_EQ(PlayerPrefs::GetInt("flag"), 1);
     SaveStore::SetFloat("music", 0.25f);
-    EXPECT_EQ(PlayerPrefs::GetFloat(std::string(SaveStore::kFloatPrefix) + "music"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetFloat(std::string(SaveKeys::kFloatPrefix) + "music"), 0.25f);
     EXPECT_EQ(SaveStore::GetFloat("music", 1.0f), 0.25f);
     EXPECT_EQ(SaveStore::GetFloat("sound", 1.0f), 1.0f);
     SaveStore::SaveVector("exit", {1.0f, 2.0f, 3.0f});
-    EXPECT_EQ(PlayerPrefs::GetFloat("exit" + SaveStore::kVectorSuffixes[2]), 3.0f);
-    PlayerPrefs::DeleteKey("exit" + SaveStore::kVectorSuffixes[1]);
+    EXPECT_EQ(PlayerPrefs::GetFloat("exit" + std::string(SaveKeys::kVectorSuffixes[2])), 3.0f);
+    PlayerPrefs::DeleteKey("exit" + std::string(SaveKeys::kVectorSuffixes[1]));
     const engine::Vector3 loaded = SaveStore::LoadVector("exit", {0.0f, -5.0f, 0.0f});
     EXPECT_EQ(loaded.x, 1.0f);
     EXPECT_EQ(loaded.y, -5.0f);

@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/object/GameObject.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/gameplay/health/TimedSwap.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TriggerScene.h"
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(TimedSwapTest, ThePlayerSwapsTheObjectsUntilTheDurationAndTheSwapBackHavePassed) {
-    MakeTriggerVisitor("Player", std::string(TimedSwap::kTriggerTag), engine::Vector3::zero());
+    MakeTriggerVisitor("Player", std::string(GameTags::kPlayer), engine::Vector3::zero());
     world.Step(2);
     ASSERT_TRUE(Swapped());
 

@@ -19,6 +19,7 @@
 #include "platform/terrain/TerrainData.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/gameplay/utilities/layout/LayoutRefresher.h"
 #include "src/gameplay/utilities/layout/ParentLayoutRefresher.h"
 #include "src/gameplay/utilities/layout/TextSetter.h"
@@ -298,7 +299,7 @@ TEST_F(UtilitiesTest, TagUtilKnowsThePlayerByTag) {
     auto object = GameObject::Create("Hero");
     auto collider = object->AddComponent<engine::SphereCollider>();
     EXPECT_FALSE(TagUtil::IsPlayer(*collider));
-    object->SetTag(TagUtil::kPlayerTag);
+    object->SetTag(std::string(GameTags::kPlayer));
     EXPECT_TRUE(TagUtil::IsPlayer(*collider));
 }
 

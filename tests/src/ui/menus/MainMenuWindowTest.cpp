@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,27 @@ TEST_F(LevelMenuTest, LockStateAndSpritesFollowTheHighestUnlockedLevel) {
     EXPECT_TRUE(menu->unavailableObject->activeSelf());
     EXPECT_TRUE(menu->resultRows().empty());
     EXPECT_EQ(menu->titleLabel->text(), std::string(MainMenuWindow::kLockedTitlePrefix) + "3");
+}
+
+TEST_F(LevelMenuTest, ALevelNumberBeyond32BitsIsWarnedOnceHoweverOftenTheMenuAsks) {
+    MakeMenu();
+    auto oversized = AddLevelButton("Level99999999999", 1);
+    AddLevelButton("Level1", 1);
+    AddLevelButton("Level2", 1);
+    world.Step();
+    EXPECT_EQ(oversized->LevelNumber(), -1);
+    EXPECT_EQ(oversized->LevelNumber(), -1);
+
+    const auto& entries = world.log().entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const engine::LogEntry& entry) {
+                                return entry.level == engine::LogLevel::Warning &&
+                                       entry.message.find("Level99999999999") != std::string::npos;
+                            }),
+              1);
+
+    oversized->sceneName = "Level7";
+    EXPECT_EQ(oversized->LevelNumber(), 7) << "a renamed scene is read again";
 }
 
 TEST_F(LevelMenuTest, ABlockedLevelSaysSoAndShowsNoRows) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/physics/colliders/BoxCollider.h"
+#include "src/foundation/tags/GameTags.h"
 #include "src/gameplay/messages/MessageTrigger.h"
 #include "src/gameplay/objectives/triggers/MessageObjective.h"
 #include "tests/src/gameplay/objectives/ObjectiveSequenceFixture.h"
@@ -19,7 +20,7 @@ protected:
         message = AddObjective<MessageObjective>();
         AddObjective();
         message->messageTrigger = engine::GameObject::Create("Talk")->AddComponent<MessageTrigger>();
-        walker->SetTag(std::string(MessageObjective::kPlayerTag));
+        walker->SetTag(std::string(GameTags::kPlayer));
     }
 
     engine::Collider& Walker() { return *walker->GetComponent<engine::BoxCollider>(); }

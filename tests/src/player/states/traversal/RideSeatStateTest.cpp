@@ -217,9 +217,9 @@ TEST_F(RideSeatStateTest, TheRidesEndThrowsThePlayerOntoTheExitPointAndRemembers
     EXPECT_NE(Current(), seating);
     ExpectDismounted();
     EXPECT_EQ(seating->candidate(), nullptr);
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(std::string(RideSeatState::kExitXKey), -1.0f), 5.0f);
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(std::string(RideSeatState::kExitYKey), -1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(std::string(RideSeatState::kExitZKey), -1.0f), 4.0f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(RideSeatState::ExitKey(0), -1.0f), 5.0f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(RideSeatState::ExitKey(1), -1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(RideSeatState::ExitKey(2), -1.0f), 4.0f);
     world.StepSeconds(RideSeatState::kExitJumpSeconds * 0.5);
     EXPECT_GT(player->transform().position().y, 5.0f) << "a high jump";
     world.StepSeconds(RideSeatState::kExitJumpSeconds * 0.5 + 0.05);
@@ -236,7 +236,7 @@ TEST_F(RideSeatStateTest, WithoutAnExitPointThePlayerIsLeftWhereItIsAndNothingIs
     ride->finishedEvent.Invoke();
     ExpectDismounted();
     test::ExpectNear(player->transform().position(), seatedAt);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::string(RideSeatState::kExitXKey)));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(RideSeatState::ExitKey(0)));
 }
 
 TEST_F(RideSeatStateTest, AReplacedRideStopsAndGivesThePlayerBackWithoutTheExitJump) {
@@ -248,7 +248,7 @@ TEST_F(RideSeatStateTest, AReplacedRideStopsAndGivesThePlayerBackWithoutTheExitJ
     EXPECT_FALSE(ride->riding());
     EXPECT_FALSE(seating->seated());
     ExpectDismounted();
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::string(RideSeatState::kExitXKey)));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(RideSeatState::ExitKey(0)));
     ride->finishedEvent.Invoke();
     EXPECT_TRUE(player->activeSelf()) << "the ride's end no longer concerns the player";
 }
