@@ -33,23 +33,13 @@
 #include "src/ui/windows/ActionSwitch.h"
 
 namespace brenloch {
-namespace {
-
-engine::Ref<LevelTaskManager> levelTaskManagerInstance;
-
-}  // namespace
 
 engine::Ref<LevelTaskManager> LevelTaskManager::Instance() {
-    return levelTaskManagerInstance;
-}
-
-std::string LevelTaskManager::BuildTaskKey(int level, int index) {
-    return std::string(kKeyPrefix) + std::to_string(level) + std::string(kKeySeparator) +
-           std::to_string(index + 1);
+    return engine::RefCast<LevelTaskManager>(Current());
 }
 
 void LevelTaskManager::Awake() {
-    levelTaskManagerInstance = engine::Ref<LevelTaskManager>(*this);
+    SetCurrent(*this);
     // Made here only: once a disable removed it, an enable refreshes without subscribing again.
     recordsHandler_ = SaveStore::TaskRecordsChanged.Add(*this, &LevelTaskManager::OnTaskRecordsChanged);
     subscribedToRecords_ = true;
@@ -207,6 +197,13 @@ TaskZone* LevelTaskManager::FindZoneByKey(std::string_view key) const {
 
 void LevelTaskManager::SetZoneState(TaskZone& zone, int state) {
     zone.SetState(state, true);
+}
+
+std::optional<engine::Vector3> LevelTaskManager::ReachableTaskPosition(std::string_view key) const {
+    const TaskZone* zone = FindZoneByKey(key);
+    if (zone == nullptr || (zone->state() != TaskZone::kNext && zone->state() != TaskZone::kDone))
+        return std::nullopt;
+    return zone->transform().position();
 }
 
 bool LevelTaskManager::CanAfford() const {

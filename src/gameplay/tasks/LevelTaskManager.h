@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/input/actions/InputActionEvent.h"
 #include "platform/input/actions/InputActionProperty.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
+#include "src/level/tasks/ILevelTasks.h"
 
 namespace engine {
 class Component;
@@ -29,10 +31,8 @@ class TaskZone;
 // offers the task while the player stands in an unlocked zone, loads and opens the task content, and
 // gives the player back when the content closes. The task's main-currency payment goes through the
 // payment window.
-class LevelTaskManager : public engine::MonoBehaviour {
+class LevelTaskManager : public engine::MonoBehaviour, public ILevelTasks {
 public:
-    static constexpr std::string_view kKeyPrefix = "task.";
-    static constexpr std::string_view kKeySeparator = ".";
     // A zone is finished for the all-done object from this score on.
     static constexpr int kFullScore = 3;
     static constexpr std::string_view kLoadingWindowName = SceneLoader::kLoadingWindowName;
@@ -55,8 +55,6 @@ public:
     ENGINE_REFLECTED(LevelTaskManager);
 
     static engine::Ref<LevelTaskManager> Instance();
-    // The task record key of the zone at `index` (0-based) in `level`.
-    static std::string BuildTaskKey(int level, int index);
 
     void Awake() override;
     void OnEnable() override;
@@ -75,9 +73,9 @@ public:
     void SetPromptsActive(bool show);
     TaskZone* FindZoneByKey(std::string_view key) const;
     void SetZoneState(TaskZone& zone, int state);
-    bool CanAfford() const;
-    // Pays the price for the current zone when it is next; false otherwise or when the bank is short.
-    bool TryPay();
+    bool CanAfford() const override;
+    bool TryPay() override;
+    std::optional<engine::Vector3> ReachableTaskPosition(std::string_view key) const override;
     void ShowHoldProgress(const engine::AsyncOperationHandleBase& handle);
     void RequestStart();
     void OpenTaskWindow();

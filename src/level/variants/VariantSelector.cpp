@@ -6,7 +6,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "src/ui/shop/ShopWindow.h"
+#include "src/level/variants/IVariantShop.h"
 
 namespace brenloch {
 
@@ -70,7 +70,7 @@ void VariantSelector::RefreshShop() {
     const engine::Ref<WindowManager> windows = WindowManager::Instance();
     if (windows == nullptr)
         return;
-    if (auto* shop = dynamic_cast<ShopWindow*>(windows->GetWindow(ShopWindow::kWindowName)))
+    if (auto* shop = dynamic_cast<IVariantShop*>(windows->GetWindow(IVariantShop::kWindowName)))
         shop->Refresh(*this);
 }
 

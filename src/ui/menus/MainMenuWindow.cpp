@@ -24,8 +24,7 @@
 #include "src/foundation/resources/ResourceKinds.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
-#include "src/gameplay/tasks/LevelTaskManager.h"
-#include "src/gameplay/tasks/TaskZone.h"
+#include "src/level/tasks/ILevelTasks.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/input/InputReader.h"
 #include "src/ui/menus/LevelButton.h"
@@ -212,7 +211,7 @@ engine::Task<void> MainMenuWindow::ShowLevelAsync(LevelButton& button) {
     engine::Debug::Log(kRowsBuildingText, this);
     const auto records = SaveStore::GetTaskRecordsById();
     for (int i = 1; i <= shown->taskCount; ++i) {
-        const auto found = records.find(LevelTaskManager::BuildTaskKey(selectedLevel_, i - 1));
+        const auto found = records.find(ILevelTasks::BuildTaskKey(selectedLevel_, i - 1));
         AddResultRow(i, found != records.end() ? std::optional<TaskRecord>(found->second) : std::nullopt);
     }
     engine::Debug::Log(kRowsBuiltText, this);
@@ -282,14 +281,14 @@ void MainMenuWindow::RefreshLayout() {
 }
 
 void MainMenuWindow::TeleportToTask(const std::optional<TaskRecord>& record) {
-    engine::Ref<LevelTaskManager> tasks = LevelTaskManager::Instance();
+    const engine::Ref<ILevelTasks> tasks = ILevelTasks::Current();
     if (!record || tasks == nullptr)
         return;
-    TaskZone* zone = tasks->FindZoneByKey(record->id.value_or(""));
-    if (zone == nullptr || (zone->state() != TaskZone::kNext && zone->state() != TaskZone::kDone))
+    const std::optional<engine::Vector3> position = tasks->ReachableTaskPosition(record->id.value_or(""));
+    if (!position)
         return;
     if (engine::Ref<PlayerBody> player = PlayerBody::Instance())
-        player->TeleportTo(zone->transform().position());
+        player->TeleportTo(*position);
     Close();
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/controls/Button.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
-#include "src/gameplay/tasks/LevelTaskManager.h"
+#include "src/level/tasks/ILevelTasks.h"
 #include "src/ui/shop/ActionButton.h"
 #include "src/ui/shop/CallbackButton.h"
 #include "src/ui/shop/ExchangePanel.h"
@@ -71,7 +71,7 @@ void PaymentWindow::Wire() {
 }
 
 void PaymentWindow::RefreshPayState() {
-    const engine::Ref<LevelTaskManager> tasks = LevelTaskManager::Instance();
+    const engine::Ref<ILevelTasks> tasks = ILevelTasks::Current();
     if (payButton != nullptr)
         payButton->SetState(tasks != nullptr && tasks->CanAfford());
     if (balanceLabel != nullptr)
@@ -80,7 +80,7 @@ void PaymentWindow::RefreshPayState() {
 }
 
 void PaymentWindow::Pay() {
-    const engine::Ref<LevelTaskManager> tasks = LevelTaskManager::Instance();
+    const engine::Ref<ILevelTasks> tasks = ILevelTasks::Current();
     if (tasks == nullptr) {
         engine::Debug::LogError("Payment window finds no level task manager; nothing is paid.", this);
         return;
