@@ -47,12 +47,12 @@
 #include "src/gameplay/creatures/parts/CreatureBody.h"
 #include "src/gameplay/creatures/parts/NavDestination.h"
 #include "src/gameplay/creatures/parts/RigidbodyMover.h"
-#include "src/gameplay/health/Health.h"
 #include "src/gameplay/movers/Rotator.h"
 #include "src/gameplay/movers/TweenMover.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/switches/PlayerTriggerEvent.h"
 #include "src/gameplay/tasks/TaskZone.h"
+#include "src/level/health/Health.h"
 #include "src/player/framework/StateSelector.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/loop/StageHook.h"
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmComponent.h"
@@ -16,12 +17,9 @@ struct Listed {
 };
 
 Listed& List() {
-    static Listed list = [] {
-        // Objects the reset leaves behind (kept alive by a routine) must not reach a later list.
-        Engine::Get().AddResetHook([] { List() = {}; });
-        return Listed();
-    }();
-    return list;
+    // Objects the reset leaves behind (kept alive by a routine) must not reach a later list.
+    static ClearedOnReset<Listed> list;
+    return *list;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "src/coding/actions/CoroutineHost.h"
 
-#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
@@ -8,11 +8,8 @@ namespace brenloch {
 namespace {
 
 engine::Ref<CoroutineHost>& Current() {
-    static engine::Ref<CoroutineHost> current = [] {
-        engine::Engine::Get().AddResetHook([] { Current() = nullptr; });
-        return engine::Ref<CoroutineHost>();
-    }();
-    return current;
+    static engine::ClearedOnReset<engine::Ref<CoroutineHost>> current;
+    return *current;
 }
 
 }  // namespace

@@ -5,18 +5,15 @@
 #include <utility>
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/ClearedOnReset.h"
 
 namespace brenloch {
 namespace {
 
 // The object and field pairs already reported, forgotten when the engine starts fresh.
 std::set<std::pair<int, std::string>, std::less<>>& ReportedMissingReferences() {
-    static std::set<std::pair<int, std::string>, std::less<>> reported = [] {
-        engine::Engine::Get().AddResetHook([] { ReportedMissingReferences().clear(); });
-        return std::set<std::pair<int, std::string>, std::less<>>{};
-    }();
-    return reported;
+    static engine::ClearedOnReset<std::set<std::pair<int, std::string>, std::less<>>> reported;
+    return *reported;
 }
 
 }  // namespace

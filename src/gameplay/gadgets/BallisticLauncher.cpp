@@ -41,9 +41,7 @@ bool BallisticLauncher::HasLineOfSight() {
     if (target() == nullptr || !HasRequiredReference(muzzle, *this, "muzzle"))
         return false;
     engine::RaycastHit hit;
-    const engine::Vector3 aim = target()->transform().position() + engine::Vector3::up() * kAimLift;
-    if (!engine::Physics::Linecast(muzzle->position(), aim, hit, sightMask.value,
-                                   engine::QueryTriggerInteraction::Ignore))
+    if (!SightBlocked(*muzzle, sightMask.value, kAimLift, hit))
         return true;
     const std::string blocker = hit.collider != nullptr ? hit.collider->gameObject().name() : std::string();
     engine::Debug::Log("Sight blocked by " + blocker, this);

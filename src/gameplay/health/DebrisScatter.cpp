@@ -126,8 +126,8 @@ DebrisScatter::PieceState DebrisScatter::Launch(const engine::Ref<engine::Render
     // One draw per statement, so a seed launches the same way in every build.
     const float speed = engine::Random::Range(minSpeed, maxSpeed);
     const float upwardShare = engine::Random::Range(kDebrisMinUpFactor, 1.0f);
-    state.velocity = direction * speed + engine::Vector3::up() * (upwardShare * upSpeed);
-    state.angularVelocity = engine::Random::insideUnitSphere() * spin;
+    state.flight.velocity = direction * speed + engine::Vector3::up() * (upwardShare * upSpeed);
+    state.flight.angularVelocity = engine::Random::insideUnitSphere() * spin;
     const engine::Vector3 position = piece->transform().position();
     state.groundHeight = GroundHeightUnder(position);
     const engine::Bounds bounds = piece->bounds();
@@ -160,24 +160,23 @@ void DebrisScatter::Move(PieceState& state, float deltaTime) {
         return;
     }
     engine::Transform& piece = *state.piece;
-    state.velocity += kGravity * deltaTime;
-    engine::Vector3 position = piece.position() + state.velocity * deltaTime;
+    engine::PieceFlight& flight = state.flight;
+    engine::Vector3 position = flight.Advance(piece.position(), deltaTime);
     const float restHeight = state.groundHeight + state.restOffset;
     if (restHeight >= position.y) {
-        if (state.velocity.y < 0.0f)
-            state.velocity.y *= kBounce;
-        state.velocity.x *= kLandedFriction;
-        state.velocity.z *= kLandedFriction;
-        state.angularVelocity = state.angularVelocity * kLandedSpinDamping;
+        if (flight.velocity.y < 0.0f)
+            flight.velocity.y *= kBounce;
+        flight.velocity.x *= kLandedFriction;
+        flight.velocity.z *= kLandedFriction;
+        flight.angularVelocity = flight.angularVelocity * kLandedSpinDamping;
         position.y = restHeight;
-        if (state.velocity.sqrMagnitude() < kRestSqrSpeed) {
+        if (flight.velocity.sqrMagnitude() < kRestSqrSpeed) {
             state.done = true;
             piece.SetPosition(position);
             return;
         }
     }
-    const engine::Quaternion turn = engine::Quaternion::Euler(state.angularVelocity * deltaTime);
-    piece.SetPositionAndRotation(position, piece.rotation() * turn);
+    piece.SetPositionAndRotation(position, flight.Spun(piece.rotation(), deltaTime));
 }
 
 void DebrisScatter::Reflect(engine::TypeBuilder<DebrisScatter>& type) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math/PieceFlight.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
@@ -33,14 +34,11 @@ public:
     static constexpr float kRestSqrSpeed = 0.05f;
     static constexpr float kGroundProbeLift = 0.5f;
     static constexpr float kGroundProbeLength = 100.0f;
-    static inline const engine::Vector3 kGravity{0.0f, -9.81f, 0.0f};
 
     // One flying piece.
     struct PieceState {
         engine::Ref<engine::Transform> piece;
-        engine::Vector3 velocity;
-        // Degrees per second.
-        engine::Vector3 angularVelocity;
+        engine::PieceFlight flight;
         float groundHeight = 0.0f;
         // The pivot's height above the piece's lowest point, plus the ground offset.
         float restOffset = 0.0f;

@@ -1,6 +1,6 @@
 #include "src/gameplay/messages/WindowStation.h"
 
-#include "platform/core/async/EndOfFrame.h"
+#include "platform/core/async/RaiseForThisFrame.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/actions/InputAction.h"
 #include "platform/input/actions/InputActionPropertyField.h"
@@ -23,7 +23,7 @@ void WindowStation::Start() {
     if (engine::InputAction* action = interactAction.action()) {
         startedHandle_ = action->started().Add(*this, [self = engine::Ref<WindowStation>(this)](const auto&) {
             if (self != nullptr)
-                self->StartCoroutine(self->HoldPress());
+                self->StartCoroutine(engine::RaiseForThisFrame(self->pressed_));
         });
     }
 }
@@ -31,12 +31,6 @@ void WindowStation::Start() {
 void WindowStation::OnDestroy() {
     if (engine::InputAction* action = interactAction.action())
         action->started().Remove(startedHandle_);
-}
-
-engine::Coroutine WindowStation::HoldPress() {
-    pressed_ = true;
-    co_await engine::EndOfFrame{};
-    pressed_ = false;
 }
 
 void WindowStation::Update() {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/async/Coroutine.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/ListenerEvent.h"
@@ -55,7 +54,6 @@ public:
 
 private:
     // Holds pressed for the rest of the frame of the press.
-    engine::Coroutine HoldPress();
     bool PlayedInThisSave() const;
 
     bool played_ = false;

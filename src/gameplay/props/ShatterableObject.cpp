@@ -117,9 +117,11 @@ void ShatterableObject::Burst() {
         const float speed = engine::Random::Range(minimumSpeed, maximumSpeed);
         const float upwardShare = engine::Random::Range(0.5f, 1.0f);
         const engine::Vector3 spinShare = engine::Random::insideUnitSphere();
-        flight_[i] = {&piece, piece.position(), piece.rotation(),
-                      direction * speed + engine::Vector3::up() * (upwardShare * upwardBoost),
-                      spinShare * spin};
+        flight_[i] = {
+            &piece,
+            piece.position(),
+            piece.rotation(),
+            {direction * speed + engine::Vector3::up() * (upwardShare * upwardBoost), spinShare * spin}};
     }
     elapsed_ = 0.0f;
     flying_ = true;
@@ -148,14 +150,12 @@ void ShatterableObject::Update() {
 
 void ShatterableObject::Fly(float deltaTime) {
     const float factor = ShrinkFactor(elapsed_);
-    const engine::Vector3 fall = kGravity * (deltaTime * gravityScale);
     for (std::size_t i = 0; i < flight_.size(); ++i) {
         Piece& piece = flight_[i];
         if (piece.transform == nullptr)
             continue;
-        piece.velocity += fall;
-        piece.position += piece.velocity * deltaTime;
-        piece.rotation = piece.rotation * engine::Quaternion::Euler(piece.angularVelocity * deltaTime);
+        piece.position = piece.flight.Advance(piece.position, deltaTime, gravityScale);
+        piece.rotation = piece.flight.Spun(piece.rotation, deltaTime);
         piece.transform->SetPositionAndRotation(piece.position, piece.rotation);
         piece.transform->SetLocalScale(rest_[i].scale * factor);
     }

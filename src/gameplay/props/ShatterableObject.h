@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/math/PieceFlight.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/MonoBehaviour.h"
@@ -29,7 +30,6 @@ public:
 
     static constexpr const char* kWarningParameter = "Warning";
     static constexpr float kRebuildSeconds = 1.0f;
-    static inline const engine::Vector3 kGravity{0.0f, -9.81f, 0.0f};
 
     void Awake() override;
     void Update() override;
@@ -68,8 +68,7 @@ private:
         engine::Ref<engine::Transform> transform;
         engine::Vector3 position;
         engine::Quaternion rotation;
-        engine::Vector3 velocity;
-        engine::Vector3 angularVelocity;
+        engine::PieceFlight flight;
     };
     struct Rest {
         engine::Vector3 position;

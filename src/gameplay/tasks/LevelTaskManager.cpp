@@ -15,7 +15,6 @@
 #include "platform/input/actions/InputAction.h"
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/Button.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/save/SaveStore.h"
@@ -326,14 +325,8 @@ void LevelTaskManager::WireContentButtons() {
 void LevelTaskManager::CloseTaskDelayed() {
     engine::Debug::Log(std::string(kClosingText));
     OpenWindow(kLoadingWindowName);
-    auto windows = WindowManager::Instance();
-    if (windows != nullptr && windows->holdProgress != nullptr) {
-        HoldProgressWidget& widget = *windows->holdProgress;
-        if (widget.label != nullptr)
-            widget.label->SetText(widget.doneText);
-        widget.SetVisible(false);
-        widget.Clear();
-    }
+    if (const engine::Ref<WindowManager> windows = WindowManager::Instance())
+        windows->EndHoldProgress();
     engine::Tweens::DelayedCall(kCloseDelaySeconds, {*this, [self = engine::Ref<LevelTaskManager>(*this)] {
                                                          if (self != nullptr)
                                                              self->CloseTask();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -12,13 +12,8 @@ namespace brenloch {
 namespace {
 
 std::vector<engine::Ref<SwingPoint>>& EnabledPoints() {
-    static std::vector<engine::Ref<SwingPoint>> points;
-    static const bool resets = [] {
-        engine::Engine::Get().AddResetHook([] { points.clear(); });
-        return true;
-    }();
-    (void)resets;
-    return points;
+    static engine::ClearedOnReset<std::vector<engine::Ref<SwingPoint>>> points;
+    return *points;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/async/EndOfFrame.h"
+#include "platform/core/async/RaiseForThisFrame.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -91,7 +91,7 @@ void InputReader::AttachCallbacks() {
                                  .started()
                                  .Add(*this, [self, flag = buttons[i].flag](const auto&) {
                                      if (self != nullptr)
-                                         self->StartCoroutine(self->RaiseForThisFrame(flag));
+                                         self->Press(flag);
                                  });
     }
     engine::InputAction& swing = swingAction.RequireAction();
@@ -114,11 +114,9 @@ void InputReader::DetachCallbacks() {
     swing.canceled().Remove(swingCanceledHandle_);
 }
 
-engine::Coroutine InputReader::RaiseForThisFrame(bool InputReader::*flag) {
-    this->*flag = true;
+void InputReader::Press(bool InputReader::*flag) {
     lastPressFrame_ = engine::Time::frameCount();
-    co_await engine::EndOfFrame{};
-    this->*flag = false;
+    StartCoroutine(engine::RaiseForThisFrame(this->*flag));
 }
 
 void InputReader::ClearStalePresses() {

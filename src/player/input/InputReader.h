@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/core/async/Coroutine.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
@@ -69,7 +68,7 @@ private:
 
     void AttachCallbacks();
     void DetachCallbacks();
-    engine::Coroutine RaiseForThisFrame(bool InputReader::*flag);
+    void Press(bool InputReader::*flag);
     void ClearStalePresses();
 
     bool jumpPressed_ = false;

@@ -1,7 +1,7 @@
 #include "src/player/joystick/HoldButton.h"
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/async/EndOfFrame.h"
+#include "platform/core/async/RaiseForThisFrame.h"
 
 namespace brenloch {
 
@@ -60,7 +60,7 @@ void HoldButton::ClearFrameFlags() {
 }
 
 void HoldButton::OnDown() {
-    StartCoroutine(PressPulse());
+    StartCoroutine(engine::RaiseForThisFrame(pressed_));
     held_ = true;
 }
 
@@ -68,18 +68,10 @@ void HoldButton::OnUp() {
     StartCoroutine(ReleasePulse());
 }
 
-engine::Coroutine HoldButton::PressPulse() {
-    pressed_ = true;
-    co_await engine::EndOfFrame{};
-    pressed_ = false;
-}
-
 engine::Coroutine HoldButton::ReleasePulse() {
     onReleased.Invoke();
     held_ = false;
-    released_ = true;
-    co_await engine::EndOfFrame{};
-    released_ = false;
+    co_await engine::RaiseForThisFrame(released_);
 }
 
 }  // namespace brenloch

@@ -41,7 +41,6 @@ private:
     void Listen();
     void OnDown();
     void OnUp();
-    engine::Coroutine PressPulse();
     engine::Coroutine ReleasePulse();
 
     engine::Ref<engine::EventTrigger> trigger_;

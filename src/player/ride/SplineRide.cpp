@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/async/EndOfFrame.h"
+#include "platform/core/async/RaiseForThisFrame.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
@@ -192,13 +192,7 @@ void SplineRide::ShowBoost(bool shown) {
 
 void SplineRide::OnBoostInput() {
     if (!boosting_)
-        StartCoroutine(RequestBoostForThisFrame());
-}
-
-engine::Coroutine SplineRide::RequestBoostForThisFrame() {
-    boostRequested_ = true;
-    co_await engine::EndOfFrame{};
-    boostRequested_ = false;
+        StartCoroutine(engine::RaiseForThisFrame(boostRequested_));
 }
 
 void SplineRide::OnJumpInput() {

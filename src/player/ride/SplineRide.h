@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/async/Coroutine.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
@@ -123,7 +122,6 @@ private:
     void OnEndReached(double percent);
     void OnBoostInput();
     void OnJumpInput();
-    engine::Coroutine RequestBoostForThisFrame();
     void SetPlayerCameraShown(bool shown);
     void SubscribeToPanels();
     void UnsubscribeFromPanels();

@@ -6,6 +6,7 @@
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "src/player/input/LegacyInput.h"
+#include "src/ui/menus/MenuSupport.h"
 #include "src/ui/windows/ActionSwitch.h"
 
 namespace brenloch {
@@ -24,19 +25,18 @@ ENGINE_REFLECTION(AutoScrollWindow);
 void AutoScrollWindow::OnEnable() {
     UiWindow::OnEnable();
     const engine::Ref<AutoScrollWindow> self(this);
-    pauseBinding_.Bind(pauseAction, &ActionBinding::Started, {*this, [self] {
+    listeners_.AddAction(pauseAction, &ListenerSet::Started, {*this, [self] {
                                                                   if (self != nullptr)
                                                                       self->TogglePause();
                                                               }});
-    backBinding_.Bind(backAction, &ActionBinding::Started, {*this, [self] {
-                                                                if (self != nullptr)
-                                                                    self->Back();
-                                                            }});
+    listeners_.AddAction(backAction, &ListenerSet::Started, {*this, [self] {
+                                                                 if (self != nullptr)
+                                                                     self->Back();
+                                                             }});
 }
 
 void AutoScrollWindow::OnDisable() {
-    pauseBinding_.Clear();
-    backBinding_.Clear();
+    listeners_.RemoveAll();
     UiWindow::OnDisable();
 }
 

@@ -4,7 +4,7 @@
 #include "platform/core/reflect/Reflected.h"
 #include "platform/input/actions/InputActionProperty.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class ScrollRect;
@@ -38,8 +38,7 @@ public:
 private:
     void SetActionsEnabled(bool enabled) const;
 
-    ActionBinding backBinding_;
-    ActionBinding pauseBinding_;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -1,9 +1,10 @@
 #include "src/ui/menus/BackActionWindow.h"
 
-#include "platform/core/async/EndOfFrame.h"
+#include "platform/core/async/RaiseForThisFrame.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "src/player/input/LegacyInput.h"
+#include "src/ui/menus/MenuSupport.h"
 #include "src/ui/windows/ActionSwitch.h"
 #include "src/ui/windows/WindowNames.h"
 
@@ -22,28 +23,22 @@ ENGINE_REFLECTION(BackActionWindow);
 void BackActionWindow::OnEnable() {
     UiWindow::OnEnable();
     SetActionEnabled(backAction, true);
-    backBinding_.Bind(backAction, &ActionBinding::Started,
-                      {*this, [self = engine::Ref<BackActionWindow>(this)] {
-                           if (self != nullptr)
-                               self->OnBack();
-                       }});
+    listeners_.AddAction(backAction, &ListenerSet::Started,
+                         {*this, [self = engine::Ref<BackActionWindow>(this)] {
+                              if (self != nullptr)
+                                  self->OnBack();
+                          }});
 }
 
 void BackActionWindow::OnDisable() {
-    backBinding_.Clear();
+    listeners_.RemoveAll();
     // Deactivation stops the coroutine that would have cleared the flag.
     backPressed = false;
     UiWindow::OnDisable();
 }
 
 void BackActionWindow::OnBack() {
-    StartCoroutine(RaiseBackPressedForThisFrame());
-}
-
-engine::Coroutine BackActionWindow::RaiseBackPressedForThisFrame() {
-    backPressed = true;
-    co_await engine::EndOfFrame{};
-    backPressed = false;
+    StartCoroutine(engine::RaiseForThisFrame(backPressed));
 }
 
 void BackActionWindow::Update() {

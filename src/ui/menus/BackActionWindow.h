@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "platform/core/async/Coroutine.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/input/actions/InputActionProperty.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -30,9 +29,7 @@ public:
     bool backPressed = false;
 
 private:
-    engine::Coroutine RaiseBackPressedForThisFrame();
-
-    ActionBinding backBinding_;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

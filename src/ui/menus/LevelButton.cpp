@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/scene/SceneManager.h"
@@ -21,13 +21,8 @@ namespace brenloch {
 namespace {
 
 std::vector<engine::Ref<LevelButton>>& LevelButtonRegistry() {
-    static std::vector<engine::Ref<LevelButton>> registry;
-    static const bool resets = [] {
-        engine::Engine::Get().AddResetHook([] { registry.clear(); });
-        return true;
-    }();
-    (void)resets;
-    return registry;
+    static engine::ClearedOnReset<std::vector<engine::Ref<LevelButton>>> registry;
+    return *registry;
 }
 
 }  // namespace
@@ -70,26 +65,19 @@ void LevelButton::Start() {
     locked_ = lockWithoutProgress && SaveStore::GetCheckpointsInScene(sceneName).empty();
     engine::Debug::Log(sceneName + std::string(kLockedLogText) + (locked_ ? "true" : "false"), this);
     const engine::Ref<LevelButton> self(this);
-    if (toggle_ != nullptr)
-        toggleHandler_ = toggle_->onValueChanged().AddListener(*this, [self](bool isOn) {
-            if (self != nullptr)
-                self->OnToggled(isOn).Forget();
-        });
-    if (menu != nullptr)
-        openedHandler_ = menu->onOpened.Add(*this, [self] {
-            if (self != nullptr)
-                self->SelectIfCurrentLevel();
-        });
+    listeners_.AddListener(toggle_, &engine::Toggle::onValueChanged, {*this, [self](bool isOn) {
+                                                                          if (self != nullptr)
+                                                                              self->OnToggled(isOn).Forget();
+                                                                      }});
+    listeners_.Add(menu, &MainMenuWindow::onOpened,
+                   ListenerSet::Calling(*this, &LevelButton::SelectIfCurrentLevel));
     SetBusyShown(false);
     LevelButtonRegistry().push_back(self);
     RefreshAll();
 }
 
 void LevelButton::OnDestroy() {
-    if (menu != nullptr)
-        menu->onOpened.Remove(openedHandler_);
-    if (toggle_ != nullptr)
-        toggle_->onValueChanged().RemoveListener(toggleHandler_);
+    listeners_.RemoveAll();
     std::erase_if(LevelButtonRegistry(), [this](const engine::Ref<LevelButton>& button) {
         return button == nullptr || button.get() == this;
     });

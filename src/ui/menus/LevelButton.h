@@ -9,6 +9,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class GameObject;
@@ -77,8 +78,7 @@ private:
     engine::Ref<engine::Toggle> toggle_;
     bool busy_ = false;
     bool locked_ = false;
-    int toggleHandler_ = 0;
-    int openedHandler_ = 0;
+    ListenerSet listeners_;
     mutable std::optional<ParsedLevel> parsedLevel_;
 };
 

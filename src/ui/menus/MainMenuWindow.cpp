@@ -29,6 +29,7 @@
 #include "src/player/input/InputReader.h"
 #include "src/ui/menus/LevelButton.h"
 #include "src/ui/menus/LevelResultView.h"
+#include "src/ui/menus/MenuSupport.h"
 #include "src/ui/windows/ActionSwitch.h"
 
 namespace brenloch {
@@ -72,25 +73,18 @@ void MainMenuWindow::Awake() {
 
 void MainMenuWindow::OnEnable() {
     UiWindow::OnEnable();
-    const engine::Ref<MainMenuWindow> self(this);
-    const auto call = [self](void (MainMenuWindow::*handler)()) {
-        return engine::OwnedCallback<>(*self, [self, handler] {
-            if (self != nullptr)
-                ((*self).*handler)();
-        });
-    };
-    menuBinding_.Bind(menuAction, &ActionBinding::Started, call(&MainMenuWindow::Close));
-    clicks_.Bind(firstPanelButton, call(&MainMenuWindow::ShowSecondPanel));
-    clicks_.Bind(secondPanelButton, call(&MainMenuWindow::ShowFirstPanel));
-    clicks_.Bind(mainSceneButton, call(&MainMenuWindow::LoadMainScene));
-    clicks_.Bind(quitButton, call(&MainMenuWindow::QuitGame));
+    listeners_.AddAction(menuAction, &ListenerSet::Started,
+                         ListenerSet::Calling(*this, &MainMenuWindow::Close));
+    listeners_.AddClick(firstPanelButton, ListenerSet::Calling(*this, &MainMenuWindow::ShowSecondPanel));
+    listeners_.AddClick(secondPanelButton, ListenerSet::Calling(*this, &MainMenuWindow::ShowFirstPanel));
+    listeners_.AddClick(mainSceneButton, ListenerSet::Calling(*this, &MainMenuWindow::LoadMainScene));
+    listeners_.AddClick(quitButton, ListenerSet::Calling(*this, &MainMenuWindow::QuitGame));
     if (desktopOnlyObject != nullptr && engine::Application::platform() == engine::RuntimePlatform::Android)
         desktopOnlyObject->SetActive(false);
 }
 
 void MainMenuWindow::OnDisable() {
-    menuBinding_.Clear();
-    clicks_.Clear();
+    listeners_.RemoveAll();
     UiWindow::OnDisable();
 }
 

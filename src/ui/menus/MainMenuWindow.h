@@ -13,7 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "src/foundation/save/records/TaskRecord.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class GameObject;
@@ -95,8 +95,7 @@ private:
     std::vector<engine::Ref<LevelResultView>> resultRows_;
     engine::CoroutineHandle layoutRefresh_;
     int selectedLevel_ = -1;
-    ClickBindings clicks_;
-    ActionBinding menuBinding_;
+    ListenerSet listeners_;
     engine::Tween menuActionDelay_;
 };
 

@@ -14,14 +14,14 @@ ENGINE_REFLECTION(PulseWindow);
 
 void PulseWindow::OnEnable() {
     UiWindow::OnEnable();
-    clicks_.Bind(pulseButton, {*this, [self = engine::Ref<PulseWindow>(this)] {
-                                   if (self != nullptr)
-                                       self->StartPulse();
-                               }});
+    listeners_.AddClick(pulseButton, {*this, [self = engine::Ref<PulseWindow>(this)] {
+                                          if (self != nullptr)
+                                              self->StartPulse();
+                                      }});
 }
 
 void PulseWindow::OnDisable() {
-    clicks_.Clear();
+    listeners_.RemoveAll();
     // Deactivation stops the coroutine that would have lowered the flag.
     pulse = false;
     UiWindow::OnDisable();

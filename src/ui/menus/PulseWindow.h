@@ -4,7 +4,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -24,7 +24,7 @@ public:
 private:
     engine::Coroutine PulseForOneFrame();
 
-    ClickBindings clicks_;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -3,6 +3,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "src/player/input/LegacyInput.h"
+#include "src/ui/menus/MenuSupport.h"
 #include "src/ui/windows/ActionSwitch.h"
 
 namespace brenloch {
@@ -16,15 +17,15 @@ ENGINE_REFLECTION(ReturnWindow);
 
 void ReturnWindow::OnEnable() {
     UiWindow::OnEnable();
-    returnBinding_.Bind(returnAction, &ActionBinding::Canceled,
-                        {*this, [self = engine::Ref<ReturnWindow>(this)] {
-                             if (self != nullptr)
-                                 self->Return();
-                         }});
+    listeners_.AddAction(returnAction, &ListenerSet::Canceled,
+                         {*this, [self = engine::Ref<ReturnWindow>(this)] {
+                              if (self != nullptr)
+                                  self->Return();
+                          }});
 }
 
 void ReturnWindow::OnDisable() {
-    returnBinding_.Clear();
+    listeners_.RemoveAll();
     UiWindow::OnDisable();
 }
 

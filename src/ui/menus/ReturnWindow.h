@@ -3,7 +3,7 @@
 #include "platform/core/reflect/Reflected.h"
 #include "platform/input/actions/InputActionProperty.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -24,7 +24,7 @@ public:
     engine::InputActionProperty returnAction;
 
 private:
-    ActionBinding returnBinding_;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

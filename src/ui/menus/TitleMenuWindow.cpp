@@ -8,6 +8,7 @@
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/ui/menus/MenuSupport.h"
 
 namespace brenloch {
 
@@ -28,22 +29,16 @@ ENGINE_REFLECTION(TitleMenuWindow);
 
 void TitleMenuWindow::OnEnable() {
     UiWindow::OnEnable();
-    const auto call = [self = engine::Ref<TitleMenuWindow>(this)](void (TitleMenuWindow::*handler)()) {
-        return engine::OwnedCallback<>(*self, [self, handler] {
-            if (self != nullptr)
-                ((*self).*handler)();
-        });
-    };
-    clicks_.Bind(continueButton, call(&TitleMenuWindow::Continue));
-    clicks_.Bind(secondButton, call(&TitleMenuWindow::OpenSecond));
-    clicks_.Bind(thirdButton, call(&TitleMenuWindow::OpenThird));
-    clicks_.Bind(fourthButton, call(&TitleMenuWindow::OpenFourth));
-    clicks_.Bind(quitButton, call(&TitleMenuWindow::Quit));
+    listeners_.AddClick(continueButton, ListenerSet::Calling(*this, &TitleMenuWindow::Continue));
+    listeners_.AddClick(secondButton, ListenerSet::Calling(*this, &TitleMenuWindow::OpenSecond));
+    listeners_.AddClick(thirdButton, ListenerSet::Calling(*this, &TitleMenuWindow::OpenThird));
+    listeners_.AddClick(fourthButton, ListenerSet::Calling(*this, &TitleMenuWindow::OpenFourth));
+    listeners_.AddClick(quitButton, ListenerSet::Calling(*this, &TitleMenuWindow::Quit));
     ShowContinueLabel();
 }
 
 void TitleMenuWindow::OnDisable() {
-    clicks_.Clear();
+    listeners_.RemoveAll();
     UiWindow::OnDisable();
 }
 

@@ -6,7 +6,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -47,7 +47,7 @@ private:
     void ShowContinueLabel();
     void SwitchTo(std::string_view windowName);
 
-    ClickBindings clicks_;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -4,22 +4,19 @@
 #include <string>
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/async/EndOfFrame.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/ui/controls/Button.h"
-#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/level/switches/TriggerColliderForwarder.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/player/ride/BounceTween.h"
-#include "src/ui/menustates/MenuViewState.h"
+#include "src/ui/menustates/MenuViewSteps.h"
 #include "src/ui/panels/PanelRegistry.h"
 
 namespace brenloch {
@@ -32,14 +29,7 @@ void EnergyStationState::Start() {
             itemTrigger->Entered.Add(*this, [this](engine::Collider& other) { OnItemEnter(other); });
         exitHandler_ = itemTrigger->Exited.Add(*this, [this](engine::Collider& other) { OnItemExit(other); });
     }
-    energyButton_ = MenuViewState::FindMenuButton(&WindowManager::energyButton, *this);
-    if (energyButton_ == nullptr)
-        return;
-    clickHandler_ =
-        energyButton_->onClick().AddListener(*this, [self = engine::Ref<EnergyStationState>(this)] {
-            if (self != nullptr)
-                self->StartCoroutine(self->ClickForThisFrame());
-        });
+    energyButton_.Bind(*this, &WindowManager::energyButton);
 }
 
 void EnergyStationState::OnDestroy() {
@@ -48,18 +38,10 @@ void EnergyStationState::OnDestroy() {
         itemTrigger->Entered.Remove(enterHandler_);
         itemTrigger->Exited.Remove(exitHandler_);
     }
-    if (energyButton_ != nullptr)
-        energyButton_->onClick().RemoveListener(clickHandler_);
+    energyButton_.Unbind();
     if (currentItem_ != nullptr)
         currentItem_->releasedEvent.RemoveListener(usedHandler_);
     StopAllCoroutines();
-}
-
-engine::Coroutine EnergyStationState::ClickForThisFrame() {
-    PlayClickSound();
-    energyClicked_ = true;
-    co_await engine::EndOfFrame{};
-    energyClicked_ = false;
 }
 
 void EnergyStationState::Update() {
@@ -75,7 +57,7 @@ void EnergyStationState::Update() {
 }
 
 bool EnergyStationState::CanEnter() {
-    return energyClicked_ && unlocked();
+    return energyButton_.clicked() && unlocked();
 }
 
 void EnergyStationState::OnEnter() {
@@ -98,14 +80,12 @@ void EnergyStationState::PlaceStation() {
 }
 
 void EnergyStationState::Tick() {
-    if (MenuViewState::LeaveRequested(*input_))
+    if (MenuViewSteps::LeaveRequested(*input_))
         Deactivate();
 }
 
 void EnergyStationState::OnExit() {
-    MenuViewState::ShowCursor(false);
-    if (viewCamera != nullptr && playerBody != nullptr)
-        MenuViewState::FlyViewCameraBack(*viewCamera, *playerBody);
+    MenuViewSteps::LeaveFollowOnView(viewCamera, playerBody);
     RemoveStation();
 }
 

@@ -2,15 +2,14 @@
 
 #include <string_view>
 
-#include "platform/core/async/Coroutine.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/player/states/PlayerBodyState.h"
+#include "src/ui/menustates/MenuViewButton.h"
 
 namespace engine {
-class Button;
 class Collider;
 class GameObject;
 class Transform;
@@ -46,7 +45,7 @@ public:
 
     float energy() const { return energy_; }
     void SetEnergy(float energy) { energy_ = energy; }
-    bool energyClicked() const { return energyClicked_; }
+    bool energyClicked() const { return energyButton_.clicked(); }
     const engine::Ref<engine::GameObject>& stationObject() const { return stationObject_; }
     const engine::Ref<BounceTween>& currentItem() const { return currentItem_; }
 
@@ -62,19 +61,16 @@ protected:
     void OnExit() override;
 
 private:
-    engine::Coroutine ClickForThisFrame();
     void PlaceStation();
     void RemoveStation();
     void Deliver(BounceTween& item);
 
-    engine::Ref<engine::Button> energyButton_;
-    engine::ListenerEvent<>::HandlerId clickHandler_ = 0;
+    MenuViewButton energyButton_;
     engine::MulticastEvent<engine::Collider&>::HandlerId enterHandler_ = 0;
     engine::MulticastEvent<engine::Collider&>::HandlerId exitHandler_ = 0;
     engine::ListenerEvent<>::HandlerId usedHandler_ = 0;
     engine::Ref<engine::GameObject> stationObject_;
     engine::Ref<BounceTween> currentItem_;
-    bool energyClicked_ = false;
     float energy_ = kMaxEnergy;
 };
 

@@ -8,68 +8,15 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/controls/Button.h"
-#include "src/foundation/windows/UiModeController.h"
-#include "src/foundation/windows/WindowManager.h"
 #include "src/player/body/AnimatorRelay.h"
 #include "src/player/body/PlayerBody.h"
-#include "src/player/camera/CameraRig.h"
-#include "src/player/controls/SceneReferences.h"
 #include "src/player/framework/StateSelector.h"
 #include "src/player/input/InputReader.h"
 #include "src/ui/menustates/EnergyStationState.h"
+#include "src/ui/menustates/MenuViewSteps.h"
 #include "src/ui/menustates/ShopViewState.h"
 
 namespace brenloch {
-namespace {
-
-void SetCameraRigEnabled(const PlayerBody& body, bool enabled) {
-    if (body.cameraRig != nullptr)
-        body.cameraRig->SetEnabled(enabled);
-}
-
-}  // namespace
-
-engine::Ref<engine::Button> MenuViewState::FindMenuButton(engine::Ref<engine::Button> WindowManager::*button,
-                                                          const engine::Object& wanter) {
-    const engine::Ref<WindowManager> windows = WindowManager::Instance();
-    if (windows == nullptr || (*windows).*button == nullptr) {
-        engine::Debug::LogError(wanter.type().name() + " finds no menu button of a window manager", &wanter);
-        return nullptr;
-    }
-    return (*windows).*button;
-}
-
-void MenuViewState::ShowCursor(bool shown) {
-    if (UiModeController::Instance() != nullptr)
-        UiModeController::SetCursorVisible(shown);
-}
-
-bool MenuViewState::LeaveRequested(const InputReader& input) {
-    if (input.WasMenuPressed())
-        return true;
-    const engine::Ref<SceneReferences> hub = SceneReferences::Instance();
-    return hub != nullptr && hub->useButtonPressed();
-}
-
-void MenuViewState::FlyViewCameraBack(engine::Transform& viewCamera, PlayerBody& body) {
-    engine::TransformTweens::Kill(viewCamera);
-    if (body.playerCamera == nullptr)
-        return;
-    engine::Transform& playerCamera = body.playerCamera->transform();
-    const engine::Ref<engine::Transform> flying(&viewCamera);
-    const engine::Ref<PlayerBody> owner(&body);
-    engine::TransformTweens::Move(viewCamera, playerCamera.position(), kFlightSeconds)
-        .OnComplete({body, [flying, owner] {
-                         if (owner == nullptr || flying == nullptr)
-                             return;
-                         SetCameraRigEnabled(*owner, true);
-                         flying->gameObject().SetActive(false);
-                         if (owner->playerCamera != nullptr)
-                             owner->playerCamera->gameObject().SetActive(true);
-                     }});
-    engine::TransformTweens::RotateQuaternion(viewCamera, playerCamera.rotation(), kFlightSeconds);
-}
 
 bool MenuViewState::CanEnter() {
     return isGrounded() && input_->WasMenuPressed();
@@ -90,7 +37,7 @@ void MenuViewState::OnEnter() {
     if (playerBody == nullptr)
         return;
     playerBody->OpenMenuWindow();
-    ShowCursor(true);
+    MenuViewSteps::ShowCursor(true);
     openDelay_ = engine::Tweens::DelayedCall(kOpenDelaySeconds,
                                              {*this,
                                               [self = engine::Ref<MenuViewState>(this)] {
@@ -107,7 +54,7 @@ void MenuViewState::SitDown() {
     }
     seated_ = true;
     engine::TransformTweens::Kill(*viewCamera);
-    SetCameraRigEnabled(*playerBody, false);
+    MenuViewSteps::SetCameraRigEnabled(*playerBody, false);
     engine::Transform& playerCamera = camera_->transform();
     viewCamera->SetPositionAndRotation(playerCamera.position(), playerCamera.rotation());
     viewCamera->gameObject().SetActive(true);
@@ -121,7 +68,7 @@ void MenuViewState::SitDown() {
 }
 
 void MenuViewState::Tick() {
-    if (!open_ || !LeaveRequested(*input_) || !arrived_)
+    if (!open_ || !MenuViewSteps::LeaveRequested(*input_) || !arrived_)
         return;
     leaving_ = true;
     Deactivate();
@@ -129,14 +76,14 @@ void MenuViewState::Tick() {
     if (playerBody == nullptr)
         return;
     playerBody->CloseMenuWindow();
-    ShowCursor(false);
+    MenuViewSteps::ShowCursor(false);
     StandUp();
 }
 
 void MenuViewState::StandUp() {
     seated_ = false;
     if (viewCamera != nullptr && playerBody != nullptr)
-        FlyViewCameraBack(*viewCamera, *playerBody);
+        MenuViewSteps::FlyViewCameraBack(*viewCamera, *playerBody);
 }
 
 void MenuViewState::OnExit() {
@@ -163,7 +110,7 @@ void MenuViewState::CloseMenu() {
     if (playerBody == nullptr)
         return;
     playerBody->CloseMenuWindow();
-    ShowCursor(false);
+    MenuViewSteps::ShowCursor(false);
     if (seated_)
         StandUp();
 }

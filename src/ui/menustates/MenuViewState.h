@@ -4,16 +4,13 @@
 #include "platform/core/reflect/Reflected.h"
 #include "platform/tween/Tween.h"
 #include "src/player/states/PlayerBodyState.h"
+#include "src/ui/menustates/MenuViewSteps.h"
 
 namespace engine {
-class Button;
-class Object;
 class Transform;
 }  // namespace engine
 
 namespace brenloch {
-
-class WindowManager;
 
 // The menu view around the player: pressing the menu action on the ground turns the player towards the
 // camera and makes it hop; when the hop lands the view camera takes over from the player camera and
@@ -24,23 +21,11 @@ public:
     static constexpr float kFaceTurnSeconds = 0.3f;
     static constexpr float kHopPower = 3.0f;
     static constexpr float kHopSeconds = 0.5f;
-    static constexpr float kFlightSeconds = 1.0f;
+    static constexpr float kFlightSeconds = MenuViewSteps::kFlightSeconds;
     // Unscaled: the menu may pause the game.
     static constexpr float kOpenDelaySeconds = 0.1f;
 
     ENGINE_REFLECTED(MenuViewState);
-
-    // The request to leave the menu view or what follows it: the menu action or the hub's use button.
-    static bool LeaveRequested(const InputReader& input);
-    // Flies the view camera back to the player camera; on arrival the rig and the player camera take
-    // over again.
-    static void FlyViewCameraBack(engine::Transform& viewCamera, PlayerBody& body);
-
-    // The window manager's button of that member, or none with an error naming the state that wants it.
-    static engine::Ref<engine::Button> FindMenuButton(engine::Ref<engine::Button> WindowManager::*button,
-                                                      const engine::Object& wanter);
-    // Shows or hides the cursor when the scene has a UI mode controller.
-    static void ShowCursor(bool shown);
 
     bool CanEnter() override;
     void Tick() override;

@@ -1,46 +1,29 @@
 #include "src/ui/menustates/ShopViewState.h"
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/async/EndOfFrame.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "platform/ui/controls/Button.h"
-#include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/level/variants/VariantSelector.h"
 #include "src/player/body/PlayerBody.h"
-#include "src/ui/menustates/MenuViewState.h"
+#include "src/ui/menustates/MenuViewSteps.h"
 #include "src/ui/shop/ShopWindow.h"
 
 namespace brenloch {
 
 void ShopViewState::Start() {
     PlayerBodyState::Start();
-    shopButton_ = MenuViewState::FindMenuButton(&WindowManager::shopButton, *this);
-    if (shopButton_ == nullptr)
-        return;
-    clickHandler_ = shopButton_->onClick().AddListener(*this, [self = engine::Ref<ShopViewState>(this)] {
-        if (self != nullptr)
-            self->StartCoroutine(self->ClickForThisFrame());
-    });
+    shopButton_.Bind(*this, &WindowManager::shopButton);
 }
 
 void ShopViewState::OnDestroy() {
     PlayerBodyState::OnDestroy();
-    if (shopButton_ != nullptr)
-        shopButton_->onClick().RemoveListener(clickHandler_);
-}
-
-engine::Coroutine ShopViewState::ClickForThisFrame() {
-    PlayClickSound();
-    shopClicked_ = true;
-    co_await engine::EndOfFrame{};
-    shopClicked_ = false;
+    shopButton_.Unbind();
 }
 
 bool ShopViewState::CanEnter() {
-    return unlocked() && shopClicked_;
+    return unlocked() && shopButton_.clicked();
 }
 
 void ShopViewState::OnEnter() {
@@ -59,14 +42,12 @@ void ShopViewState::OnEnter() {
 }
 
 void ShopViewState::Tick() {
-    if (MenuViewState::LeaveRequested(*input_))
+    if (MenuViewSteps::LeaveRequested(*input_))
         Deactivate();
 }
 
 void ShopViewState::OnExit() {
-    MenuViewState::ShowCursor(false);
-    if (viewCamera != nullptr && playerBody != nullptr)
-        MenuViewState::FlyViewCameraBack(*viewCamera, *playerBody);
+    MenuViewSteps::LeaveFollowOnView(viewCamera, playerBody);
     if (shopWindow_ != nullptr)
         shopWindow_->Close();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/core/async/Coroutine.h"
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/player/states/PlayerBodyState.h"
+#include "src/ui/menustates/MenuViewButton.h"
 
 namespace engine {
-class Button;
 class Transform;
 }  // namespace engine
 
@@ -27,7 +25,7 @@ public:
     bool CanEnter() override;
     void Tick() override;
 
-    bool shopClicked() const { return shopClicked_; }
+    bool shopClicked() const { return shopButton_.clicked(); }
     const engine::Ref<ShopWindow>& shopWindow() const { return shopWindow_; }
 
     engine::Ref<engine::Transform> viewCamera;
@@ -37,12 +35,8 @@ protected:
     void OnExit() override;
 
 private:
-    engine::Coroutine ClickForThisFrame();
-
-    engine::Ref<engine::Button> shopButton_;
-    engine::ListenerEvent<>::HandlerId clickHandler_ = 0;
+    MenuViewButton shopButton_;
     engine::Ref<ShopWindow> shopWindow_;
-    bool shopClicked_ = false;
 };
 
 }  // namespace brenloch

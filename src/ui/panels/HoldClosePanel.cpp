@@ -36,18 +36,12 @@ void HoldClosePanel::OnEnable() {
         registry->Register(*this);
     else
         engine::Debug::LogWarning("Panel '" + key + "' finds no panel registry to register with.", this);
-    if (engine::InputAction* action = holdAction.action()) {
+    if (engine::InputAction* action = holdAction.action())
         action->Enable();
-        const engine::Ref<HoldClosePanel> self(this);
-        holdStartedHandle_ = action->started().Add(*this, [self](const auto&) {
-            if (self != nullptr)
-                self->OnHoldStarted();
-        });
-        holdCanceledHandle_ = action->canceled().Add(*this, [self](const auto&) {
-            if (self != nullptr)
-                self->OnHoldCanceled();
-        });
-    }
+    listeners_.AddAction(holdAction, &ListenerSet::Started,
+                         ListenerSet::Calling(*this, &HoldClosePanel::OnHoldStarted));
+    listeners_.AddAction(holdAction, &ListenerSet::Canceled,
+                         ListenerSet::Calling(*this, &HoldClosePanel::OnHoldCanceled));
     if (hiddenOnEnable != nullptr)
         hiddenOnEnable->SetActive(false);
     if (shownOnEnable != nullptr)
@@ -55,10 +49,7 @@ void HoldClosePanel::OnEnable() {
 }
 
 void HoldClosePanel::OnDisable() {
-    if (engine::InputAction* action = holdAction.action()) {
-        action->started().Remove(holdStartedHandle_);
-        action->canceled().Remove(holdCanceledHandle_);
-    }
+    listeners_.RemoveAll();
 }
 
 std::string HoldClosePanel::ProgressId() const {

@@ -7,8 +7,8 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "platform/input/actions/InputActionEvent.h"
 #include "platform/input/actions/InputActionProperty.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class GameObject;
@@ -70,8 +70,7 @@ private:
     void SetObjectsActive(bool active);
     void ResetFill();
 
-    engine::InputActionEvent::Handle holdStartedHandle_ = 0;
-    engine::InputActionEvent::Handle holdCanceledHandle_ = 0;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -36,10 +36,10 @@ ENGINE_REFLECTION(ProfileWindow);
 void ProfileWindow::OnEnable() {
     UiWindow::OnEnable();
     const engine::Ref<ProfileWindow> self(this);
-    clicks_.Bind(deleteButton, {*this, [self] {
-                                    if (self != nullptr)
-                                        self->DeleteAll();
-                                }});
+    listeners_.AddClick(deleteButton, {*this, [self] {
+                                           if (self != nullptr)
+                                               self->DeleteAll();
+                                       }});
     engine::Ref<PanelManager> panels = PanelManager::Instance();
     accountMenu_ =
         panels != nullptr ? dynamic_cast<AccountMenu*>(panels->Get(AccountMenu::kPanelName)) : nullptr;
@@ -51,7 +51,7 @@ void ProfileWindow::OnEnable() {
 }
 
 void ProfileWindow::OnDisable() {
-    clicks_.Clear();
+    listeners_.RemoveAll();
     if (accountMenu_ != nullptr)
         accountMenu_->signedIn.Remove(signedInHandler_);
     accountMenu_ = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class Image;
@@ -52,7 +52,7 @@ public:
 private:
     engine::Ref<AccountMenu> accountMenu_;
     int signedInHandler_ = 0;
-    ClickBindings clicks_;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

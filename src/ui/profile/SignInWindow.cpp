@@ -16,6 +16,7 @@
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/WindowManager.h"
+#include "src/ui/menus/MenuSupport.h"
 #include "src/ui/profile/SignInErrorReply.h"
 #include "src/ui/windows/WindowNames.h"
 
@@ -57,14 +58,14 @@ ENGINE_REFLECTION(SignInWindow);
 void SignInWindow::OnEnable() {
     UiWindow::OnEnable();
     const engine::Ref<SignInWindow> self(this);
-    clicks_.Bind(signInButton, {*this, [self] {
-                                    if (self != nullptr)
-                                        self->SignIn().Forget();
-                                }});
-    clicks_.Bind(linkButton, {*this, [self] {
-                                  if (self != nullptr)
-                                      self->OpenLink();
-                              }});
+    listeners_.AddClick(signInButton, {*this, [self] {
+                                           if (self != nullptr)
+                                               self->SignIn().Forget();
+                                       }});
+    listeners_.AddClick(linkButton, {*this, [self] {
+                                         if (self != nullptr)
+                                             self->OpenLink();
+                                     }});
     const std::optional<ProfileRecord> profile = SaveStore::GetProfile();
     if (profile && !profile->sessionToken.value_or("").empty())
         return;
@@ -72,7 +73,7 @@ void SignInWindow::OnEnable() {
 }
 
 void SignInWindow::OnDisable() {
-    clicks_.Clear();
+    listeners_.RemoveAll();
     UiWindow::OnDisable();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/core/reflect/Reflected.h"
 #include "platform/tween/Tween.h"
 #include "src/foundation/windows/UiWindow.h"
-#include "src/ui/menus/MenuSupport.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class CanvasGroup;
@@ -60,7 +60,7 @@ private:
     // The error group's layout is laid out again once the message is in.
     engine::Coroutine ReenableErrorLayout();
 
-    ClickBindings clicks_;
+    ListenerSet listeners_;
     engine::Tween errorFade_;
 };
 

@@ -58,18 +58,12 @@ ENGINE_REFLECTION(MessageWindow);
 
 void MessageWindow::OnEnable() {
     UiWindow::OnEnable();
-    if (engine::InputAction* action = advanceAction.action()) {
-        advanceHandle_ =
-            action->started().Add(*this, [self = engine::Ref<MessageWindow>(this)](const auto& context) {
-                if (self != nullptr)
-                    self->OnAdvanceAction(context);
-            });
-    }
+    listeners_.AddAction(advanceAction, &ListenerSet::Started,
+                         ListenerSet::Calling(*this, &MessageWindow::OnAdvanceAction));
 }
 
 void MessageWindow::OnDisable() {
-    if (engine::InputAction* action = advanceAction.action())
-        action->started().Remove(advanceHandle_);
+    listeners_.RemoveAll();
     UiWindow::OnDisable();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/input/actions/InputActionEvent.h"
 #include "platform/input/actions/InputActionProperty.h"
 #include "src/foundation/windows/UiWindow.h"
+#include "src/ui/widgets/ListenerSet.h"
 #include "src/ui/windows/MessageLine.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ private:
     void StartLine(const MessageLine& line);
     void FinishMessage();
 
-    engine::InputActionEvent::Handle advanceHandle_ = 0;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -39,25 +39,14 @@ ENGINE_REFLECTION(VideoWindow);
 
 void VideoWindow::OnEnable() {
     UiWindow::OnEnable();
-    engine::InputAction* action = skipAction.action();
-    if (action == nullptr)
-        return;
-    const engine::Ref<VideoWindow> self(this);
-    skipStartedHandle_ = action->started().Add(*this, [self](const auto& context) {
-        if (self != nullptr)
-            self->OnSkipStarted(context);
-    });
-    skipCanceledHandle_ = action->canceled().Add(*this, [self](const auto& context) {
-        if (self != nullptr)
-            self->OnSkipCanceled(context);
-    });
+    listeners_.AddAction(skipAction, &ListenerSet::Started,
+                         ListenerSet::Calling(*this, &VideoWindow::OnSkipStarted));
+    listeners_.AddAction(skipAction, &ListenerSet::Canceled,
+                         ListenerSet::Calling(*this, &VideoWindow::OnSkipCanceled));
 }
 
 void VideoWindow::OnDisable() {
-    if (engine::InputAction* action = skipAction.action()) {
-        action->started().Remove(skipStartedHandle_);
-        action->canceled().Remove(skipCanceledHandle_);
-    }
+    listeners_.RemoveAll();
     UiWindow::OnDisable();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/input/actions/InputActionEvent.h"
 #include "platform/input/actions/InputActionProperty.h"
 #include "src/foundation/windows/UiWindow.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class AudioMixer;
@@ -68,8 +69,7 @@ private:
     void ReturnInputLater(PlayerBody& player);
     void LoadNextScene();
 
-    engine::InputActionEvent::Handle skipStartedHandle_ = 0;
-    engine::InputActionEvent::Handle skipCanceledHandle_ = 0;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -8,6 +8,7 @@
 #include "platform/core/async/AsyncOperation.h"
 #include "platform/core/async/EndOfFrame.h"
 #include "platform/core/async/NextFrame.h"
+#include "platform/core/async/RaiseForThisFrame.h"
 #include "platform/core/async/Task.h"
 #include "platform/core/async/WaitForFixedUpdate.h"
 #include "platform/core/async/WaitForSeconds.h"
@@ -273,11 +274,6 @@ TEST_F(CoroutineTest, ExceptionIsLoggedWithTheOwnerAndEndsOnlyThatCoroutine) {
 
 TEST_F(CoroutineTest, OneFrameFlagIsSeenByEveryReaderOfItsFrame) {
     struct Flagger : MonoBehaviour {
-        Coroutine Pulse() {
-            pressed = true;
-            co_await engine::EndOfFrame{};
-            pressed = false;
-        }
         bool pressed = false;
     };
     struct Reader : MonoBehaviour {
@@ -289,7 +285,7 @@ TEST_F(CoroutineTest, OneFrameFlagIsSeenByEveryReaderOfItsFrame) {
     auto reader = GameObject::Create("Reader")->AddComponent<Reader>();
     reader->flagger = flagger;
     world_.Step();
-    flagger->StartCoroutine(flagger->Pulse());
+    flagger->StartCoroutine(engine::RaiseForThisFrame(flagger->pressed));
     world_.Step(2);
     EXPECT_THAT(reader->seen, ElementsAre(false, true, false));
 }

@@ -7,7 +7,7 @@
 #include "platform/fsm/Fsm.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 #include "platform/ui/controls/Dropdown.h"
-#include "src/coding/actions/ActionValues.h"
+#include "src/coding/actions/ArrayValues.h"
 #include "src/coding/actions/dropdowns/DropdownChoice.h"
 
 namespace brenloch {
@@ -62,7 +62,7 @@ bool DropdownTextToArrayAction::HoldsOtherThanTexts() const {
     const auto* engineObject = std::get_if<engine::Ref<engine::Object>>(&first);
     const bool empty =
         (object != nullptr && *object == nullptr) || (engineObject != nullptr && *engineObject == nullptr);
-    return !empty && ActionValues::AsText(first) == nullptr;
+    return !empty && !ArrayValues::TextOf(first).has_value();
 }
 
 void DropdownTextToArrayAction::Write() {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/Fsm.h"
@@ -16,16 +16,10 @@ namespace {
 
 using Registry = std::map<std::string, engine::Ref<engine::GameObject>, std::less<>>;
 
-Registry& Hooked(Registry& registry) {
-    engine::Engine::Get().AddResetHook([&registry] { registry.clear(); });
-    return registry;
-}
-
 // Lives for the whole run; an engine reset empties it.
 Registry& TheRegistry() {
-    static Registry table;
-    static Registry& registry = Hooked(table);
-    return registry;
+    static engine::ClearedOnReset<Registry> registry;
+    return *registry;
 }
 
 }  // namespace

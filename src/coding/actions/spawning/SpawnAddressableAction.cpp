@@ -4,7 +4,7 @@
 
 #include "platform/content/Addressables.h"
 #include "platform/content/ContentSceneEntry.h"
-#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/object/GameObject.h"
 #include "src/coding/actions/spawning/PrefabSpawnFields.h"
 
@@ -16,13 +16,8 @@ using PrefabMap = std::map<std::string, engine::Ref<engine::GameObject>, std::le
 
 // The prefabs loaded so far by path, for the whole run; an engine reset empties it.
 PrefabMap& PrefabCache() {
-    static PrefabMap prefabs;
-    static const bool clearedOnReset = [] {
-        engine::Engine::Get().AddResetHook([] { prefabs.clear(); });
-        return true;
-    }();
-    (void)clearedOnReset;
-    return prefabs;
+    static engine::ClearedOnReset<PrefabMap> prefabs;
+    return *prefabs;
 }
 
 bool HasPrefabLocation(const std::string& path) {

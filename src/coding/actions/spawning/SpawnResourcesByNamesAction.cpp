@@ -7,7 +7,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "src/coding/actions/ActionValues.h"
+#include "src/coding/actions/ArrayValues.h"
 #include "src/coding/actions/spawning/PrefabPath.h"
 
 namespace brenloch {
@@ -35,8 +35,8 @@ void SpawnResourcesByNamesAction::Reset() {
 
 void SpawnResourcesByNamesAction::OnEnter() {
     for (const engine::FsmValue& value : prefabNames.Values()) {
-        const std::string* name = ActionValues::AsText(value);
-        if (name != nullptr && !name->empty())
+        const std::optional<std::string> name = ArrayValues::TextOf(value);
+        if (name.has_value() && !name->empty())
             SpawnNamed(*name);
     }
     Finish();

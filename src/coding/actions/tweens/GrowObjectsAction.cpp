@@ -7,7 +7,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "src/coding/actions/ActionValues.h"
+#include "src/coding/actions/ArrayValues.h"
 
 namespace brenloch {
 
@@ -30,7 +30,7 @@ void GrowObjectsAction::OnEnter() {
         return;
     }
     for (const engine::FsmValue& value : gameObjects.Values()) {
-        const engine::Ref<engine::GameObject> object = ActionValues::AsGameObject(value);
+        const engine::Ref<engine::GameObject> object = ArrayValues::ObjectOf(value);
         if (object != nullptr)
             growing_.push_back(
                 {engine::Ref<engine::Transform>(&object->transform()), object->transform().localScale()});

@@ -4,7 +4,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmFieldCodecs.h"
-#include "src/coding/actions/ActionValues.h"
+#include "src/coding/actions/ArrayValues.h"
 
 namespace brenloch {
 
@@ -38,7 +38,7 @@ void ScaleObjectsAction::OnUpdate() {
 void ScaleObjectsAction::ScaleAll() {
     const engine::Vector3 factor = scale.Value();
     for (const engine::FsmValue& value : gameObjects.Values()) {
-        const engine::Ref<engine::GameObject> object = ActionValues::AsGameObject(value);
+        const engine::Ref<engine::GameObject> object = ArrayValues::ObjectOf(value);
         if (object == nullptr || (activeOnly && !object->activeInHierarchy()))
             continue;
         engine::Transform& transform = object->transform();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/loop/Engine.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/controls/TMP_InputField.h"
 
@@ -43,11 +42,6 @@ bool CaretTypingAction::Lists(const std::vector<engine::FsmString>& list, const 
     return std::any_of(list.begin(), list.end(), [&](const engine::FsmString& entry) {
         return !entry.IsNone() && entry.Value() == text;
     });
-}
-
-std::string& CaretTypingAction::ClearedOnReset(std::string& text) {
-    engine::Engine::Get().AddResetHook([&text] { text.clear(); });
-    return text;
 }
 
 void CaretTypingAction::PlaceCaret() {

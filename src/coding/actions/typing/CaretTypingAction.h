@@ -26,8 +26,6 @@ protected:
     virtual std::string& LastTyped() const = 0;
 
     static bool Lists(const std::vector<engine::FsmString>& list, const std::string& text);
-    // A class-wide text that an engine reset empties.
-    static std::string& ClearedOnReset(std::string& text);
 
 private:
     void PlaceCaret();

@@ -1,5 +1,6 @@
 #include "src/coding/actions/typing/TypeLineAction.h"
 
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 
@@ -23,9 +24,8 @@ bool TypeLineAction::BreaksAfter(const std::string& lastTyped) const {
 }
 
 std::string& TypeLineAction::LastTyped() const {
-    static std::string last;
-    static std::string& kept = ClearedOnReset(last);
-    return kept;
+    static engine::ClearedOnReset<std::string> last;
+    return *last;
 }
 
 }  // namespace brenloch

@@ -1,5 +1,6 @@
 #include "src/coding/actions/typing/TypeTextAction.h"
 
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/fsm/FsmFieldCodecs.h"
 
@@ -20,9 +21,8 @@ bool TypeTextAction::BreaksAfter(const std::string& lastTyped) const {
 }
 
 std::string& TypeTextAction::LastTyped() const {
-    static std::string last;
-    static std::string& kept = ClearedOnReset(last);
-    return kept;
+    static engine::ClearedOnReset<std::string> last;
+    return *last;
 }
 
 }  // namespace brenloch

@@ -3,15 +3,16 @@
 #include "platform/core/async/NextFrame.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/loop/Time.h"
-#include "platform/core/math/Quaternion.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/queries/RaycastHit.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/references/RequiredReference.h"
 #include "src/gameplay/creatures/parts/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/parts/CreatureBody.h"
+#include "src/gameplay/creatures/parts/Facing.h"
 #include "src/gameplay/creatures/parts/NavDestination.h"
 #include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
@@ -117,13 +118,7 @@ void ChaseBehaviour::Tick() {
 }
 
 void ChaseBehaviour::TurnToward(const engine::Vector3& point) {
-    engine::Vector3 direction = point - transform().position();
-    direction.y = 0.0f;
-    if (direction.sqrMagnitude() <= 0.0f)
-        return;
-    const engine::Quaternion facing = engine::Quaternion::LookRotation(direction, engine::Vector3::up());
-    transform().SetRotation(
-        engine::Quaternion::Lerp(transform().rotation(), facing, engine::Time::deltaTime() * turnSpeed));
+    Facing::TurnToward(transform(), point, engine::Time::deltaTime() * turnSpeed);
 }
 
 engine::Coroutine ChaseBehaviour::Attack() {
@@ -158,11 +153,17 @@ void ChaseBehaviour::HideEffect() {
         effectObject->SetActive(false);
 }
 
-bool ChaseBehaviour::SightBlocked(const engine::Transform& muzzle, int mask, float lift) const {
+bool ChaseBehaviour::SightBlocked(const engine::Transform& muzzle, int mask, float lift,
+                                  engine::RaycastHit& blocker) const {
     return target_ != nullptr &&
            engine::Physics::Linecast(muzzle.position(),
-                                     target_->transform().position() + engine::Vector3::up() * lift, mask,
-                                     engine::QueryTriggerInteraction::Ignore);
+                                     target_->transform().position() + engine::Vector3::up() * lift, blocker,
+                                     mask, engine::QueryTriggerInteraction::Ignore);
+}
+
+bool ChaseBehaviour::SightBlocked(const engine::Transform& muzzle, int mask, float lift) const {
+    engine::RaycastHit blocker;
+    return SightBlocked(muzzle, mask, lift, blocker);
 }
 
 }  // namespace brenloch

@@ -11,8 +11,9 @@
 #include "src/player/framework/SelectableState.h"
 
 namespace engine {
+struct RaycastHit;
 class Transform;
-}
+}  // namespace engine
 
 namespace brenloch {
 
@@ -68,7 +69,9 @@ protected:
     void TriggerAttack() const;
     void TriggerAttackEnd() const;
     // Whether something on the mask stands between the muzzle and the target's position lifted by
-    // `lift`; triggers do not block.
+    // `lift`; triggers do not block. `blocker` receives what is in the way.
+    bool SightBlocked(const engine::Transform& muzzle, int mask, float lift,
+                      engine::RaycastHit& blocker) const;
     bool SightBlocked(const engine::Transform& muzzle, int mask, float lift) const;
 
 private:

@@ -3,12 +3,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/loop/Time.h"
-#include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Random.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "src/foundation/references/RequiredReference.h"
+#include "src/gameplay/creatures/parts/Facing.h"
 
 namespace brenloch {
 
@@ -101,11 +101,8 @@ void CreatureWander::MoveToward(const engine::Vector3& point, float speed) {
         animator_->SetFloat(kSpeedParameter, speed);
     const engine::Vector3 heading = (point - transform().position()).normalized();
     transform().SetPosition(transform().position() + heading * speed * engine::Time::deltaTime());
-    if (heading == engine::Vector3::zero())
-        return;
-    transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(),
-                                                      engine::Quaternion::LookRotation(heading),
-                                                      engine::Time::deltaTime() * kTurnRate));
+    Facing::TurnAlong(transform(), heading, engine::Time::deltaTime() * kTurnRate, Facing::Plane::Full,
+                      Facing::Easing::Spherical);
 }
 
 void CreatureWander::Patrol() {

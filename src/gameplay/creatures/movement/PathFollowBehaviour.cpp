@@ -3,7 +3,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/async/WaitForSeconds.h"
 #include "platform/core/loop/Time.h"
-#include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Random.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/references/RequiredReference.h"
+#include "src/gameplay/creatures/parts/Facing.h"
 #include "src/gameplay/creatures/parts/ItemFlight.h"
 #include "src/gameplay/movers/PathPoint.h"
 #include "src/gameplay/movers/SpeedMover.h"
@@ -126,10 +126,7 @@ void PathFollowBehaviour::FacePlayer() {
     const engine::Ref<PlayerBody> player = PlayerBody::Instance();
     if (!HasRequiredReference(player, *this, "player body"))
         return;
-    const engine::Vector3 offset = player->transform().position() - transform().position();
-    const engine::Quaternion facing = engine::Quaternion::LookRotation({offset.x, 0.0f, offset.z});
-    transform().SetRotation(
-        engine::Quaternion::Lerp(transform().rotation(), facing, engine::Time::deltaTime() * kFacingRate));
+    Facing::TurnToward(transform(), player->transform().position(), engine::Time::deltaTime() * kFacingRate);
 }
 
 engine::Coroutine PathFollowBehaviour::Produce() {

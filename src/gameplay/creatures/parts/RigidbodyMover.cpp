@@ -1,11 +1,11 @@
 #include "src/gameplay/creatures/parts/RigidbodyMover.h"
 
 #include "platform/core/loop/Time.h"
-#include "platform/core/math/Quaternion.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "src/foundation/references/RequiredReference.h"
+#include "src/gameplay/creatures/parts/Facing.h"
 
 namespace brenloch {
 namespace {
@@ -36,16 +36,13 @@ void RigidbodyMover::Move(const engine::Vector3& target) {
 void RigidbodyMover::Rotate(const engine::Vector3& direction) {
     if (!HasRequiredReference(movedTransform, *this, "movedTransform"))
         return;
-    const engine::Quaternion facing = engine::Quaternion::LookRotation(direction, engine::Vector3::up());
-    movedTransform->SetRotation(
-        engine::Quaternion::Lerp(movedTransform->rotation(), facing, engine::Time::deltaTime() * kTurnRate));
+    Facing::TurnAlong(*movedTransform, direction, engine::Time::deltaTime() * kTurnRate, Facing::Plane::Full);
 }
 
 void RigidbodyMover::TurnToward(const engine::Vector3& point) {
     if (!HasRequiredReference(movedTransform, *this, "movedTransform"))
         return;
-    const engine::Vector3 offset = point - movedTransform->position();
-    Rotate({offset.x, 0.0f, offset.z});
+    Facing::TurnToward(*movedTransform, point, engine::Time::deltaTime() * kTurnRate);
 }
 
 }  // namespace brenloch

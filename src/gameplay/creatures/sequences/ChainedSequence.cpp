@@ -1,20 +1,14 @@
 #include "src/gameplay/creatures/sequences/ChainedSequence.h"
 
-#include "platform/core/math/Quaternion.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/foundation/references/RequiredReference.h"
+#include "src/gameplay/creatures/parts/Facing.h"
 #include "src/level/health/Health.h"
 #include "src/player/body/PlayerBody.h"
 
 namespace brenloch {
-
-namespace {
-
-constexpr float kChainedSequenceFacingEpsilon = 1e-10f;
-
-}  // namespace
 
 void ChainedSequence::Reflect(engine::TypeBuilder<ChainedSequence>& type) {
     type.Inherits<SelectableState>()
@@ -50,13 +44,8 @@ engine::Tween ChainedSequence::MoveToDestination(const engine::Ref<engine::Trans
 void ChainedSequence::TurnTowardPlayer(float fraction, bool level) {
     if (!HasRequiredReference(player_, *this, "player"))
         return;
-    engine::Vector3 direction = player_->transform().position() - transform().position();
-    if (level)
-        direction.y = 0.0f;
-    if (direction.sqrMagnitude() < kChainedSequenceFacingEpsilon)
-        return;
-    transform().SetRotation(engine::Quaternion::Lerp(transform().rotation(),
-                                                     engine::Quaternion::LookRotation(direction), fraction));
+    Facing::TurnToward(transform(), player_->transform().position(), fraction,
+                       level ? Facing::Plane::Level : Facing::Plane::Full);
 }
 
 }  // namespace brenloch

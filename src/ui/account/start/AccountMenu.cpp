@@ -27,18 +27,13 @@ AccountMenu::AccountMenu() {
 
 void AccountMenu::OnEnable() {
     // Added on every enable and removed on every disable, so a reopened menu raises each choice once.
-    if (guestButton != nullptr)
-        guestHandler_ = guestButton->onClick().AddListener(*this, [this] { GuestChosen.Invoke(); });
-    if (signInButton != nullptr)
-        signInHandler_ = signInButton->onClick().AddListener(*this, [this] { SignInChosen.Invoke(); });
+    listeners_.AddClick(guestButton, {*this, [this] { GuestChosen.Invoke(); }});
+    listeners_.AddClick(signInButton, {*this, [this] { SignInChosen.Invoke(); }});
     StartCoroutine(RouteNextFrame());
 }
 
 void AccountMenu::OnDisable() {
-    if (guestButton != nullptr)
-        guestButton->onClick().RemoveListener(guestHandler_);
-    if (signInButton != nullptr)
-        signInButton->onClick().RemoveListener(signInHandler_);
+    listeners_.RemoveAll();
 }
 
 // A coroutine ends quietly when the menu is destroyed (or deactivated) before the next frame.

@@ -10,6 +10,7 @@
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/controls/Button.h"
 #include "src/foundation/windows/UiWindow.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -47,8 +48,7 @@ public:
 private:
     engine::Coroutine RouteNextFrame();
 
-    engine::ListenerEvent<>::HandlerId guestHandler_ = -1;
-    engine::ListenerEvent<>::HandlerId signInHandler_ = -1;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -127,7 +127,7 @@ TEST(DebrisScatterLaunch, PiecesFlyAwayFromTheHitterOrAlongTheFacing) {
         source->transform().SetPosition(c.sourcePosition);
         scatter->Shatter(c.withSource ? engine::Ref<engine::Transform>(source->transform())
                                       : engine::Ref<engine::Transform>());
-        engine::Vector3 horizontal = scatter->pieceStates().front().velocity;
+        engine::Vector3 horizontal = scatter->pieceStates().front().flight.velocity;
         horizontal.y = 0.0f;
         ExpectNear(horizontal, c.direction * 10.0f);
     }
@@ -145,8 +145,8 @@ TEST_F(DebrisScatterTest, ALaunchDrawsTheSpeedThenTheUpwardShareThenTheSpin) {
     engine::Random::InitState(5);
     debris->Shatter({});
     // No hitter: the pieces fly along the crate's facing, +z.
-    ExpectNear(pieceState().velocity, {0.0f, upwardShare * 4.0f, speed}, 1e-5f);
-    ExpectNear(pieceState().angularVelocity, spin, 1e-4f);
+    ExpectNear(pieceState().flight.velocity, {0.0f, upwardShare * 4.0f, speed}, 1e-5f);
+    ExpectNear(pieceState().flight.angularVelocity, spin, 1e-4f);
 }
 
 TEST_F(DebrisScatterTest, AFallingPieceBouncesWithAQuarterOfItsSpeedAndSettlesOnTheGround) {
@@ -158,12 +158,12 @@ TEST_F(DebrisScatterTest, AFallingPieceBouncesWithAQuarterOfItsSpeedAndSettlesOn
     float fallingSpeed = 0.0f;
     bool bounced = false;
     for (int frame = 0; frame < 600 && !bounced; ++frame) {
-        fallingSpeed = pieceState().velocity.y;
+        fallingSpeed = pieceState().flight.velocity.y;
         world.Step();
-        if (pieceState().velocity.y > 0.0f) {
+        if (pieceState().flight.velocity.y > 0.0f) {
             bounced = true;
-            const float impact = fallingSpeed + DebrisScatter::kGravity.y * engine::Time::deltaTime();
-            EXPECT_NEAR(pieceState().velocity.y, impact * DebrisScatter::kBounce, 1e-4f);
+            const float impact = fallingSpeed + engine::PieceFlight::kGravity.y * engine::Time::deltaTime();
+            EXPECT_NEAR(pieceState().flight.velocity.y, impact * DebrisScatter::kBounce, 1e-4f);
             EXPECT_NEAR(piece->transform().position().y, 0.5f, 1e-4f) << "a landed piece is lifted to rest";
         }
     }
