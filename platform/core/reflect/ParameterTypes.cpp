@@ -51,15 +51,9 @@ std::string DemangledTypeName(const std::type_index& type) {
 }  // namespace
 
 bool ParameterTypes::Accepts(const ParameterTypes& passed) const {
-    return std::equal(entries_.begin(), entries_.end(), passed.entries_.begin(), passed.entries_.end(),
-                      &ParameterTypes::Takes);
-}
-
-bool ParameterTypes::Takes(const Entry& parameter, const Entry& passed) {
-    if (parameter.type != passed.type)
-        return false;
-    return parameter.objectType == nullptr || passed.objectType == nullptr ||
-           passed.objectType().IsA(parameter.objectType());
+    return std::equal(
+        entries_.begin(), entries_.end(), passed.entries_.begin(), passed.entries_.end(),
+        [](const Entry& parameter, const Entry& argument) { return parameter.type == argument.type; });
 }
 
 std::string ParameterTypes::ToString() const {
@@ -70,8 +64,8 @@ std::string ParameterTypes::ToString() const {
 }
 
 std::string ParameterTypes::NameOf(const Entry& entry) {
-    if (entry.objectType != nullptr)
-        return "Ref<" + entry.objectType().name() + ">";
+    if (entry.referredType != nullptr)
+        return "Ref<" + entry.referredType().name() + ">";
     if (entry.type == typeid(std::string))
         return "string";
     return WithoutTypeQualifiers(DemangledTypeName(entry.type));

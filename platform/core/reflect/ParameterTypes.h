@@ -15,10 +15,10 @@ class ParameterTypes {
 public:
     struct Entry {
         std::type_index type;
-        // For a reference to an engine object type other than Object itself: that type, looked up
-        // when compared, so that a method taking a reference to a base type accepts a reference to a
-        // derived one. Null for other values, for Ref<Object> and for interfaces, which take any object.
-        const TypeInfo& (*objectType)() = nullptr;
+        // For a reference to an engine object type other than Object itself: that type, for messages.
+        // References match one another whatever they refer to, since the engine's own types do not
+        // declare their bases; the method receives the object when it is of the type it takes.
+        const TypeInfo& (*referredType)() = nullptr;
     };
 
     ParameterTypes() = default;
@@ -26,14 +26,12 @@ public:
 
     bool empty() const { return entries_.empty(); }
     // Whether a method with these parameters takes arguments of the `passed` types: as many, in the
-    // same order, each of the same type, a reference one to an object of the parameter's type or one
-    // derived from it.
+    // same order, each of the same type.
     bool Accepts(const ParameterTypes& passed) const;
     // The types as a message shows them, "(Vector3, Ref<Transform>)".
     std::string ToString() const;
 
 private:
-    static bool Takes(const Entry& parameter, const Entry& passed);
     static std::string NameOf(const Entry& entry);
 
     std::vector<Entry> entries_;

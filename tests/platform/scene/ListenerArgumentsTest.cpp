@@ -49,7 +49,6 @@ public:
         heard.push_back("record " + record.label + " at " + std::to_string(record.point.x));
     }
     void PickedComponent(Ref<engine::Component> item) { heard.push_back("picked " + item->name()); }
-    void PickedObject(Ref<engine::GameObject> item) { heard.push_back("object " + item->name()); }
     void Counted(int count) { heard.push_back("count " + std::to_string(count)); }
     void Ping() { heard.push_back("ping"); }
 
@@ -60,7 +59,6 @@ void Receiver::Reflect(engine::TypeBuilder<Receiver>& type) {
     type.Method("Dropped", &Receiver::Dropped)
         .Method("Recorded", &Receiver::Recorded)
         .Method("PickedComponent", &Receiver::PickedComponent)
-        .Method("PickedObject", &Receiver::PickedObject)
         .Method("Counted", &Receiver::Counted)
         .Method("Ping", &Receiver::Ping);
 }
@@ -143,9 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         MismatchCase{"onRecord", Wired("Dropped"),
                      "'Dropped' of 'Other' (Receiver) takes (Vector3, Ref<Transform>) but the event passes "
                      "(DropRecord)"},
-        MismatchCase{"onPicked", Wired("PickedObject"),
-                     "'PickedObject' of 'Other' (Receiver) takes (Ref<GameObject>) but the event passes "
-                     "(Ref<Transform>)"},
+        MismatchCase{"onPicked", Wired("Counted"),
+                     "'Counted' of 'Other' (Receiver) takes (int) but the event passes (Ref<Transform>)"},
         MismatchCase{"onScaled", Wired("Counted"),
                      "'Counted' of 'Other' (Receiver) takes (int) but the event passes (float)"},
         MismatchCase{
