@@ -154,7 +154,7 @@ void Animator::FireEvent(const AnimationEvent& event) {
         if (method == nullptr)
             continue;
         received = true;
-        const Argument argument = method->takesArgument ? event.argument : Argument();
+        const Argument argument = method->parameters.empty() ? Argument() : event.argument;
         RunGuarded(component.get(), [&] { method->call(*component, argument); });
     }
     if (!received) {

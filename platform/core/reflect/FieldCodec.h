@@ -350,8 +350,10 @@ requires std::is_class_v<R> &&(!std::is_base_of_v<Object, R>)&&(
 };
 
 // Listener events: a list of persistent listeners {"target": reference, "method": name, "argument":
-// {"bool" | "int" | "float" | "string" | "ref": value}}. A listener whose target is missing or has no
-// such method callable by name is logged and left out.
+// {"bool" | "int" | "float" | "string" | "ref": value}}. Without "argument" the method receives the
+// event's own arguments, or none when it takes none. A listener whose target is missing, has no such
+// method callable by name or whose method does not take what it would be called with is logged and
+// left out.
 template <class... Args>
 struct FieldCodec<ListenerEvent<Args...>> {
     static bool Read(const nlohmann::json& json, ListenerEvent<Args...>& out, FieldReader& reader) {
@@ -386,15 +388,22 @@ private:
         Object* target = reader.ResolveReference(json["target"]);
         if (target == nullptr)
             return std::nullopt;
-        const auto method = json["method"].get<std::string>();
-        if (target->type().FindMethod(method) == nullptr) {
-            reader.Error("'" + target->type().name() + "' has no method '" + method +
+        const auto methodName = json["method"].get<std::string>();
+        const MethodInfo* method = target->type().FindMethod(methodName);
+        if (method == nullptr) {
+            reader.Error("'" + target->type().name() + "' has no method '" + methodName +
                          "' that can be called by name");
             return std::nullopt;
         }
-        PersistentListener listener{Ref<Object>(target), method, {}};
+        PersistentListener listener{Ref<Object>(target), methodName, {}};
         if (json.contains("argument") && !ReadArgument(json["argument"], listener.argument, reader))
             return std::nullopt;
+        const std::string mismatch = ListenerSignature::Mismatch(
+            *target, *method, ListenerEvent<Args...>::ArgumentTypes(), listener.argument);
+        if (!mismatch.empty()) {
+            reader.Error(mismatch);
+            return std::nullopt;
+        }
         return listener;
     }
 

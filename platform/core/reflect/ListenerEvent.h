@@ -8,6 +8,8 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/RunGuarded.h"
 #include "platform/core/object/MulticastEvent.h"
+#include "platform/core/reflect/ListenerSignature.h"
+#include "platform/core/reflect/PassedArguments.h"
 #include "platform/core/reflect/PersistentListener.h"
 #include "platform/core/reflect/TypeInfo.h"
 
@@ -16,7 +18,8 @@ namespace engine {
 // An event with persistent listeners (target and method name, resolved through the type registry
 // when raised) and listeners added at run time. Invoke calls the persistent ones first, in order,
 // then the run-time ones. A persistent listener whose target was destroyed is skipped; one without
-// a fixed argument receives the event's argument when the event has exactly one.
+// a fixed argument calls a method with parameters with the event's own arguments, which the
+// method's parameters must accept (ListenerSignature), and a method without parameters with none.
 template <class... Args>
 class ListenerEvent {
 public:
@@ -58,8 +61,14 @@ public:
         runtime_.Invoke(args...);
     }
 
+    // The types of the arguments the event passes, as a method called with them must take them.
+    static const ParameterTypes& ArgumentTypes() {
+        static const ParameterTypes types = ParameterTypesOf<Args...>();
+        return types;
+    }
+
 private:
-    static void CallPersistent(Object& target, const PersistentListener& listener, const Args&... args) {
+    static void CallPersistent(Object& target, const PersistentListener& listener, Args&... args) {
         const MethodInfo* method = target.type().FindMethod(listener.methodName);
         if (method == nullptr) {
             Debug::LogError("'" + target.type().name() + "' has no method '" + listener.methodName +
@@ -67,15 +76,19 @@ private:
                             &target);
             return;
         }
-        method->call(target, ArgumentFor(listener, args...));
-    }
-
-    static Argument ArgumentFor(const PersistentListener& listener, const Args&... args) {
-        if constexpr (sizeof...(Args) == 1 && (std::is_constructible_v<Argument, const Args&> && ...)) {
-            if (std::holds_alternative<std::monostate>(listener.argument))
-                return Argument(args...);
+        const std::string mismatch =
+            ListenerSignature::Mismatch(target, *method, ArgumentTypes(), listener.argument);
+        if (!mismatch.empty()) {
+            Debug::LogError("The listener's " + mismatch + ".", &target);
+            return;
         }
-        return listener.argument;
+        if constexpr (sizeof...(Args) > 0) {
+            if (!method->parameters.empty() && std::holds_alternative<std::monostate>(listener.argument)) {
+                CallWithArguments(target, *method, args...);
+                return;
+            }
+        }
+        method->call(target, listener.argument);
     }
 
     std::vector<PersistentListener> persistent_;

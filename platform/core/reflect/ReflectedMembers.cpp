@@ -59,7 +59,7 @@ bool ReflectedMembers::SetFromText(Object& target, std::string_view fieldName, c
 
 bool ReflectedMembers::InvokeParameterless(Object& target, std::string_view methodName) {
     const MethodInfo* method = target.type().FindMethodIgnoringCase(methodName);
-    if (method == nullptr || method->takesArgument)
+    if (method == nullptr || !method->parameters.empty())
         return false;
     method->call(target, Argument{});
     return true;

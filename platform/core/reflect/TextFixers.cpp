@@ -7,19 +7,19 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct FixerEntry {
     std::string typeName;
     std::string methodName;
     TextFixers::Fixer fixer;
 };
 
-std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
+std::vector<FixerEntry>& FixerEntries() {
+    static std::vector<FixerEntry> entries;
     return entries;
 }
 
-std::vector<Entry>::iterator Locate(std::string_view typeName, std::string_view methodName) {
-    return std::find_if(Entries().begin(), Entries().end(), [&](const Entry& entry) {
+std::vector<FixerEntry>::iterator LocateFixer(std::string_view typeName, std::string_view methodName) {
+    return std::find_if(FixerEntries().begin(), FixerEntries().end(), [&](const FixerEntry& entry) {
         return entry.typeName == typeName && SameNameIgnoringCase(entry.methodName, methodName);
     });
 }
@@ -27,27 +27,27 @@ std::vector<Entry>::iterator Locate(std::string_view typeName, std::string_view 
 }  // namespace
 
 void TextFixers::Register(std::string typeName, std::string methodName, Fixer fixer) {
-    auto found = Locate(typeName, methodName);
-    if (found != Entries().end())
+    auto found = LocateFixer(typeName, methodName);
+    if (found != FixerEntries().end())
         found->fixer = std::move(fixer);
     else
-        Entries().push_back({std::move(typeName), std::move(methodName), std::move(fixer)});
+        FixerEntries().push_back({std::move(typeName), std::move(methodName), std::move(fixer)});
 }
 
 void TextFixers::Unregister(std::string_view typeName, std::string_view methodName) {
-    auto found = Locate(typeName, methodName);
-    if (found != Entries().end())
-        Entries().erase(found);
+    auto found = LocateFixer(typeName, methodName);
+    if (found != FixerEntries().end())
+        FixerEntries().erase(found);
 }
 
 bool TextFixers::HasType(std::string_view typeName) {
-    return std::any_of(Entries().begin(), Entries().end(),
-                       [&](const Entry& entry) { return entry.typeName == typeName; });
+    return std::any_of(FixerEntries().begin(), FixerEntries().end(),
+                       [&](const FixerEntry& entry) { return entry.typeName == typeName; });
 }
 
 const TextFixers::Fixer* TextFixers::Find(std::string_view typeName, std::string_view methodName) {
-    auto found = Locate(typeName, methodName);
-    return found != Entries().end() ? &found->fixer : nullptr;
+    auto found = LocateFixer(typeName, methodName);
+    return found != FixerEntries().end() ? &found->fixer : nullptr;
 }
 
 std::vector<TextFixers::Candidate> TextFixers::Search(const std::vector<std::string>& typeNames,

@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/app/Debug.h"
 #include "platform/core/reflect/FieldCodec.h"
+#include "platform/core/reflect/PassedArguments.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/core/reflect/TypeInfo.h"
 
@@ -33,6 +35,12 @@ std::decay_t<A> ArgumentAs(const Argument& argument) {
     }
 }
 
+// The parameter types a fixed argument (Argument) can fill.
+template <class A>
+concept FixedArgumentKind = std::is_same_v<std::decay_t<A>, Argument> || std::is_same_v < std::decay_t<A>,
+bool > || std::is_same_v<std::decay_t<A>, int> || std::is_same_v<std::decay_t<A>, float> ||
+    std::is_same_v<std::decay_t<A>, std::string> || kIsRef<std::decay_t<A>>;
+
 }  // namespace detail
 
 // Declares what the engine knows of type T: the methods callable by name and the serialized fields.
@@ -58,14 +66,16 @@ public:
     template <class Base>
     requires std::is_base_of_v<Base, T> TypeBuilder& Inherits();
 
-    // A method with no parameter or one (bool, int, float, std::string, a Ref); its result is dropped.
+    // A method callable by name; its result is dropped. With no parameter or one of bool, int, float,
+    // std::string or a Ref it takes a fixed argument (delayed calls, animation events, a listener's
+    // set argument); with any parameters it takes the arguments of an event whose argument types match
+    // (a listener without a fixed argument).
     template <class C, class R, class... A>
-    requires std::is_base_of_v<C, T> &&
-        (sizeof...(A) <= 1) TypeBuilder& Method(std::string name, R (C::*method)(A...)) {
-        info_.methods_.push_back(
-            {std::move(name), sizeof...(A) == 1, [method](Object& target, const Argument& argument) {
-                 Call(dynamic_cast<T&>(target), method, argument);
-             }});
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*method)(A...)) {
+        auto callWith = [method](Object& target, void* const* arguments) {
+            CallWith(dynamic_cast<T&>(target), method, arguments, std::index_sequence_for<A...>{});
+        };
+        info_.methods_.push_back({name, ParameterTypesOf<A...>(), FixedCall(name, method), callWith});
         return *this;
     }
 
@@ -106,13 +116,29 @@ public:
 
 private:
     template <class C, class R, class... A>
-    static void Call(T& target, R (C::*method)(A...), const Argument& argument) {
+    static std::function<void(Object&, const Argument&)> FixedCall(const std::string& name,
+                                                                   R (C::*method)(A...)) {
         if constexpr (sizeof...(A) == 0) {
-            (void)argument;
-            (target.*method)();
+            return [method](Object& target, const Argument&) { (dynamic_cast<T&>(target).*method)(); };
+        } else if constexpr (sizeof...(A) == 1 && (detail::FixedArgumentKind<A> && ...)) {
+            return [method](Object& target, const Argument& argument) {
+                (dynamic_cast<T&>(target).*method)(detail::ArgumentAs<A...>(argument));
+            };
         } else {
-            (target.*method)(detail::ArgumentAs<A...>(argument));
+            return [name](Object& target, const Argument&) {
+                Debug::LogError("'" + target.type().name() + "' method '" + name +
+                                    "' takes an event's arguments " + ParameterTypesOf<A...>().ToString() +
+                                    " and cannot be called without them.",
+                                &target);
+            };
         }
+    }
+
+    template <class C, class R, class... A, std::size_t... Index>
+    static void CallWith(T& target, R (C::*method)(A...), void* const* arguments,
+                         std::index_sequence<Index...>) {
+        (void)arguments;
+        (target.*method)(ReceivedAs<A>(arguments[Index])...);
     }
 
     TypeInfo& info_;

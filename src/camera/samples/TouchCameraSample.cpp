@@ -30,10 +30,14 @@ using engine::Vector3;
 void TouchCameraSample::Reflect(engine::TypeBuilder<TouchCameraSample>& type) {
     type.Field("messageText", &TouchCameraSample::messageText)
         .Field("eventText", &TouchCameraSample::eventText)
+        .Method("OnObjectTapped", &TouchCameraSample::OnObjectTapped)
+        .Method("OnObjectTapped2D", &TouchCameraSample::OnObjectTapped2D)
         .Method("OnItemSelected", &TouchCameraSample::OnItemSelected)
+        .Method("OnItemSelectedInfo", &TouchCameraSample::OnItemSelectedInfo)
         .Method("OnItemDeselected", &TouchCameraSample::OnItemDeselected)
         .Method("OnItemDragBegan", &TouchCameraSample::OnItemDragBegan)
         .Method("OnItemDragged", &TouchCameraSample::OnItemDragged)
+        .Method("OnItemDragEnded", &TouchCameraSample::OnItemDragEnded)
         .Method("UseOrthographic", &TouchCameraSample::UseOrthographic)
         .Method("UsePerspectiveTranslation", &TouchCameraSample::UsePerspectiveTranslation)
         .Method("UsePerspectiveFieldOfView", &TouchCameraSample::UsePerspectiveFieldOfView)
@@ -92,26 +96,7 @@ void TouchCameraSample::Start() {
     controller_ = camera_->GetComponent<TouchCameraController>();
     picker_ = camera_->GetComponent<PickDragController>();
     SubscribeLoggers();
-    SubscribeUnwirableEvents();
     ShowMessage(kWelcome, messageDuration_);
-}
-
-// The scene wires the picking events that carry an item to the handlers callable by name. A record, a
-// hit or a position and an item cannot be passed to a method called by name, so the sample listens
-// to those events itself.
-void TouchCameraSample::SubscribeUnwirableEvents() {
-    if (picker_ == nullptr)
-        return;
-    PickDragController& picker = *picker_;
-    picker.ItemSelectedInfo.AddListener(
-        *this, [this](std::shared_ptr<const SelectionInfo> info) { OnItemSelectedInfo(info); });
-    picker.ItemDragEnded.AddListener(
-        *this, [this](Vector3 start, Ref<Transform> item) { OnItemDragEnded(start, item); });
-    if (controller_ != nullptr) {
-        controller_->ObjectTapped.AddListener(*this, [this](engine::RaycastHit hit) { OnObjectTapped(hit); });
-        controller_->ObjectTapped2D.AddListener(*this,
-                                                [this](engine::RaycastHit2D hit) { OnObjectTapped2D(hit); });
-    }
 }
 
 void TouchCameraSample::SubscribeLoggers() {

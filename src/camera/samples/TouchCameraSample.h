@@ -32,9 +32,9 @@ class TouchGestureReader;
 // The script of the touch camera sample scene: it shows each gesture as a line of text, tints picked
 // items, sends a drop on an occupied grid cell back where its drag began, and offers button handlers
 // that switch the camera between orthographic and the two perspective zoom styles and toggle
-// rotation, tilt, grid type and snapping. The scene wires the buttons and the picking controller's
-// item events to its handlers; it listens itself to the gestures, the selection records, the drops
-// and the taps of the camera it finds at start.
+// rotation, tilt, grid type and snapping. The scene wires the buttons, the picking controller's item
+// events and the camera's tap events to its handlers; it listens itself only to the gestures of the
+// camera it finds at start.
 class TouchCameraSample : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(TouchCameraSample);
@@ -81,7 +81,6 @@ protected:
 
 private:
     void SubscribeLoggers();
-    void SubscribeUnwirableEvents();
     void SetZoomRange(float zoomMin, float zoomMax, float zoom, float overshoot);
 
     engine::Ref<TouchGestureReader> reader_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/scene/SceneFileReader.h"
+#include "platform/physics/colliders2d/BoxCollider2D.h"
 #include "platform/render/renderers/Renderer.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/camera/samples/TouchCameraSample.h"
@@ -16,6 +17,7 @@ extern "C" void BrenlochRegisterTypes();
 using brenloch::TouchCameraSample;
 using brenloch::test::PickingScene;
 using engine::Color;
+using Lines = std::vector<std::string>;
 using engine::Vector3;
 
 namespace {
@@ -27,8 +29,9 @@ std::size_t LinesStartingWith(const engine::LogCapture& log, const std::string& 
     return count;
 }
 
-// The picking scene with the sample wired by method name to the picking events that carry an item, as
-// the sample scene wires it, and two items: A (red and blue materials) at (-3, 0) and B at (0, 0).
+// The picking scene with the sample wired by method name to the picking controller's item events and
+// the camera's tap events, as the sample scene wires it, two items: A (red and blue materials) at
+// (-3, 0) and B at (0, 0), and a flat 2D box at (5, -3).
 class SampleScene : public PickingScene {
 public:
     SampleScene() {
@@ -37,42 +40,55 @@ public:
         auto renderer = a->gameObject().AddComponent<engine::Renderer>();
         renderer->SetMaterials({{"Red", Color::red()}, {"Blue", Color(0, 0, 1, 1)}});
         aRenderer = renderer;
+        engine::GameObject::Create("Flat")->AddComponent<engine::BoxCollider2D>()->transform().SetPosition(
+            {5, -3, 0});
         sample = engine::GameObject::Create("Sample")->AddComponent<TouchCameraSample>();
         camera->gameObject().SetTag(engine::Camera::kMainCameraTag);
+        controller->ObjectTapped.AddPersistentListener(sample, "OnObjectTapped");
+        controller->ObjectTapped2D.AddPersistentListener(sample, "OnObjectTapped2D");
         picker->ItemSelected.AddPersistentListener(sample, "OnItemSelected");
+        picker->ItemSelectedInfo.AddPersistentListener(sample, "OnItemSelectedInfo");
         picker->ItemDeselected.AddPersistentListener(sample, "OnItemDeselected");
         picker->ItemDragBegan.AddPersistentListener(sample, "OnItemDragBegan");
         picker->ItemDragged.AddPersistentListener(sample, "OnItemDragged");
-        picker->ItemDragged.AddListener(brenloch::test::CallbackOwner(),
-                                        [this](engine::Ref<engine::Transform>) { ++dragEvents; });
+        picker->ItemDragEnded.AddPersistentListener(sample, "OnItemDragEnded");
         world.Step();
         world.StepSeconds(0.6);
     }
+
+    std::size_t Logged(const std::string& start) { return LinesStartingWith(world.log(), start); }
 
     engine::Ref<brenloch::PickableItem> a;
     engine::Ref<brenloch::PickableItem> b;
     engine::Ref<engine::Renderer> aRenderer;
     engine::Ref<TouchCameraSample> sample;
-    std::size_t dragEvents = 0;
 };
 
 TEST(TouchCameraSampleTest, EachPickingAndTapEventReachesTheSampleOnce) {
     SampleScene scene;
     scene.Tap(-3, 0);
-    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Object tapped: A"), 1u);
-    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item selected: A"), 1u);
-    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item selection: A"), 1u);
+    EXPECT_EQ(scene.Logged("Object tapped: A"), 1u);
+    EXPECT_EQ(scene.Logged("Item selected: A"), 1u);
+    EXPECT_EQ(scene.Logged("Item selection: A long tap False"), 1u);
     scene.world.StepSeconds(0.6);
-    scene.Drag(-3, 0, 1.1f, 0.1f);
-    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item dragged: A"), scene.dragEvents);
+    scene.Drag(-3, 0, -0.1f, 0.1f, 1);
+    EXPECT_EQ(scene.Logged("Item dragged: A"), 1u);
+    EXPECT_EQ(scene.lines, (Lines{"selected A", "began A", "ended A"}));
+    EXPECT_EQ(scene.a->transform().position(), Vector3(-3, 0, 0)) << "dropped on B's cell: back to the start";
+    EXPECT_EQ(scene.aRenderer->mainColor(0), TouchCameraSample::kSelectedTint)
+        << "green again after the drop";
     scene.world.StepSeconds(0.6);
     scene.Tap(4, 3);
-    EXPECT_EQ(LinesStartingWith(scene.world.log(), "Item deselected: A"), 1u);
+    EXPECT_EQ(scene.Logged("Item deselected: A"), 1u);
+    scene.world.StepSeconds(0.6);
+    scene.Tap(5, -3);
+    EXPECT_EQ(scene.Logged("Object tapped (2D): Flat"), 1u);
+    EXPECT_EQ(scene.Logged("Object tapped"), 2u) << "no tap reached the sample twice";
     EXPECT_EQ(scene.world.log().Count(engine::LogLevel::Error), 0u);
 }
 
 // The bundled sample scene played with its own replay: every selection the picking controller raises
-// is logged by the sample once.
+// and every tap on an item reach the sample once.
 TEST(TouchCameraSampleTest, TheBundledSceneWiresEachEventToTheSampleOnce) {
     brenloch::test::FreshInput input;
     engine::Screen::SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
@@ -99,6 +115,7 @@ TEST(TouchCameraSampleTest, TheBundledSceneWiresEachEventToTheSampleOnce) {
     }
     EXPECT_GT(selections, 0);
     EXPECT_EQ(LinesStartingWith(world.log(), "Item selected: Red"), static_cast<std::size_t>(selections));
+    EXPECT_EQ(LinesStartingWith(world.log(), "Item selection: Red"), static_cast<std::size_t>(selections));
     EXPECT_EQ(LinesStartingWith(world.log(), "Object tapped: Red"), 1u);
     EXPECT_EQ(LinesStartingWith(world.log(), "Item deselected: Red"), 1u);
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
