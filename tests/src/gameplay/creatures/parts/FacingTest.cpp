@@ -36,9 +36,9 @@ TEST_F(FacingTest, NoWayToLookAlongKeepsTheFacing) {
         engine::Vector3 point;
         Facing::Plane plane;
     };
-    for (const Case& row : {Case{{0.0f, 0.0f, 0.0f}, Facing::Plane::Level},
-                            Case{{0.0f, 0.0f, 0.0f}, Facing::Plane::Full},
-                            Case{{0.0f, 3.0f, 0.0f}, Facing::Plane::Level}}) {
+    for (const Case& row :
+         {Case{{0.0f, 0.0f, 0.0f}, Facing::Plane::Level}, Case{{0.0f, 0.0f, 0.0f}, Facing::Plane::Full},
+          Case{{0.0f, 3.0f, 0.0f}, Facing::Plane::Level}}) {
         Facing::TurnToward(creature->transform(), row.point, 1.0f, row.plane);
         ExpectNear(Forward(), {1.0f, 0.0f, 0.0f});
     }
