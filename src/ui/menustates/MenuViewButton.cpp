@@ -8,20 +8,11 @@ namespace brenloch {
 
 void MenuViewButton::Bind(engine::MonoBehaviour& owner, engine::Ref<engine::Button> WindowManager::*button) {
     Unbind();
-    button_ = MenuViewSteps::FindMenuButton(button, owner);
-    if (button_ == nullptr)
-        return;
-    clickHandler_ =
-        button_->onClick().AddListener(owner, [self = engine::Ref<engine::MonoBehaviour>(owner), this] {
-            if (self != nullptr)
-                self->StartCoroutine(MenuViewSteps::ClickForThisFrame(clicked_));
-        });
-}
-
-void MenuViewButton::Unbind() {
-    if (button_ != nullptr)
-        button_->onClick().RemoveListener(clickHandler_);
-    button_ = nullptr;
+    listeners_.AddClick(MenuViewSteps::FindMenuButton(button, owner),
+                        {owner, [self = engine::Ref<engine::MonoBehaviour>(owner), this] {
+                             if (self != nullptr)
+                                 self->StartCoroutine(MenuViewSteps::ClickForThisFrame(clicked_));
+                         }});
 }
 
 }  // namespace brenloch

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/object/Ref.h"
-#include "platform/core/reflect/ListenerEvent.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class Button;
@@ -19,18 +19,16 @@ public:
     MenuViewButton() = default;
     MenuViewButton(const MenuViewButton&) = delete;
     MenuViewButton& operator=(const MenuViewButton&) = delete;
-    ~MenuViewButton() { Unbind(); }
 
     // Listens to the button of that member for `owner`; without a manager or button an error names
     // the owner.
     void Bind(engine::MonoBehaviour& owner, engine::Ref<engine::Button> WindowManager::*button);
-    void Unbind();
+    void Unbind() { listeners_.RemoveAll(); }
 
     bool clicked() const { return clicked_; }
 
 private:
-    engine::Ref<engine::Button> button_;
-    engine::ListenerEvent<>::HandlerId clickHandler_ = 0;
+    ListenerSet listeners_;
     bool clicked_ = false;
 };
 
