@@ -15,14 +15,21 @@ ENGINE_REFLECTION(StateSelector);
 void StateSelector::Awake() {
     states_ = GetComponents<SelectableState>();
     actions_ = GetComponents<StateAction>();
-    for (const auto& state : states_)
+    // Each state's end is listened to from the start rather than from each change: states change often.
+    for (const auto& state : states_) {
         state->SetContext(context_);
+        stateHandlers_.push_back(
+            state->Deactivated.Add(*this, [this](SelectableState& ended) { OnStateDeactivated(ended); }));
+    }
     for (const auto& action : actions_)
         action->SetContext(context_);
 }
 
 void StateSelector::OnDestroy() {
-    UnsubscribeFromState();
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] != nullptr)
+            states_[i]->Deactivated.Remove(stateHandlers_[i]);
+    }
     UnsubscribeFromAction();
 }
 
@@ -74,18 +81,13 @@ bool StateSelector::CanReplaceCandidate(SelectableState& state,
 }
 
 void StateSelector::MakeCurrent(const engine::Ref<SelectableState>& state) {
-    UnsubscribeFromState();
     current_ = state;
-    subscribedState_ = state;
-    stateHandler_ = state->Deactivated.Add(*this, &StateSelector::OnStateDeactivated);
     StateChanged.Invoke(*state);
     if (currentAction_ != nullptr)
         currentAction_->SetState(state);
 }
 
 void StateSelector::OnStateDeactivated(SelectableState& state) {
-    if (&state == subscribedState_.get())
-        UnsubscribeFromState();
     if (&state != current_.get())
         return;
     previous_ = current_;
@@ -116,7 +118,8 @@ void StateSelector::StartAction(const engine::Ref<StateAction>& action) {
         return;
     }
     subscribedAction_ = action;
-    actionHandler_ = action->Ended.Add(*this, &StateSelector::OnActionEnded);
+    // A handler that holds the selector alone is stored without an allocation.
+    actionHandler_ = action->Ended.Add(*this, [this] { OnActionEnded(); });
     ActionChanged.Invoke();
 }
 
@@ -130,12 +133,6 @@ void StateSelector::Stop() {
     if (currentAction_ != nullptr)
         currentAction_->End();
     SetEnabled(false);
-}
-
-void StateSelector::UnsubscribeFromState() {
-    if (subscribedState_ != nullptr)
-        subscribedState_->Deactivated.Remove(stateHandler_);
-    subscribedState_ = nullptr;
 }
 
 void StateSelector::UnsubscribeFromAction() {

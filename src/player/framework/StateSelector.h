@@ -57,7 +57,6 @@ private:
     bool CanReplaceCandidate(SelectableState& state, const engine::Ref<SelectableState>& candidate);
     void MakeCurrent(const engine::Ref<SelectableState>& state);
     void StartAction(const engine::Ref<StateAction>& action);
-    void UnsubscribeFromState();
     void UnsubscribeFromAction();
 
     std::vector<engine::Ref<SelectableState>> states_;
@@ -68,9 +67,9 @@ private:
     engine::Ref<StateAction> currentAction_;
     std::shared_ptr<StateContext> context_ = std::make_shared<StateContext>();
 
-    // The state and action whose events the selector listens to, with its handler there.
-    engine::Ref<SelectableState> subscribedState_;
-    engine::MulticastEvent<SelectableState&>::HandlerId stateHandler_ = 0;
+    // The selector's handler on each state's end, by the state's place in states_.
+    std::vector<engine::MulticastEvent<SelectableState&>::HandlerId> stateHandlers_;
+    // The action whose end the selector listens to, with its handler there.
     engine::Ref<StateAction> subscribedAction_;
     engine::MulticastEvent<>::HandlerId actionHandler_ = 0;
 };
