@@ -1,5 +1,7 @@
 #include "src/player/framework/StateSelector.h"
 
+#include <algorithm>
+
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
@@ -15,20 +17,17 @@ ENGINE_REFLECTION(StateSelector);
 void StateSelector::Awake() {
     states_ = GetComponents<SelectableState>();
     actions_ = GetComponents<StateAction>();
-    // Each state's end is listened to from the start rather than from each change: states change often.
-    for (const auto& state : states_) {
+    for (const auto& state : states_)
         state->SetContext(context_);
-        stateHandlers_.push_back(
-            state->Deactivated.Add(*this, [this](SelectableState& ended) { OnStateDeactivated(ended); }));
-    }
+    stateHandlers_.assign(states_.size(), std::nullopt);
     for (const auto& action : actions_)
         action->SetContext(context_);
 }
 
 void StateSelector::OnDestroy() {
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i] != nullptr)
-            states_[i]->Deactivated.Remove(stateHandlers_[i]);
+        if (states_[i] != nullptr && stateHandlers_[i])
+            states_[i]->Deactivated.Remove(*stateHandlers_[i]);
     }
     UnsubscribeFromAction();
 }
@@ -81,10 +80,22 @@ bool StateSelector::CanReplaceCandidate(SelectableState& state,
 }
 
 void StateSelector::MakeCurrent(const engine::Ref<SelectableState>& state) {
+    ListenToEnd(*state);
     current_ = state;
     StateChanged.Invoke(*state);
     if (currentAction_ != nullptr)
         currentAction_->SetState(state);
+}
+
+void StateSelector::ListenToEnd(SelectableState& state) {
+    const auto place = std::find(states_.begin(), states_.end(), &state);
+    if (place == states_.end())
+        return;
+    auto& handler = stateHandlers_[static_cast<std::size_t>(place - states_.begin())];
+    // From the state's first turn as the current one on: states change often, and a handler added at each
+    // change would allocate.
+    if (!handler)
+        handler = state.Deactivated.Add(*this, [this](SelectableState& ended) { OnStateDeactivated(ended); });
 }
 
 void StateSelector::OnStateDeactivated(SelectableState& state) {
