@@ -79,9 +79,13 @@ private:
     void TakeColliderOut(Collider& collider);
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
+    // Places the bounds of an object a transform write carried away, and notes it to wake what touched it.
+    void NoteMoved(btCollisionObject& object);
     // Wakes the bodies in contact with `object`, or with any object in moved_ (and empties it).
     void WakeTouching(const btCollisionObject& object);
     void WakeTouchingMoved();
+    void MarkMoved(bool moved);
+    static bool IsMarkedMoved(const btCollisionObject& object);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
