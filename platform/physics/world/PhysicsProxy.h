@@ -20,8 +20,6 @@ struct PhysicsProxy {
     bool trigger = false;
     // The one collider's instance id.
     int id = 0;
-    // Set while the world wakes what touches the objects that moved.
-    bool moved = false;
 };
 
 }  // namespace engine

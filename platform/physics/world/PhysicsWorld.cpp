@@ -258,8 +258,12 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
 void PhysicsWorld::WakeTouchingMoved() {
     if (moved_.empty())
         return;
-    // Marked on their proxies, so that each manifold is checked at the cost of two reads.
-    MarkMoved(true);
+    // Searched in a sorted list, which stays in the cache, rather than marked on the objects, which
+    // would cost a read of each object every manifold names.
+    std::sort(moved_.begin(), moved_.end());
+    const auto isMoved = [this](const btCollisionObject* object) {
+        return std::binary_search(moved_.begin(), moved_.end(), object);
+    };
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
@@ -267,25 +271,12 @@ void PhysicsWorld::WakeTouchingMoved() {
             continue;
         auto* first = const_cast<btCollisionObject*>(manifold.getBody0());
         auto* second = const_cast<btCollisionObject*>(manifold.getBody1());
-        if (IsMarkedMoved(*first))
+        if (isMoved(first))
             second->activate();
-        if (IsMarkedMoved(*second))
+        if (isMoved(second))
             first->activate();
     }
-    MarkMoved(false);
     moved_.clear();
-}
-
-void PhysicsWorld::MarkMoved(bool moved) {
-    for (const btCollisionObject* object : moved_) {
-        if (auto* proxy = static_cast<PhysicsProxy*>(object->getUserPointer()))
-            proxy->moved = moved;
-    }
-}
-
-bool PhysicsWorld::IsMarkedMoved(const btCollisionObject& object) {
-    const auto* proxy = static_cast<const PhysicsProxy*>(object.getUserPointer());
-    return proxy != nullptr && proxy->moved;
 }
 
 void PhysicsWorld::Sync() {

@@ -84,8 +84,6 @@ private:
     // Wakes the bodies in contact with `object`, or with any object in moved_ (and empties it).
     void WakeTouching(const btCollisionObject& object);
     void WakeTouchingMoved();
-    void MarkMoved(bool moved);
-    static bool IsMarkedMoved(const btCollisionObject& object);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
