@@ -24,7 +24,7 @@ constexpr auto kBase64Pairs = [] {
     return pairs;
 }();
 
-std::uint64_t LoadBigEndian64(const unsigned char* bytes) {
+std::uint64_t BigEndianWordForBase64(const unsigned char* bytes) {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
     if constexpr (std::endian::native == std::endian::little) {
@@ -63,7 +63,7 @@ char* Base64::EncodeTo(std::string_view bytes, char* out) {
     std::size_t at = 0;
     // Six bytes a step: one eight-byte load holds four character pairs.
     for (; at + 8 <= bytes.size(); at += 6, out += 8) {
-        const std::uint64_t group = LoadBigEndian64(in + at);
+        const std::uint64_t group = BigEndianWordForBase64(in + at);
         std::memcpy(out, kBase64Pairs[group >> 52].data(), 2);
         std::memcpy(out + 2, kBase64Pairs[(group >> 40) & 0xfff].data(), 2);
         std::memcpy(out + 4, kBase64Pairs[(group >> 28) & 0xfff].data(), 2);

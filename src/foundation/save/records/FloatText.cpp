@@ -11,8 +11,9 @@
 namespace brenloch {
 namespace {
 
-int DecimalDigitCount(std::uint32_t value) {
-    static constexpr std::uint32_t kPowersOfTen[] = {10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+int FloatDigitCount(std::uint32_t value) {
+    static constexpr std::uint32_t kPowersOfTen[] = {10,     100,     1000,     10000,
+                                                     100000, 1000000, 10000000, 100000000};
     int count = 1;
     for (const std::uint32_t power : kPowersOfTen) {
         count += value >= power ? 1 : 0;
@@ -21,23 +22,25 @@ int DecimalDigitCount(std::uint32_t value) {
 }
 
 // The shortest digits as an integer and the power of ten they are scaled by, without trailing zeros.
-struct ShortestDigits {
+struct ShortestFloatDigits {
     std::uint32_t digits;
     int exponent;
 };
 
-ShortestDigits ShortestDigitsOf(float magnitude) {
+// The library's own shortest-digits step of its float formatting; it has no public call that gives the
+// digits alone, and its formatted texts choose between the notations by another rule.
+ShortestFloatDigits ShortestFloatDigitsOf(float magnitude) {
     const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
     return {decimal.significand, decimal.exponent};
 }
 
-char* WriteDigits(std::uint32_t digits, char* out) {
+char* WriteFloatDigits(std::uint32_t digits, char* out) {
     return std::to_chars(out, out + 10, digits).ptr;
 }
 
 // d.ddde-XX, the exponent with two digits at least.
-char* WriteExponentForm(ShortestDigits shortest, int digitCount, int exponent, char* out) {
-    char* end = WriteDigits(shortest.digits, out + 1);
+char* WriteFloatExponentForm(ShortestFloatDigits shortest, int digitCount, int exponent, char* out) {
+    char* end = WriteFloatDigits(shortest.digits, out + 1);
     out[0] = out[1];
     if (digitCount > 1) {
         out[1] = '.';
@@ -55,7 +58,7 @@ char* WriteExponentForm(ShortestDigits shortest, int digitCount, int exponent, c
 
 // ddd.ddd or 0.000ddd, for a value with digits after the point. Written right to left, digit by digit:
 // there are nine digits at most.
-char* WriteFractionForm(ShortestDigits shortest, int digitCount, int exponent, char* out) {
+char* WriteFloatFractionForm(ShortestFloatDigits shortest, int digitCount, int exponent, char* out) {
     const int wholeDigits = std::max(exponent + 1, 0);
     const int fractionDigits = digitCount - wholeDigits;
     const int leadingZeros = std::max(-exponent - 1, 0);  // after the point, before the digits
@@ -89,23 +92,24 @@ char* FloatText::Write(float value, char* out) {
         *out = '0';
         return out + 1;
     }
-    const ShortestDigits shortest = ShortestDigitsOf(value);
-    const int digitCount = DecimalDigitCount(shortest.digits);
+    const ShortestFloatDigits shortest = ShortestFloatDigitsOf(value);
+    const int digitCount = FloatDigitCount(shortest.digits);
     const int exponent = shortest.exponent + digitCount - 1;  // of the first digit
+    // The exponent of a float has two digits: "e+XX".
     const int exponentLength = digitCount + (digitCount > 1 ? 1 : 0) + 4;
     if (shortest.exponent >= 0) {
         const int fixedLength = digitCount + shortest.exponent;
         if (fixedLength > exponentLength) {
-            return WriteExponentForm(shortest, digitCount, exponent, out);
+            return WriteFloatExponentForm(shortest, digitCount, exponent, out);
         }
         // A whole number is written as the exact integer the float holds.
         return std::to_chars(out, out + kLongest, static_cast<std::uint64_t>(value)).ptr;
     }
     const int fixedLength = exponent >= 0 ? digitCount + 1 : digitCount + 1 - exponent;
     if (fixedLength > exponentLength) {
-        return WriteExponentForm(shortest, digitCount, exponent, out);
+        return WriteFloatExponentForm(shortest, digitCount, exponent, out);
     }
-    return WriteFractionForm(shortest, digitCount, exponent, out);
+    return WriteFloatFractionForm(shortest, digitCount, exponent, out);
 }
 
 }  // namespace brenloch

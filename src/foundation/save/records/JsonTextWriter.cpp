@@ -35,8 +35,9 @@ JsonStringByte KindOfJsonStringByte(char character) {
 }
 
 bool IsPlainInJsonString(std::string_view value) {
-    return std::all_of(value.begin(), value.end(),
-                       [](char character) { return KindOfJsonStringByte(character) == JsonStringByte::kPlain; });
+    return std::all_of(value.begin(), value.end(), [](char character) {
+        return KindOfJsonStringByte(character) == JsonStringByte::kPlain;
+    });
 }
 
 // The escaped length of an ASCII text without its quotes; none for a text beyond ASCII.
