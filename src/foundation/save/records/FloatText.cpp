@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,14 +12,12 @@
 namespace brenloch {
 namespace {
 
+// The number of decimal digits of a positive value: log10 from log2, then one compare to correct it.
 int FloatDigitCount(std::uint32_t value) {
-    static constexpr std::uint32_t kPowersOfTen[] = {10,     100,     1000,     10000,
-                                                     100000, 1000000, 10000000, 100000000};
-    int count = 1;
-    for (const std::uint32_t power : kPowersOfTen) {
-        count += value >= power ? 1 : 0;
-    }
-    return count;
+    static constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                                     100000, 1000000, 10000000, 100000000, 1000000000};
+    const int lowerBound = (std::bit_width(value) * 1233) >> 12;
+    return lowerBound + (value >= kPowersOfTen[lowerBound] ? 1 : 0);
 }
 
 // The shortest digits as an integer and the power of ten they are scaled by, without trailing zeros.
