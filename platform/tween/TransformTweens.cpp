@@ -6,6 +6,7 @@
 #include "platform/core/math/Mathf.h"
 #include "platform/core/object/Transform.h"
 #include "platform/tween/CatmullRomPath.h"
+#include "platform/tween/TargetBinding.h"
 #include "platform/tween/TargetTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
@@ -16,6 +17,7 @@ namespace {
 
 template <class T>
 using Access = TargetTween<Transform>::Access<T>;
+using VectorTween = TargetTween<Transform>::Core<Vector3>;
 
 template <class T>
 Tween Make(Transform& transform, Access<T> access, const T& end, float duration) {
@@ -23,13 +25,13 @@ Tween Make(Transform& transform, Access<T> access, const T& end, float duration)
 }
 
 // Euler angles that take each axis the short way from the start angles to the end angles.
-class EulerTween : public ValueTween<Vector3> {
+class EulerTween : public VectorTween {
 public:
-    using ValueTween<Vector3>::ValueTween;
+    using VectorTween::VectorTween;
 
 protected:
     void Startup() override {
-        ValueTween<Vector3>::Startup();
+        VectorTween::Startup();
         if (!relative()) {
             const Vector3& from = startValue();
             const Vector3& to = endValue();
@@ -40,19 +42,18 @@ protected:
 };
 
 // A straight move plus numJumps parabolic hops of the given height.
-class JumpTween : public ValueTween<Vector3> {
+class JumpTween : public VectorTween {
 public:
-    JumpTween(Getter getter, Setter setter, const Vector3& end, float duration, float power, int numJumps)
-        : ValueTween<Vector3>(std::move(getter), std::move(setter), end, duration),
-          power_(power),
-          numJumps_(std::max(numJumps, 1)) {}
+    JumpTween(TargetBinding<Transform, Vector3> binding, const Vector3& end, float duration, float power,
+              int numJumps)
+        : VectorTween(std::move(binding), end, duration), power_(power), numJumps_(std::max(numJumps, 1)) {}
 
 protected:
     Vector3 ValueAt(float factor) const override {
         float hops = Mathf::Clamp(factor, 0.0f, 1.0f) * static_cast<float>(numJumps_);
         float within = hops - std::floor(hops);
         float height = power_ * 4.0f * within * (1.0f - within);
-        return ValueTween<Vector3>::ValueAt(factor) + Vector3::up() * height;
+        return VectorTween::ValueAt(factor) + Vector3::up() * height;
     }
 
 private:
@@ -62,17 +63,17 @@ private:
 
 // Walks a Catmull-Rom curve from the start value through the waypoints by distance, so the eased factor
 // is the fraction of the curve's length covered.
-class PathTween : public ValueTween<Vector3> {
+class PathTween : public VectorTween {
 public:
-    PathTween(Getter getter, Setter setter, const Vector3& end, float duration,
+    PathTween(TargetBinding<Transform, Vector3> binding, const Vector3& end, float duration,
               std::vector<Vector3> waypoints, int resolution)
-        : ValueTween<Vector3>(std::move(getter), std::move(setter), end, duration),
+        : VectorTween(std::move(binding), end, duration),
           waypoints_(std::move(waypoints)),
           resolution_(resolution) {}
 
 protected:
     void Startup() override {
-        ValueTween<Vector3>::Startup();
+        VectorTween::Startup();
         std::vector<Vector3> points{startValue()};
         for (const Vector3& waypoint : waypoints_)
             points.push_back(relative() ? startValue() + waypoint : waypoint);

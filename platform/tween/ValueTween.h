@@ -1,36 +1,36 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 
+#include "platform/tween/FunctionBinding.h"
 #include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenValueTraits.h"
 
 namespace engine {
 
-// A tween of one value read and written through a getter and a setter. The end value is fixed when
-// the tween is made; the start value is read when the delay is over (and a relative end value is
-// then added to it).
-template <class T>
+// A tween of one value, read and written through its binding (FunctionBinding, TargetBinding). The end
+// value is fixed when the tween is made; the start value is read when the delay is over (and a relative
+// end value is then added to it).
+template <class T, class Binding = FunctionBinding<T>>
 class ValueTween : public TweenCore {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
-
-    ValueTween(Getter getter, Setter setter, T endValue, float duration)
+    ValueTween(Binding binding, T endValue, float duration)
         : TweenCore(duration),
-          setter_(std::move(setter)),
           start_(endValue),
           end_(endValue),
-          endSetting_(endValue),
-          getter_(std::move(getter)) {}
+          binding_(std::move(binding)),
+          endSetting_(endValue) {
+        if constexpr (Binding::watchesTarget) {
+            WatchTarget();
+        }
+    }
 
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
 
 protected:
     void Startup() override {
-        start_ = getter_();
+        start_ = binding_.Read();
         end_ = relative() ? TweenValueTraits<T>::Offset(start_, endSetting_) : endSetting_;
     }
 
@@ -39,8 +39,10 @@ protected:
         if (loopType() == LoopType::Incremental) {
             factor += static_cast<float>(loop);
         }
-        setter_(ValueAt(factor));
+        binding_.Write(ValueAt(factor));
     }
+
+    bool TargetAlive() const override { return binding_.TargetAlive(); }
 
     void SetEnd(const T& end) { end_ = end; }
 
@@ -48,12 +50,11 @@ protected:
     virtual T ValueAt(float factor) const { return TweenValueTraits<T>::Interpolate(start_, end_, factor); }
 
 private:
-    // What every update reads comes first, next to the base's state; the getter only at the start.
-    Setter setter_;
+    // What every update reads comes first, next to the base's state.
     T start_;
     T end_;
+    Binding binding_;
     T endSetting_;
-    Getter getter_;
 };
 
 }  // namespace engine
