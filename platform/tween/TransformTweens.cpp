@@ -9,6 +9,7 @@
 #include "platform/tween/TargetBinding.h"
 #include "platform/tween/TargetTween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenValueTraits.h"
 #include "platform/tween/ValueTween.h"
 
 namespace engine {
@@ -49,11 +50,13 @@ public:
         : VectorTween(std::move(binding), end, duration), power_(power), numJumps_(std::max(numJumps, 1)) {}
 
 protected:
-    Vector3 ValueAt(float factor) const override {
+    void Render(float progress, int loop) override {
+        const float factor = LoopFactor(progress, loop);
         float hops = Mathf::Clamp(factor, 0.0f, 1.0f) * static_cast<float>(numJumps_);
         float within = hops - std::floor(hops);
         float height = power_ * 4.0f * within * (1.0f - within);
-        return VectorTween::ValueAt(factor) + Vector3::up() * height;
+        Write(TweenValueTraits<Vector3>::Interpolate(startValue(), endValue(), factor) +
+              Vector3::up() * height);
     }
 
 private:
@@ -80,7 +83,9 @@ protected:
         path_ = CatmullRomPath(points, resolution_);
     }
 
-    Vector3 ValueAt(float factor) const override { return path_.PointAtFraction(factor); }
+    void Render(float progress, int loop) override {
+        Write(path_.PointAtFraction(LoopFactor(progress, loop)));
+    }
 
 private:
     std::vector<Vector3> waypoints_;

@@ -34,7 +34,9 @@ public:
     }
 
     static bool Kept(std::size_t bytes) { return bytes <= largestKeptBlock; }
-    static std::size_t Rounded(std::size_t bytes) { return (bytes + storageStep - 1) / storageStep * storageStep; }
+    static std::size_t Rounded(std::size_t bytes) {
+        return (bytes + storageStep - 1) / storageStep * storageStep;
+    }
 
 private:
     static std::size_t ListIndex(std::size_t bytes) { return (bytes - 1) / storageStep; }

@@ -35,19 +35,22 @@ protected:
     }
 
     void Render(float progress, int loop) override {
-        float factor = EasedFactor(progress);
-        if (loopType() == LoopType::Incremental) {
-            factor += static_cast<float>(loop);
-        }
-        binding_.Write(ValueAt(factor));
+        Write(TweenValueTraits<T>::Interpolate(start_, end_, LoopFactor(progress, loop)));
     }
 
     bool TargetAlive() const override { return binding_.TargetAlive(); }
 
+    // The eased factor at a progress through the loop with the given index: 0 at the start value, 1 at
+    // the end value, and one more for each loop before it on incremental loops.
+    float LoopFactor(float progress, int loop) const {
+        float factor = EasedFactor(progress);
+        if (loopType() == LoopType::Incremental) {
+            factor += static_cast<float>(loop);
+        }
+        return factor;
+    }
+    void Write(const T& value) { binding_.Write(value); }
     void SetEnd(const T& end) { end_ = end; }
-
-    // The value at an eased factor (0 = start, 1 = end).
-    virtual T ValueAt(float factor) const { return TweenValueTraits<T>::Interpolate(start_, end_, factor); }
 
 private:
     // What every update reads comes first, next to the base's state.
