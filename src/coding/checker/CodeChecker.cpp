@@ -127,8 +127,9 @@ std::optional<ValidationResult> CodeChecker::CheckLine(std::string_view rawLine,
 
 std::optional<ValidationResult> CodeChecker::CheckCallTarget(const CallTarget& target,
                                                              std::string_view rawLine, int lineNumber) const {
-    std::optional<ObjectCallCheck::Problem> problem = ObjectCallCheck::Find(
-        knownObjects_, target.object, EntryMembers(objects_, target.object), target.member);
+    const std::optional<std::vector<std::string_view>> members = EntryMembers(objects_, target.object);
+    std::optional<ObjectCallCheck::Problem> problem =
+        ObjectCallCheck::Find(knownObjects_, target.object, members ? &*members : nullptr, target.member);
     if (!problem) {
         return std::nullopt;
     }
