@@ -364,8 +364,10 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
     for (int frame = 0; frame < kCrowdWarmUpFrames; ++frame)
         level->RunFrame();
     const long long allocationsBefore = bench::allocationCount;
+    bench::TraceAllocations(true);
     for (auto _ : state)
         level->RunFrame();
+    bench::TraceAllocations(false);
     figures.allocations = bench::allocationCount - allocationsBefore;
     figures.frames = static_cast<long long>(state.iterations());
     if (!level->Played())

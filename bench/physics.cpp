@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -204,6 +205,8 @@ private:
 template <class World>
 void Stepping(benchmark::State& state) {
     World world;
+    // The first step builds the layer's structure and Bullet's pairs: it belongs to the setting up.
+    world.Step();
     for (auto _ : state)
         world.Step();
 }
@@ -214,10 +217,12 @@ void Settled(World& world) {
         world.Step();
 }
 
-// Each benchmark runs on a fresh world five times; the ratios compare the medians, which a busy machine
-// disturbs less than single runs.
+// Each benchmark runs on a fresh world seven times, its runs interleaved with the others' (see main). The
+// ratios compare the fastest runs in processor time: what else a busy machine does only ever adds to a
+// run, and time spent waiting for the core is not counted at all.
 void Repeated(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });
 }
 
 // One cast per iteration, from origins walking over the settled pile, 20 m down.
@@ -286,25 +291,26 @@ BENCHMARK_TEMPLATE(Casting, RawWorld, RawRay)->Name("RawRaycasts")->Iterations(k
 BENCHMARK_TEMPLATE(Casting, OurWorld, OurSphere)->Name("OurSphereCasts")->Iterations(kCasts)->Apply(Repeated);
 BENCHMARK_TEMPLATE(Casting, RawWorld, RawSphere)->Name("RawSphereCasts")->Iterations(kCasts)->Apply(Repeated);
 
-// Prints as usual and keeps, per benchmark function, the median time of one iteration in nanoseconds.
-class MedianReporter : public benchmark::ConsoleReporter {
+// Prints as usual and keeps, per benchmark function, the processor time of one iteration in its fastest
+// run, in nanoseconds.
+class FastestReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "min")
                 continue;
             const double perUnit = run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0;
-            medians_[run.run_name.function_name] = run.GetAdjustedRealTime() * perUnit;
+            fastest_[run.run_name.function_name] = run.GetAdjustedCPUTime() * perUnit;
         }
     }
 
     // Ours against raw Bullet, with the casts per second of ours when it casts.
     void PrintRatio(const char* what, const std::string& ours, const std::string& raw, double target,
                     bool casts) const {
-        const auto mine = medians_.find(ours);
-        const auto bullet = medians_.find(raw);
-        if (mine == medians_.end() || bullet == medians_.end())
+        const auto mine = fastest_.find(ours);
+        const auto bullet = fastest_.find(raw);
+        if (mine == fastest_.end() || bullet == fastest_.end())
             return;
         std::printf("%s: %.2fx raw Bullet (target %.2fx)", what, mine->second / bullet->second, target);
         if (casts)
@@ -313,14 +319,19 @@ public:
     }
 
 private:
-    std::map<std::string, double> medians_;
+    std::map<std::string, double> fastest_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    // Ours and raw Bullet take turns, so that a stretch of load on the machine falls on both.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("Physics step", "OurStep", "RawStep", 1.15, false);
     reporter.PrintRatio("Raycasts", "OurRaycasts", "RawRaycasts", 1.5, true);

@@ -7,6 +7,7 @@
 #include "platform/core/app/Settings.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/save/crypto/AesCipher.h"
+#include "src/foundation/save/records/JsonTextWriter.h"
 #include "src/foundation/settings/GameSettings.h"
 
 namespace {
@@ -34,6 +35,8 @@ void InstallSettings() {
     engine::Settings::SetCurrent(engine::Settings::Parse(settings.dump(), "bench settings"));
 }
 
+// The reference: the JSON text Save writes for the same records, encrypted whole by the cipher Save uses
+// (AES-256-CBC with the same key and IV, a fresh cipher a call).
 void BM_BareAes(benchmark::State& state) {
     const std::string json = brenloch::ToJsonText(Records());
     const brenloch::AesCipher cipher(kKey, kIv);

@@ -1,15 +1,22 @@
 // Per-frame cost of 10,000 running tweens, against the plain baseline of a loop that evaluates the
 // same eases and writes the same values. Prints tween frame time / baseline time (target: at most 2);
 // the ratio counter gives the same from frames timed alternately, which a busy machine disturbs less.
+// Also prints the allocations of starting a transform tween once the manager has warmed up, as a mover
+// does each leg: it kills the transform's tween and starts the next (target: none).
 #include "platform/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
 #include "bench/RatioReporter.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/object/GameObject.h"
 #include "platform/tween/Easing.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 
 using namespace engine;
@@ -49,10 +56,15 @@ class PlainLoop {
 public:
     PlainLoop() : values_(tweenCount, 0.0f) {}
 
+    // The tweens' yoyo: forwards on even loops, backwards on odd ones, so each value is the tween's.
     void Frame() {
         time_ += frameDelta;
-        float t = time_ / tweenDuration;
-        t -= static_cast<float>(static_cast<int>(t));
+        const float loops = time_ / tweenDuration;
+        const int loop = static_cast<int>(loops);
+        float t = loops - static_cast<float>(loop);
+        if (loop % 2 == 1) {
+            t = 1.0f - t;
+        }
         for (int i = 0; i < tweenCount; ++i) {
             values_[static_cast<std::size_t>(i)] = Easing::Evaluate(EaseFor(i), t);
         }
@@ -92,12 +104,53 @@ void BM_TweenFrameVsPlainLoop(benchmark::State& state) {
     PlainLoop loop;
     double tweenSeconds = 0.0;
     double plainSeconds = 0.0;
+    double framesAlike = 0.0;
     for (auto _ : state) {
         tweenSeconds += Seconds(field);
         plainSeconds += Seconds(loop);
-        benchmark::DoNotOptimize(field.sample() + loop.sample());
+        framesAlike += field.sample() == loop.sample() ? 1.0 : 0.0;
     }
     state.counters["ratio"] = plainSeconds > 0.0 ? tweenSeconds / plainSeconds : 0.0;
+    // 1 when both wrote the same value every frame: the loop did the tweens' work, no less.
+    state.counters["alike"] = framesAlike / static_cast<double>(state.iterations());
+}
+
+constexpr int moverCount = 200;
+constexpr int legsPerMover = 20;
+
+// Movers that each start a new move tween every leg, killing the one before.
+class MoverLegs {
+public:
+    MoverLegs() {
+        for (int i = 0; i < moverCount; ++i) {
+            movers_.push_back(engine::GameObject::Create("Mover"));
+        }
+    }
+    ~MoverLegs() { engine::Engine::Get().Reset(); }
+
+    void Leg(int leg) {
+        const float height = static_cast<float>(leg % 2);
+        for (const engine::Ref<engine::GameObject>& mover : movers_) {
+            TransformTweens::Kill(mover->transform());
+            TransformTweens::Move(mover->transform(), {0.0f, height, 0.0f}, 1.0f).SetEase(Ease::InOutSine);
+        }
+        TweenManager::Main().Update(frameDelta, frameDelta);
+    }
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> movers_;
+};
+
+double AllocationsPerStartedTween() {
+    MoverLegs legs;
+    for (int leg = 0; leg < legsPerMover; ++leg) {
+        legs.Leg(leg);  // warms the manager up
+    }
+    const long long before = bench::allocationCount;
+    for (int leg = 0; leg < legsPerMover; ++leg) {
+        legs.Leg(leg);
+    }
+    return static_cast<double>(bench::allocationCount - before) / (moverCount * legsPerMover);
 }
 
 }  // namespace
@@ -107,7 +160,10 @@ BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenFrameVsPlainLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(
-        argc, argv, "BM_TweenFrame", "BM_PlainEaseLoop",
-        "10,000 tweens per frame / plain ease loop = %.2f (target <= 2)\n");
+    const int status =
+        brenloch::bench::RunAndPrintRatio(argc, argv, "BM_TweenFrame", "BM_PlainEaseLoop",
+                                          "10,000 tweens per frame / plain ease loop = %.2f (target <= 2)\n");
+    std::printf("allocations per started tween of a warm manager = %.2f (target 0)\n",
+                AllocationsPerStartedTween());
+    return status;
 }

@@ -17,6 +17,11 @@ struct InputState {
     std::vector<std::unique_ptr<InputDevice>> devices;
     std::vector<InputEvent> queue;
     std::vector<InputAction*> enabledActions;
+    // Storage kept between frames for the events being applied and for the enabled actions as they stood
+    // when an evaluation began. An update or evaluation started from an action's callback (which may change
+    // the devices) finds them taken and makes its own.
+    std::vector<InputEvent> applying;
+    std::vector<InputAction*> evaluating;
     std::uint64_t updateCount = 0;
 };
 
@@ -51,13 +56,17 @@ void InputSystem::Update() {
         device->BeginUpdate();
     }
     EvaluateEnabledActions();
-    const auto events = std::exchange(state.queue, {});
+    // Events queued from the callbacks below wait in the emptied queue for the next update.
+    auto events = std::move(state.applying);
+    events.clear();
+    events.swap(state.queue);
     for (const auto& event : events) {
         for (auto& device : state.devices) {
             device->Apply(event);
         }
         EvaluateEnabledActions();
     }
+    state.applying = std::move(events);
     Input::Update();
 }
 
@@ -130,13 +139,16 @@ void InputSystem::UnregisterEnabled(InputAction& action) {
 }
 
 void InputSystem::EvaluateEnabledActions() {
-    const auto snapshot = State().enabledActions;
+    auto& state = State();
+    auto snapshot = std::move(state.evaluating);
+    snapshot.assign(state.enabledActions.begin(), state.enabledActions.end());
     for (auto* action : snapshot) {
         // A callback of an earlier action may have disabled or destroyed this one.
         if (IsEnabled(action)) {
             action->Evaluate();
         }
     }
+    state.evaluating = std::move(snapshot);
 }
 
 }  // namespace engine

@@ -30,8 +30,10 @@ NavAgentCrowd::NavAgentCrowd() : crowd_(nullptr, dtFreeCrowd) {
 NavAgentCrowd::~NavAgentCrowd() = default;
 
 void NavAgentCrowd::Reset() {
-    for (NavMeshAgent* agent : agents_)
+    for (NavMeshAgent* agent : agents_) {
         agent->crowdIndex_ = -1;
+        agent->listIndex_ = -1;
+    }
     agents_.clear();
     crowd_.reset();
     meshBuild_ = -1;
@@ -96,8 +98,7 @@ void NavAgentCrowd::Step(float deltaTime) {
 int NavAgentCrowd::Add(NavMeshAgent& agent, const Vector3& position, float reach) {
     EnsureStageHook<&NavAgentCrowd::StepFrame>(FrameStage::Update);
     const bool crowdReady = EnsureCrowd();
-    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end())
-        agents_.push_back(&agent);
+    Enlist(agent);
     if (!crowdReady)
         return -1;
     const std::array<float, 3> extents{reach, reach, reach};
@@ -122,7 +123,25 @@ void NavAgentCrowd::Remove(NavMeshAgent& agent) {
     if (crowd_ != nullptr && agent.crowdIndex_ >= 0)
         crowd_->removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
-    std::erase(agents_, &agent);
+    Unlist(agent);
+}
+
+void NavAgentCrowd::Enlist(NavMeshAgent& agent) {
+    if (agent.listIndex_ >= 0)
+        return;
+    agent.listIndex_ = static_cast<int>(agents_.size());
+    agents_.push_back(&agent);
+}
+
+void NavAgentCrowd::Unlist(NavMeshAgent& agent) {
+    if (agent.listIndex_ < 0)
+        return;
+    // The last agent takes the leaving one's place.
+    NavMeshAgent* last = agents_.back();
+    agents_[static_cast<std::size_t>(agent.listIndex_)] = last;
+    last->listIndex_ = agent.listIndex_;
+    agents_.pop_back();
+    agent.listIndex_ = -1;
 }
 
 void NavAgentCrowd::UpdateParameters(const NavMeshAgent& agent) {

@@ -54,6 +54,10 @@ private:
     // Doubles the capacity and makes the crowd again; false at the limit.
     bool Grow();
     void Reset();
+    // Adds the agent to the running agents unless it is there already, and takes it out; both in constant
+    // time, through the agent's place in the list.
+    void Enlist(NavMeshAgent& agent);
+    void Unlist(NavMeshAgent& agent);
 
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int meshBuild_ = -1;

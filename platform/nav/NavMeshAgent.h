@@ -83,6 +83,8 @@ private:
     float height_ = 2.0f;
 
     int crowdIndex_ = -1;
+    // The agent's place among the crowd's running agents, -1 while it is not one.
+    int listIndex_ = -1;
     bool moving_ = false;
     Vector3 destination_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/tween/SequenceCore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenStorage.h"
 #include "platform/tween/Tweens.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace engine {
 Sequence::Sequence(std::shared_ptr<SequenceCore> core) : Tween(std::move(core)) {}
 
 Sequence Sequence::Create() {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = TweenStorage::Make<SequenceCore>();
     TweenManager::Main().Add(core);
     return Sequence(std::move(core));
 }

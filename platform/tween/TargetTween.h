@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <utility>
 
-#include "platform/core/object/Ref.h"
+#include "platform/tween/TargetBinding.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenStorage.h"
 #include "platform/tween/ValueTween.h"
 
 namespace engine {
@@ -21,31 +21,17 @@ public:
         T (*read)(const Target&);
         void (*write)(Target&, const T&);
     };
+    template <class T>
+    using Core = ValueTween<T, TargetBinding<Target, T>>;
 
-    // Core is ValueTween<T> or a class derived from it; extra are its arguments after the duration.
-    template <class T, class Core = ValueTween<T>, class... Extra>
+    // Made is Core<T> or a class derived from it; extra are its arguments after the duration.
+    template <class T, class Made = Core<T>, class... Extra>
     static Tween Make(Target& target, Access<T> access, const T& end, float duration, Extra&&... extra) {
-        Ref<Target> life(target);
-        auto core = std::make_shared<Core>(GetterOf(life, access.read), SetterOf(life, access.write), end,
-                                           duration, std::forward<Extra>(extra)...);
-        core->SetTarget(&target, [life] { return life != nullptr; });
+        auto core = TweenStorage::Make<Made>(TargetBinding<Target, T>(target, access.read, access.write), end,
+                                             duration, std::forward<Extra>(extra)...);
+        core->SetTarget(&target);
         TweenManager::Main().Add(core);
         return Tween(std::move(core));
-    }
-
-private:
-    template <class T>
-    static typename ValueTween<T>::Getter GetterOf(Ref<Target> target, T (*read)(const Target&)) {
-        return [target, read] { return target ? read(*target) : T{}; };
-    }
-
-    template <class T>
-    static typename ValueTween<T>::Setter SetterOf(Ref<Target> target, void (*write)(Target&, const T&)) {
-        return [target, write](const T& value) {
-            if (target) {
-                write(*target, value);
-            }
-        };
     }
 };
 

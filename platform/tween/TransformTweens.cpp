@@ -6,8 +6,10 @@
 #include "platform/core/math/Mathf.h"
 #include "platform/core/object/Transform.h"
 #include "platform/tween/CatmullRomPath.h"
+#include "platform/tween/TargetBinding.h"
 #include "platform/tween/TargetTween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenValueTraits.h"
 #include "platform/tween/ValueTween.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ namespace {
 
 template <class T>
 using Access = TargetTween<Transform>::Access<T>;
+using VectorTween = TargetTween<Transform>::Core<Vector3>;
 
 template <class T>
 Tween Make(Transform& transform, Access<T> access, const T& end, float duration) {
@@ -23,13 +26,13 @@ Tween Make(Transform& transform, Access<T> access, const T& end, float duration)
 }
 
 // Euler angles that take each axis the short way from the start angles to the end angles.
-class EulerTween : public ValueTween<Vector3> {
+class EulerTween : public VectorTween {
 public:
-    using ValueTween<Vector3>::ValueTween;
+    using VectorTween::VectorTween;
 
 protected:
     void Startup() override {
-        ValueTween<Vector3>::Startup();
+        VectorTween::Startup();
         if (!relative()) {
             const Vector3& from = startValue();
             const Vector3& to = endValue();
@@ -40,19 +43,20 @@ protected:
 };
 
 // A straight move plus numJumps parabolic hops of the given height.
-class JumpTween : public ValueTween<Vector3> {
+class JumpTween : public VectorTween {
 public:
-    JumpTween(Getter getter, Setter setter, const Vector3& end, float duration, float power, int numJumps)
-        : ValueTween<Vector3>(std::move(getter), std::move(setter), end, duration),
-          power_(power),
-          numJumps_(std::max(numJumps, 1)) {}
+    JumpTween(TargetBinding<Transform, Vector3> binding, const Vector3& end, float duration, float power,
+              int numJumps)
+        : VectorTween(std::move(binding), end, duration), power_(power), numJumps_(std::max(numJumps, 1)) {}
 
 protected:
-    Vector3 ValueAt(float factor) const override {
+    void Render(float progress, int loop) override {
+        const float factor = LoopFactor(progress, loop);
         float hops = Mathf::Clamp(factor, 0.0f, 1.0f) * static_cast<float>(numJumps_);
         float within = hops - std::floor(hops);
         float height = power_ * 4.0f * within * (1.0f - within);
-        return ValueTween<Vector3>::ValueAt(factor) + Vector3::up() * height;
+        Write(TweenValueTraits<Vector3>::Interpolate(startValue(), endValue(), factor) +
+              Vector3::up() * height);
     }
 
 private:
@@ -62,24 +66,26 @@ private:
 
 // Walks a Catmull-Rom curve from the start value through the waypoints by distance, so the eased factor
 // is the fraction of the curve's length covered.
-class PathTween : public ValueTween<Vector3> {
+class PathTween : public VectorTween {
 public:
-    PathTween(Getter getter, Setter setter, const Vector3& end, float duration,
+    PathTween(TargetBinding<Transform, Vector3> binding, const Vector3& end, float duration,
               std::vector<Vector3> waypoints, int resolution)
-        : ValueTween<Vector3>(std::move(getter), std::move(setter), end, duration),
+        : VectorTween(std::move(binding), end, duration),
           waypoints_(std::move(waypoints)),
           resolution_(resolution) {}
 
 protected:
     void Startup() override {
-        ValueTween<Vector3>::Startup();
+        VectorTween::Startup();
         std::vector<Vector3> points{startValue()};
         for (const Vector3& waypoint : waypoints_)
             points.push_back(relative() ? startValue() + waypoint : waypoint);
         path_ = CatmullRomPath(points, resolution_);
     }
 
-    Vector3 ValueAt(float factor) const override { return path_.PointAtFraction(factor); }
+    void Render(float progress, int loop) override {
+        Write(path_.PointAtFraction(LoopFactor(progress, loop)));
+    }
 
 private:
     std::vector<Vector3> waypoints_;

@@ -49,7 +49,7 @@ Tween& Tween::SetId(std::string id) {
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    return Configure([target](TweenCore& t) { t.SetTarget(target, nullptr); });
+    return Configure([target](TweenCore& t) { t.SetTarget(target); });
 }
 
 Tween& Tween::SetLink(std::function<bool()> isAlive) {

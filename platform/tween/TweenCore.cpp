@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "platform/core/app/Debug.h"
+#include "platform/tween/TweenStorage.h"
 
 namespace engine {
 
@@ -24,38 +26,26 @@ float LoopProgress(float loopTime, float duration) {
     return duration > 0.0f ? loopTime / duration : 1.0f;
 }
 
-struct PlaceInLoops {
-    int loop;
-    float progress;
-};
-
-// Where a time after the delay falls: the loop it is in and the progress through that loop, counted
-// back from the loop's end on the odd loops of a yoyo.
-PlaceInLoops FindPlaceInLoops(float tweenTime, float duration, LoopType type) {
-    int loop = 0;
-    float progress = 0.0f;
-    if (duration > 0.0f && std::isfinite(duration)) {
-        const float loops = tweenTime / duration;
-        loop = static_cast<int>(loops);  // the time is past the delay: never negative
-        progress = loops - static_cast<float>(loop);
-    } else {
-        progress = LoopProgress(tweenTime, duration);
-    }
-    bool backwards = type == LoopType::Yoyo && loop % 2 == 1;
-    return {loop, backwards ? 1.0f - progress : progress};
-}
-
 }  // namespace
 
-TweenCore::TweenCore(float duration) : duration_(SanitizedSeconds(duration)) {}
+TweenCore::TweenCore(float duration) : duration_(SanitizedSeconds(duration)) {
+    UpdateEndTime();
+}
 
 void TweenCore::SetDelay(float seconds) {
     delay_ = SanitizedSeconds(seconds);
+    UpdateEndTime();
 }
 
 void TweenCore::SetLoops(int loops, LoopType type) {
     loops_ = loops < 0 ? infiniteLoops : std::max(loops, 1);
     loopType_ = type;
+    UpdateEndTime();
+}
+
+void TweenCore::UpdateEndTime() {
+    endTime_ = loops_ == infiniteLoops ? std::numeric_limits<float>::infinity()
+                                       : delay_ + duration_ * static_cast<float>(loops_);
 }
 
 void TweenCore::SetEase(Ease ease, float overshoot, float period) {
@@ -72,16 +62,18 @@ void TweenCore::SetEase(AnimationCurve curve) {
     Attached().curve = std::make_shared<const AnimationCurve>(std::move(curve));
 }
 
-void TweenCore::SetTarget(const void* target, LifeCheck targetAlive) {
-    target_ = target;
-    if (targetAlive || attachments_ != nullptr) {
-        Attached().targetAlive = std::move(targetAlive);
-    }
-}
-
 const std::string& TweenCore::id() const {
     static const std::string none;
     return attachments_ != nullptr ? attachments_->id : none;
+}
+
+void TweenCore::RenderUnevenLoop(float tweenTime) {
+    Render(LoopProgress(tweenTime, duration_), 0);
+}
+
+float TweenCore::CurveFactor(float progress) const {
+    const AnimationCurve& curve = *attachments_->curve;
+    return curve.Evaluate(curve.startTime() + progress * (curve.endTime() - curve.startTime()));
 }
 
 TweenCore::Attachments& TweenCore::Attached() {
@@ -107,7 +99,7 @@ void TweenCore::GoTo(float time) {
         }
         return;
     }
-    if (complete_ && time >= totalDuration()) {
+    if (complete_ && time >= endTime_) {
         return;  // already rendered at the end
     }
     clock_ = time;
@@ -117,13 +109,12 @@ void TweenCore::GoTo(float time) {
             return;
         }
     }
-    if (time >= totalDuration()) {
+    if (time >= endTime_) {
         Finish();
         return;
     }
     complete_ = false;
-    const PlaceInLoops place = FindPlaceInLoops(time - delay_, duration_, loopType_);
-    Render(place.progress, place.loop);
+    RenderAt(time - delay_);
     InvokeAttached(&Attachments::onUpdate);
 }
 
@@ -181,8 +172,15 @@ void TweenCore::Invoke(const Callback& callback) {
 }
 
 bool TweenCore::AttachedAlive() const {
-    const Attachments& a = *attachments_;
-    return (!a.targetAlive || a.targetAlive()) && (!a.linkAlive || a.linkAlive());
+    return !attachments_->linkAlive || attachments_->linkAlive();
+}
+
+void* TweenCore::Attachments::operator new(std::size_t bytes) {
+    return TweenStorage::Allocate(bytes);
+}
+
+void TweenCore::Attachments::operator delete(void* block, std::size_t bytes) noexcept {
+    TweenStorage::Release(block, bytes);
 }
 
 // Back before the delay, which only a sequence does to its children: show the start values again.

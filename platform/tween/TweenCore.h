@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -36,18 +37,30 @@ public:
     void SetRelative(bool relative) { relative_ = relative; }
     void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
     void SetId(std::string id) { Attached().id = std::move(id); }
-    void SetTarget(const void* target, LifeCheck targetAlive);
+    void SetTarget(const void* target) { target_ = target; }
     void SetLink(LifeCheck linkAlive) { Attached().linkAlive = std::move(linkAlive); }
     void SetOnStart(Callback callback) { Attached().onStart = std::move(callback); }
     void SetOnUpdate(Callback callback) { Attached().onUpdate = std::move(callback); }
     void SetOnComplete(Callback callback) { Attached().onComplete = std::move(callback); }
     void SetOnKill(Callback callback) { Attached().onKill = std::move(callback); }
 
-    // Moves the clock on by the delta of the tween's own time base.
+    // Moves the clock on by the delta of the tween's own time base. A tween running between its start
+    // and its end with nothing attached only renders; everything else goes through GoTo.
     void Advance(float scaledDelta, float unscaledDelta) {
-        if (playing()) {
-            GoTo(clock_ + (ignoreTimeScale_ ? unscaledDelta : scaledDelta));
+        if (!playing()) {
+            return;
         }
+        const float time = clock_ + (ignoreTimeScale_ ? unscaledDelta : scaledDelta);
+        if (!started_ || attachments_ != nullptr || time < delay_ || time >= endTime_) {
+            GoTo(time);
+            return;
+        }
+        if (watchesTarget_ && !TargetAlive()) {
+            Kill(false);
+            return;
+        }
+        clock_ = time;
+        RenderAt(time - delay_);
     }
     void GoTo(float time);
     // Jumps to the end value and raises the completion; a top-level tween is then killed.
@@ -66,12 +79,7 @@ public:
     float duration() const { return duration_; }
     int loops() const { return loops_; }
     // Delay plus every loop; infinite for endless loops.
-    float totalDuration() const {
-        if (loops_ == infiniteLoops) {
-            return std::numeric_limits<float>::infinity();
-        }
-        return delay_ + duration_ * static_cast<float>(loops_);
-    }
+    float totalDuration() const { return endTime_; }
     float elapsed() const { return clock_; }
     const void* target() const { return target_; }
     const std::string& id() const;
@@ -80,20 +88,25 @@ public:
 protected:
     // Reads the start values; runs once, when the delay is over.
     virtual void Startup() {}
+    // Whether the object the tween binds to still exists; asked on each update once WatchTarget is called.
+    virtual bool TargetAlive() const { return true; }
+    void WatchTarget() { watchesTarget_ = true; }
     // Sets the value at progress (0 = its start, 1 = its end) through the loop with the given index.
     virtual void Render(float progress, int loop) = 0;
 
     // The ease (or the custom curve) at a progress through the loop.
     float EasedFactor(float progress) const {
         if (ease_ == Ease::Custom && attachments_ != nullptr && attachments_->curve != nullptr) {
-            const AnimationCurve& curve = *attachments_->curve;
-            return curve.Evaluate(curve.startTime() + progress * (curve.endTime() - curve.startTime()));
+            return CurveFactor(progress);
         }
         return Easing::Evaluate(ease_, progress, overshoot_, period_);
     }
     bool relative() const { return relative_; }
     LoopType loopType() const { return loopType_; }
-    void SetDuration(float duration) { duration_ = duration; }
+    void SetDuration(float duration) {
+        duration_ = duration;
+        UpdateEndTime();
+    }
     // Runs a user callback; an exception is logged with its owner instead of unwinding through the
     // tween update.
     void Invoke(const Callback& callback);
@@ -101,13 +114,16 @@ protected:
 private:
     friend class SequenceCore;
 
-    // What only some tweens are given: an id, a custom ease curve, life checks and callbacks. Kept apart and
+    // What only some tweens are given: an id, a custom ease curve, a life check and callbacks. Kept apart and
     // made when the first of them is set, so that the state read on every update stays small and close
     // together.
     struct Attachments {
+        // Kept storage: a tween given callbacks each time it is made costs no allocation of its own.
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* block, std::size_t bytes) noexcept;
+
         std::string id;
         std::shared_ptr<const AnimationCurve> curve;
-        LifeCheck targetAlive;
         LifeCheck linkAlive;
         Callback onStart;
         Callback onUpdate;
@@ -116,13 +132,34 @@ private:
     };
 
     Attachments& Attached();
+    // Renders the place a time after the delay falls on: the loop it is in and the progress through
+    // that loop, counted back from the loop's end on the odd loops of a yoyo.
+    void RenderAt(float tweenTime) {
+        if (!(duration_ > 0.0f && duration_ < std::numeric_limits<float>::infinity())) {
+            RenderUnevenLoop(tweenTime);
+            return;
+        }
+        const float loops = tweenTime / duration_;
+        const int loop = static_cast<int>(loops);  // the time is past the delay: never negative
+        const float progress = loops - static_cast<float>(loop);
+        const bool backwards = loopType_ == LoopType::Yoyo && (loop & 1) != 0;
+        Render(backwards ? 1.0f - progress : progress, loop);
+    }
+    // The first loop of a tween without a finite duration, which stands at its start or its end.
+    void RenderUnevenLoop(float tweenTime);
+    // The custom curve at a progress through the loop; apart from EasedFactor, which every update runs.
+    float CurveFactor(float progress) const;
+    // Delay plus every loop, kept for the updates to compare with.
+    void UpdateEndTime();
     // Runs the callback of the attachments that member names, when there is one.
     void InvokeAttached(Callback Attachments::*member) {
         if (attachments_ != nullptr) {
             Invoke((*attachments_).*member);
         }
     }
-    bool Alive() const { return attachments_ == nullptr || AttachedAlive(); }
+    bool Alive() const {
+        return (!watchesTarget_ || TargetAlive()) && (attachments_ == nullptr || AttachedAlive());
+    }
     bool AttachedAlive() const;
     void Rewind();
     void Begin();
@@ -136,6 +173,7 @@ private:
     float clock_ = 0.0f;
     float delay_ = 0.0f;
     float duration_ = 0.0f;
+    float endTime_ = 0.0f;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Easing::defaultEase;
@@ -145,6 +183,7 @@ private:
     bool playing_ = true;
     bool relative_ = false;
     bool ignoreTimeScale_ = false;
+    bool watchesTarget_ = false;
     float overshoot_ = Easing::defaultOvershoot;
     float period_ = 0.0f;
     SequenceCore* parent_ = nullptr;

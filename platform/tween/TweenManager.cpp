@@ -105,9 +105,11 @@ int TweenManager::ActiveCount() const {
                             std::count_if(pending_.begin(), pending_.end(), live));
 }
 
-// Collects the matches first: a kill's callbacks may make or kill other tweens meanwhile.
+// Collects the matches first: a kill's callbacks may make or kill other tweens meanwhile, or reach
+// the manager again. The list is taken from the kept ones and handed back, so a warm manager
+// allocates nothing here.
 int TweenManager::ForEachMatch(const Match& match, const Action& action) {
-    std::vector<std::shared_ptr<TweenCore>> matches;
+    std::vector<std::shared_ptr<TweenCore>> matches = TakeMatchList();
     for (const auto* list : {&running_, &pending_}) {
         std::copy_if(list->begin(), list->end(), std::back_inserter(matches),
                      [&match](const std::shared_ptr<TweenCore>& t) { return Live(*t) && match(*t); });
@@ -115,7 +117,19 @@ int TweenManager::ForEachMatch(const Match& match, const Action& action) {
     for (const auto& tween : matches) {
         action(*tween);
     }
-    return static_cast<int>(matches.size());
+    const int count = static_cast<int>(matches.size());
+    matches.clear();
+    keptMatchLists_.push_back(std::move(matches));
+    return count;
+}
+
+std::vector<std::shared_ptr<TweenCore>> TweenManager::TakeMatchList() {
+    if (keptMatchLists_.empty()) {
+        return {};
+    }
+    std::vector<std::shared_ptr<TweenCore>> list = std::move(keptMatchLists_.back());
+    keptMatchLists_.pop_back();
+    return list;
 }
 
 void TweenManager::DropEnded() {

@@ -40,6 +40,7 @@ private:
     using Match = std::function<bool(const TweenCore&)>;
 
     int ForEachMatch(const Match& match, const Action& action);
+    std::vector<std::shared_ptr<TweenCore>> TakeMatchList();
     static bool Live(const TweenCore& tween) { return tween.active() && !tween.nested(); }
     void DropEnded();
 
@@ -48,6 +49,8 @@ private:
     // Tweens a Clear let go of during an update, held until the update is over: one of them may be
     // running the callback that cleared.
     std::vector<std::shared_ptr<TweenCore>> cleared_;
+    // Emptied match lists of earlier target operations, one for each that ran at the same time.
+    std::vector<std::vector<std::shared_ptr<TweenCore>>> keptMatchLists_;
     int updateDepth_ = 0;
     bool anyEnded_ = false;
 };

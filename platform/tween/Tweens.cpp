@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenStorage.h"
 #include "platform/tween/ValueTween.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace {
 template <class T>
 Tween Register(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
                float duration) {
-    auto core = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+    auto core = TweenStorage::Make<ValueTween<T>>(FunctionBinding<T>(std::move(getter), std::move(setter)),
+                                                  end, duration);
     TweenManager::Main().Add(core);
     return Tween(std::move(core));
 }
@@ -75,7 +77,7 @@ Tween Tweens::Float(float from, float to, float duration, OwnedCallback<float> o
 }
 
 Tween Tweens::DelayedCall(float delay, OwnedCallback<> callback, bool ignoreTimeScale) {
-    auto core = std::make_shared<EmptyTween>();
+    auto core = TweenStorage::Make<EmptyTween>();
     core->SetDelay(delay);
     core->SetIgnoreTimeScale(ignoreTimeScale);
     core->SetOnComplete(std::move(callback));

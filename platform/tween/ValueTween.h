@@ -1,59 +1,63 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 
+#include "platform/tween/FunctionBinding.h"
 #include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenValueTraits.h"
 
 namespace engine {
 
-// A tween of one value read and written through a getter and a setter. The end value is fixed when
-// the tween is made; the start value is read when the delay is over (and a relative end value is
-// then added to it).
-template <class T>
+// A tween of one value, read and written through its binding (FunctionBinding, TargetBinding). The end
+// value is fixed when the tween is made; the start value is read when the delay is over (and a relative
+// end value is then added to it).
+template <class T, class Binding = FunctionBinding<T>>
 class ValueTween : public TweenCore {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
-
-    ValueTween(Getter getter, Setter setter, T endValue, float duration)
+    ValueTween(Binding binding, T endValue, float duration)
         : TweenCore(duration),
-          setter_(std::move(setter)),
           start_(endValue),
           end_(endValue),
-          endSetting_(endValue),
-          getter_(std::move(getter)) {}
+          binding_(std::move(binding)),
+          endSetting_(endValue) {
+        if constexpr (Binding::watchesTarget) {
+            WatchTarget();
+        }
+    }
 
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
 
 protected:
     void Startup() override {
-        start_ = getter_();
+        start_ = binding_.Read();
         end_ = relative() ? TweenValueTraits<T>::Offset(start_, endSetting_) : endSetting_;
     }
 
     void Render(float progress, int loop) override {
+        Write(TweenValueTraits<T>::Interpolate(start_, end_, LoopFactor(progress, loop)));
+    }
+
+    bool TargetAlive() const override { return binding_.TargetAlive(); }
+
+    // The eased factor at a progress through the loop with the given index: 0 at the start value, 1 at
+    // the end value, and one more for each loop before it on incremental loops.
+    float LoopFactor(float progress, int loop) const {
         float factor = EasedFactor(progress);
         if (loopType() == LoopType::Incremental) {
             factor += static_cast<float>(loop);
         }
-        setter_(ValueAt(factor));
+        return factor;
     }
-
+    void Write(const T& value) { binding_.Write(value); }
     void SetEnd(const T& end) { end_ = end; }
 
-    // The value at an eased factor (0 = start, 1 = end).
-    virtual T ValueAt(float factor) const { return TweenValueTraits<T>::Interpolate(start_, end_, factor); }
-
 private:
-    // What every update reads comes first, next to the base's state; the getter only at the start.
-    Setter setter_;
+    // What every update reads comes first, next to the base's state.
     T start_;
     T end_;
+    Binding binding_;
     T endSetting_;
-    Getter getter_;
 };
 
 }  // namespace engine

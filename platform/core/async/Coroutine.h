@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/async/BlockPool.h"
 #include "platform/core/async/CoroutineState.h"
 #include "platform/core/async/ScheduledAwaiter.h"
 #include "platform/core/async/Task.h"
@@ -24,6 +25,12 @@ class Coroutine {
 public:
     class promise_type {
     public:
+        // Frames come from the pool: a behaviour may start a coroutine every few frames.
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            BlockPool::Release(frame, size);
+        }
+
         Coroutine get_return_object() {
             return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

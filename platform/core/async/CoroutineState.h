@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/core/async/BlockPoolAllocator.h"
 #include "platform/core/async/WaitCondition.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ private:
     void DestroyFrames();
 
     MonoBehaviour* owner_;
-    std::vector<std::coroutine_handle<>> frames_;
+    std::vector<std::coroutine_handle<>, BlockPoolAllocator<std::coroutine_handle<>>> frames_;
     WaitCondition wait_;
     std::exception_ptr error_;
     bool running_ = false;

@@ -38,30 +38,31 @@ bool InvokeScheduler::IsPending(const MonoBehaviour& target, std::string_view me
 }
 
 void InvokeScheduler::RunDue(double now) {
-    std::vector<Pending> due;
-    std::copy_if(pending_.begin(), pending_.end(), std::back_inserter(due),
-                 [&, frame = Time::frameCount()](const Pending& call) {
-                     return call.dueTime <= now && call.previousFrame != frame;
-                 });
-    Run(std::move(due));
+    Run([&, frame = Time::frameCount()](const Pending& call) {
+        return call.dueTime <= now && call.previousFrame != frame;
+    });
 }
 
 void InvokeScheduler::RunImmediate() {
-    std::vector<Pending> immediate;
-    std::copy_if(pending_.begin(), pending_.end(), std::back_inserter(immediate),
-                 [](const Pending& call) { return call.immediate; });
-    Run(std::move(immediate));
+    Run([](const Pending& call) { return call.immediate; });
 }
 
-void InvokeScheduler::Run(std::vector<Pending> chosen) {
+template <class Choice>
+void InvokeScheduler::Run(const Choice& chooses) {
+    // The chosen calls go in the kept buffer; a pass started from a call of this one makes its own.
+    std::vector<Pending> chosen = std::move(chosen_);
+    chosen.clear();
+    std::copy_if(pending_.begin(), pending_.end(), std::back_inserter(chosen), chooses);
     std::sort(chosen.begin(), chosen.end(), [](const Pending& a, const Pending& b) {
         return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.sequence < b.sequence;
     });
     for (const Pending& call : chosen) {
-        // An earlier call of this pass may have cancelled this one or destroyed its target.
-        auto still = std::find_if(pending_.begin(), pending_.end(),
-                                  [&](const Pending& pending) { return pending.sequence == call.sequence; });
-        if (still == pending_.end())
+        // An earlier call of this pass may have cancelled this one or destroyed its target. The pending
+        // calls stay in the order they were queued, which is their sequence.
+        auto still = std::lower_bound(
+            pending_.begin(), pending_.end(), call.sequence,
+            [](const Pending& pending, long sequence) { return pending.sequence < sequence; });
+        if (still == pending_.end() || still->sequence != call.sequence)
             continue;
         pending_.erase(still);
         // Due again before the call, so the call can cancel its own repeats.
@@ -70,6 +71,7 @@ void InvokeScheduler::Run(std::vector<Pending> chosen) {
                   Time::frameCount());
         RunGuarded(call.target, [&] { call.method->call(*call.target, {}); });
     }
+    chosen_ = std::move(chosen);
 }
 
 }  // namespace engine

@@ -41,10 +41,14 @@ private:
 
     void Queue(MonoBehaviour& target, const MethodInfo& method, double dueTime, double repeatRate,
                bool immediate, int previousFrame = -1);
-    // Calls the chosen calls in due order, each once.
-    void Run(std::vector<Pending> chosen);
+    // Calls the pending calls that `chooses` picks, in due order, each once.
+    template <class Choice>
+    void Run(const Choice& chooses);
 
+    // In the order they were queued.
     std::vector<Pending> pending_;
+    // The calls of the running pass, kept for the next one.
+    std::vector<Pending> chosen_;
     long nextSequence_ = 0;
 };
 

@@ -4,6 +4,22 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (const auto life = SharedLife())
+        life->alive = false;
+}
+
+std::shared_ptr<ObjectLife> Component::SharedLife() const {
+    if (gameObject_ == nullptr)
+        return nullptr;
+    return lifeSlot_ == kOwnLife ? Object::SharedLife() : gameObject_->LifeAt(lifeSlot_);
+}
+
+void Component::Attach(const std::shared_ptr<GameObject>& owner) {
+    gameObject_ = owner;
+    lifeSlot_ = owner->TakeLifeSlot();
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

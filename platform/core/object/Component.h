@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
 
 protected:
     Component() = default;
+    ~Component() override;
+
+    std::shared_ptr<ObjectLife> SharedLife() const override;
 
     // Engine messages, in the order the engine sends them. Awake comes once, the first time the
     // game object is active in the hierarchy; Activated and Deactivated follow the game object's
@@ -45,15 +49,18 @@ private:
     friend class ComponentQueries<Component>;
 
     const GameObject& queryOrigin() const { return *gameObject_; }
-    void Attach(const std::shared_ptr<GameObject>& owner) { gameObject_ = owner; }
+    void Attach(const std::shared_ptr<GameObject>& owner);
     void Awaken();
     void Activate();
     void Deactivate();
     void EndEngineLife() override;
 
-    std::shared_ptr<GameObject> gameObject_;
+    // The component's record in its game object's block of life records; kOwnLife past the block.
+    static constexpr std::uint8_t kOwnLife = 0xff;
+    std::uint8_t lifeSlot_ = kOwnLife;
     bool awoken_ = false;
     bool live_ = false;
+    std::shared_ptr<GameObject> gameObject_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "platform/core/object/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <typeinfo>
 
 #include "platform/core/app/Debug.h"
@@ -10,19 +12,40 @@
 namespace engine {
 namespace {
 
-// Runs `send` for each element of a copy, so the messages may add or remove elements.
+// Runs `send` for each element of a copy, so the messages may add or remove elements. A game object
+// has few components: a copy of up to kInlineCopy of them stays on the stack.
 template <class T, class F>
 void ForEachCopy(const std::vector<T>& items, F&& send) {
-    const std::vector<T> snapshot = items;
+    constexpr std::size_t kInlineCopy = 4;
+    std::array<T, kInlineCopy> inlineCopy;
+    std::vector<T> heapCopy;
+    std::span<const T> snapshot;
+    if (items.size() <= kInlineCopy) {
+        std::copy(items.begin(), items.end(), inlineCopy.begin());
+        snapshot = std::span<const T>(inlineCopy.data(), items.size());
+    } else {
+        heapCopy = items;
+        snapshot = heapCopy;
+    }
     for (const T& item : snapshot)
         send(item);
 }
 
+const std::string& UntaggedText() {
+    static const std::string& untagged = TagIndex::Intern(GameObject::kUntagged);
+    return untagged;
+}
+
 }  // namespace
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(std::string name) : Object(InFamily{}), name_(std::move(name)), tag_(&UntaggedText()) {
+    const auto lives = std::make_shared<std::array<ObjectLife, kLifeSlots>>();
+    lives_ = std::shared_ptr<ObjectLife>(lives, lives->data());
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    lives_->alive = false;
+}
 
 Ref<GameObject> GameObject::Create(std::string name) {
     GameObject& created = CreateUnlinked(std::move(name));
@@ -30,20 +53,23 @@ Ref<GameObject> GameObject::Create(std::string name) {
     return created;
 }
 
-GameObject& GameObject::CreateUnlinked(std::string name) {
+GameObject& GameObject::CreateUnlinked(std::string name, std::size_t components) {
     auto created = std::make_shared<GameObject>(std::move(name));
+    created->components_.reserve(1 + components);
     created->type_ = &TypeRegistry::Of<GameObject>();
     World& world = World::Current();
     created->sceneHandle_ = world.activeSceneHandle();
     world.Adopt(created);
+    world.tags().Join(*created);
     auto transform = std::make_shared<Transform>();
     created->Attach(transform, TypeRegistry::Of<Transform>());
     created->transform_ = std::move(transform);
     return *created;
 }
 
-GameObject& GameObject::CreateDormant(std::string name, bool activeSelf, int sceneHandle) {
-    GameObject& created = CreateUnlinked(std::move(name));
+GameObject& GameObject::CreateDormant(std::string name, bool activeSelf, int sceneHandle,
+                                      std::size_t components) {
+    GameObject& created = CreateUnlinked(std::move(name), components);
     created.activeSelf_ = activeSelf;
     created.activeInHierarchy_ = false;
     created.sceneHandle_ = sceneHandle;
@@ -54,6 +80,22 @@ void GameObject::Reflect(TypeBuilder<GameObject>& type) {
     type.Method("SetActive", &GameObject::SetActive);
 }
 ENGINE_REFLECTION(GameObject);
+
+void GameObject::SetTag(std::string tag) {
+    if (*tag_ == tag)
+        return;
+    const bool listed = tagSlot_ >= 0;
+    TagIndex& tags = World::Current().tags();
+    if (listed)
+        tags.Leave(*this);
+    tag_ = &TagIndex::Intern(tag);
+    if (listed)
+        tags.Join(*this);
+}
+
+std::uint8_t GameObject::TakeLifeSlot() {
+    return usedLifeSlots_ < kLifeSlots ? usedLifeSlots_++ : Component::kOwnLife;
+}
 
 Transform& GameObject::transform() const {
     if (transform_ == nullptr)
@@ -139,16 +181,22 @@ void GameObject::Detach(Component& component) {
 }
 
 void GameObject::UpdateActiveInHierarchy() {
+    // This object first: most have no children, and need no list of objects still to update.
+    if (!alive() || !UpdateOwnActiveState() || transform_->children_.empty())
+        return;
     // A list of objects still to update rather than recursion, so any depth of hierarchy is safe.
-    std::vector<Ref<GameObject>> pending{Ref<GameObject>(this)};
+    std::vector<Ref<GameObject>> pending;
+    const auto pushChildren = [&pending](const GameObject& parent) {
+        const auto& children = parent.transform_->children_;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.emplace_back(&(*child)->gameObject());
+    };
+    pushChildren(*this);
     while (!pending.empty()) {
         const Ref<GameObject> at = std::move(pending.back());
         pending.pop_back();
-        if (at == nullptr || !at->UpdateOwnActiveState())
-            continue;
-        const auto& children = at->transform_->children_;
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            pending.emplace_back(&(*child)->gameObject());
+        if (at != nullptr && at->UpdateOwnActiveState())
+            pushChildren(*at);
     }
 }
 
@@ -214,6 +262,7 @@ void GameObject::FinishEnding() {
     // The transform's storage holds this object's; letting go of it here keeps the two from holding
     // each other after both lives ended.
     transform_.reset();
+    World::Current().tags().Leave(*this);
     Object::EndEngineLife();
 }
 
@@ -249,8 +298,8 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<Ref<GameObject>> found;
-    for (GameObject* candidate : World::Current().GameObjects()) {
-        if (candidate->activeInHierarchy_ && candidate->CompareTag(tag))
+    for (GameObject* candidate : World::Current().tags().Members(tag)) {
+        if (candidate->activeInHierarchy_ && candidate->sceneHandle() != World::kPrefabScene)
             found.emplace_back(candidate);
     }
     return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,9 +33,11 @@ public:
     // Throws NullReferenceError once the game object is destroyed.
     Transform& transform() const;
 
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -73,12 +76,25 @@ private:
     friend class Object;
     friend class Transform;
     friend class SceneFileReader;
+    friend class TagIndex;
 
-    // A game object with its transform, in no list of the hierarchy yet.
-    static GameObject& CreateUnlinked(std::string name);
+    // The life records of the game object (slot 0) and its first components, one allocation that the
+    // Refs share.
+    static constexpr std::uint8_t kLifeSlots = 8;
+    // A slot of the block for a component being attached; Component::kOwnLife once the block is full.
+    std::uint8_t TakeLifeSlot();
+    std::shared_ptr<ObjectLife> LifeAt(std::uint8_t slot) const {
+        return std::shared_ptr<ObjectLife>(lives_, lives_.get() + slot);
+    }
+    std::shared_ptr<ObjectLife> SharedLife() const override { return lives_; }
+
+    // A game object with its transform, in no list of the hierarchy yet, with room for `components`
+    // more components.
+    static GameObject& CreateUnlinked(std::string name, std::size_t components = 0);
     // A game object that sends no messages until Wake: a load creates and wires all its objects before
     // any of them awakes. It joins the hierarchy when the load links it (Transform::LinkLoaded).
-    static GameObject& CreateDormant(std::string name, bool activeSelf, int sceneHandle);
+    static GameObject& CreateDormant(std::string name, bool activeSelf, int sceneHandle,
+                                     std::size_t components);
     void Wake() { UpdateActiveInHierarchy(); }
     bool Attach(std::shared_ptr<Component> component, const TypeInfo& type);
     bool ReplaceTransform(std::shared_ptr<Transform> replacement, const TypeInfo& type);
@@ -112,14 +128,19 @@ private:
     bool CollectComponents(std::vector<Ref<T>>& found, bool firstOnly) const;
     const GameObject& queryOrigin() const { return *this; }
 
-    std::shared_ptr<Transform> transform_;
-    std::vector<std::shared_ptr<Component>> components_;
-    std::string tag_ = kUntagged;
-    int layer_ = 0;
-    int sceneHandle_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dying_ = false;
+    std::uint8_t usedLifeSlots_ = 1;
+    std::string name_;
+    std::shared_ptr<ObjectLife> lives_;
+    std::shared_ptr<Transform> transform_;
+    std::vector<std::shared_ptr<Component>> components_;
+    // The interned text (TagIndex::Intern) and the place on the world's list of the tag.
+    const std::string* tag_;
+    int tagSlot_ = -1;
+    int layer_ = 0;
+    int sceneHandle_ = 0;
 };
 
 template <class T>

@@ -118,7 +118,7 @@ void MonoBehaviour::EngineDestroyed() {
 }
 
 void MonoBehaviour::RunStart() {
-    startQueued_ = false;
+    startSlot_ = -1;
     if (started_ || !isActiveAndEnabled())
         return;
     started_ = true;

@@ -90,7 +90,8 @@ private:
     void LeaveDispatchLists();
 
     bool started_ = false;
-    bool startQueued_ = false;
+    // The place in the world's list of behaviours waiting for Start; -1 when not waiting.
+    int startSlot_ = -1;
     int dispatchSlots_[3] = {-1, -1, -1};
     std::unique_ptr<CancellationTokenSource> destroyToken_;
 };

@@ -64,7 +64,7 @@ Ref<GameObject> InstanceOf(const Prefab& prefab, SceneFileReader::Target target)
 namespace detail {
 
 std::shared_ptr<const ObjectLife> LifeOf(const Object* object) {
-    return object != nullptr ? object->life_ : nullptr;
+    return object != nullptr ? object->SharedLife() : nullptr;
 }
 
 void ThrowNullReference() {
@@ -73,14 +73,45 @@ void ThrowNullReference() {
 
 }  // namespace detail
 
-Object::Object(std::string name)
-    : instanceId_(nextInstanceId++),
-      name_(std::move(name)),
-      life_(std::make_shared<ObjectLife>()),
-      type_(&TypeRegistry::Of<Object>()) {}
+Object::Object(std::string name) : Object(InFamily{}) {
+    if (!name.empty())
+        standalone().name = std::move(name);
+}
+
+Object::Object(InFamily) : instanceId_(nextInstanceId++), type_(&TypeRegistry::Of<Object>()) {}
 
 Object::~Object() {
-    life_->alive = false;
+    if (standalone_ != nullptr && standalone_->life != nullptr)
+        standalone_->life->alive = false;
+}
+
+Object::Standalone& Object::standalone() {
+    if (standalone_ == nullptr)
+        standalone_ = std::make_unique<Standalone>();
+    return *standalone_;
+}
+
+std::shared_ptr<ObjectLife> Object::SharedLife() const {
+    // Made when first asked for: an object that no Ref names never needs one.
+    return const_cast<Object*>(this)->OwnLife();
+}
+
+std::shared_ptr<ObjectLife> Object::OwnLife() {
+    auto& life = standalone().life;
+    if (life == nullptr) {
+        life = std::make_shared<ObjectLife>();
+        life->alive = alive_;
+    }
+    return life;
+}
+
+const std::string& Object::name() const {
+    static const std::string noName;
+    return standalone_ != nullptr ? standalone_->name : noName;
+}
+
+void Object::SetName(std::string name) {
+    standalone().name = std::move(name);
 }
 
 void Object::Destroy(Object* object, float delay) {
@@ -126,7 +157,9 @@ Ref<GameObject> Object::Instantiate(const Prefab& prefab, const Vector3& positio
 }
 
 void Object::EndEngineLife() {
-    life_->alive = false;
+    alive_ = false;
+    if (const auto life = SharedLife())
+        life->alive = false;
     World::Current().Bury(*this);
 }
 

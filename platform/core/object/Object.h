@@ -27,10 +27,10 @@ public:
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return instanceId_; }
-    virtual const std::string& name() const { return name_; }
-    virtual void SetName(std::string name) { name_ = std::move(name); }
+    virtual const std::string& name() const;
+    virtual void SetName(std::string name);
     // False once the engine life ended (after the deferred destroy ran, or DestroyImmediate).
-    bool alive() const { return life_->alive; }
+    bool alive() const { return alive_; }
     // The registered type of this object (methods callable by name, later serialized fields).
     const TypeInfo& type() const { return *type_; }
 
@@ -77,6 +77,16 @@ public:
 
 protected:
     explicit Object(std::string name = {});
+    // An object of a game object's family: game objects name themselves and hand their components
+    // their life records, so it holds neither until then.
+    struct InFamily {};
+    explicit Object(InFamily);
+
+    // The life record the Refs share; none while the object has none yet (a component not attached).
+    virtual std::shared_ptr<ObjectLife> SharedLife() const;
+    // An own life record, made on first use: for objects outside a game object's family, and for a
+    // component that found its game object's block of records full.
+    std::shared_ptr<ObjectLife> OwnLife();
 
     // Ends the engine life: subclasses send their last messages and let go of the world here.
     virtual void EndEngineLife();
@@ -87,10 +97,19 @@ private:
     friend class TypeRegistry;
     friend std::shared_ptr<const ObjectLife> detail::LifeOf(const Object* object);
 
+    // What only objects outside a game object's family need, made on first use.
+    struct Standalone {
+        std::string name;
+        std::shared_ptr<ObjectLife> life;
+    };
+    Standalone& standalone();
+
     int instanceId_;
-    std::string name_;
-    std::shared_ptr<ObjectLife> life_;
+    // The place in the world's list of the objects it holds; -1 while it holds none.
+    int worldSlot_ = -1;
     const TypeInfo* type_;
+    std::unique_ptr<Standalone> standalone_;
+    bool alive_ = true;
     bool destroyQueued_ = false;
 };
 

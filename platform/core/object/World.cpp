@@ -19,8 +19,14 @@ World& World::Current() {
 }
 
 void World::Adopt(std::shared_ptr<Object> object) {
-    const int id = object->GetInstanceID();
-    objects_.emplace(id, std::move(object));
+    object->worldSlot_ = static_cast<int>(objects_.size());
+    objects_.push_back(std::move(object));
+}
+
+void World::Reserve(std::size_t count) {
+    if (count < objects_.size())
+        return;
+    objects_.reserve(objects_.size() + count);
 }
 
 std::vector<GameObject*> World::GameObjects() const {
@@ -43,8 +49,8 @@ std::vector<GameObject*> World::GameObjects() const {
 }
 
 std::size_t World::objectCount() const {
-    std::size_t count = objects_.size();
-    for (const auto& [id, object] : objects_) {
+    std::size_t count = objects_.size() - objectHoles_;
+    for (const auto& object : objects_) {
         if (const auto* gameObject = dynamic_cast<const GameObject*>(object.get()))
             count += gameObject->components().size();
     }
@@ -93,7 +99,29 @@ void World::ReleaseDead() {
 
 void World::Bury(Object& object) {
     dead_.push_back(object.shared_from_this());
-    objects_.erase(object.GetInstanceID());
+    if (object.worldSlot_ < 0)
+        return;
+    objects_[static_cast<std::size_t>(object.worldSlot_)].reset();
+    object.worldSlot_ = -1;
+    if (++objectHoles_ * 2 > objects_.size())
+        CompactObjects();
+}
+
+void World::CompactObjects() {
+    std::size_t kept = 0;
+    for (auto& object : objects_) {
+        if (object == nullptr)
+            continue;
+        object->worldSlot_ = static_cast<int>(kept);
+        objects_[kept++] = std::move(object);
+    }
+    objects_.resize(kept);
+    objectHoles_ = 0;
+}
+
+Object* World::FirstLiveObject() const {
+    const auto found = std::ranges::find_if(objects_, [](const auto& object) { return object != nullptr; });
+    return found != objects_.end() ? found->get() : nullptr;
 }
 
 void World::AddRoot(Transform& root) {
@@ -117,18 +145,17 @@ BehaviourList& World::dispatchList(LifecycleCallback callback) {
 }
 
 void World::QueueStart(MonoBehaviour& behaviour) {
-    if (behaviour.startQueued_)
+    if (behaviour.startSlot_ >= 0)
         return;
-    behaviour.startQueued_ = true;
+    behaviour.startSlot_ = static_cast<int>(pendingStarts_.size());
     pendingStarts_.push_back(&behaviour);
 }
 
 void World::CancelStart(MonoBehaviour& behaviour) {
-    if (!behaviour.startQueued_)
+    if (behaviour.startSlot_ < 0)
         return;
-    behaviour.startQueued_ = false;
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &behaviour,
-                 static_cast<MonoBehaviour*>(nullptr));
+    pendingStarts_[static_cast<std::size_t>(behaviour.startSlot_)] = nullptr;
+    behaviour.startSlot_ = -1;
 }
 
 void World::RunPendingStarts() {
@@ -141,13 +168,22 @@ void World::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
+void World::ForgetPendingStarts() {
+    for (MonoBehaviour* behaviour : pendingStarts_) {
+        if (behaviour != nullptr)
+            behaviour->startSlot_ = -1;
+    }
+    pendingStarts_.clear();
+}
+
 void World::Clear() {
     while (!roots_.empty())
         Object::DestroyImmediate(&roots_.back()->gameObject());
-    while (!objects_.empty())
-        Object::DestroyImmediate(objects_.begin()->second.get());
+    // What is left outside the hierarchy (assets) is few objects, in creation order.
+    while (Object* object = FirstLiveObject())
+        Object::DestroyImmediate(object);
     destroyQueue_.clear();
-    pendingStarts_.clear();
+    ForgetPendingStarts();
     updates_.Clear();
     fixedUpdates_.Clear();
     lateUpdates_.Clear();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/core/object/BehaviourList.h"
+#include "platform/core/object/TagIndex.h"
 
 namespace engine {
 
@@ -34,6 +34,9 @@ public:
 
     // Takes a new object into the world, which holds it until its engine life ends.
     void Adopt(std::shared_ptr<Object> object);
+    // Makes room for `count` more objects when they at least double what the world holds (a scene
+    // load); smaller additions grow the list as they come.
+    void Reserve(std::size_t count);
     // Every live game object of a scene (not the dormant prefab objects), in creation order.
     std::vector<GameObject*> GameObjects() const;
     // Objects whose engine life has not ended: game objects, their components and assets alike.
@@ -53,6 +56,8 @@ public:
     // Frees the storage of dead objects that nothing else holds (after the frame, outside dispatch).
     void ReleaseDead();
 
+    TagIndex& tags() { return tags_; }
+
     BehaviourList& dispatchList(LifecycleCallback callback);
     void QueueStart(MonoBehaviour& behaviour);
     void CancelStart(MonoBehaviour& behaviour);
@@ -67,6 +72,7 @@ private:
 
     // Called by Object when its engine life ends: keeps its storage until ReleaseDead.
     void Bury(Object& object);
+    void ForgetPendingStarts();
     void AddRoot(Transform& root);
     void RemoveRoot(Transform& root);
     std::vector<Transform*>& mutableRoots() { return roots_; }
@@ -76,11 +82,18 @@ private:
         double dueTime;
     };
 
-    std::map<int, std::shared_ptr<Object>> objects_;
+    // Removes the holes that ended lives left in objects_ once they are half of it.
+    void CompactObjects();
+    Object* FirstLiveObject() const;
+
+    // In creation order; an object's place is its worldSlot_, a hole once its life ended.
+    std::vector<std::shared_ptr<Object>> objects_;
+    std::size_t objectHoles_ = 0;
     std::vector<Transform*> roots_;
     std::vector<std::shared_ptr<Object>> dead_;
     std::vector<QueuedDestroy> destroyQueue_;
     std::vector<MonoBehaviour*> pendingStarts_;
+    TagIndex tags_;
     BehaviourList updates_{LifecycleCallback::Update};
     BehaviourList fixedUpdates_{LifecycleCallback::FixedUpdate};
     BehaviourList lateUpdates_{LifecycleCallback::LateUpdate};

@@ -92,9 +92,12 @@ struct FloatMembersCodec {
         V value = out;
         bool complete = json.is_object() && json.size() == N;
         for (const auto& [name, member] : members) {
-            complete = complete && json.contains(name) && kIsFloat(json[name]);
+            if (!complete)
+                break;
+            const auto found = json.find(name);
+            complete = found != json.end() && kIsFloat(*found);
             if (complete)
-                value.*member = json[name].template get<float>();
+                value.*member = found->template get<float>();
         }
         if (!complete) {
             reader.WrongType(expected, json);
@@ -129,7 +132,8 @@ inline nlohmann::json AddressJson(const AssetAddress& address) {
 template <class T>
 T& SelfAs(void* self) {
     if constexpr (std::is_base_of_v<Object, T>) {
-        return dynamic_cast<T&>(*static_cast<Object*>(self));
+        // A field is only read into an object of the type that declares it (or a type derived from it).
+        return static_cast<T&>(*static_cast<Object*>(self));
     } else {
         return *static_cast<T*>(self);
     }

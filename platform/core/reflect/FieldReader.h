@@ -40,7 +40,9 @@ public:
     template <class F>
     void Within(std::string_view step, F&& read) {
         const std::size_t length = path_.size();
-        path_ += step.front() == '[' || path_.empty() ? std::string(step) : "." + std::string(step);
+        if (!path_.empty() && step.front() != '[')
+            path_ += '.';
+        path_ += step;
         read();
         path_.resize(length);
     }

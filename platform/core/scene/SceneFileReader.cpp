@@ -1,6 +1,8 @@
 #include "platform/core/scene/SceneFileReader.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/JsonText.h"
@@ -19,6 +21,51 @@ const nlohmann::json* MemberOf(const nlohmann::json& entry, const char* key) {
     const auto found = entry.find(key);
     return found == entry.end() ? nullptr : &*found;
 }
+
+// The members of a JSON object that a reader knows, found in one pass over it, in the order of the
+// names it was asked for; none for a value that is no object.
+template <std::size_t N>
+struct KnownMembers {
+    std::array<const nlohmann::json*, N> values{};
+    bool anyUnknown = false;
+};
+
+template <std::size_t N>
+KnownMembers<N> FindKnownMembers(const nlohmann::json& entry, const std::array<std::string_view, N>& names) {
+    KnownMembers<N> found;
+    if (!entry.is_object())
+        return found;
+    for (auto item = entry.begin(); item != entry.end(); ++item) {
+        const auto name = std::find(names.begin(), names.end(), item.key());
+        if (name == names.end()) {
+            found.anyUnknown = true;
+        } else {
+            found.values[static_cast<std::size_t>(name - names.begin())] = &item.value();
+        }
+    }
+    return found;
+}
+
+void ReportUnknownMembers(FieldReader& reader, const nlohmann::json& entry,
+                          std::span<const std::string_view> known) {
+    for (const auto& [key, value] : entry.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            reader.Within(key, [&] { reader.Error("unknown member"); });
+    }
+}
+
+// Reads a member found before (none when absent) into `out`, the messages naming it `key`.
+template <class V>
+void ReadFound(FieldReader& reader, const nlohmann::json* value, std::string_view key, V& out) {
+    if (value != nullptr)
+        reader.Within(key, [&] { FieldCodec<V>::Read(*value, out, reader); });
+}
+
+constexpr std::array<std::string_view, 8> kObjectMembers = {"id",     "name",   "tag",       "layer",
+                                                            "active", "parent", "transform", "components"};
+enum ObjectMember : std::size_t { kId, kName, kTag, kLayer, kActive, kParent, kTransform, kComponents };
+constexpr std::array<std::string_view, 3> kComponentMembers = {"type", "enabled", "fields"};
+constexpr std::array<std::string_view, 3> kTransformMembers = {"position", "rotation", "scale"};
 
 // An id as the document writes it; integers, the usual case, without running the serializer.
 std::string IdText(const nlohmann::json& id) {
@@ -58,6 +105,9 @@ std::vector<GameObject*> SceneFileReader::Load(const nlohmann::json& document, c
 }
 
 std::vector<GameObject*> SceneFileReader::Build(const nlohmann::json& entries) {
+    ids_.reserve(entries.size());
+    objects_.reserve(entries.size());
+    World::Current().Reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         CreateObject(entries[i], i);
     for (std::size_t i = 0; i < objects_.size(); ++i)
@@ -97,18 +147,9 @@ std::optional<nlohmann::json> SceneFileReader::Parse(std::string_view text, cons
     return std::move(parsed.value);
 }
 
-template <class V>
-void SceneFileReader::ReadMember(const nlohmann::json& entry, const char* key, V& out) {
-    if (const nlohmann::json* value = MemberOf(entry, key))
-        reader_.Within(key, [&] { FieldCodec<V>::Read(*value, out, reader_); });
-}
-
 void SceneFileReader::CheckMembers(const nlohmann::json& entry,
                                    std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : entry.items()) {
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            reader_.Within(key, [&] { reader_.Error("unknown member"); });
-    }
+    ReportUnknownMembers(reader_, entry, std::span(known.begin(), known.size()));
 }
 
 void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t index) {
@@ -117,37 +158,51 @@ void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t inde
         reader_.WrongType("an object entry", entry);
         return;
     }
+    const auto members = FindKnownMembers(entry, kObjectMembers);
+    const auto member = [&members](ObjectMember which) { return members.values[which]; };
     std::string name = "GameObject";
     std::string tag = GameObject::kUntagged;
     int layer = 0;
     bool active = true;
-    ReadMember(entry, "name", name);
+    ReadFound(reader_, member(kName), "name", name);
     if (target_.rootName && objects_.empty())
         name = *target_.rootName;
-    std::string subject = "'" + name + "'";
     int id = 0;
-    const nlohmann::json* idValue = MemberOf(entry, "id");
-    if (idValue != nullptr) {
-        ReadMember(entry, "id", id);
-        subject.append(" (id ").append(IdText(*idValue)).append(")");
-    }
-    reader_.SetSubject(subject);
-    CheckMembers(entry, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
-    ReadMember(entry, "tag", tag);
-    ReadMember(entry, "layer", layer);
-    ReadMember(entry, "active", active);
+    const nlohmann::json* idValue = member(kId);
+    ReadFound(reader_, idValue, "id", id);
+    PendingObject pending{.subjectStart = subjects_.size()};
+    subjects_.append("'").append(name).append("'");
+    if (idValue != nullptr)
+        subjects_.append(" (id ").append(IdText(*idValue)).append(")");
+    pending.subjectLength = subjects_.size() - pending.subjectStart;
+    reader_.SetSubject(SubjectOf(pending));
+    if (members.anyUnknown)
+        ReportUnknownMembers(reader_, entry, kObjectMembers);
+    ReadFound(reader_, member(kTag), "tag", tag);
+    ReadFound(reader_, member(kLayer), "layer", layer);
+    ReadFound(reader_, member(kActive), "active", active);
 
-    GameObject& created = GameObject::CreateDormant(std::move(name), active, target_.sceneHandle);
+    const nlohmann::json* components = member(kComponents);
+    const std::size_t componentCount =
+        components != nullptr && components->is_array() ? components->size() : 0;
+    GameObject& created =
+        GameObject::CreateDormant(std::move(name), active, target_.sceneHandle, componentCount);
     created.SetTag(std::move(tag));
     created.SetLayer(layer);
     if (idValue != nullptr && idValue->is_number_integer() && !ids_.emplace(id, &created).second)
         reader_.Error("duplicate id " + std::to_string(id) + "; references to it name the first object");
-    objects_.push_back({&created, &entry, std::move(subject)});
+    pending.gameObject = &created;
+    pending.entry = &entry;
+    objects_.push_back(pending);
+}
+
+std::string_view SceneFileReader::SubjectOf(const PendingObject& pending) const {
+    return std::string_view(subjects_).substr(pending.subjectStart, pending.subjectLength);
 }
 
 void SceneFileReader::AddComponents(std::size_t object) {
     const PendingObject& pending = objects_[object];
-    reader_.SetSubject(pending.subject);
+    reader_.SetSubject(SubjectOf(pending));
     const nlohmann::json* components = MemberOf(*pending.entry, "components");
     if (components == nullptr)
         return;
@@ -160,15 +215,17 @@ void SceneFileReader::AddComponents(std::size_t object) {
 }
 
 void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t object) {
-    const nlohmann::json* typeValue = MemberOf(entry, "type");
+    const auto members = FindKnownMembers(entry, kComponentMembers);
+    const auto [typeValue, enabledValue, fields] = members.values;
     if (typeValue == nullptr || !typeValue->is_string()) {
         reader_.Within("components",
                        [&] { reader_.WrongType("a component {\"type\": name, \"fields\": {...}}", entry); });
         return;
     }
     const auto& typeName = typeValue->get_ref<const std::string&>();
-    reader_.SetSubject(objects_[object].subject, typeName);
-    CheckMembers(entry, {"type", "enabled", "fields"});
+    reader_.SetSubject(SubjectOf(objects_[object]), typeName);
+    if (members.anyUnknown)
+        ReportUnknownMembers(reader_, entry, kComponentMembers);
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (type == nullptr) {
         reader_.Error("unknown component type");
@@ -183,10 +240,10 @@ void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t obje
         return;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
         bool enabled = true;
-        ReadMember(entry, "enabled", enabled);
+        ReadFound(reader_, enabledValue, "enabled", enabled);
         behaviour->SetEnabled(enabled);
     }
-    if (const nlohmann::json* fields = MemberOf(entry, "fields"))
+    if (fields != nullptr)
         components_.push_back({component.get(), fields, object});
 }
 
@@ -200,7 +257,7 @@ Transform* SceneFileReader::ReadParent(const PendingObject& pending) {
     const nlohmann::json* parentId = MemberOf(*pending.entry, "parent");
     if (parentId == nullptr || parentId->is_null())
         return nullptr;
-    reader_.SetSubject(pending.subject);
+    reader_.SetSubject(SubjectOf(pending));
     Transform* parent = nullptr;
     reader_.Within("parent", [&] {
         auto* parentObject = dynamic_cast<GameObject*>(reader_.ResolveReference({{"object", *parentId}}));
@@ -219,26 +276,28 @@ void SceneFileReader::ReadTransform(const PendingObject& pending) {
     const nlohmann::json* transformValue = MemberOf(*pending.entry, "transform");
     if (transformValue == nullptr)
         return;
-    reader_.SetSubject(pending.subject, "Transform");
+    reader_.SetSubject(SubjectOf(pending), "Transform");
     const auto& values = *transformValue;
     if (!values.is_object()) {
         reader_.WrongType("a transform {\"position\", \"rotation\", \"scale\"}", values);
         return;
     }
-    CheckMembers(values, {"position", "rotation", "scale"});
+    const auto members = FindKnownMembers(values, kTransformMembers);
+    if (members.anyUnknown)
+        ReportUnknownMembers(reader_, values, kTransformMembers);
     Transform& transform = pending.gameObject->transform();
     Vector3 position = transform.localPosition();
     Quaternion rotation = transform.localRotation();
     Vector3 scale = transform.localScale();
-    ReadMember(values, "position", position);
-    ReadMember(values, "rotation", rotation);
-    ReadMember(values, "scale", scale);
+    ReadFound(reader_, members.values[0], kTransformMembers[0], position);
+    ReadFound(reader_, members.values[1], kTransformMembers[1], rotation);
+    ReadFound(reader_, members.values[2], kTransformMembers[2], scale);
     transform.SetLocalPositionAndRotation(position, rotation);
     transform.SetLocalScale(scale);
 }
 
 void SceneFileReader::ReadComponentFields(const PendingComponent& pending) {
-    reader_.SetSubject(objects_[pending.object].subject, pending.component->type().name());
+    reader_.SetSubject(SubjectOf(objects_[pending.object]), pending.component->type().name());
     reader_.ReadFields(pending.component->type(), static_cast<Object*>(pending.component), *pending.fields);
 }
 

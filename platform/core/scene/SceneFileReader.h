@@ -67,9 +67,11 @@ public:
 
 private:
     struct PendingObject {
-        GameObject* gameObject;
-        const nlohmann::json* entry;
-        std::string subject;
+        GameObject* gameObject = nullptr;
+        const nlohmann::json* entry = nullptr;
+        // How the messages name the object: its text in subjects_.
+        std::size_t subjectStart = 0;
+        std::size_t subjectLength = 0;
         bool isRoot = true;
     };
     struct PendingComponent {
@@ -84,6 +86,7 @@ private:
     void DestroyCreated();
 
     void CreateObject(const nlohmann::json& entry, std::size_t index);
+    std::string_view SubjectOf(const PendingObject& pending) const;
     void AddComponents(std::size_t object);
     void AddComponent(const nlohmann::json& entry, std::size_t object);
     // Puts the object into the hierarchy: under its parent, or among the roots.
@@ -94,14 +97,14 @@ private:
     std::vector<GameObject*> WakeRoots();
     void PlaceRoot(GameObject& root);
     void CheckMembers(const nlohmann::json& entry, std::initializer_list<std::string_view> known);
-    template <class V>
-    void ReadMember(const nlohmann::json& entry, const char* key, V& out);
 
     const Target& target_;
     const std::vector<Ref<Object>> noExternals_;
     FieldReader::ObjectIds ids_;
     FieldReader reader_;
     std::vector<PendingObject> objects_;
+    // The subjects of all objects, one after another: one allocation rather than one an object.
+    std::string subjects_;
     std::vector<PendingComponent> components_;
 };
 

@@ -30,6 +30,9 @@ void InputAction::Enable() {
     // update reports a control that is already actuated (its initial state check).
     readings_ =
         type_ == InputActionType::Value ? std::vector<ControlValue>(bindings_.size()) : ReadBindings();
+    // Room for every binding's reading, so that the updates allocate nothing.
+    evaluatedNow_.reserve(bindings_.size());
+    evaluatedPrevious_.reserve(bindings_.size());
     InputSystem::RegisterEnabled(*this);
 }
 
@@ -85,9 +88,19 @@ void InputAction::Evaluate() {
     if (latestReadings_ == readings_) {
         return;
     }
-    // A copy: the callbacks below may switch the action off and on, which reads the bindings again.
-    const auto now = latestReadings_;
-    const auto previous = std::exchange(readings_, now);
+    // Copies, in buffers kept between updates: the callbacks may switch the action off and on, which reads
+    // the bindings again. An evaluation started from a callback finds the buffers taken and makes its own.
+    std::vector<ControlValue> now = std::move(evaluatedNow_);
+    std::vector<ControlValue> previous = std::move(evaluatedPrevious_);
+    now = latestReadings_;
+    previous.swap(readings_);
+    readings_ = now;
+    Advance(previous, now);
+    evaluatedNow_ = std::move(now);
+    evaluatedPrevious_ = std::move(previous);
+}
+
+void InputAction::Advance(const std::vector<ControlValue>& previous, const std::vector<ControlValue>& now) {
     if (type_ == InputActionType::PassThrough) {
         EvaluatePassThrough(previous, now);
         return;

@@ -68,6 +68,8 @@ private:
     std::vector<ControlValue> ReadBindings() const;
     void ReadBindingsInto(std::vector<ControlValue>& values) const;
     void Evaluate();
+    // Moves the action on from the previous readings to the new ones, raising its callbacks.
+    void Advance(const std::vector<ControlValue>& previous, const std::vector<ControlValue>& now);
     void EvaluatePassThrough(const std::vector<ControlValue>& previous, const std::vector<ControlValue>& now);
     void AdvanceButton(float actuation);
     void AdvanceValue(bool changed);
@@ -92,6 +94,9 @@ private:
     std::vector<ControlValue> readings_;
     // This update's readings, kept between updates so that an unchanged update allocates nothing.
     std::vector<ControlValue> latestReadings_;
+    // The readings an evaluation works from, kept between updates.
+    std::vector<ControlValue> evaluatedNow_;
+    std::vector<ControlValue> evaluatedPrevious_;
     ControlValue value_;
     bool pressed_ = false;
     std::uint64_t pressedUpdate_ = never;

@@ -185,7 +185,7 @@ void Rigidbody::EndStep() {
     placed.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     // Read back, so the next sync sees the transform as unmoved despite the rounding of a parent's space.
     state_->pose.position = placed.position();
-    state_->pose.rotation = placed.rotation();
+    state_->pose.rotation = WorldPose::RotationOf(placed);
 }
 
 void Rigidbody::ApplyDynamics() {

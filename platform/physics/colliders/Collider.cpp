@@ -33,7 +33,12 @@ void Collider::ShapeChanged() {
 }
 
 Vector3 Collider::worldCenter() const {
-    return transform().TransformPoint(center_);
+    // An uncentred shape on a root sits exactly at the root's local position, found without composing
+    // the transform's matrix.
+    const Transform& placed = transform();
+    if (placed.IsRoot() && center_.x == 0.0f && center_.y == 0.0f && center_.z == 0.0f)
+        return placed.localPosition();
+    return placed.TransformPoint(center_);
 }
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {

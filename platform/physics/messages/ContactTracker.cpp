@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <optional>
-#include <tuple>
+#include <span>
 
-#include "platform/core/loop/RunGuarded.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/core/object/MonoBehaviour.h"
-#include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
-#include "platform/physics/messages/Collision.h"
 #include "platform/physics/world/BulletConversions.h"
 #include "platform/physics/world/CollisionGroups.h"
 #include "platform/physics/world/PhysicsProxy.h"
@@ -43,74 +40,27 @@ std::optional<Side> SideOf(const btCollisionObject& object, int childIndex) {
     return Side{child, child->GetInstanceID(), false, proxy->kind, proxy->body};
 }
 
-std::vector<ContactPoint> Flipped(std::vector<ContactPoint> contacts) {
-    for (ContactPoint& contact : contacts)
-        contact.normal = contact.normal * -1.0f;
-    return contacts;
-}
-
 }  // namespace
 
-void ContactTracker::FindTouches(btCollisionDispatcher& dispatcher, std::vector<Pair>& now) {
-    // Each manifold's pair, and whether it comes close enough to begin touching; a pair already touching
-    // lasts while Bullet keeps any of its points.
-    std::vector<std::pair<Pair, bool>>& candidates = candidates_;
-    candidates.clear();
-    ForEachPairedManifold(dispatcher,
-                          [&](const btPersistentManifold& manifold, int first, int last, const Pair& pair) {
-                              const float limit = pair.trigger ? 0.0f : kContactOffset;
-                              bool close = false;
-                              for (int j = first; j < last && !close; ++j)
-                                  close = manifold.getContactPoint(j).getDistance() <= limit;
-                              candidates.emplace_back(pair, close);
-                          });
-    std::sort(candidates.begin(), candidates.end(),
-              [](const auto& x, const auto& y) { return x.first.key < y.first.key; });
-    now.clear();
-    auto before = touching_.begin();
-    for (std::size_t i = 0; i < candidates.size();) {
-        const Pair& pair = candidates[i].first;
-        bool close = false;
-        for (; i < candidates.size() && candidates[i].first.key == pair.key; ++i)
-            close = close || candidates[i].second;
-        while (before != touching_.end() && before->key < pair.key)
-            ++before;
-        if (close || (before != touching_.end() && before->key == pair.key))
-            now.push_back(pair);
-    }
+void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
+    FindCandidates(dispatcher);
+    SortCandidates();
+    FindTouches();
+    CollectChanges();
+    std::swap(touching_, touchingNow_);
+    for (const Change& change : changes_)
+        Send(change);
+    changes_.clear();
 }
 
-std::vector<ContactPoint> ContactTracker::ContactsOf(btCollisionDispatcher& dispatcher,
-                                                     const Pair& touch) const {
-    std::vector<ContactPoint> contacts;
-    ForEachPairedManifold(dispatcher, [&](const btPersistentManifold& manifold, int first, int last,
-                                          const Pair& pair) {
-        if (pair.key != touch.key)
-            return;
-        // Bullet's normal points from the second object of the manifold toward the first.
-        const bool swapped = pair.first != PhysicsWorld::ColliderAt(*manifold.getBody0(),
-                                                                    manifold.getContactPoint(first).m_index0);
-        for (int j = first; j < last; ++j) {
-            const btManifoldPoint& point = manifold.getContactPoint(j);
-            if (point.getDistance() > kContactOffset)
-                continue;
-            const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
-            contacts.push_back(
-                {(FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
-                 normal});
-        }
-    });
-    return contacts;
-}
-
-template <class Visit>
-void ContactTracker::ForEachPairedManifold(btCollisionDispatcher& dispatcher, Visit&& visit) {
+// Each manifold's runs of points naming one pair (the points of a manifold nearly always name the same two
+// colliders, compound children aside).
+void ContactTracker::FindCandidates(btCollisionDispatcher& dispatcher) {
+    candidates_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const int count = manifold.getNumContacts();
-        // The points of a manifold nearly always name the same two colliders (compound children aside), so
-        // they go in runs of one pair.
         for (int first = 0; first < count;) {
             const btManifoldPoint& start = manifold.getContactPoint(first);
             int last = first + 1;
@@ -118,42 +68,114 @@ void ContactTracker::ForEachPairedManifold(btCollisionDispatcher& dispatcher, Vi
                    manifold.getContactPoint(last).m_index1 == start.m_index1)
                 ++last;
             if (const auto pair =
-                    PairOf(*manifold.getBody0(), start.m_index0, *manifold.getBody1(), start.m_index1))
-                visit(manifold, first, last, *pair);
+                    PairOf(*manifold.getBody0(), start.m_index0, *manifold.getBody1(), start.m_index1)) {
+                const float limit = pair->trigger ? 0.0f : kContactOffset;
+                bool close = false;
+                for (int j = first; j < last && !close; ++j)
+                    close = manifold.getContactPoint(j).getDistance() <= limit;
+                candidates_.push_back({*pair, &manifold, first, last, close});
+            }
             first = last;
         }
     }
 }
 
-void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
-    FindTouches(dispatcher, touchingNow_);
-    const std::vector<Pair>& now = touchingNow_;
-    std::vector<Pair> left;
-    std::vector<Pair> entered;
-    std::set_difference(touching_.begin(), touching_.end(), now.begin(), now.end(), std::back_inserter(left));
-    std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(),
-                        std::back_inserter(entered));
-    std::swap(touching_, touchingNow_);
-    // Refs from here on: a message may switch off or destroy either side of a later pair.
-    std::vector<std::tuple<Ref<Collider>, Ref<Collider>, Pair, bool>> messages;
-    for (const Pair& pair : left) {
+void ContactTracker::SortCandidates() {
+    const bool sameKeys =
+        std::equal(candidates_.begin(), candidates_.end(), orderedKeys_.begin(), orderedKeys_.end(),
+                   [](const Candidate& candidate, const PairKey& key) { return candidate.pair.key == key; });
+    if (sameKeys)
+        return;
+    orderedKeys_.clear();
+    for (const Candidate& candidate : candidates_)
+        orderedKeys_.push_back(candidate.pair.key);
+    order_.resize(candidates_.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::sort(order_.begin(), order_.end(), [this](std::size_t x, std::size_t y) {
+        return std::pair(orderedKeys_[x], x) < std::pair(orderedKeys_[y], y);
+    });
+}
+
+// A pair touches when one of its runs comes close, or when it touched before and Bullet kept its points.
+void ContactTracker::FindTouches() {
+    touchingNow_.clear();
+    auto before = touching_.begin();
+    for (std::size_t i = 0; i < order_.size();) {
+        const Pair& pair = candidates_[order_[i]].pair;
+        bool close = false;
+        for (; i < order_.size() && candidates_[order_[i]].pair.key == pair.key; ++i)
+            close = close || candidates_[order_[i]].close;
+        while (before != touching_.end() && before->key < pair.key)
+            ++before;
+        if (close || (before != touching_.end() && before->key == pair.key))
+            touchingNow_.push_back(pair);
+    }
+}
+
+// The exits of triggers, then the enters, from the touches before and after the step. The contacts of a
+// collision are taken now, while the manifolds are as the step left them.
+void ContactTracker::CollectChanges() {
+    left_.clear();
+    entered_.clear();
+    std::set_difference(touching_.begin(), touching_.end(), touchingNow_.begin(), touchingNow_.end(),
+                        std::back_inserter(left_));
+    std::set_difference(touchingNow_.begin(), touchingNow_.end(), touching_.begin(), touching_.end(),
+                        std::back_inserter(entered_));
+    changes_.clear();
+    contacts_.clear();
+    for (const Pair& pair : left_) {
         if (pair.trigger)
-            messages.emplace_back(pair.first, pair.second, pair, false);
+            changes_.push_back({pair.first, pair.second, pair, false});
     }
-    for (const Pair& pair : entered)
-        messages.emplace_back(pair.first, pair.second, pair, true);
-    for (const auto& [first, second, pair, enter] : messages) {
-        if (!first || !second || !first->isActiveAndEnabled() || !second->isActiveAndEnabled())
-            continue;
-        if (pair.trigger) {
-            SendTriggerMessage(first, second, enter);
-            SendTriggerMessage(second, first, enter);
-            continue;
+    for (const Pair& pair : entered_) {
+        Change change{pair.first, pair.second, pair, true, contacts_.size()};
+        if (!pair.trigger)
+            CollectContacts(pair);
+        change.contactsEnd = contacts_.size();
+        changes_.push_back(std::move(change));
+    }
+}
+
+void ContactTracker::CollectContacts(const Pair& touch) {
+    const auto from =
+        std::lower_bound(order_.begin(), order_.end(), touch.key,
+                         [this](std::size_t i, const PairKey& key) { return orderedKeys_[i] < key; });
+    const auto to =
+        std::upper_bound(from, order_.end(), touch.key,
+                         [this](const PairKey& key, std::size_t i) { return key < orderedKeys_[i]; });
+    for (auto at = from; at != to; ++at) {
+        const Candidate& run = candidates_[*at];
+        const btPersistentManifold& manifold = *run.manifold;
+        // Bullet's normal points from the second object of the manifold toward the first.
+        const bool swapped =
+            touch.first !=
+            PhysicsWorld::ColliderAt(*manifold.getBody0(), manifold.getContactPoint(run.first).m_index0);
+        for (int j = run.first; j < run.last; ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > kContactOffset)
+                continue;
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
+            contacts_.push_back(
+                {(FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
+                 normal});
         }
-        const std::vector<ContactPoint> contacts = ContactsOf(dispatcher, pair);
-        SendCollisionEnter(first, second, contacts);
-        SendCollisionEnter(second, first, Flipped(contacts));
     }
+}
+
+void ContactTracker::Send(const Change& change) {
+    const Ref<Collider>& first = change.first;
+    const Ref<Collider>& second = change.second;
+    if (!first || !second || !first->isActiveAndEnabled() || !second->isActiveAndEnabled())
+        return;
+    if (change.pair.trigger) {
+        messenger_.SendTrigger(first, second, change.enter);
+        messenger_.SendTrigger(second, first, change.enter);
+        return;
+    }
+    const std::span<const ContactPoint> contacts(contacts_.data() + change.contactsBegin,
+                                                 contacts_.data() + change.contactsEnd);
+    messenger_.SendCollisionEnter(first, second, contacts, false);
+    messenger_.SendCollisionEnter(second, first, contacts, true);
 }
 
 std::optional<ContactTracker::Pair> ContactTracker::PairOf(const btCollisionObject& object0, int index0,
@@ -169,50 +191,6 @@ std::optional<ContactTracker::Pair> ContactTracker::PairOf(const btCollisionObje
     return Pair{{first.id, second.id}, first.collider, second.collider, a->trigger || b->trigger};
 }
 
-void ContactTracker::SendTriggerMessage(const Ref<Collider>& receiver, const Ref<Collider>& other,
-                                        bool enter) {
-    if (!receiver || !other)
-        return;
-    SendToObjects(*receiver, enter ? &PhysicsMessageCounts::triggerEnter : &PhysicsMessageCounts::triggerExit,
-                  [&](MonoBehaviour& behaviour) {
-                      if (!other)
-                          return;
-                      if (enter)
-                          behaviour.OnTriggerEnter(*other);
-                      else
-                          behaviour.OnTriggerExit(*other);
-                  });
-}
-
-void ContactTracker::SendCollisionEnter(const Ref<Collider>& receiver, const Ref<Collider>& other,
-                                        const std::vector<ContactPoint>& contacts) {
-    if (!receiver || !other)
-        return;
-    Rigidbody* otherBody = PhysicsWorld::BodyOf(*other);
-    const Collision collision{other, Ref<GameObject>(&other->gameObject()), Ref<Rigidbody>(otherBody),
-                              contacts};
-    SendToObjects(*receiver, &PhysicsMessageCounts::collisionEnter,
-                  [&](MonoBehaviour& behaviour) { behaviour.OnCollisionEnter(collision); });
-}
-
-template <class Send>
-void ContactTracker::SendToObjects(const Collider& receiver, int PhysicsMessageCounts::*counter,
-                                   Send&& send) {
-    std::vector<Ref<GameObject>> targets{Ref<GameObject>(&receiver.gameObject())};
-    if (const Rigidbody* body = PhysicsWorld::BodyOf(receiver);
-        body != nullptr && &body->gameObject() != targets[0].get())
-        targets.emplace_back(&body->gameObject());
-    for (const Ref<GameObject>& target : targets) {
-        if (!target)
-            continue;
-        ++(counts_[target->GetInstanceID()].*counter);
-        for (const auto& behaviour : target->GetComponents<MonoBehaviour>()) {
-            if (behaviour != nullptr)
-                RunGuarded(behaviour.get(), [&] { send(*behaviour); });
-        }
-    }
-}
-
 void ContactTracker::Forget(const Collider& collider) {
     const int id = collider.GetInstanceID();
     std::erase_if(touching_,
@@ -221,12 +199,7 @@ void ContactTracker::Forget(const Collider& collider) {
 
 void ContactTracker::Clear() {
     touching_.clear();
-    counts_.clear();
-}
-
-PhysicsMessageCounts ContactTracker::countsFor(const GameObject& gameObject) const {
-    const auto found = counts_.find(gameObject.GetInstanceID());
-    return found != counts_.end() ? found->second : PhysicsMessageCounts{};
+    messenger_.Clear();
 }
 
 }  // namespace engine

@@ -258,6 +258,8 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
 void PhysicsWorld::WakeTouchingMoved() {
     if (moved_.empty())
         return;
+    // Searched in a sorted list, which stays in the cache, rather than marked on the objects, which
+    // would cost a read of each object every manifold names.
     std::sort(moved_.begin(), moved_.end());
     const auto isMoved = [this](const btCollisionObject* object) {
         return std::binary_search(moved_.begin(), moved_.end(), object);
@@ -291,6 +293,11 @@ void PhysicsWorld::Sync() {
     // A scale change needs new shapes.
     if (structureDirty_)
         RebuildStructure();
+}
+
+void PhysicsWorld::NoteMoved(btCollisionObject& object) {
+    moved_.push_back(&object);
+    world_->updateSingleAabb(&object);
 }
 
 void PhysicsWorld::RebuildStructure() {
@@ -399,7 +406,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
 void PhysicsWorld::SyncBody(Rigidbody& body) {
     BodyState& state = *body.state_;
     const Transform& transform = body.transform();
-    const WorldPose now{transform.position(), transform.rotation(), state.pose.scale};
+    const WorldPose now{transform.position(), WorldPose::RotationOf(transform), state.pose.scale};
     if (now.SamePlacement(state.pose))
         return;
     state.pose = now;
@@ -408,10 +415,8 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     state.body->setInterpolationWorldTransform(placed);
     state.written = placed;
     body.WakeUp();
-    if (state.body->isInWorld()) {
-        moved_.push_back(state.body.get());
-        world_->updateSingleAabb(state.body.get());
-    }
+    if (state.body->isInWorld())
+        NoteMoved(*state.body);
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
@@ -419,7 +424,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (state.placement == ColliderState::Placement::None)
         return;
     const Transform& transform = collider.transform();
-    const WorldPose scaled{state.pose.position, state.pose.rotation, transform.lossyScale()};
+    const WorldPose scaled{state.pose.position, state.pose.rotation, WorldPose::ScaleOf(transform)};
     if (!scaled.SameScale(state.pose)) {
         state.shapeDirty = true;
         structureDirty_ = true;
@@ -428,15 +433,14 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     // A body's own shape moves with the body.
     if (state.placement == ColliderState::Placement::BodyChild && state.childIndex < 0)
         return;
-    const WorldPose now{transform.position(), transform.rotation(), scaled.scale};
+    const WorldPose now{transform.position(), WorldPose::RotationOf(transform), scaled.scale};
     if (now.SamePlacement(state.pose))
         return;
     state.pose = now;
     const btTransform pose = ToBullet(collider.worldCenter(), now.rotation);
     if (state.placement == ColliderState::Placement::Standalone) {
         state.standalone->setWorldTransform(pose);
-        moved_.push_back(state.standalone.get());
-        world_->updateSingleAabb(state.standalone.get());
+        NoteMoved(*state.standalone);
         return;
     }
     if (state.childIndex < 0 || state.body == nullptr)
@@ -447,10 +451,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (Near(local, compound.getChildTransform(state.childIndex)))
         return;
     compound.updateChildTransform(state.childIndex, local, true);
-    if (body.isInWorld()) {
-        moved_.push_back(&body);
-        world_->updateSingleAabb(&body);
-    }
+    if (body.isInWorld())
+        NoteMoved(body);
 }
 
 void PhysicsWorld::Step(float step) {

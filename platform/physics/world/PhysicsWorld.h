@@ -79,6 +79,8 @@ private:
     void TakeColliderOut(Collider& collider);
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
+    // Places the bounds of an object a transform write carried away, and notes it to wake what touched it.
+    void NoteMoved(btCollisionObject& object);
     // Wakes the bodies in contact with `object`, or with any object in moved_ (and empties it).
     void WakeTouching(const btCollisionObject& object);
     void WakeTouchingMoved();

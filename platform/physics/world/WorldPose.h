@@ -14,7 +14,16 @@ struct WorldPose {
     Vector3 scale = Vector3::one();
 
     static WorldPose Of(const Transform& transform) {
-        return {transform.position(), transform.rotation(), transform.lossyScale()};
+        return {transform.position(), RotationOf(transform), ScaleOf(transform)};
+    }
+    // A root's world values are its local ones. Read as such, they skip composing its world pose, which
+    // any write to any transform makes stale: after a step moved the bodies, that would be one matrix
+    // per body and collider for each sync.
+    static Quaternion RotationOf(const Transform& transform) {
+        return transform.IsRoot() ? transform.localRotation() : transform.rotation();
+    }
+    static Vector3 ScaleOf(const Transform& transform) {
+        return transform.IsRoot() ? transform.localScale() : transform.lossyScale();
     }
 
     bool SamePlacement(const WorldPose& other) const {

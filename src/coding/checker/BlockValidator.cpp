@@ -192,10 +192,8 @@ bool BlockValidator::IndentIsWrong(RunState& run, std::size_t index, int width, 
 std::optional<std::string> BlockValidator::ObjectProblem(std::string_view object,
                                                          std::string_view statement) const {
     std::string member = TextRules::ToLower(TextRules::CutAtFirst(statement, " (").first);
-    std::optional<std::vector<std::string_view>> entryMembers;
-    if (auto entry = members_.find(std::string(object)); entry != members_.end()) {
-        entryMembers.emplace(entry->second.begin(), entry->second.end());
-    }
+    const auto entry = members_.find(std::string(object));
+    const std::vector<std::string>* entryMembers = entry != members_.end() ? &entry->second : nullptr;
     std::optional<ObjectCallCheck::Problem> problem =
         ObjectCallCheck::Find(knownObjects_, object, entryMembers, member);
     if (!problem) {

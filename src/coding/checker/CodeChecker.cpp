@@ -127,8 +127,9 @@ std::optional<ValidationResult> CodeChecker::CheckLine(std::string_view rawLine,
 
 std::optional<ValidationResult> CodeChecker::CheckCallTarget(const CallTarget& target,
                                                              std::string_view rawLine, int lineNumber) const {
-    std::optional<ObjectCallCheck::Problem> problem = ObjectCallCheck::Find(
-        knownObjects_, target.object, EntryMembers(objects_, target.object), target.member);
+    const std::optional<std::vector<std::string_view>> members = EntryMembers(objects_, target.object);
+    std::optional<ObjectCallCheck::Problem> problem =
+        ObjectCallCheck::Find(knownObjects_, target.object, members ? &*members : nullptr, target.member);
     if (!problem) {
         return std::nullopt;
     }
@@ -149,14 +150,13 @@ std::optional<ValidationResult> CodeChecker::CheckCallTarget(const CallTarget& t
 }
 
 const LineValidator* CodeChecker::ChooseValidator(std::string_view statement) const {
-    // Every validator is asked, in order, and the last one that accepts the statement wins.
-    const LineValidator* chosen = nullptr;
-    for (const std::shared_ptr<LineValidator>& validator : validators_) {
-        if (validator && validator->CanHandle(statement)) {
-            chosen = validator.get();
-        }
-    }
-    return chosen;
+    // The last validator in the list that accepts the statement wins: asked from the end, the first
+    // that accepts is the one, and the ones before it need not be asked.
+    auto accepts = [statement](const std::shared_ptr<LineValidator>& validator) {
+        return validator && validator->CanHandle(statement);
+    };
+    auto chosen = std::find_if(validators_.rbegin(), validators_.rend(), accepts);
+    return chosen == validators_.rend() ? nullptr : chosen->get();
 }
 
 std::optional<CallTarget> CodeChecker::ParseCall(std::string_view statement) const {

@@ -24,6 +24,16 @@ constexpr double DecimalScale = 1e10;
 constexpr double RoundingLimit = 1e16;
 // 2^63: the doubles in [-2^63, 2^63) convert to a signed 64-bit integer.
 constexpr double Int64Bound = 9223372036854775808.0;
+// The longest expression whose working lists are kept for the next evaluation.
+constexpr std::size_t KeptExpressionLength = 256;
+
+// The working lists of one evaluation.
+struct EvaluationLists {
+    std::vector<ExprToken> tokens;
+    std::vector<ExprToken> postfix;
+    std::vector<ExprToken> operators;
+    std::vector<double> operands;
+};
 
 bool IsDigitAt(std::string_view text, std::size_t offset, std::size_t length) {
     auto byte = static_cast<unsigned char>(text[offset]);
@@ -121,8 +131,14 @@ bool ExpressionEvaluator::IsExpression(std::string_view text) {
 }
 
 std::vector<ExprToken> ExpressionEvaluator::Tokenize(std::string_view expression) {
-    std::string_view text = TextRules::Trim(expression);
     std::vector<ExprToken> tokens;
+    TokenizeInto(expression, tokens);
+    return tokens;
+}
+
+void ExpressionEvaluator::TokenizeInto(std::string_view expression, std::vector<ExprToken>& tokens) {
+    std::string_view text = TextRules::Trim(expression);
+    tokens.clear();
     tokens.reserve(text.size());
     std::size_t i = 0;
     std::size_t length = 0;
@@ -153,14 +169,23 @@ std::vector<ExprToken> ExpressionEvaluator::Tokenize(std::string_view expression
             throw std::invalid_argument(TextRules::FormatWith(lang::UnexpectedCharFormat, shown));
         }
     }
-    return tokens;
 }
 
 std::optional<std::vector<ExprToken>> ExpressionEvaluator::ToPostfix(const std::vector<ExprToken>& tokens,
                                                                      std::string& error) {
-    error.clear();
     std::vector<ExprToken> output;
     std::vector<ExprToken> stack;
+    if (!ToPostfixInto(tokens, output, stack, error)) {
+        return std::nullopt;
+    }
+    return output;
+}
+
+bool ExpressionEvaluator::ToPostfixInto(const std::vector<ExprToken>& tokens, std::vector<ExprToken>& output,
+                                        std::vector<ExprToken>& stack, std::string& error) {
+    error.clear();
+    output.clear();
+    stack.clear();
     output.reserve(tokens.size());
     stack.reserve(tokens.size());
     for (const ExprToken& token : tokens) {
@@ -186,7 +211,7 @@ std::optional<std::vector<ExprToken>> ExpressionEvaluator::ToPostfix(const std::
                 }
                 if (stack.empty()) {
                     error = lang::ParenMismatchMessage;
-                    return std::nullopt;
+                    return false;
                 }
                 stack.pop_back();
                 break;
@@ -195,18 +220,24 @@ std::optional<std::vector<ExprToken>> ExpressionEvaluator::ToPostfix(const std::
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         if (it->kind == ExprTokenKind::LeftParen || it->kind == ExprTokenKind::RightParen) {
             error = lang::ParenMismatchMessage;
-            return std::nullopt;
+            return false;
         }
         output.push_back(std::move(*it));
     }
-    return output;
+    return true;
 }
 
 bool ExpressionEvaluator::EvaluatePostfix(const std::vector<ExprToken>& tokens, double& value,
                                           std::string& error) {
+    std::vector<double> stack;
+    return EvaluatePostfixWith(tokens, stack, value, error);
+}
+
+bool ExpressionEvaluator::EvaluatePostfixWith(const std::vector<ExprToken>& tokens,
+                                              std::vector<double>& stack, double& value, std::string& error) {
     value = std::numeric_limits<double>::quiet_NaN();
     error.clear();
-    std::vector<double> stack;
+    stack.clear();
     stack.reserve(tokens.size());
     for (const ExprToken& token : tokens) {
         if (token.kind == ExprTokenKind::Number) {
@@ -251,9 +282,15 @@ bool ExpressionEvaluator::TryEvaluate(std::string_view expression, double& value
         error = lang::BlankExpressionMessage;
         return false;
     }
+    // A program computes many short expressions: their lists are kept for the next on the same thread,
+    // while a long one has lists of its own, so that its storage is not held afterwards.
+    thread_local EvaluationLists kept;
+    EvaluationLists own;
+    EvaluationLists& work = expression.size() <= KeptExpressionLength ? kept : own;
     try {
-        std::optional<std::vector<ExprToken>> postfix = ToPostfix(Tokenize(expression), error);
-        return postfix && EvaluatePostfix(*postfix, value, error);
+        TokenizeInto(expression, work.tokens);
+        return ToPostfixInto(work.tokens, work.postfix, work.operators, error) &&
+               EvaluatePostfixWith(work.postfix, work.operands, value, error);
     } catch (const std::invalid_argument& unexpected) {
         error = unexpected.what();
     } catch (const engine::PatternLimitError&) {

@@ -29,6 +29,14 @@ public:
     static std::string FormatResult(double value);
     // 1 for + and -, 2 for * and /, 0 for any other text.
     static int Precedence(std::string_view op);
+
+private:
+    // As Tokenize, ToPostfix and EvaluatePostfix, into lists the caller keeps (emptied first).
+    static void TokenizeInto(std::string_view expression, std::vector<ExprToken>& tokens);
+    static bool ToPostfixInto(const std::vector<ExprToken>& tokens, std::vector<ExprToken>& output,
+                              std::vector<ExprToken>& stack, std::string& error);
+    static bool EvaluatePostfixWith(const std::vector<ExprToken>& tokens, std::vector<double>& stack,
+                                    double& value, std::string& error);
 };
 
 }  // namespace brenloch

@@ -1,5 +1,7 @@
 #include "src/player/framework/StateSelector.h"
 
+#include <algorithm>
+
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
@@ -17,12 +19,16 @@ void StateSelector::Awake() {
     actions_ = GetComponents<StateAction>();
     for (const auto& state : states_)
         state->SetContext(context_);
+    stateHandlers_.assign(states_.size(), std::nullopt);
     for (const auto& action : actions_)
         action->SetContext(context_);
 }
 
 void StateSelector::OnDestroy() {
-    UnsubscribeFromState();
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] != nullptr && stateHandlers_[i])
+            states_[i]->Deactivated.Remove(*stateHandlers_[i]);
+    }
     UnsubscribeFromAction();
 }
 
@@ -74,18 +80,25 @@ bool StateSelector::CanReplaceCandidate(SelectableState& state,
 }
 
 void StateSelector::MakeCurrent(const engine::Ref<SelectableState>& state) {
-    UnsubscribeFromState();
+    ListenToEnd(*state);
     current_ = state;
-    subscribedState_ = state;
-    stateHandler_ = state->Deactivated.Add(*this, &StateSelector::OnStateDeactivated);
     StateChanged.Invoke(*state);
     if (currentAction_ != nullptr)
         currentAction_->SetState(state);
 }
 
+void StateSelector::ListenToEnd(SelectableState& state) {
+    const auto place = std::find(states_.begin(), states_.end(), &state);
+    if (place == states_.end())
+        return;
+    auto& handler = stateHandlers_[static_cast<std::size_t>(place - states_.begin())];
+    // From the state's first turn as the current one on: states change often, and a handler added at each
+    // change would allocate.
+    if (!handler)
+        handler = state.Deactivated.Add(*this, [this](SelectableState& ended) { OnStateDeactivated(ended); });
+}
+
 void StateSelector::OnStateDeactivated(SelectableState& state) {
-    if (&state == subscribedState_.get())
-        UnsubscribeFromState();
     if (&state != current_.get())
         return;
     previous_ = current_;
@@ -116,7 +129,8 @@ void StateSelector::StartAction(const engine::Ref<StateAction>& action) {
         return;
     }
     subscribedAction_ = action;
-    actionHandler_ = action->Ended.Add(*this, &StateSelector::OnActionEnded);
+    // A handler that holds the selector alone is stored without an allocation.
+    actionHandler_ = action->Ended.Add(*this, [this] { OnActionEnded(); });
     ActionChanged.Invoke();
 }
 
@@ -130,12 +144,6 @@ void StateSelector::Stop() {
     if (currentAction_ != nullptr)
         currentAction_->End();
     SetEnabled(false);
-}
-
-void StateSelector::UnsubscribeFromState() {
-    if (subscribedState_ != nullptr)
-        subscribedState_->Deactivated.Remove(stateHandler_);
-    subscribedState_ = nullptr;
 }
 
 void StateSelector::UnsubscribeFromAction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/object/MonoBehaviour.h"
@@ -56,8 +57,9 @@ private:
     engine::Ref<SelectableState> ChooseCandidate();
     bool CanReplaceCandidate(SelectableState& state, const engine::Ref<SelectableState>& candidate);
     void MakeCurrent(const engine::Ref<SelectableState>& state);
+    // Adds the selector's handler to the state's end, unless it is there already.
+    void ListenToEnd(SelectableState& state);
     void StartAction(const engine::Ref<StateAction>& action);
-    void UnsubscribeFromState();
     void UnsubscribeFromAction();
 
     std::vector<engine::Ref<SelectableState>> states_;
@@ -68,9 +70,10 @@ private:
     engine::Ref<StateAction> currentAction_;
     std::shared_ptr<StateContext> context_ = std::make_shared<StateContext>();
 
-    // The state and action whose events the selector listens to, with its handler there.
-    engine::Ref<SelectableState> subscribedState_;
-    engine::MulticastEvent<SelectableState&>::HandlerId stateHandler_ = 0;
+    // The selector's handler on each state's end, by the state's place in states_; none for a state that
+    // was never current.
+    std::vector<std::optional<engine::MulticastEvent<SelectableState&>::HandlerId>> stateHandlers_;
+    // The action whose end the selector listens to, with its handler there.
     engine::Ref<StateAction> subscribedAction_;
     engine::MulticastEvent<>::HandlerId actionHandler_ = 0;
 };

@@ -195,6 +195,31 @@ TEST_F(NavMeshAgentTest, MoreAgentsThanTheCrowdFirstHoldsAllStandOnTheMeshAndThe
     ExpectNear(walker->transform().position(), {-5, 0, 8}, 0.3f);
 }
 
+TEST_F(NavMeshAgentTest, AgentsLeavingInAnyOrderLeaveTheOthersWalkingThroughARebuild) {
+    const Vector3 goals[] = {{-8, 0, 6}, {-6, 0, 6}, {-4, 0, 6}};
+    std::vector<Ref<NavMeshAgent>> agents;
+    for (const Vector3& goal : goals) {
+        agents.push_back(AgentAt({goal.x, 0, -6}));
+        ASSERT_TRUE(agents.back()->SetDestination(goal));
+    }
+    world_.StepSeconds(0.5);
+    // The first leaves, then the middle one goes for good: the last must still walk.
+    agents[0]->SetEnabled(false);
+    const Vector3 left = agents[0]->transform().position();
+    GameObject::DestroyImmediate(&agents[1]->gameObject());
+    NavMesh::RequestRebuild();
+    world_.Step();
+    EXPECT_TRUE(agents[2]->isOnNavMesh());
+    EXPECT_FALSE(agents[0]->isOnNavMesh());
+    WalkFor(*agents[2], 10);
+    ExpectNear(agents[2]->transform().position(), goals[2], 0.3f);
+    ExpectNear(agents[0]->transform().position(), left, 0.001f);
+    agents[0]->SetEnabled(true);
+    ASSERT_TRUE(agents[0]->SetDestination(goals[0]));
+    WalkFor(*agents[0], 10);
+    ExpectNear(agents[0]->transform().position(), goals[0], 0.3f);
+}
+
 TEST_F(NavMeshAgentTest, TwoAgentsKeepApart) {
     const Ref<NavMeshAgent> first = AgentAt({-8, 0, -6});
     const Ref<NavMeshAgent> second = AgentAt({-8, 0, 6});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
@@ -154,6 +155,47 @@ TEST_F(HierarchyTest, FindAndTagsSeeActiveObjectsOnly) {
     player->SetActive(false);
     EXPECT_TRUE(GameObject::FindWithTag("Player") == nullptr);
     EXPECT_TRUE(GameObject::Find("Player") == nullptr);
+}
+
+std::vector<std::string> NamesTagged(const char* tag) {
+    std::vector<std::string> names;
+    for (const auto& found : GameObject::FindGameObjectsWithTag(tag))
+        names.push_back(found->name());
+    return names;
+}
+
+TEST_F(HierarchyTest, TagSearchListsTheActiveCarriersInCreationOrderWhateverTheOrderOfTagging) {
+    auto a = Make("A");
+    auto b = Make("B");
+    auto c = Make("C");
+    c->SetTag("Enemy");
+    a->SetTag("Enemy");
+    b->SetTag("Enemy");
+    EXPECT_EQ(NamesTagged("Enemy"), (std::vector<std::string>{"A", "B", "C"}));
+
+    b->SetTag("Ally");
+    EXPECT_EQ(b->tag(), "Ally");
+    EXPECT_EQ(NamesTagged("Enemy"), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(NamesTagged("Ally"), (std::vector<std::string>{"B"}));
+    b->SetTag("Enemy");
+    EXPECT_EQ(NamesTagged("Enemy"), (std::vector<std::string>{"A", "B", "C"}));
+
+    engine::Object::DestroyImmediate(a);
+    EXPECT_EQ(NamesTagged("Enemy"), (std::vector<std::string>{"B", "C"}));
+    EXPECT_TRUE(NamesTagged("NoSuchTag").empty());
+}
+
+TEST_F(HierarchyTest, TagSearchStaysRightAcrossManyDestroysAndNewCarriers) {
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < 10; ++i) {
+        made.push_back(Make("N" + std::to_string(i)));
+        made.back()->SetTag("Crowd");
+    }
+    for (int i : {0, 2, 3, 5, 6, 8, 9})
+        engine::Object::DestroyImmediate(made[static_cast<std::size_t>(i)]);
+    Make("Late")->SetTag("Crowd");
+    EXPECT_EQ(NamesTagged("Crowd"), (std::vector<std::string>{"N1", "N4", "N7", "Late"}));
+    EXPECT_TRUE(GameObject::FindWithTag("Crowd") == made[1]);
 }
 
 TEST_F(HierarchyTest, MovingUnderAnInactiveParentDeactivatesInHierarchy) {

@@ -69,6 +69,20 @@ TEST_F(LifecycleTest, ObjectsCreatedTogetherAwakeBeforeAnyStartAndStartBeforeFir
                                      "B.Update", "A.LateUpdate", "B.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, BehavioursDestroyedBeforeTheirStartGetNoneAndTheOthersStartInOrder) {
+    auto a = MakeProbe("A");
+    auto b = MakeProbe("B");
+    auto c = MakeProbe("C");
+    engine::Object::DestroyImmediate(b->gameObject());
+    engine::Object::DestroyImmediate(c);
+    MakeProbe("D");
+    journal.clear();
+
+    world_.Step();
+    EXPECT_THAT(journal, ElementsAre("A.Start", "D.Start", "A.FixedUpdate", "D.FixedUpdate", "A.Update",
+                                     "D.Update", "A.LateUpdate", "D.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, ObjectsBuiltInactiveAwakeTogetherWhenActivated) {
     auto root = GameObject::Create("Root");
     root->SetActive(false);

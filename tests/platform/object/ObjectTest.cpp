@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/NullReferenceError.h"
@@ -100,6 +102,21 @@ TEST_F(ObjectTest, InterfaceRefsFollowTheLifeOfTheirComponent) {
     Object::DestroyImmediate(gameObject);
     EXPECT_TRUE(sink == nullptr);
     EXPECT_THROW(sink->Report(1.0f), NullReferenceError);
+}
+
+TEST_F(ObjectTest, RefsToEachOfManyComponentsFollowTheirOwnLife) {
+    auto gameObject = GameObject::Create("Crowded");
+    std::vector<Ref<Bar>> bars;
+    for (int i = 0; i < 12; ++i)
+        bars.push_back(gameObject->AddComponent<Bar>());
+    for (std::size_t doomed : {1u, 7u, 9u})
+        Object::DestroyImmediate(bars[doomed]);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        EXPECT_EQ(bars[i] == nullptr, i == 1 || i == 7 || i == 9) << "component " << i;
+    EXPECT_TRUE(gameObject != nullptr);
+    Object::DestroyImmediate(gameObject);
+    for (const auto& bar : bars)
+        EXPECT_TRUE(bar == nullptr);
 }
 
 TEST_F(ObjectTest, DeadComponentStillReadsItsGameObjectSafely) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/physics/messages/Collision.h"
+#include "platform/physics/world/PhysicsWorld.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 using brenloch::test::PhysicsScene;
@@ -184,6 +185,25 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageCountTest, CountsWhatEachObjectWasSentInWhateverOrderTheObjectsHearFirst) {
+    PhysicsScene scene;
+    // The ball made first falls from higher up, so the later objects are counted before it.
+    auto high = PhysicsScene::BodyOn(*PhysicsScene::Sphere("High", {0, 6, 0}, 0.3f));
+    auto low = PhysicsScene::BodyOn(*PhysicsScene::Sphere("Low", {0, 3, 0}, 0.3f));
+    auto water = Water();
+    scene.Step(150);
+    const engine::ContactTracker& contacts = engine::PhysicsWorld::Get().contacts();
+    for (const auto& ball : {high, low}) {
+        const engine::PhysicsMessageCounts counts = contacts.countsFor(ball->gameObject());
+        EXPECT_EQ(counts.triggerEnter, 1) << ball->name();
+        EXPECT_EQ(counts.triggerExit, 1) << ball->name();
+        EXPECT_EQ(counts.collisionEnter, 0) << ball->name();
+    }
+    const engine::PhysicsMessageCounts counts = contacts.countsFor(water->gameObject());
+    EXPECT_EQ(counts.triggerEnter, 2);
+    EXPECT_EQ(counts.triggerExit, 2);
+}
 
 TEST(CollisionMessageTest, CarriesTheOtherSideAndContactsFacingTheReceiver) {
     PhysicsScene scene;

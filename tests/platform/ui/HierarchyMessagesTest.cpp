@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
@@ -32,6 +33,18 @@ void MessageRecorder::Reflect(engine::TypeBuilder<MessageRecorder>& type) {
     type.Field("number", &MessageRecorder::number);
 }
 ENGINE_REFLECTION(MessageRecorder);
+
+// Moves `loose` under `into` when its own object's children change, sending a message from inside one.
+class ChildMover : public engine::MonoBehaviour, public engine::HierarchyMessages {
+public:
+    void OnTransformChildrenChanged() override {
+        if (loose != nullptr)
+            std::exchange(loose, nullptr)->SetParent(into, false);
+    }
+
+    engine::Transform* loose = nullptr;
+    engine::Transform* into = nullptr;
+};
 
 class HierarchyMessagesTest : public ::testing::Test {
 protected:
@@ -79,6 +92,28 @@ TEST_F(HierarchyMessagesTest, ReparentingTellsTheFormerAndTheNewParentButNotADis
 
     EXPECT_EQ(left->heard, (std::vector<std::string>{"children", "children"}));
     EXPECT_EQ(right->heard, std::vector<std::string>{"children"});
+}
+
+TEST_F(HierarchyMessagesTest, AMessageSentFromInsideAnotherLeavesTheOuterOneGoingToAllItsReceivers) {
+    auto outer = engine::GameObject::Create("Outer");
+    auto mover = outer->AddComponent<ChildMover>();
+    auto outerRecorder = outer->AddComponent<MessageRecorder>();
+    outerRecorder->heard.clear();
+    // More receivers inside than outside: the inner message has the longer list.
+    auto inner = engine::GameObject::Create("Inner");
+    std::vector<engine::Ref<MessageRecorder>> innerRecorders;
+    for (int i = 0; i < 8; ++i) {
+        innerRecorders.push_back(inner->AddComponent<MessageRecorder>());
+        innerRecorders.back()->heard.clear();
+    }
+    mover->loose = &engine::GameObject::Create("Loose")->transform();
+    mover->into = &inner->transform();
+
+    engine::GameObject::Create("Child")->transform().SetParent(&outer->transform(), false);
+
+    EXPECT_EQ(outerRecorder->heard, std::vector<std::string>{"children"});
+    for (const auto& recorder : innerRecorders)
+        EXPECT_EQ(recorder->heard, std::vector<std::string>{"children"});
 }
 
 TEST_F(HierarchyMessagesTest, ALoadedSceneValidatesEveryBehaviourAfterItsFieldsAndBeforeAwake) {

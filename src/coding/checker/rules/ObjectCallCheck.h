@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +14,30 @@ class ObjectCallCheck {
 public:
     enum class Problem { UnknownObject, NoEntry, NotMember };
 
-    // `entryMembers`: the members that the object's entry lists, or none when it has no entry.
+    // `entryMembers`: the members that the object's entry lists (texts or views of them), or null when
+    // it has no entry.
+    template <class Names>
     static std::optional<Problem> Find(const std::vector<std::string>& knownObjects, std::string_view object,
-                                       const std::optional<std::vector<std::string_view>>& entryMembers,
-                                       std::string_view member);
+                                       const Names* entryMembers, std::string_view member) {
+        if (!Lists(knownObjects, object)) {
+            return Problem::UnknownObject;
+        }
+        if (entryMembers == nullptr) {
+            return Problem::NoEntry;
+        }
+        if (!Lists(*entryMembers, member)) {
+            return Problem::NotMember;
+        }
+        return std::nullopt;
+    }
     static bool SameName(std::string_view a, std::string_view b);
+
+private:
+    template <class Names>
+    static bool Lists(const Names& names, std::string_view name) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](std::string_view listed) { return SameName(listed, name); });
+    }
 };
 
 }  // namespace brenloch

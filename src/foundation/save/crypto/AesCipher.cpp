@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <memory>
 #include <stdexcept>
 
 #include "src/foundation/save/crypto/OpenSslBytes.h"
@@ -41,24 +40,47 @@ std::string AesCipher::Decrypt(std::string_view cipher) const {
 }
 
 std::string AesCipher::Transform(std::string_view input, bool encrypt) const {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  &EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), CipherForKeyLength(key_.size()), nullptr,
-                                      OpenSslBytes(key_), OpenSslBytes(iv_), encrypt ? 1 : 0) != 1) {
+    Pass pass(*this, encrypt);
+    std::string output(input.size() + kBlockSize, '\0');
+    std::size_t written = pass.Update(input, output.data());
+    written += pass.Finish(output.data() + written);
+    output.resize(written);
+    return output;
+}
+
+void AesCipher::Pass::ContextRelease::operator()(evp_cipher_ctx_st* context) const {
+    EVP_CIPHER_CTX_free(context);
+}
+
+AesCipher::Pass::Pass(const AesCipher& cipher, bool encrypt)
+    : context_(EVP_CIPHER_CTX_new()), encrypt_(encrypt) {
+    if (!context_ ||
+        EVP_CipherInit_ex(context_.get(), CipherForKeyLength(cipher.key_.size()), nullptr,
+                          OpenSslBytes(cipher.key_), OpenSslBytes(cipher.iv_), encrypt ? 1 : 0) != 1) {
         throw std::runtime_error("AES cipher could not be set up");
     }
-    std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
+}
+
+std::size_t AesCipher::Pass::Update(std::string_view piece, char* out) {
     int written = 0;
-    int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, OpenSslBytes(input), static_cast<int>(input.size())) !=
-            1 ||
-        EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1) {
-        throw std::runtime_error(encrypt ? "AES encryption failed"
-                                         : "AES decryption failed: bad length or padding");
+    if (EVP_CipherUpdate(context_.get(), OpenSslOutput(out), &written, OpenSslBytes(piece),
+                         static_cast<int>(piece.size())) != 1) {
+        Fail();
     }
-    output.resize(static_cast<std::size_t>(written + finalWritten));
-    return output;
+    return static_cast<std::size_t>(written);
+}
+
+std::size_t AesCipher::Pass::Finish(char* out) {
+    int written = 0;
+    if (EVP_CipherFinal_ex(context_.get(), OpenSslOutput(out), &written) != 1) {
+        Fail();
+    }
+    return static_cast<std::size_t>(written);
+}
+
+void AesCipher::Pass::Fail() const {
+    throw std::runtime_error(encrypt_ ? "AES encryption failed"
+                                      : "AES decryption failed: bad length or padding");
 }
 
 }  // namespace brenloch

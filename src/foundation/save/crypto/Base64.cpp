@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -21,6 +23,15 @@ constexpr auto kBase64Pairs = [] {
         pairs[i] = {kBase64Alphabet[i >> 6], kBase64Alphabet[i & 63]};
     return pairs;
 }();
+
+std::uint64_t BigEndianWordForBase64(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
 
 bool IsBase64Character(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
@@ -42,31 +53,44 @@ void RequireCanonicalForm(std::string_view text) {
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+    std::string text(EncodedSize(bytes.size()), '\0');
+    EncodeTo(bytes, text.data());
+    return text;
+}
+
+char* Base64::EncodeTo(std::string_view bytes, char* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    char* out = text.data();
     std::size_t at = 0;
+    // Six bytes a step: one eight-byte load holds four character pairs.
+    for (; at + 8 <= bytes.size(); at += 6, out += 8) {
+        const std::uint64_t group = BigEndianWordForBase64(in + at);
+        std::memcpy(out, kBase64Pairs[group >> 52].data(), 2);
+        std::memcpy(out + 2, kBase64Pairs[(group >> 40) & 0xfff].data(), 2);
+        std::memcpy(out + 4, kBase64Pairs[(group >> 28) & 0xfff].data(), 2);
+        std::memcpy(out + 6, kBase64Pairs[(group >> 16) & 0xfff].data(), 2);
+    }
     for (; at + 3 <= bytes.size(); at += 3, out += 4) {
         const unsigned group = static_cast<unsigned>(in[at] << 16 | in[at + 1] << 8 | in[at + 2]);
         std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);
         std::memcpy(out + 2, kBase64Pairs[group & 0xfff].data(), 2);
     }
     const std::size_t rest = bytes.size() - at;
-    if (rest > 0) {
-        const unsigned group = static_cast<unsigned>(in[at] << 16 | (rest == 2 ? in[at + 1] << 8 : 0));
-        out[0] = kBase64Alphabet[group >> 18];
-        out[1] = kBase64Alphabet[(group >> 12) & 63];
-        out[2] = rest == 2 ? kBase64Alphabet[(group >> 6) & 63] : '=';
-        out[3] = '=';
+    if (rest == 0) {
+        return out;
     }
-    return text;
+    const unsigned group = static_cast<unsigned>(in[at] << 16 | (rest == 2 ? in[at + 1] << 8 : 0));
+    out[0] = kBase64Alphabet[group >> 18];
+    out[1] = kBase64Alphabet[(group >> 12) & 63];
+    out[2] = rest == 2 ? kBase64Alphabet[(group >> 6) & 63] : '=';
+    out[3] = '=';
+    return out + 4;
 }
 
 std::string Base64::Decode(std::string_view text) {
     RequireCanonicalForm(text);
     std::string bytes(3 * text.size() / 4, '\0');
-    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), OpenSslBytes(text),
-                                        static_cast<int>(text.size()));
+    const int written =
+        EVP_DecodeBlock(OpenSslOutput(bytes.data()), OpenSslBytes(text), static_cast<int>(text.size()));
     if (written < 0) {
         throw std::invalid_argument("text is not Base64");
     }

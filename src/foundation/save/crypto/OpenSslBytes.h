@@ -9,4 +9,9 @@ inline const unsigned char* OpenSslBytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+// Room for output as the unsigned bytes OpenSSL's functions write.
+inline unsigned char* OpenSslOutput(char* out) {
+    return reinterpret_cast<unsigned char*>(out);
+}
+
 }  // namespace brenloch

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <exception>
 #include <stdexcept>
 
@@ -19,7 +20,22 @@ EncryptedValueStore::EncryptedValueStore(std::string key, std::string iv)
     : cipher_(std::move(key), std::move(iv)) {}
 
 std::string EncryptedValueStore::Encrypt(std::string_view text) const {
-    return Base64::Encode(cipher_.Encrypt(text));
+    // Encrypted and encoded a piece at a time through a small buffer, so the cipher text of a long value
+    // is never held whole. Every piece but the last is whole cipher blocks and whole Base64 groups.
+    constexpr std::size_t kPieceSize = 3 * 1024;
+    static_assert(kPieceSize % AesCipher::kBlockSize == 0 && kPieceSize % 3 == 0);
+    std::array<char, kPieceSize + AesCipher::kBlockSize> piece;
+    std::string base64(Base64::EncodedSize(AesCipher::EncryptedSize(text.size())), '\0');
+    char* out = base64.data();
+    AesCipher::Pass encryption(cipher_, true);
+    for (; text.size() > kPieceSize; text.remove_prefix(kPieceSize)) {
+        const std::size_t written = encryption.Update(text.substr(0, kPieceSize), piece.data());
+        out = Base64::EncodeTo({piece.data(), written}, out);
+    }
+    std::size_t written = encryption.Update(text, piece.data());
+    written += encryption.Finish(piece.data() + written);
+    Base64::EncodeTo({piece.data(), written}, out);
+    return base64;
 }
 
 std::string EncryptedValueStore::Decrypt(std::string_view base64) const {

@@ -8,6 +8,7 @@
 
 #include "src/foundation/save/crypto/AesCipher.h"
 #include "src/foundation/save/records/JsonRecord.h"
+#include "src/foundation/save/records/JsonTextWriter.h"
 
 namespace brenloch {
 

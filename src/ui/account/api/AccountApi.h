@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/async/Task.h"
+#include "src/foundation/save/records/JsonTextWriter.h"
 #include "src/ui/account/api/AccountReply.h"
 #include "src/ui/account/api/AccountRequest.h"
 #include "src/ui/account/api/ApiResult.h"

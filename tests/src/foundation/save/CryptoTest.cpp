@@ -39,6 +39,20 @@ TEST(Base64Test, EveryByteValueAtEveryPlaceOfAGroupDecodesBack) {
     }
 }
 
+TEST(Base64Test, PiecesOfWholeGroupsEncodeToTheTextOfTheWhole) {
+    std::string bytes;
+    for (int value = 0; value < 100; ++value) {
+        bytes.push_back(static_cast<char>(value * 37));
+    }
+    for (const std::size_t cut : {0u, 3u, 6u, 9u, 48u, 99u}) {
+        std::string text(Base64::EncodedSize(bytes.size()), '?');
+        char* end = Base64::EncodeTo(std::string_view(bytes).substr(0, cut), text.data());
+        end = Base64::EncodeTo(std::string_view(bytes).substr(cut), end);
+        EXPECT_EQ(end, text.data() + text.size()) << "cut at " << cut;
+        EXPECT_EQ(text, Base64::Encode(bytes)) << "cut at " << cut;
+    }
+}
+
 TEST(Base64Test, RejectsTextThatIsNotBase64) {
     for (const char* text : {"Zg=", "Z g==", "Zm9v!mFy", "{\"id\":1}", "=Zm8", "Zm=v"}) {
         EXPECT_THROW(Base64::Decode(text), std::invalid_argument) << text;
@@ -66,6 +80,27 @@ TEST(AesCipherTest, KeySizeFollowsTheKeyAndBadInputIsAnError) {
     EXPECT_THROW(cipher.Decrypt("short"), std::runtime_error);
     const AesCipher otherKey(std::string(16, 'x'), std::string(16, 'i'));
     EXPECT_THROW(otherKey.Decrypt(cipher.Encrypt("a secret text that spans blocks")), std::runtime_error);
+}
+
+TEST(AesCipherTest, APassGivenPiecesGivesTheOutputOfTheWholeText) {
+    const AesCipher cipher(std::string(32, 'k'), std::string(16, 'i'));
+    const std::string plain = "a text of a few blocks, given to the cipher in pieces of odd sizes";
+    for (const bool encrypt : {true, false}) {
+        SCOPED_TRACE(encrypt ? "encrypt" : "decrypt");
+        const std::string input = encrypt ? plain : cipher.Encrypt(plain);
+        AesCipher::Pass pass(cipher, encrypt);
+        std::string output(input.size() + 2 * AesCipher::kBlockSize, '\0');
+        std::size_t read = 0;
+        std::size_t written = 0;
+        for (const std::size_t size : {16u, 5u, 27u, 100u}) {
+            const std::string_view piece = std::string_view(input).substr(read, size);
+            written += pass.Update(piece, output.data() + written);
+            read += piece.size();
+        }
+        written += pass.Finish(output.data() + written);
+        output.resize(written);
+        EXPECT_EQ(output, encrypt ? cipher.Encrypt(plain) : plain);
+    }
 }
 
 TEST(MessageDigestTest, MatchesKnownDigests) {

@@ -8,6 +8,7 @@
 #include "src/foundation/backend/UploadEnvelope.h"
 #include "src/foundation/save/records/CheckpointRecord.h"
 #include "src/foundation/save/records/JsonRecord.h"
+#include "src/foundation/save/records/JsonTextWriter.h"
 #include "src/foundation/save/records/ProfileRecord.h"
 
 namespace brenloch {
@@ -62,6 +63,17 @@ TEST(JsonRecordTest, CompactTextEscapesTextsAndRoundTrips) {
     profile.serverProfile->resourceRecords = std::vector<ResourceRecord>{{"coins", nullptr, 0.1f}};
     EXPECT_EQ(ParseJson<ProfileRecord>(ToJsonText(profile)), profile);
     EXPECT_ANY_THROW(ToJsonText(ProgressEntry{"\xff\xfe", true}));
+}
+
+TEST(JsonRecordTest, CompactTextEscapesQuotesBackslashesAndControlCharactersOnly) {
+    EXPECT_EQ(ToJsonText(std::string("q\" b\\ t\t n\n \x01 \x1f \x7f /")),
+              "\"q\\\" b\\\\ t\\u0009 n\\u000a \\u0001 \\u001f \x7f /\"");
+    EXPECT_EQ(ToJsonText(std::string()), R"("")");
+}
+
+TEST(JsonRecordTest, CompactTextWritesAFloatShortestInTheShorterNotation) {
+    EXPECT_EQ(ToJsonText(std::vector<float>{1e7f, 123456790.0f, 0.0001f, 1e-5f, -0.0f, 16777216.0f, 184.5f}),
+              "[1e+07,123456792,1e-04,1e-05,-0,16777216,184.5]");
 }
 
 TEST(JsonRecordTest, IndentedTextIsUsedForRequestBodies) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "src/foundation/save/records/JsonRecord.h"
+#include "src/foundation/save/records/JsonTextWriter.h"
 #include "src/foundation/save/records/LooseBoolConverter.h"
 #include "src/foundation/save/records/ProgressEntry.h"
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/app/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/save/crypto/AesCipher.h"
 #include "src/foundation/save/crypto/Base64.h"
+#include "src/foundation/save/crypto/MessageDigest.h"
 #include "tests/support/foundation/NestedJson.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
@@ -32,6 +35,35 @@ TEST_F(SaveStoreValuesTest, StoredValueIsBase64OfTheEncryptedCompactJson) {
     const AesCipher cipher(test::SaveStoreSandbox::kKey, test::SaveStoreSandbox::kIv);
     EXPECT_EQ(cipher.Decrypt(Base64::Decode(stored)), R"({"id":"red","owned":true,"selected":false})");
     EXPECT_EQ(SaveStore::Load<VariantRecord>("variant", {}), record);
+}
+
+// Stored texts are read back by players' existing saves: the text of a save must not change. The small
+// value is given whole; the long one (several kilobytes, with texts to escape, texts beyond ASCII, document
+// members and floats of every kind) by the SHA-256 of its stored text.
+TEST_F(SaveStoreValuesTest, TheStoredTextOfASaveStaysAsPlayersHaveIt) {
+    SaveStore::Save("small", std::vector<ResourceRecord>{{"coins", nullptr, 12.5f}});
+    EXPECT_EQ(PlayerPrefs::GetString("small"),
+              "zw7LgiPqTkxcSJTp0iEoFOjlovKT0GlMF/XDUcgbOqBZjUeFi0swmqXt5Yb4svWUtygp2UY3SOtN1v4S45NwlA==");
+    SaveStore::Save("task",
+                    std::vector<TaskRecord>{{"t1", -12, 0.5f, 99, {{1, 2, Json::array({3})}}, false}});
+    EXPECT_EQ(
+        PlayerPrefs::GetString("task"),
+        "zdaGTy5EgcSryn0k2ysr+L/xGvuWZd+bqJpYapD53D17e/QfDz5WgpjZ2rI7zjJlT0DLF0mqInXdT6MA1GBkKHu6mx98xawoKO/"
+        "VKKyecTGCPgbcyitmPKF4mZEV1JLBrAGRiN5ZEYxU7MtfXNR3CS/WlSUmeD6MjSUHB5B9SnI=");
+
+    std::vector<ResourceRecord> resources;
+    for (int i = 0; i < 150; ++i) {
+        resources.push_back({"resource-" + std::to_string(i), nullptr, static_cast<float>(i) * 0.37f});
+    }
+    resources.push_back({std::nullopt, Json{{"list", {1, 2.5, "x"}}, {"nested", {{"a", nullptr}}}}, -0.1f});
+    resources.push_back({"quote \" back \\ tab \t bell \x07 end", "extra", 3.4e38f});
+    resources.push_back({"gr\xc3\xbc\xc3\x9f \xe2\x82\xac", 7, std::numeric_limits<float>::quiet_NaN()});
+    resources.push_back({"tiny", true, 1e-30f});
+    SaveStore::Save("long", resources);
+    const std::string stored = PlayerPrefs::GetString("long");
+    EXPECT_GT(stored.size(), 8000u);
+    EXPECT_EQ(MessageDigest::Sha256Hex(stored),
+              "fcf0e0fb58a2483c57592921143e153f7e3ea52e1d7a4635c0cc5aab1ba6c983");
 }
 
 TEST_F(SaveStoreValuesTest, AnEmptyListIsStoredEncryptedNotRemoved) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include "platform/core/async/BlockPool.h"
+
+namespace engine {
+
+// A standard allocator that takes its memory from the BlockPool: for containers and shared objects
+// that are made and dropped often.
+template <class T>
+class BlockPoolAllocator {
+public:
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the pool's blocks have new's alignment");
+    using value_type = T;
+
+    BlockPoolAllocator() = default;
+    template <class U>
+    BlockPoolAllocator(const BlockPoolAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(BlockPool::Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { BlockPool::Release(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const BlockPoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace engine
