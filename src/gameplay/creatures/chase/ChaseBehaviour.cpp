@@ -10,7 +10,6 @@
 #include "platform/physics/queries/RaycastHit.h"
 #include "src/foundation/audio/SoundPlayback.h"
 #include "src/foundation/references/RequiredReference.h"
-#include "src/gameplay/creatures/chase/TaggedThisFrame.h"
 #include "src/gameplay/creatures/parts/CreatureAttackAnimator.h"
 #include "src/gameplay/creatures/parts/CreatureBody.h"
 #include "src/gameplay/creatures/parts/Facing.h"
@@ -45,10 +44,7 @@ engine::Coroutine ChaseBehaviour::CollectCandidates() {
     candidates_.clear();
     co_await engine::NextFrame{};
     for (const std::string& tag : targetTags) {
-        for (const engine::Ref<engine::GameObject>& found : TaggedThisFrame::Find(tag)) {
-            // An object found earlier in the frame may be gone since.
-            if (found == nullptr)
-                continue;
+        for (const engine::Ref<engine::GameObject>& found : engine::GameObject::FindGameObjectsWithTag(tag)) {
             if (const engine::Ref<PlayerBody> player = found->GetComponent<PlayerBody>())
                 candidates_.push_back({&found->transform(), player});
         }
