@@ -1,8 +1,8 @@
 #include "platform/tween/Sequence.h"
 
+#include "platform/core/memory/BlockPoolAllocator.h"
 #include "platform/tween/SequenceCore.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenStorage.h"
 #include "platform/tween/Tweens.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace engine {
 Sequence::Sequence(std::shared_ptr<SequenceCore> core) : Tween(std::move(core)) {}
 
 Sequence Sequence::Create() {
-    auto core = TweenStorage::Make<SequenceCore>();
+    auto core = MakePooledShared<SequenceCore>();
     TweenManager::Main().Add(core);
     return Sequence(std::move(core));
 }

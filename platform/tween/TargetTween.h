@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "platform/core/memory/BlockPoolAllocator.h"
 #include "platform/tween/TargetBinding.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenStorage.h"
 #include "platform/tween/ValueTween.h"
 
 namespace engine {
@@ -27,8 +27,8 @@ public:
     // Made is Core<T> or a class derived from it; extra are its arguments after the duration.
     template <class T, class Made = Core<T>, class... Extra>
     static Tween Make(Target& target, Access<T> access, const T& end, float duration, Extra&&... extra) {
-        auto core = TweenStorage::Make<Made>(TargetBinding<Target, T>(target, access.read, access.write), end,
-                                             duration, std::forward<Extra>(extra)...);
+        auto core = MakePooledShared<Made>(TargetBinding<Target, T>(target, access.read, access.write), end,
+                                           duration, std::forward<Extra>(extra)...);
         core->SetTarget(&target);
         TweenManager::Main().Add(core);
         return Tween(std::move(core));

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/core/app/Debug.h"
-#include "platform/tween/TweenStorage.h"
+#include "platform/core/memory/BlockPool.h"
 
 namespace engine {
 
@@ -176,11 +176,11 @@ bool TweenCore::AttachedAlive() const {
 }
 
 void* TweenCore::Attachments::operator new(std::size_t bytes) {
-    return TweenStorage::Allocate(bytes);
+    return BlockPool::Allocate(bytes);
 }
 
 void TweenCore::Attachments::operator delete(void* block, std::size_t bytes) noexcept {
-    TweenStorage::Release(block, bytes);
+    BlockPool::Release(block, bytes);
 }
 
 // Back before the delay, which only a sequence does to its children: show the start values again.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/memory/BlockPoolAllocator.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/tween/TweenStorage.h"
 #include "platform/tween/ValueTween.h"
 
 namespace engine {
@@ -13,8 +13,8 @@ namespace {
 template <class T>
 Tween Register(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
                float duration) {
-    auto core = TweenStorage::Make<ValueTween<T>>(FunctionBinding<T>(std::move(getter), std::move(setter)),
-                                                  end, duration);
+    auto core = MakePooledShared<ValueTween<T>>(FunctionBinding<T>(std::move(getter), std::move(setter)), end,
+                                                duration);
     TweenManager::Main().Add(core);
     return Tween(std::move(core));
 }
@@ -77,7 +77,7 @@ Tween Tweens::Float(float from, float to, float duration, OwnedCallback<float> o
 }
 
 Tween Tweens::DelayedCall(float delay, OwnedCallback<> callback, bool ignoreTimeScale) {
-    auto core = TweenStorage::Make<EmptyTween>();
+    auto core = MakePooledShared<EmptyTween>();
     core->SetDelay(delay);
     core->SetIgnoreTimeScale(ignoreTimeScale);
     core->SetOnComplete(std::move(callback));

@@ -5,11 +5,11 @@
 #include <memory>
 #include <utility>
 
-#include "platform/core/async/BlockPool.h"
 #include "platform/core/async/CoroutineState.h"
 #include "platform/core/async/ScheduledAwaiter.h"
 #include "platform/core/async/Task.h"
 #include "platform/core/async/WaitCondition.h"
+#include "platform/core/memory/BlockPool.h"
 
 namespace engine {
 

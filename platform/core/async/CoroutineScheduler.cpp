@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/app/Debug.h"
-#include "platform/core/async/BlockPoolAllocator.h"
+#include "platform/core/memory/BlockPoolAllocator.h"
 #include "platform/core/object/MonoBehaviour.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ bool CoroutineHandle::running() const {
 
 CoroutineHandle CoroutineScheduler::Start(MonoBehaviour& owner, Coroutine routine) {
     // From the pool, with its control block: coroutines start and end every few frames.
-    auto state = std::allocate_shared<CoroutineState>(BlockPoolAllocator<CoroutineState>{}, owner);
+    auto state = MakePooledShared<CoroutineState>(owner);
     routine.StartOn(*state);
     state->Resume();
     if (state->finished())

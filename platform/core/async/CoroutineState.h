@@ -4,8 +4,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/core/async/BlockPoolAllocator.h"
 #include "platform/core/async/WaitCondition.h"
+#include "platform/core/memory/BlockPoolAllocator.h"
 
 namespace engine {
 

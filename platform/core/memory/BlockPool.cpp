@@ -1,13 +1,36 @@
-#include "platform/core/async/BlockPool.h"
+#include "platform/core/memory/BlockPool.h"
 
 #include <array>
 #include <mutex>
 #include <new>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BRENLOCH_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRENLOCH_POOL_POISONS 1
+#endif
+#endif
+#ifdef BRENLOCH_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+void MarkKept([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#ifdef BRENLOCH_POOL_POISONS
+    ASAN_POISON_MEMORY_REGION(block, bytes);
+#endif
+}
+
+void MarkHandedOut([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#ifdef BRENLOCH_POOL_POISONS
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+#endif
+}
 
 struct FreeBlock {
     FreeBlock* next;
@@ -42,8 +65,10 @@ void* BlockPool::Allocate(std::size_t size) {
     {
         const std::lock_guard lock(lists.guard);
         FreeBlock*& head = lists.free[granules - 1];
-        if (head != nullptr)
+        if (head != nullptr) {
+            MarkHandedOut(head, granules * kGranule);
             return std::exchange(head, head->next);
+        }
     }
     return ::operator new(granules* kGranule);
 }
@@ -60,6 +85,7 @@ void BlockPool::Release(void* block, std::size_t size) noexcept {
     const std::lock_guard lock(lists.guard);
     FreeBlock*& head = lists.free[granules - 1];
     head = ::new (block) FreeBlock{head};
+    MarkKept(block, granules * kGranule);
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <utility>
 
-#include "platform/core/async/BlockPool.h"
+#include "platform/core/memory/BlockPool.h"
 
 namespace engine {
 
@@ -27,5 +29,11 @@ public:
         return true;
     }
 };
+
+// A shared object made in the pool's storage together with its control block.
+template <class T, class... Arguments>
+std::shared_ptr<T> MakePooledShared(Arguments&&... arguments) {
+    return std::allocate_shared<T>(BlockPoolAllocator<T>{}, std::forward<Arguments>(arguments)...);
+}
 
 }  // namespace engine
