@@ -20,9 +20,11 @@ namespace engine {
 
 namespace {
 
+// The link to the next kept block stays readable: the leak checker follows no pointer kept in poisoned
+// memory, so it would report every kept block behind the first.
 void MarkKept([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
 #ifdef BRENLOCH_POOL_POISONS
-    ASAN_POISON_MEMORY_REGION(block, bytes);
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(void*), bytes - sizeof(void*));
 #endif
 }
 

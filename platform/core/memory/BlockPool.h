@@ -8,8 +8,8 @@ namespace engine {
 // the game makes and drops every few frames (coroutine frames and running states, tweens): once a size
 // has been used, a block of it costs no allocation. Blocks above the largest size come from operator new
 // as they stand. The lists live as long as the program and are shared by every thread. Under
-// AddressSanitizer a kept block is poisoned until it is handed out again, so a use after release is
-// still reported.
+// AddressSanitizer a kept block is poisoned (all but its link to the next) until it is handed out
+// again, so a use after release is still reported.
 class BlockPool {
 public:
     static constexpr std::size_t kGranule = 16;
