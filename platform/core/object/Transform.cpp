@@ -17,8 +17,19 @@ float SafeDivide(float value, float by) {
 
 }  // namespace
 
+const std::vector<Transform*>& Transform::children() const {
+    static const std::vector<Transform*> none;
+    return children_ != nullptr ? *children_ : none;
+}
+
+std::vector<Transform*>& Transform::mutableChildren() {
+    if (children_ == nullptr)
+        children_ = std::make_unique<std::vector<Transform*>>();
+    return *children_;
+}
+
 std::vector<Transform*>& Transform::siblings() {
-    return parent_ != nullptr ? parent_->children_ : World::Current().mutableRoots();
+    return parent_ != nullptr ? parent_->mutableChildren() : World::Current().mutableRoots();
 }
 
 void Transform::Unlink() {
@@ -90,7 +101,7 @@ Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         throw std::out_of_range("Transform child index " + std::to_string(index) + " is out of range.");
     }
-    return *children_[static_cast<std::size_t>(index)];
+    return *children()[static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -99,9 +110,10 @@ Transform* Transform::Find(std::string_view path) const {
         const auto slash = path.find('/');
         const std::string_view childName = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        auto found = std::find_if(current->children_.begin(), current->children_.end(),
+        const auto& children = current->children();
+        auto found = std::find_if(children.begin(), children.end(),
                                   [&](const Transform* child) { return child->name() == childName; });
-        current = found != current->children_.end() ? *found : nullptr;
+        current = found != children.end() ? *found : nullptr;
     }
     return const_cast<Transform*>(current);
 }
@@ -111,7 +123,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 bool Transform::HasInSubtree(const Transform& other) const {
-    if (children_.empty())
+    if (children().empty())
         return &other == this;
     const Transform* up = &other;
     std::vector<const Transform*> down{this};
@@ -123,7 +135,7 @@ bool Transform::HasInSubtree(const Transform& other) const {
         down.pop_back();
         if (at == &other)
             return true;
-        down.insert(down.end(), at->children_.begin(), at->children_.end());
+        down.insert(down.end(), at->children().begin(), at->children().end());
     }
     return false;
 }
@@ -148,8 +160,8 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty())
-        children_.back()->SetParent(nullptr);
+    while (!children().empty())
+        children().back()->SetParent(nullptr);
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
