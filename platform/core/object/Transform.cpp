@@ -65,7 +65,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // Read only when kept: world values cost a walk up a chain whose poses are stale.
     const Vector3 worldPosition = worldPositionStays ? position() : Vector3::zero();
-    const WorldPose kept = worldPositionStays ? worldPose() : WorldPose{};
+    const Quaternion keptRotation = worldPositionStays ? rotation() : Quaternion::identity();
+    const Vector3 keptScale = worldPositionStays ? lossyScale() : Vector3::one();
     // A transform that becomes a root keeps the scene it is in (a walk up to its root).
     const int scene = parent == nullptr ? gameObject().sceneHandle() : 0;
     Transform* formerParent = parent_;
@@ -75,11 +76,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         gameObject().SetSceneHandle(scene);
     if (worldPositionStays) {
         SetPosition(worldPosition);
-        SetRotation(kept.rotation);
+        SetRotation(keptRotation);
         const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
-        SetLocalScale({SafeDivide(kept.lossyScale.x, parentScale.x),
-                       SafeDivide(kept.lossyScale.y, parentScale.y),
-                       SafeDivide(kept.lossyScale.z, parentScale.z)});
+        SetLocalScale({SafeDivide(keptScale.x, parentScale.x), SafeDivide(keptScale.y, parentScale.y),
+                       SafeDivide(keptScale.z, parentScale.z)});
     }
     ParentChanged(worldPositionStays);
     gameObject().UpdateActiveInHierarchy();
@@ -191,10 +191,9 @@ void Transform::ComposeWorldPose() const {
             Matrix4x4::TRS(transform.localPosition_, transform.localRotation_, transform.localScale_);
         if (const Transform* parent = transform.parent_) {
             transform.world_ = {parent->world_.matrix * local,
-                                parent->world_.rotation * transform.localRotation_,
-                                Vector3::Scale(parent->world_.lossyScale, transform.localScale_)};
+                                parent->world_.rotation * transform.localRotation_};
         } else {
-            transform.world_ = {local, transform.localRotation_, transform.localScale_};
+            transform.world_ = {local, transform.localRotation_};
         }
         transform.worldStamp_ = changeCount_;
     }
@@ -214,7 +213,15 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return worldPose().lossyScale;
+    // Multiplied from the root down, the order in which a parent's scale is derived before its child's.
+    static std::vector<const Transform*> chain;
+    chain.clear();
+    for (const Transform* at = this; at != nullptr; at = at->parent_)
+        chain.push_back(at);
+    Vector3 scale = chain.back()->localScale_;
+    for (auto at = std::next(chain.rbegin()); at != chain.rend(); ++at)
+        scale = Vector3::Scale(scale, (*at)->localScale_);
+    return scale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
