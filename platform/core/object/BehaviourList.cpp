@@ -27,7 +27,7 @@ void BehaviourList::LogFailure(const MonoBehaviour& behaviour) {
 }
 
 int& BehaviourList::SlotOf(MonoBehaviour& behaviour) const {
-    return behaviour.dispatchSlots_[SlotIndex(callback_)];
+    return behaviour.mutableDispatchSlot(SlotIndex(callback_));
 }
 
 void BehaviourList::Add(MonoBehaviour& behaviour) {
@@ -39,9 +39,10 @@ void BehaviourList::Add(MonoBehaviour& behaviour) {
 }
 
 void BehaviourList::Remove(MonoBehaviour& behaviour) {
-    int& slot = SlotOf(behaviour);
-    if (slot < 0)
+    // A behaviour that was never on a dispatch list has no slots to look at.
+    if (behaviour.dispatchSlot(SlotIndex(callback_)) < 0)
         return;
+    int& slot = SlotOf(behaviour);
     items_[static_cast<std::size_t>(slot)] = nullptr;
     slot = -1;
     ++holes_;

@@ -160,7 +160,7 @@ bool GameObject::ReplaceTransform(std::shared_ptr<Transform> replacement, const 
     replacement->parent_ = replaced.parent_;
     std::replace(replaced.siblings().begin(), replaced.siblings().end(), &replaced, replacement.get());
     replacement->children_ = std::move(replaced.children_);
-    for (Transform* child : replacement->children_)
+    for (Transform* child : replacement->children())
         child->parent_ = replacement.get();
     // The children's world values are now derived through the replacement.
     ++Transform::changeCount_;
@@ -182,12 +182,12 @@ void GameObject::Detach(Component& component) {
 
 void GameObject::UpdateActiveInHierarchy() {
     // This object first: most have no children, and need no list of objects still to update.
-    if (!alive() || !UpdateOwnActiveState() || transform_->children_.empty())
+    if (!alive() || !UpdateOwnActiveState() || transform_->children().empty())
         return;
     // A list of objects still to update rather than recursion, so any depth of hierarchy is safe.
     std::vector<Ref<GameObject>> pending;
     const auto pushChildren = [&pending](const GameObject& parent) {
-        const auto& children = parent.transform_->children_;
+        const auto& children = parent.transform_->children();
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             pending.emplace_back(&(*child)->gameObject());
     };
@@ -249,7 +249,7 @@ GameObject::Ending GameObject::BeginEnding() {
     });
     Ending ending{std::static_pointer_cast<GameObject>(shared_from_this()), {}};
     if (transform_ != nullptr) {
-        for (Transform* child : transform_->children_)
+        for (Transform* child : transform_->children())
             ending.children.emplace_back(&child->gameObject());
     }
     return ending;

@@ -73,13 +73,20 @@ bool MonoBehaviour::IsInvoking(std::string_view methodName) const {
     return Engine::Get().invokes().IsPending(*this, methodName);
 }
 
+MonoBehaviour::Extras& MonoBehaviour::extras() {
+    if (extras_ == nullptr)
+        extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 CancellationToken MonoBehaviour::destroyCancellationToken() {
-    if (destroyToken_ == nullptr) {
-        destroyToken_ = std::make_unique<CancellationTokenSource>();
+    auto& token = extras().destroyToken;
+    if (token == nullptr) {
+        token = std::make_unique<CancellationTokenSource>();
         if (!alive())
-            destroyToken_->Cancel();
+            token->Cancel();
     }
-    return destroyToken_->Token();
+    return token->Token();
 }
 
 void MonoBehaviour::EngineAwake() {
@@ -113,8 +120,8 @@ void MonoBehaviour::EngineDestroyed() {
     CancelInvoke();
     if (awoken())
         RunGuarded(this, [this] { OnDestroy(); });
-    if (destroyToken_ != nullptr)
-        destroyToken_->Cancel();
+    if (extras_ != nullptr && extras_->destroyToken != nullptr)
+        extras_->destroyToken->Cancel();
 }
 
 void MonoBehaviour::RunStart() {

@@ -89,11 +89,21 @@ private:
     const MethodInfo* InvokableMethod(std::string_view methodName, std::string_view caller) const;
     void LeaveDispatchLists();
 
+    // What only behaviours that get per-frame messages or hand out a destroy token need, made on first
+    // use: the places in the dispatch lists (-1 when not on one) and the token's source.
+    struct Extras {
+        int dispatchSlots[3] = {-1, -1, -1};
+        std::unique_ptr<CancellationTokenSource> destroyToken;
+    };
+    Extras& extras();
+    // The place in the dispatch list of message `index`; -1 when not on it.
+    int dispatchSlot(int index) const { return extras_ != nullptr ? extras_->dispatchSlots[index] : -1; }
+    int& mutableDispatchSlot(int index) { return extras().dispatchSlots[index]; }
+
     bool started_ = false;
     // The place in the world's list of behaviours waiting for Start; -1 when not waiting.
     int startSlot_ = -1;
-    int dispatchSlots_[3] = {-1, -1, -1};
-    std::unique_ptr<CancellationTokenSource> destroyToken_;
+    std::unique_ptr<Extras> extras_;
 };
 
 // A type overrides a message when naming it through the type does not give MonoBehaviour's own

@@ -17,8 +17,19 @@ float SafeDivide(float value, float by) {
 
 }  // namespace
 
+const std::vector<Transform*>& Transform::children() const {
+    static const std::vector<Transform*> none;
+    return children_ != nullptr ? *children_ : none;
+}
+
+std::vector<Transform*>& Transform::mutableChildren() {
+    if (children_ == nullptr)
+        children_ = std::make_unique<std::vector<Transform*>>();
+    return *children_;
+}
+
 std::vector<Transform*>& Transform::siblings() {
-    return parent_ != nullptr ? parent_->children_ : World::Current().mutableRoots();
+    return parent_ != nullptr ? parent_->mutableChildren() : World::Current().mutableRoots();
 }
 
 void Transform::Unlink() {
@@ -54,7 +65,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // Read only when kept: world values cost a walk up a chain whose poses are stale.
     const Vector3 worldPosition = worldPositionStays ? position() : Vector3::zero();
-    const WorldPose kept = worldPositionStays ? worldPose() : WorldPose{};
+    const Quaternion keptRotation = worldPositionStays ? rotation() : Quaternion::identity();
+    const Vector3 keptScale = worldPositionStays ? lossyScale() : Vector3::one();
     // A transform that becomes a root keeps the scene it is in (a walk up to its root).
     const int scene = parent == nullptr ? gameObject().sceneHandle() : 0;
     Transform* formerParent = parent_;
@@ -64,11 +76,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         gameObject().SetSceneHandle(scene);
     if (worldPositionStays) {
         SetPosition(worldPosition);
-        SetRotation(kept.rotation);
+        SetRotation(keptRotation);
         const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
-        SetLocalScale({SafeDivide(kept.lossyScale.x, parentScale.x),
-                       SafeDivide(kept.lossyScale.y, parentScale.y),
-                       SafeDivide(kept.lossyScale.z, parentScale.z)});
+        SetLocalScale({SafeDivide(keptScale.x, parentScale.x), SafeDivide(keptScale.y, parentScale.y),
+                       SafeDivide(keptScale.z, parentScale.z)});
     }
     ParentChanged(worldPositionStays);
     gameObject().UpdateActiveInHierarchy();
@@ -90,7 +101,7 @@ Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         throw std::out_of_range("Transform child index " + std::to_string(index) + " is out of range.");
     }
-    return *children_[static_cast<std::size_t>(index)];
+    return *children()[static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -99,9 +110,10 @@ Transform* Transform::Find(std::string_view path) const {
         const auto slash = path.find('/');
         const std::string_view childName = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        auto found = std::find_if(current->children_.begin(), current->children_.end(),
+        const auto& children = current->children();
+        auto found = std::find_if(children.begin(), children.end(),
                                   [&](const Transform* child) { return child->name() == childName; });
-        current = found != current->children_.end() ? *found : nullptr;
+        current = found != children.end() ? *found : nullptr;
     }
     return const_cast<Transform*>(current);
 }
@@ -111,7 +123,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 bool Transform::HasInSubtree(const Transform& other) const {
-    if (children_.empty())
+    if (children().empty())
         return &other == this;
     const Transform* up = &other;
     std::vector<const Transform*> down{this};
@@ -123,7 +135,7 @@ bool Transform::HasInSubtree(const Transform& other) const {
         down.pop_back();
         if (at == &other)
             return true;
-        down.insert(down.end(), at->children_.begin(), at->children_.end());
+        down.insert(down.end(), at->children().begin(), at->children().end());
     }
     return false;
 }
@@ -148,8 +160,8 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty())
-        children_.back()->SetParent(nullptr);
+    while (!children().empty())
+        children().back()->SetParent(nullptr);
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -179,10 +191,9 @@ void Transform::ComposeWorldPose() const {
             Matrix4x4::TRS(transform.localPosition_, transform.localRotation_, transform.localScale_);
         if (const Transform* parent = transform.parent_) {
             transform.world_ = {parent->world_.matrix * local,
-                                parent->world_.rotation * transform.localRotation_,
-                                Vector3::Scale(parent->world_.lossyScale, transform.localScale_)};
+                                parent->world_.rotation * transform.localRotation_};
         } else {
-            transform.world_ = {local, transform.localRotation_, transform.localScale_};
+            transform.world_ = {local, transform.localRotation_};
         }
         transform.worldStamp_ = changeCount_;
     }
@@ -202,7 +213,15 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return worldPose().lossyScale;
+    // Multiplied from the root down, the order in which a parent's scale is derived before its child's.
+    static std::vector<const Transform*> chain;
+    chain.clear();
+    for (const Transform* at = this; at != nullptr; at = at->parent_)
+        chain.push_back(at);
+    Vector3 scale = chain.back()->localScale_;
+    for (auto at = std::next(chain.rbegin()); at != chain.rend(); ++at)
+        scale = Vector3::Scale(scale, (*at)->localScale_);
+    return scale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

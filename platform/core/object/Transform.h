@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
     bool IsRoot() const { return parent_ == nullptr; }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
     // The child at `index`; throws std::out_of_range for a bad index.
     Transform& GetChild(int index) const;
     // A descendant by path of child names ("Arm/Hand"), inactive ones included; nullptr if none.
@@ -115,13 +116,16 @@ private:
     friend class GameObject;
     friend class SceneFileReader;
 
-    // The world values, derived together from the parent's.
+    // The world values, derived together from the parent's. The world scale is rarely read, so it is
+    // not kept: lossyScale derives it along the chain when asked.
     struct WorldPose {
         Matrix4x4 matrix;
         Quaternion rotation;
-        Vector3 lossyScale;
     };
 
+    // The ordered children; most transforms have none, so their list is made with the first child.
+    const std::vector<Transform*>& children() const;
+    std::vector<Transform*>& mutableChildren();
     std::vector<Transform*>& siblings();
     void Unlink();
     void Link(Transform* parent);
@@ -135,7 +139,7 @@ private:
     void ComposeWorldPose() const;
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    std::unique_ptr<std::vector<Transform*>> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -105,6 +105,26 @@ TEST_F(HierarchyTest, SetParentKeepsWorldPoseOrLocalPose) {
     ExpectNear(local->transform().position(), {6, 2, 3});
 }
 
+TEST_F(HierarchyTest, WorldScaleMultipliesDownTheChainAndFollowsChanges) {
+    auto root = Make("Root");
+    root->transform().SetLocalScale({2, 1, 1});
+    auto child = Make("Child", root);
+    child->transform().SetLocalScale({1, 3, 1});
+    auto grandchild = Make("Grandchild", child);
+    grandchild->transform().SetLocalScale({1, 1, 0.5f});
+    ExpectNear(grandchild->transform().lossyScale(), {2, 3, 0.5f});
+
+    root->transform().SetLocalScale({4, 1, 1});
+    ExpectNear(grandchild->transform().lossyScale(), {4, 3, 0.5f});
+
+    // Reparenting with the world pose kept keeps the world scale; without, the local scale.
+    grandchild->transform().SetParent(nullptr, true);
+    ExpectNear(grandchild->transform().lossyScale(), {4, 3, 0.5f});
+    ExpectNear(grandchild->transform().localScale(), {4, 3, 0.5f});
+    grandchild->transform().SetParent(&root->transform(), false);
+    ExpectNear(grandchild->transform().lossyScale(), {16, 3, 0.5f});
+}
+
 TEST_F(HierarchyTest, TranslateRotateAndLookAt) {
     Transform& transform = Make("Mover")->transform();
     transform.Rotate({0, 90, 0});
