@@ -133,8 +133,9 @@ private:
 
     Attachments& Attached();
     // Renders the place a time after the delay falls on: the loop it is in and the progress through
-    // that loop, counted back from the loop's end on the odd loops of a yoyo.
-    void RenderAt(float tweenTime) {
+    // that loop, counted back from the loop's end on the odd loops of a yoyo. Kept inline in Advance,
+    // which runs it for every tween each frame.
+    [[gnu::always_inline]] void RenderAt(float tweenTime) {
         if (!(duration_ > 0.0f && duration_ < std::numeric_limits<float>::infinity())) {
             RenderUnevenLoop(tweenTime);
             return;

@@ -1,6 +1,7 @@
 #include "src/coding/checker/BlockValidator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -35,6 +36,10 @@ std::vector<std::string> LowerAll(const std::vector<std::string>& names) {
         lower.push_back(TextRules::ToLower(name));
     }
     return lower;
+}
+
+BlockValidator::MemberMap MemberMapOf(std::map<std::string, std::vector<std::string>> members) {
+    return {std::make_move_iterator(members.begin()), std::make_move_iterator(members.end())};
 }
 
 // Any calculation without an answer, a division by a written zero included, gets the division message.
@@ -86,7 +91,7 @@ BlockValidator::BlockValidator()
     : handlers_(DefaultCheckerSet::StatementHandlers()),
       keywords_(DefaultCheckerSet::Keywords()),
       knownObjects_(DefaultCheckerSet::KnownObjects()),
-      members_(DefaultCheckerSet::Members()) {}
+      members_(MemberMapOf(DefaultCheckerSet::Members())) {}
 
 ValidationResult BlockValidator::Validate(const std::vector<std::string>& lines, bool evaluate) const {
     RunState run{lines, {}, {}, {}, std::nullopt};
@@ -117,7 +122,7 @@ std::optional<ValidationResult> BlockValidator::CheckLine(RunState& run, std::si
     };
     int width = CountIndent(rawLine);
     bool header = LanguagePatterns::Matches(Id::ValidatorHeader, trimmed);
-    if (IndentIsWrong(run, index, width, header, StatementForms::IsHeaderLike(trimmed))) {
+    if (IndentIsWrong(run, index, width, header, header || StatementForms::IsContinuation(trimmed))) {
         return fail(std::string(lang::IndentMessage));
     }
     std::string_view statement = trimmed;
@@ -191,8 +196,8 @@ bool BlockValidator::IndentIsWrong(RunState& run, std::size_t index, int width, 
 
 std::optional<std::string> BlockValidator::ObjectProblem(std::string_view object,
                                                          std::string_view statement) const {
-    std::string member = TextRules::ToLower(TextRules::CutAtFirst(statement, " (").first);
-    const auto entry = members_.find(std::string(object));
+    std::string_view member = TextRules::CutAtFirst(statement, " (").first;
+    const auto entry = members_.find(object);
     const std::vector<std::string>* entryMembers = entry != members_.end() ? &entry->second : nullptr;
     std::optional<ObjectCallCheck::Problem> problem =
         ObjectCallCheck::Find(knownObjects_, object, entryMembers, member);
@@ -202,7 +207,7 @@ std::optional<std::string> BlockValidator::ObjectProblem(std::string_view object
     if (*problem == ObjectCallCheck::Problem::UnknownObject) {
         return TextRules::Concat({lang::UnknownStatementPrefix, object, lang::UnknownStatementSuffix});
     }
-    return TextRules::Concat({object, lang::NotMemberInfix, member});
+    return TextRules::Concat({object, lang::NotMemberInfix, TextRules::ToLower(member)});
 }
 
 const StatementHandler* BlockValidator::RouteStatement(std::string_view statement) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class BlockValidator {
 public:
     // The largest program file it reads: far more than any puzzle needs, small enough to check quickly.
     static constexpr std::uintmax_t ProgramFileLimit = std::uintmax_t{1} << 20;
+    // Each object's members by its lower-case name, found by a view of the name without a copy.
+    using MemberMap = std::map<std::string, std::vector<std::string>, std::less<>>;
 
     BlockValidator();
 
@@ -47,7 +50,7 @@ public:
     const std::vector<std::shared_ptr<StatementHandler>>& handlers() const { return handlers_; }
     const std::vector<std::string>& keywords() const { return keywords_; }
     const std::vector<std::string>& knownObjects() const { return knownObjects_; }
-    const std::map<std::string, std::vector<std::string>>& members() const { return members_; }
+    const MemberMap& members() const { return members_; }
 
 private:
     struct RunState;
@@ -65,7 +68,7 @@ private:
     std::vector<std::shared_ptr<StatementHandler>> handlers_;
     std::vector<std::string> keywords_;
     std::vector<std::string> knownObjects_;
-    std::map<std::string, std::vector<std::string>> members_;
+    MemberMap members_;
 };
 
 }  // namespace brenloch

@@ -12,13 +12,15 @@ namespace {
 namespace lang = language;
 
 using ByteTest = bool (*)(char);
+using TextTest = bool (*)(std::string_view);
 
 // What the subject of any match starts with: a literal (empty for none) and then, where `next` is
-// given, a byte it accepts.
+// given, a byte it accepts; and, where `cannotMatch` is given, a test of texts no match is found in.
 struct PatternEntry {
     std::string_view text;
     std::string_view literalStart = {};
     ByteTest next = nullptr;
+    TextTest cannotMatch = nullptr;
 };
 
 // ASCII white space, as \s matches it without Unicode properties.
@@ -32,6 +34,29 @@ constexpr bool IsArithmeticByte(char c) {
            IsPatternSpace(c);
 }
 
+constexpr bool HasNoDivision(std::string_view text) {
+    return text.find('/') == std::string_view::npos;
+}
+
+// A number with at most one point and an optional leading minus, which the arithmetic test leaves
+// as it stands.
+constexpr bool IsLoneNumber(std::string_view text) {
+    text.remove_prefix(text.starts_with('-') ? 1 : 0);
+    const std::size_t point = text.find('.');
+    const std::string_view digits = point == std::string_view::npos ? text : text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return !(digits.empty() && fraction.empty()) && allDigits(digits) && allDigits(fraction);
+}
+
+// Every excluded form holds one of these operators or brackets, white space, or ends in a minus.
+constexpr bool HasNoExcludedPart(std::string_view text) {
+    return text.find_first_of("+*/( \t\n\v\f\r") == std::string_view::npos && !text.ends_with('-');
+}
+
 constexpr bool IsNameStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
@@ -42,12 +67,12 @@ constexpr std::array<PatternEntry, 16> Patterns = {{
     {lang::ValidatorHeaderPattern, lang::BlockKeyword},
     {lang::HeaderCountPattern, lang::BlockKeyword, &IsPatternSpace},
     {lang::BadCountPattern, lang::BlockKeyword, &IsPatternSpace},
-    {lang::ArithmeticPattern, {}, &IsArithmeticByte},
+    {lang::ArithmeticPattern, {}, &IsArithmeticByte, &IsLoneNumber},
     {lang::EvaluatorPattern, {}, &IsArithmeticByte},
     {lang::NamePattern, {}, &IsNameStart},
     {lang::ExprCheckPattern, {}, &IsArithmeticByte},
-    {lang::ExprExcludePattern},
-    {lang::ComputeGuardPattern},
+    {lang::ExprExcludePattern, {}, nullptr, &HasNoExcludedPart},
+    {lang::ComputeGuardPattern, {}, nullptr, &HasNoDivision},
     {lang::ExprMisusePattern, lang::ExprKeyword, &IsNameStart},
     {lang::ValueMisusePattern, lang::ValueKeyword, &IsNameStart},
     {lang::TextMisusePattern, lang::TextKeyword, &IsNameStart},
@@ -61,7 +86,10 @@ bool MayMatch(const PatternEntry& entry, std::string_view text) {
         return false;
     }
     const std::size_t next = entry.literalStart.size();
-    return entry.next == nullptr || (next < text.size() && entry.next(text[next]));
+    if (entry.next != nullptr && (next >= text.size() || !entry.next(text[next]))) {
+        return false;
+    }
+    return entry.cannotMatch == nullptr || !entry.cannotMatch(text);
 }
 
 }  // namespace
