@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/loop/Engine.h"
+#include "platform/core/memory/KeptVector.h"
 #include "platform/input/actions/InputAction.h"
 #include "platform/input/devices/Keyboard.h"
 #include "platform/input/devices/Mouse.h"
@@ -17,11 +18,10 @@ struct InputState {
     std::vector<std::unique_ptr<InputDevice>> devices;
     std::vector<InputEvent> queue;
     std::vector<InputAction*> enabledActions;
-    // Storage kept between frames for the events being applied and for the enabled actions as they stood
-    // when an evaluation began. An update or evaluation started from an action's callback (which may change
-    // the devices) finds them taken and makes its own.
-    std::vector<InputEvent> applying;
-    std::vector<InputAction*> evaluating;
+    // The events being applied and the enabled actions as they stood when an evaluation began, in lists
+    // kept between frames.
+    KeptVector<InputEvent> applying;
+    KeptVector<InputAction*> evaluating;
     std::uint64_t updateCount = 0;
 };
 
@@ -57,16 +57,14 @@ void InputSystem::Update() {
     }
     EvaluateEnabledActions();
     // Events queued from the callbacks below wait in the emptied queue for the next update.
-    auto events = std::move(state.applying);
-    events.clear();
-    events.swap(state.queue);
-    for (const auto& event : events) {
+    auto events = state.applying.Borrow();
+    events->swap(state.queue);
+    for (const auto& event : *events) {
         for (auto& device : state.devices) {
             device->Apply(event);
         }
         EvaluateEnabledActions();
     }
-    state.applying = std::move(events);
     Input::Update();
 }
 
@@ -140,15 +138,14 @@ void InputSystem::UnregisterEnabled(InputAction& action) {
 
 void InputSystem::EvaluateEnabledActions() {
     auto& state = State();
-    auto snapshot = std::move(state.evaluating);
-    snapshot.assign(state.enabledActions.begin(), state.enabledActions.end());
-    for (auto* action : snapshot) {
+    auto snapshot = state.evaluating.Borrow();
+    snapshot->assign(state.enabledActions.begin(), state.enabledActions.end());
+    for (auto* action : *snapshot) {
         // A callback of an earlier action may have disabled or destroyed this one.
         if (IsEnabled(action)) {
             action->Evaluate();
         }
     }
-    state.evaluating = std::move(snapshot);
 }
 
 }  // namespace engine

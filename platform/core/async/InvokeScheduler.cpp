@@ -49,9 +49,8 @@ void InvokeScheduler::RunImmediate() {
 
 template <class Choice>
 void InvokeScheduler::Run(const Choice& chooses) {
-    // The chosen calls go in the kept buffer; a pass started from a call of this one makes its own.
-    std::vector<Pending> chosen = std::move(chosen_);
-    chosen.clear();
+    auto borrowed = chosen_.Borrow();
+    std::vector<Pending>& chosen = *borrowed;
     std::copy_if(pending_.begin(), pending_.end(), std::back_inserter(chosen), chooses);
     std::sort(chosen.begin(), chosen.end(), [](const Pending& a, const Pending& b) {
         return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.sequence < b.sequence;
@@ -71,7 +70,6 @@ void InvokeScheduler::Run(const Choice& chooses) {
                   Time::frameCount());
         RunGuarded(call.target, [&] { call.method->call(*call.target, {}); });
     }
-    chosen_ = std::move(chosen);
 }
 
 }  // namespace engine

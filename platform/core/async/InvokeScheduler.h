@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/memory/KeptVector.h"
+
 namespace engine {
 
 class MonoBehaviour;
@@ -48,7 +50,7 @@ private:
     // In the order they were queued.
     std::vector<Pending> pending_;
     // The calls of the running pass, kept for the next one.
-    std::vector<Pending> chosen_;
+    KeptVector<Pending> chosen_;
     long nextSequence_ = 0;
 };
 

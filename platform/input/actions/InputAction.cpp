@@ -30,9 +30,6 @@ void InputAction::Enable() {
     // update reports a control that is already actuated (its initial state check).
     readings_ =
         type_ == InputActionType::Value ? std::vector<ControlValue>(bindings_.size()) : ReadBindings();
-    // Room for every binding's reading, so that the updates allocate nothing.
-    evaluatedNow_.reserve(bindings_.size());
-    evaluatedPrevious_.reserve(bindings_.size());
     InputSystem::RegisterEnabled(*this);
 }
 
@@ -88,16 +85,14 @@ void InputAction::Evaluate() {
     if (latestReadings_ == readings_) {
         return;
     }
-    // Copies, in buffers kept between updates: the callbacks may switch the action off and on, which reads
-    // the bindings again. An evaluation started from a callback finds the buffers taken and makes its own.
-    std::vector<ControlValue> now = std::move(evaluatedNow_);
-    std::vector<ControlValue> previous = std::move(evaluatedPrevious_);
-    now = latestReadings_;
-    previous.swap(readings_);
-    readings_ = now;
-    Advance(previous, now);
-    evaluatedNow_ = std::move(now);
-    evaluatedPrevious_ = std::move(previous);
+    // Copies, in lists kept between updates: the callbacks may switch the action off and on, which reads
+    // the bindings again.
+    auto now = evaluatedNow_.Borrow();
+    auto previous = evaluatedPrevious_.Borrow();
+    *now = latestReadings_;
+    previous->swap(readings_);
+    readings_ = *now;
+    Advance(*previous, *now);
 }
 
 void InputAction::Advance(const std::vector<ControlValue>& previous, const std::vector<ControlValue>& now) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/math/Vector2.h"
+#include "platform/core/memory/KeptVector.h"
 #include "platform/input/actions/InputActionCallbackContext.h"
 #include "platform/input/actions/InputActionEvent.h"
 #include "platform/input/actions/InputActionType.h"
@@ -95,8 +96,8 @@ private:
     // This update's readings, kept between updates so that an unchanged update allocates nothing.
     std::vector<ControlValue> latestReadings_;
     // The readings an evaluation works from, kept between updates.
-    std::vector<ControlValue> evaluatedNow_;
-    std::vector<ControlValue> evaluatedPrevious_;
+    KeptVector<ControlValue> evaluatedNow_;
+    KeptVector<ControlValue> evaluatedPrevious_;
     ControlValue value_;
     bool pressed_ = false;
     std::uint64_t pressedUpdate_ = never;
