@@ -45,6 +45,8 @@ void FrameLoop::RunFrame() {
     world.RunDueDestroys(Time::timeAsDouble());
     RunHooks(FrameStage::Destroy);
 
+    RunHooks(FrameStage::Render);
+
     engine_.coroutines().RunPass(WaitCondition::Phase::EndOfFrame);
     engine_.tasks().RunPass(WaitCondition::Phase::EndOfFrame);
     RunHooks(FrameStage::EndOfFrame);

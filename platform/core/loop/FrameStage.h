@@ -16,6 +16,7 @@ enum class FrameStage {
     LateUpdate,       // Start of what was made or enabled since the Updates began, then LateUpdate
     Animation,        // animators and their events
     Destroy,          // deferred destroys that are due (after the updates, before the frame is drawn)
+    Render,           // the display draws the frame (nothing in a headless run)
     EndOfFrame,       // coroutines and tasks waiting for the end of the frame
     SceneActivation,  // scenes whose loads became ready
 };

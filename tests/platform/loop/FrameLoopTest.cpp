@@ -49,7 +49,8 @@ protected:
             {FrameStage::Coroutines, "coroutines"},   {FrameStage::Tasks, "tasks"},
             {FrameStage::Tweens, "tweens"},           {FrameStage::LateUpdate, "after late update"},
             {FrameStage::Animation, "animation"},     {FrameStage::Destroy, "destroy"},
-            {FrameStage::EndOfFrame, "end of frame"}, {FrameStage::SceneActivation, "scene activation"}};
+            {FrameStage::Render, "render"},           {FrameStage::EndOfFrame, "end of frame"},
+            {FrameStage::SceneActivation, "scene activation"}};
         for (const auto& [stage, name] : stages) {
             hooks_.push_back(Engine::Get().loop().AddStageHook(
                 stage, [name = std::string(name)] { journal.push_back(name); }));
@@ -71,7 +72,7 @@ TEST_F(FrameLoopTest, StagesRunInOrder) {
     EXPECT_THAT(journal,
                 ElementsAre("frame start", "input", "FixedUpdate", "physics", "Update", "after update",
                             "coroutines", "tasks", "tweens", "LateUpdate", "after late update", "animation",
-                            "destroy", "end of frame", "scene activation"));
+                            "destroy", "render", "end of frame", "scene activation"));
 }
 
 TEST_F(FrameLoopTest, RemovedHookNoLongerRuns) {
