@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/object/Object.h"
 #include "platform/core/object/Ref.h"
 
 namespace engine {
 
-// An image on the graphics device. Headless runs keep no pixels: a texture is its name and its size,
-// which is what layout code reads.
+// An image on the graphics device: its name, its size (what layout code reads) and, once set, its pixels,
+// which the renderer uploads again whenever they change.
 class Texture : public Object {
 public:
     // Use Create: textures live in the world until destroyed.
@@ -21,6 +23,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // 8-bit RGBA, rows from the top, width x height x 4 bytes; another count is refused with an error.
+    void SetPixels(std::vector<std::uint8_t> rgba);
+    // Empty until pixels are set.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Grows with every SetPixels, so a GPU copy can tell it is out of date.
+    std::uint64_t pixelsVersion() const { return pixelsVersion_; }
+
 protected:
     // False, with an error naming the caller and the texture, for a width or height below 1.
     static bool HasValidSize(std::string_view caller, const std::string& name, int width, int height);
@@ -28,6 +37,8 @@ protected:
 private:
     int width_;
     int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t pixelsVersion_ = 0;
 };
 
 }  // namespace engine

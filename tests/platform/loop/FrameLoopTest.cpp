@@ -44,12 +44,18 @@ protected:
 
     void HookEveryStage() {
         const std::pair<FrameStage, const char*> stages[] = {
-            {FrameStage::FrameStart, "frame start"},  {FrameStage::Input, "input"},
-            {FrameStage::FixedStep, "physics"},       {FrameStage::Update, "after update"},
-            {FrameStage::Coroutines, "coroutines"},   {FrameStage::Tasks, "tasks"},
-            {FrameStage::Tweens, "tweens"},           {FrameStage::LateUpdate, "after late update"},
-            {FrameStage::Animation, "animation"},     {FrameStage::Destroy, "destroy"},
-            {FrameStage::Render, "render"},           {FrameStage::EndOfFrame, "end of frame"},
+            {FrameStage::FrameStart, "frame start"},
+            {FrameStage::Input, "input"},
+            {FrameStage::FixedStep, "physics"},
+            {FrameStage::Update, "after update"},
+            {FrameStage::Coroutines, "coroutines"},
+            {FrameStage::Tasks, "tasks"},
+            {FrameStage::Tweens, "tweens"},
+            {FrameStage::LateUpdate, "after late update"},
+            {FrameStage::Animation, "animation"},
+            {FrameStage::Destroy, "destroy"},
+            {FrameStage::Render, "render"},
+            {FrameStage::EndOfFrame, "end of frame"},
             {FrameStage::SceneActivation, "scene activation"}};
         for (const auto& [stage, name] : stages) {
             hooks_.push_back(Engine::Get().loop().AddStageHook(
