@@ -44,8 +44,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw OpenError(std::string("no display: ") + SDL_GetError());
     AskForCoreContext();
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, WindowFlags(options));
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, WindowFlags(options));
     if (window == nullptr)
         Refuse("no window with OpenGL");
     SDL_GLContext context = SDL_GL_CreateContext(window);
