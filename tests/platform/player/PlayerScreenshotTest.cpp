@@ -49,13 +49,14 @@ TEST_F(PlayerWithoutDisplayTest, AScreenshotIsDrawnOffScreenAtTheGivenSize) {
 TEST_F(PlayerWithoutDisplayTest, AWindowOrAPictureWithoutWhatItNeedsEndsTheStartInOneLine) {
     auto run = Run("--content content --data data --window");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.errors, testing::MatchesRegex("player: no display: [^\n]*\n"));
+    // Only the last line is the player's: SDL's own probes may print theirs before it.
+    EXPECT_THAT(run.errors, testing::ContainsRegex("(^|\n)player: no display: [^\n]*\n$"));
 
     // SDL's dummy video driver has no OpenGL.
     ScopedEnvironmentVariable noGl{"SDL_VIDEODRIVER", "dummy"};
     run = Run("--content content --data data --frames 1 --screenshot shot.png");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.errors, testing::MatchesRegex("player: no window with OpenGL[^\n]*\n"));
+    EXPECT_THAT(run.errors, testing::ContainsRegex("(^|\n)player: no window with OpenGL[^\n]*\n$"));
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "data" / "prefs.sqlite"));
 }
 
