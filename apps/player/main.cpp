@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/player/PlayerDisplay.h"
 #include "apps/player/PlayerOptions.h"
 #include "apps/player/QuitSignals.h"
 #include "apps/player/RunStatus.h"
@@ -26,6 +27,7 @@
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/display/Display.h"
 #include "platform/input/events/InputReplay.h"
 #include "platform/nav/NavAreaTable.h"
 #include "platform/net/WebRequests.h"
@@ -37,7 +39,7 @@ namespace {
 constexpr int kCannotStart = 1;
 constexpr int kDefaultFramesPerSecond = 60;
 constexpr int kBadArguments = 2;
-constexpr int kCannotExport = 1;
+constexpr int kCannotWriteOutput = 1;
 constexpr std::chrono::seconds kStatusInterval{5};
 
 // A run on the virtual clock starts its random source and its local time from these.
@@ -105,12 +107,22 @@ void MakeRunRepeatable() {
 }
 
 bool ShouldStop(const PlayerOptions& options, int framesRun, engine::Engine& engine) {
-    if (engine::Application::quitRequested() || QuitSignals::received() != 0)
+    if (engine::Application::quitRequested() || QuitSignals::received() != 0 ||
+        engine::Display::closeRequested())
         return true;
     if (options.frames)
         return framesRun >= *options.frames;
     // A hair of tolerance, so a virtual clock's summed frame deltas meet the limit on time.
     return options.seconds && engine.clock().Now() >= *options.seconds - 1e-9;
+}
+
+// Whether the frame about to run is the last one the run's limit allows.
+bool IsLastFrame(const PlayerOptions& options, int frame, engine::Engine& engine) {
+    if (options.frames)
+        return frame >= *options.frames;
+    const engine::VirtualClock* clock = engine.virtualClock();
+    return options.seconds && clock != nullptr &&
+           clock->Now() + clock->frameDelta() >= *options.seconds - 1e-9;
 }
 
 // Keeps a real-time run at the application's target frame rate.
@@ -150,24 +162,32 @@ void ReportStatusWhenDue(RunStatus& status, int frames) {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+void ReportWhyStopped() {
+    if (const int signal = QuitSignals::received())
+        std::fprintf(stderr, "player: SIG%s received, quitting\n", sigabbrev_np(signal));
+    else if (engine::Display::closeRequested())
+        std::fprintf(stderr, "player: the window was closed, quitting\n");
+}
+
 void RunFrames(const PlayerOptions& options, engine::Engine& engine,
-               std::optional<engine::InputReplay>& replay) {
-    const bool realTime = options.UsesRealClock();
+               std::optional<engine::InputReplay>& replay, PlayerDisplay& display) {
+    const bool paced = options.PacedAtFrameRate();
     auto nextFrame = std::chrono::steady_clock::now();
     RunStatus status(nextFrame, kStatusInterval);
-    if (realTime)
+    if (paced)
         AnnounceRealTimeRun();
     for (int frames = 0; !ShouldStop(options, frames, engine); ++frames) {
         if (replay)
             replay->QueueDue(frames + 1, engine.clock().Now());
+        if (IsLastFrame(options, frames + 1, engine))
+            display.BeforeLastFrame();
         engine.loop().RunFrame();
-        if (realTime) {
+        if (paced) {
             WaitForNextFrame(nextFrame);
             ReportStatusWhenDue(status, frames + 1);
         }
     }
-    if (const int signal = QuitSignals::received())
-        std::fprintf(stderr, "player: SIG%s received, quitting\n", sigabbrev_np(signal));
+    ReportWhyStopped();
 }
 
 // The world as the frames left it, before the quit messages change it.
@@ -187,6 +207,8 @@ int Run(const PlayerOptions& options) {
     // First of all, so a signal during the start still ends the run through the quit path.
     QuitSignals::Install();
     auto replay = LoadReplay(options);
+    // Before anything starts, so a missing display stops the player at once.
+    PlayerDisplay display(options);
     UseContent(options.content);
     OpenPreferences(options);
     LoadGameLibrary();
@@ -196,13 +218,14 @@ int Run(const PlayerOptions& options) {
     else
         MakeRunRepeatable();
     LoadFirstScene();
-    RunFrames(options, engine, replay);
+    RunFrames(options, engine, replay, display);
     if (replay)
         ReportReplay(*replay);
     const bool exported = ExportState(options);
+    const bool displayed = display.Finish();
     engine.SendApplicationQuit();
     engine::PlayerPrefs::OnApplicationQuit();
-    return exported ? engine::Application::exitCode() : kCannotExport;
+    return exported && displayed ? engine::Application::exitCode() : kCannotWriteOutput;
 }
 
 }  // namespace

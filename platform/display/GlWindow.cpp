@@ -43,9 +43,18 @@ Uint32 WindowFlags(const GlWindowOptions& options) {
 std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw OpenError(std::string("no display: ") + SDL_GetError());
+    // Without a display SDL falls back on its own to drivers that show nothing: fine for a picture, not
+    // for a person (unless SDL_VIDEODRIVER asked for one).
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const bool chosenBySdl = SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+    if (!options.hidden && chosenBySdl && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw OpenError("no display: SDL found only its '" + driver + "' video driver, which shows nothing");
+    }
     AskForCoreContext();
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, WindowFlags(options));
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, WindowFlags(options));
     if (window == nullptr)
         Refuse("no window with OpenGL");
     SDL_GLContext context = SDL_GL_CreateContext(window);

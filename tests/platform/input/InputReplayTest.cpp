@@ -24,17 +24,6 @@ struct LineCase {
     InputEvent expected;
 };
 
-void ExpectSameEvent(const InputEvent& actual, const InputEvent& expected) {
-    EXPECT_EQ(actual.type, expected.type);
-    EXPECT_EQ(actual.key, expected.key);
-    EXPECT_EQ(actual.button, expected.button);
-    EXPECT_FLOAT_EQ(actual.position.x, expected.position.x);
-    EXPECT_FLOAT_EQ(actual.position.y, expected.position.y);
-    EXPECT_EQ(actual.touchId, expected.touchId);
-    EXPECT_EQ(actual.touchPhase, expected.touchPhase);
-    EXPECT_EQ(actual.text, expected.text);
-}
-
 TEST(InputReplayParse, EveryKindOfEvent) {
     const LineCase cases[] = {
         {"frame 1 key down space", InputEvent::KeyDown(Key::Space)},

@@ -25,6 +25,17 @@ protected:
     }
 };
 
+inline void ExpectSameEvent(const engine::InputEvent& actual, const engine::InputEvent& expected) {
+    EXPECT_EQ(actual.type, expected.type);
+    EXPECT_EQ(actual.key, expected.key);
+    EXPECT_EQ(actual.button, expected.button);
+    EXPECT_FLOAT_EQ(actual.position.x, expected.position.x);
+    EXPECT_FLOAT_EQ(actual.position.y, expected.position.y);
+    EXPECT_EQ(actual.touchId, expected.touchId);
+    EXPECT_EQ(actual.touchPhase, expected.touchPhase);
+    EXPECT_EQ(actual.text, expected.text);
+}
+
 // Records the callbacks of an action as "started", "performed", "canceled".
 class CallbackLog {
 public:

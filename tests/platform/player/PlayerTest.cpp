@@ -30,7 +30,8 @@ TEST_F(PlayerTest, HelpExplainsEveryOption) {
     const auto run = Run("--help");
 
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--content", "--data", "--frames", "--seconds", "--real-time", "--help"})
+    for (const char* option : {"--content", "--data", "--frames", "--seconds", "--real-time", "--window",
+                               "--fullscreen", "--record", "--screenshot", "--size", "--help"})
         EXPECT_THAT(run.output, testing::HasSubstr(option));
 }
 
@@ -52,16 +53,24 @@ TEST_P(PlayerStartErrorTest, ExplainsOnStandardErrorAndExitsNonZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachCause, PlayerStartErrorTest,
-    testing::Values(BadStart{"", 2, "--content DIR is required"},
-                    BadStart{"--content", 2, "--content needs a value"},
-                    BadStart{"--content content --frames ten", 2,
-                             "--frames needs a positive number, not 'ten'"},
-                    BadStart{"--content content --frames 0", 2, "--frames needs a positive number"},
-                    BadStart{"--content content --seconds -1", 2, "--seconds needs a positive number"},
-                    BadStart{"--content content --frames 2 --seconds 1", 2, "cannot be used together"},
-                    BadStart{"--content content --fast", 2, "unknown argument '--fast'"},
-                    BadStart{"--content missing --data data", 1, "the content folder missing does not exist"},
-                    BadStart{"--content content/scenes --data data", 1, "catalog.json"}));
+    testing::Values(
+        BadStart{"", 2, "--content DIR is required"}, BadStart{"--content", 2, "--content needs a value"},
+        BadStart{"--content content --frames ten", 2, "--frames needs a positive number, not 'ten'"},
+        BadStart{"--content content --frames 0", 2, "--frames needs a positive number"},
+        BadStart{"--content content --seconds -1", 2, "--seconds needs a positive number"},
+        BadStart{"--content content --frames 2 --seconds 1", 2, "cannot be used together"},
+        BadStart{"--content content --fast", 2, "unknown argument '--fast'"},
+        BadStart{"--content content --fullscreen", 2, "--fullscreen needs --window"},
+        BadStart{"--content content --record x.replay", 2, "--record needs --window"},
+        BadStart{"--content content --window --record x.replay --real-time", 2,
+                 "it cannot be used with --real-time"},
+        BadStart{"--content content --screenshot x.png", 2, "--screenshot needs --frames N or --seconds S"},
+        BadStart{"--content content --frames 2 --screenshot x.png --window", 2, "cannot be used together"},
+        BadStart{"--content content --size 640", 2, "--size needs WIDTHxHEIGHT"},
+        BadStart{"--content content --size 0x480", 2, "--size needs WIDTHxHEIGHT"},
+        BadStart{"--content content --size 640x48O", 2, "not '640x48O'"},
+        BadStart{"--content missing --data data", 1, "the content folder missing does not exist"},
+        BadStart{"--content content/scenes --data data", 1, "catalog.json"}));
 
 TEST_F(PlayerTest, AFirstSceneThatDoesNotLoadOrIsNotSetStopsTheStart) {
     WriteFile("content/settings.json", R"({"first_scene": "Gone"})");

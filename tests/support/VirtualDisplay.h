@@ -1,0 +1,27 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace brenloch::test {
+
+// An X server without a screen (Xvfb) on a display number it picks itself, for tests of a window and the
+// person in front of it. Stopped on destruction.
+class VirtualDisplay {
+public:
+    // Throws std::runtime_error when Xvfb does not start.
+    explicit VirtualDisplay(const std::string& screen = "1280x800x24");
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // The DISPLAY value of the server (":N").
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+}  // namespace brenloch::test
