@@ -45,6 +45,8 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
             options.replay = ValueOf(arguments, i);
         } else if (argument == "--export-state") {
             options.exportState = ValueOf(arguments, i);
+        } else if (argument == "--audio-out") {
+            options.audioOut = ValueOf(arguments, i);
         } else if (argument == "--real-time") {
             options.realTime = true;
         } else {
@@ -60,9 +62,9 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
 
 const char* PlayerOptions::Usage() {
     return R"(Usage: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
-              [--real-time] [--export-state FILE] [--help]
+              [--real-time] [--export-state FILE] [--audio-out FILE] [--help]
 
-Runs the game headless: reads the installation settings of the content folder, loads the game
+Runs the game headless and silent: reads the installation settings of the content folder, loads the game
 library (libBrenloch.so beside the player), loads the first scene and runs the frame loop.
 
 Without --frames or --seconds the game runs on the real clock at its target frame rate until it
@@ -86,6 +88,10 @@ Options:
                   scene's objects as JSON: path, active flag, world pose, body velocities and
                   kinematic flag, and per collider the physics messages its object was sent;
                   a file that cannot be written makes the exit status 1
+  --audio-out FILE
+                  mix the run's sound into FILE, a 16-bit stereo WAVE file at 48 kHz, for
+                  each frame's time on the run's clock (no sound device is opened); a file
+                  that cannot be made stops the player before any frame
   --help          show this text
 
 Settings of content/settings.json can be overridden by environment variables BRENLOCH_<KEY>

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The player's command line: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
-// [--real-time] [--export-state FILE] [--help]
+// [--real-time] [--export-state FILE] [--audio-out FILE] [--help]
 struct PlayerOptions {
     std::filesystem::path content;
     std::optional<std::filesystem::path> data;
@@ -15,6 +15,7 @@ struct PlayerOptions {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> exportState;
+    std::optional<std::filesystem::path> audioOut;
     bool realTime = false;
     bool help = false;
 

@@ -15,6 +15,7 @@
 #include "apps/player/QuitSignals.h"
 #include "apps/player/RunStatus.h"
 #include "apps/player/StateExport.h"
+#include "platform/audio/output/AudioOutput.h"
 #include "platform/content/BundleDownload.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/ExceptionText.h"
@@ -195,8 +196,11 @@ int Run(const PlayerOptions& options) {
         engine.UseRealClock();
     else
         MakeRunRepeatable();
+    if (options.audioOut && !engine::AudioOutput::WriteToFile(*options.audioOut))
+        throw StartError("cannot write the sound to " + options.audioOut->string());
     LoadFirstScene();
     RunFrames(options, engine, replay);
+    engine::AudioOutput::Close();
     if (replay)
         ReportReplay(*replay);
     const bool exported = ExportState(options);
