@@ -33,7 +33,7 @@ constexpr int kSources = 64;
 constexpr int kFrequency = 48000;
 constexpr int kFramesPerSecond = 60;
 constexpr std::size_t kBlockFrames = 512;
-constexpr int kClipFrames = kFrequency / 2;
+constexpr std::size_t kClipFrames = kFrequency / 2;
 
 void PutUint(std::string& into, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -43,7 +43,7 @@ void PutUint(std::string& into, std::uint32_t value, int bytes) {
 // Half a second of a 16-bit mono tone at the output's rate, loaded as the engine loads a clip.
 Ref<AudioClip> ToneClip() {
     std::string data;
-    for (int i = 0; i < kClipFrames; ++i)
+    for (std::size_t i = 0; i < kClipFrames; ++i)
         PutUint(data,
                 static_cast<std::uint16_t>(
                     std::lround(16000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * i / kFrequency))),
@@ -51,7 +51,7 @@ Ref<AudioClip> ToneClip() {
     std::string file = "RIFF";
     PutUint(file, static_cast<std::uint32_t>(36 + data.size()), 4);
     file += "WAVEfmt ";
-    for (const auto [value, bytes] :
+    for (const auto& [value, bytes] :
          {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {48000u, 4}, {96000u, 4}, {2u, 2}, {16u, 2}})
         PutUint(file, value, bytes);
     file += "data";
@@ -142,13 +142,20 @@ void BM_BareSumOf64Sources(benchmark::State& state) {
         std::fill(block.begin(), block.end(), 0.0f);
         for (std::size_t v = 0; v < voices.size(); ++v) {
             const float* samples = voices[v].samples->data();
-            std::size_t at = positions[v];
-            for (std::size_t i = 0; i < block.size() / 2; ++i) {
-                block[2 * i] += samples[at] * voices[v].gainLeft;
-                block[2 * i + 1] += samples[at] * voices[v].gainRight;
-                at = at + 1 == kClipFrames ? 0 : at + 1;
+            const float left = voices[v].gainLeft;
+            const float right = voices[v].gainRight;
+            // Straight runs up to the end of the clip, then round to its start.
+            for (std::size_t i = 0; i < block.size() / 2;) {
+                const std::size_t run = std::min(block.size() / 2 - i, kClipFrames - positions[v]);
+                const float* from = samples + positions[v];
+                float* into = block.data() + 2 * i;
+                for (std::size_t k = 0; k < run; ++k) {
+                    into[2 * k] += from[k] * left;
+                    into[2 * k + 1] += from[k] * right;
+                }
+                i += run;
+                positions[v] = (positions[v] + run) % kClipFrames;
             }
-            positions[v] = at;
         }
     };
     for (auto _ : state) {
