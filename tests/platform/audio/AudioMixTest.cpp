@@ -107,6 +107,7 @@ TEST_F(AudioMixTest, ASourceIsHeardAtItsVolumeAndPitchFromEachKindOfClip) {
         {"48 kHz stereo at half volume", Tone(0.5, kTone, 48000, 2), 0.5f, 1.0f},
         {"22.05 kHz Ogg Vorbis at a quarter", ogg, 0.25f, 1.0f},
         {"11.025 kHz mono an octave up", Tone(1.0, kTone, 11025), 0.5f, 2.0f},
+        {"44.1 kHz mono backwards", Tone(0.5), 1.0f, -1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,10 +116,10 @@ TEST_F(AudioMixTest, ASourceIsHeardAtItsVolumeAndPitchFromEachKindOfClip) {
         source->SetVolume(c.volume);
         source->SetPitch(c.pitch);
         const MixedSound sound = PlayedFor(source, 0.2);
+        const double hertz = kTone * std::abs(c.pitch);
         for (const int channel : {kLeft, kRight}) {
             ExpectLoudness(sound, channel, 0.02, 0.2, c.volume);
-            EXPECT_NEAR(sound.Frequency(channel, 0.02, 0.2), kTone * c.pitch,
-                        kPitchTolerance * kTone * c.pitch);
+            EXPECT_NEAR(sound.Frequency(channel, 0.02, 0.2), hertz, kPitchTolerance * hertz);
         }
         engine::Object::DestroyImmediate(source->gameObject());
     }
