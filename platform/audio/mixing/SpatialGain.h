@@ -2,16 +2,11 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioRolloffMode.h"
+#include "platform/audio/mixing/StereoGain.h"
 
 namespace engine {
 
 class AudioSource;
-
-// The gain of each output channel.
-struct StereoGain {
-    float left = 0.0f;
-    float right = 0.0f;
-};
 
 // How loud a source is in each ear: its audible volume (0 when muted), and as far as its spatial blend
 // makes it 3D, attenuated by its distance to the listener and panned towards the side it is on.

@@ -7,16 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/mixing/AudioSampleStream.h"
+#include "platform/audio/mixing/AudioStreamFeed.h"
 #include "platform/audio/mixing/AudioVoice.h"
 
 namespace engine {
-
-// A stream the mixer adds to its output, with its gain.
-struct AudioStreamFeed {
-    std::shared_ptr<AudioSampleStream> stream;
-    float gain = 1.0f;
-};
 
 // Mixes voices into stereo float frames at one output rate. The main thread hands over the voices and
 // streams of the moment once a frame with Publish; the output's thread (a sound device's callback)
