@@ -69,15 +69,18 @@ VoiceMixer::VoiceMixer(int frequency)
 
 bool VoiceMixer::Publish(std::span<const AudioVoice> voices, std::span<const AudioStreamFeed> streams) {
     Snapshot& snapshot = (*snapshots_)[writing_];
-    snapshot.voiceCount = std::min(voices.size(), kMaximumVoices);
-    std::copy_n(voices.begin(), snapshot.voiceCount, snapshot.voices.begin());
-    // Letting go of what the previous use of this snapshot held frees it here, on the main thread.
-    std::fill(snapshot.voices.begin() + static_cast<std::ptrdiff_t>(snapshot.voiceCount),
-              snapshot.voices.end(), AudioVoice{});
-    snapshot.streamCount = std::min(streams.size(), kMaximumStreams);
-    std::copy_n(streams.begin(), snapshot.streamCount, snapshot.streams.begin());
-    std::fill(snapshot.streams.begin() + static_cast<std::ptrdiff_t>(snapshot.streamCount),
-              snapshot.streams.end(), AudioStreamFeed{});
+    // Letting go of what the previous use of this snapshot held past the new ends frees it here, on the
+    // main thread.
+    const std::size_t voiceCount = std::min(voices.size(), kMaximumVoices);
+    std::copy_n(voices.begin(), voiceCount, snapshot.voices.begin());
+    for (std::size_t i = voiceCount; i < snapshot.voiceCount; ++i)
+        snapshot.voices[i] = AudioVoice{};
+    snapshot.voiceCount = voiceCount;
+    const std::size_t streamCount = std::min(streams.size(), kMaximumStreams);
+    std::copy_n(streams.begin(), streamCount, snapshot.streams.begin());
+    for (std::size_t i = streamCount; i < snapshot.streamCount; ++i)
+        snapshot.streams[i] = AudioStreamFeed{};
+    snapshot.streamCount = streamCount;
     writing_ = ready_.exchange(writing_ | kSnapshotFresh, std::memory_order_acq_rel) & kSnapshotIndexMask;
     return voices.size() <= kMaximumVoices && streams.size() <= kMaximumStreams;
 }
