@@ -82,6 +82,8 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
             options.replay = ValueOf(arguments, i);
         } else if (argument == "--export-state") {
             options.exportState = ValueOf(arguments, i);
+        } else if (argument == "--audio-out") {
+            options.audioOut = ValueOf(arguments, i);
         } else if (argument == "--real-time") {
             options.realTime = true;
         } else if (argument == "--window") {
@@ -106,10 +108,10 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
 
 const char* PlayerOptions::Usage() {
     return R"(Usage: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
-              [--real-time] [--export-state FILE]
+              [--real-time] [--export-state FILE] [--audio-out FILE]
               [--window [--fullscreen] [--record FILE] | --screenshot FILE] [--size WxH] [--help]
 
-Runs the game headless, or in a window with --window: reads the installation settings of the content folder, loads the game
+Runs the game headless and silent, or in a window with sound with --window: reads the installation settings of the content folder, loads the game
 library (libBrenloch.so beside the player), loads the first scene and runs the frame loop.
 
 Without --frames or --seconds the game runs on the real clock at its target frame rate until it
@@ -146,6 +148,10 @@ Options:
                   WAYLAND_DISPLAY is set); the run stays on the virtual clock
   --size WxH      the window's or the picture's size in pixels (default 1280x720); in a headless
                   run the screen's size (default 1920x1080)
+  --audio-out FILE
+                  mix the run's sound into FILE, a 16-bit stereo WAVE file at 48 kHz, for
+                  each frame's time on the run's clock (no sound device is opened); a file
+                  that cannot be made stops the player before any frame
   --help          show this text
 
 Settings of content/settings.json can be overridden by environment variables BRENLOCH_<KEY>

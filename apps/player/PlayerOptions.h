@@ -9,6 +9,7 @@
 // The player's command line: player --content DIR [--data DIR] [--frames N | --seconds S] [--replay FILE]
 // [--real-time] [--export-state FILE] [--window [--fullscreen] [--record FILE] | --screenshot FILE]
 // [--size WxH] [--help]
+// [--real-time] [--export-state FILE] [--audio-out FILE] [--help]
 struct PlayerOptions {
     struct Size {
         int width = 0;
@@ -25,6 +26,7 @@ struct PlayerOptions {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> screenshot;
     std::optional<Size> size;
+    std::optional<std::filesystem::path> audioOut;
     bool realTime = false;
     bool window = false;
     bool fullscreen = false;

@@ -16,6 +16,7 @@
 #include "apps/player/QuitSignals.h"
 #include "apps/player/RunStatus.h"
 #include "apps/player/StateExport.h"
+#include "platform/audio/output/AudioOutput.h"
 #include "platform/content/BundleDownload.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/ExceptionText.h"
@@ -217,8 +218,14 @@ int Run(const PlayerOptions& options) {
         engine.UseRealClock();
     else
         MakeRunRepeatable();
+    if (options.audioOut && !engine::AudioOutput::WriteToFile(*options.audioOut))
+        throw StartError("cannot write the sound to " + options.audioOut->string());
+    // A window is played by a person, who hears the game; without a device it goes on silent.
+    if (options.window && !options.audioOut)
+        engine::AudioOutput::OpenDefaultDevice();
     LoadFirstScene();
     RunFrames(options, engine, replay, display);
+    engine::AudioOutput::Close();
     if (replay)
         ReportReplay(*replay);
     const bool exported = ExportState(options);

@@ -1,9 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
-#include <memory>
-#include <sstream>
+#include <optional>
+#include <string_view>
 
-#include "platform/audio/WavFormat.h"
+#include "platform/audio/decoding/OggDecoder.h"
+#include "platform/audio/decoding/WavDecoder.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/InputFile.h"
@@ -16,10 +17,27 @@ void LogLoadError(const std::filesystem::path& file, const std::string& reason) 
     Debug::LogError("AudioClip: cannot load '" + file.string() + "': " + reason);
 }
 
+// The decoder is chosen by the file's first bytes, not by its name.
+std::optional<DecodedAudio> DecodeByContent(std::string_view bytes, std::string& error) {
+    if (bytes.starts_with("OggS"))
+        return OggDecoder::Decode(bytes, error);
+    return WavDecoder::Decode(bytes, error);
+}
+
+Ref<AudioClip> AdoptClip(std::shared_ptr<AudioClip> clip) {
+    Ref<AudioClip> created(clip.get());
+    World::Current().Adopt(std::move(clip));
+    return created;
+}
+
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::int64_t samples, int channels, int frequency)
-    : Object(std::move(name)), samples_(samples), channels_(channels), frequency_(frequency) {}
+AudioClip::AudioClip(std::string name, std::int64_t samples, int channels, int frequency, Samples data)
+    : Object(std::move(name)),
+      samples_(samples),
+      channels_(channels),
+      frequency_(frequency),
+      data_(std::move(data)) {}
 
 Ref<AudioClip> AudioClip::Create(std::string name, std::int64_t samples, int channels, int frequency) {
     if (channels < 1 || frequency < 1 || samples < 0) {
@@ -27,10 +45,7 @@ Ref<AudioClip> AudioClip::Create(std::string name, std::int64_t samples, int cha
                         "and no negative sample count");
         return {};
     }
-    auto clip = std::make_shared<AudioClip>(std::move(name), samples, channels, frequency);
-    Ref<AudioClip> created(clip.get());
-    World::Current().Adopt(std::move(clip));
-    return created;
+    return AdoptClip(std::make_shared<AudioClip>(std::move(name), samples, channels, frequency));
 }
 
 Ref<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
@@ -41,14 +56,16 @@ Ref<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
         Debug::LogError(std::string("AudioClip: ") + error.what());
         return {};
     }
-    std::istringstream in(bytes);
     std::string reason;
-    const auto format = WavFormat::Read(in, static_cast<std::int64_t>(bytes.size()), reason);
-    if (!format) {
+    std::optional<DecodedAudio> audio = DecodeByContent(bytes, reason);
+    if (!audio) {
         LogLoadError(file, reason);
         return {};
     }
-    return Create(file.stem().string(), format->samples, format->channels, format->frequency);
+    const std::int64_t frames = audio->frames();
+    auto data = std::make_shared<const std::vector<float>>(std::move(audio->samples));
+    return AdoptClip(std::make_shared<AudioClip>(file.stem().string(), frames, audio->channels,
+                                                 audio->frequency, std::move(data)));
 }
 
 float AudioClip::length() const {

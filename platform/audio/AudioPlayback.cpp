@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/mixing/AudioVoice.h"
 #include "platform/core/loop/StageHook.h"
 #include "platform/core/loop/Time.h"
 
@@ -22,6 +24,14 @@ void AudioPlayback::Track(AudioSource& source) {
     auto& sources = Tracked();
     if (std::find(sources.begin(), sources.end(), &source) == sources.end())
         sources.emplace_back(&source);
+}
+
+void AudioPlayback::CollectVoices(std::vector<AudioVoice>& voices, int frequency) {
+    const AudioListener::Pose listener = AudioListener::Current();
+    for (const Ref<AudioSource>& source : Tracked()) {
+        if (source != nullptr)
+            source->AppendVoices(voices, listener, frequency);
+    }
 }
 
 void AudioPlayback::AdvanceAll() {

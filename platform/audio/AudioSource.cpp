@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/AudioPlayback.h"
+#include "platform/audio/mixing/AudioVoice.h"
+#include "platform/audio/mixing/SpatialGain.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -15,6 +17,27 @@ constexpr float kMaximumPitch = 3.0f;
 constexpr float kMaximumDopplerLevel = 5.0f;
 constexpr float kMaximumSpread = 360.0f;
 
+// Voice ids are never reused in a run, so the mixer cannot mistake a new voice for an old one.
+std::uint64_t NextVoiceId() {
+    static std::uint64_t lastId = 0;
+    return ++lastId;
+}
+
+// The voice of `clip` from `seconds` into it; a voice that starts at the very end (played backwards)
+// starts on the last frame.
+AudioVoice VoiceOf(const AudioClip& clip, std::uint64_t id, double seconds, double pitch, StereoGain gain,
+                   int frequency) {
+    const double last = std::max(static_cast<double>(clip.samples()) - 1.0, 0.0);
+    return {id,
+            clip.sampleData(),
+            clip.channels(),
+            std::min(seconds * clip.frequency(), last),
+            pitch * clip.frequency() / frequency,
+            false,
+            gain.left,
+            gain.right};
+}
+
 }  // namespace
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
@@ -24,6 +47,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
         .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
         .Property("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
         .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Property("mute", &AudioSource::mute, &AudioSource::SetMute)
         .Property("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake)
         .Property("spatialBlend", &AudioSource::spatialBlend, &AudioSource::SetSpatialBlend)
         .Property("dopplerLevel", &AudioSource::dopplerLevel, &AudioSource::SetDopplerLevel)
@@ -87,19 +111,19 @@ void AudioSource::Play() {
         return;
     playing_ = true;
     time_ = pitch_ < 0.0f ? clip_->length() : 0.0;
+    voiceId_ = NextVoiceId();
     startFrame_ = Time::frameCount();
     AudioPlayback::Track(*this);
 }
 
-void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, [[maybe_unused]] float volumeScale) {
-    // Headless there is no mix, so the volume scale has nothing to act on.
+void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     if (clip == nullptr) {
         Debug::LogError("PlayOneShot was called with no clip", this);
         return;
     }
     if (!MayPlay())
         return;
-    oneShots_.push_back({clip->length(), 0.0, Time::frameCount()});
+    oneShots_.push_back({clip, volumeScale, NextVoiceId(), 0.0, Time::frameCount()});
     AudioPlayback::Track(*this);
 }
 
@@ -132,6 +156,26 @@ void AudioSource::SetTime(float seconds) {
         return;
     }
     time_ = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip_->length()));
+    voiceId_ = NextVoiceId();
+}
+
+void AudioSource::AppendVoices(std::vector<AudioVoice>& voices, const AudioListener::Pose& listener,
+                               int frequency) const {
+    if (paused_)
+        return;
+    const StereoGain gain = SpatialGain::Of(*this, listener);
+    if (playing_ && clip_ != nullptr) {
+        voices.push_back(VoiceOf(*clip_, voiceId_, time_, pitch_, gain, frequency));
+        voices.back().loop = loop_;
+    }
+    // A one-shot's clock runs forwards at the pitch's size whatever its sign, and so does its voice.
+    for (const OneShot& shot : oneShots_) {
+        if (shot.clip == nullptr)
+            continue;
+        const StereoGain scaled{gain.left * shot.volumeScale, gain.right * shot.volumeScale};
+        voices.push_back(
+            VoiceOf(*shot.clip, shot.voiceId, shot.elapsed, std::abs(pitch_), scaled, frequency));
+    }
 }
 
 void AudioSource::Advance(double seconds) {
@@ -145,7 +189,9 @@ void AudioSource::Advance(double seconds) {
         if (shot.startFrame != frame)
             shot.elapsed += std::abs(step);
     }
-    std::erase_if(oneShots_, [](const OneShot& shot) { return shot.elapsed >= shot.length; });
+    std::erase_if(oneShots_, [](const OneShot& shot) {
+        return shot.clip == nullptr || shot.elapsed >= shot.clip->length();
+    });
 }
 
 void AudioSource::AdvanceClip(double step) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
@@ -44,6 +45,7 @@ Ref<AudioMixerGroup> LoadGroup(const AssetAddress& address) {
 
 const bool audioTypesRegistered = [] {
     RegisterType<AudioSource>("AudioSource");
+    RegisterType<AudioListener>("AudioListener");
     AssetRegistry::RegisterObject<AudioClip>(LoadFromContent<AudioClip>);
     AssetRegistry::RegisterObject<AudioMixer>(LoadFromContent<AudioMixer>);
     AssetRegistry::RegisterObject<AudioMixerGroup>(LoadGroup);

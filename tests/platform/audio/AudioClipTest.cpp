@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "tests/platform/audio/WavBytes.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/MixedSound.h"
+#include "tests/support/ProjectPaths.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WavBytes.h"
 
+using brenloch::test::WavBytes;
 using engine::AudioClip;
 using engine::LogLevel;
 using engine::Ref;
@@ -55,6 +60,77 @@ TEST_F(AudioClipTest, LengthComesFromTheWaveHeader) {
     EXPECT_EQ(world_.log().Count(LogLevel::Error), 0u);
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path OggTone() {
+    return brenloch::test::SourceDir() / "tests/platform/audio/clips/tone440.ogg";
+}
+
+TEST_F(AudioClipTest, SamplesAreDecodedFromEachWaveEncoding) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int channels;
+        std::vector<float> samples;
+    };
+    const Case cases[] = {
+        {"8-bit unsigned mono",
+         WavBytes().Fmt(1, 1, 8000, 8).Samples({0x80, 0xC0, 0x00, 0xFF}, 1).str(),
+         1,
+         {0.0f, 0.5f, -1.0f, 127.0f / 128.0f}},
+        {"16-bit stereo",
+         WavBytes().Fmt(1, 2, 8000, 16).Samples({0x4000, 0xC000, 0x7FFF, 0x8000}, 2).str(),
+         2,
+         {0.5f, -0.5f, 32767.0f / 32768.0f, -1.0f}},
+        {"24-bit mono",
+         WavBytes().Fmt(1, 1, 8000, 24).Samples({0x400000, 0xC00000}, 3).str(),
+         1,
+         {0.5f, -0.5f}},
+        {"32-bit integer mono",
+         WavBytes().Fmt(1, 1, 8000, 32).Samples({0x40000000, 0x80000000}, 4).str(),
+         1,
+         {0.5f, -1.0f}},
+        {"32-bit float stereo",
+         WavBytes().Fmt(3, 2, 8000, 32).Samples({0x3E800000, 0xBF400000}, 4).str(),
+         2,
+         {0.25f, -0.75f}},
+        {"extensible 16-bit",
+         WavBytes().FmtExtensible(1, 1, 8000, 16).Samples({0x2000}, 2).str(),
+         1,
+         {0.25f}},
+        {"a float that is not a number is silence",
+         WavBytes().Fmt(3, 1, 8000, 32).Samples({0x7FC00000, 0x3F000000}, 4).str(),
+         1,
+         {0.0f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<AudioClip> clip = AudioClip::Load(Write("step.wav", c.bytes));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->channels(), c.channels);
+        EXPECT_EQ(clip->samples(), static_cast<std::int64_t>(c.samples.size()) / c.channels);
+        ASSERT_NE(clip->sampleData(), nullptr);
+        EXPECT_EQ(*clip->sampleData(), c.samples);
+    }
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 0u);
+}
+
+TEST_F(AudioClipTest, AnOggVorbisClipDecodesToItsTone) {
+    const Ref<AudioClip> clip = AudioClip::Load(OggTone());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "tone440");
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_NEAR(clip->length(), 1.0f, 0.01f);
+    double sum = 0.0;
+    for (const float sample : *clip->sampleData())
+        sum += static_cast<double>(sample) * sample;
+    EXPECT_NEAR(std::sqrt(sum / static_cast<double>(clip->samples())), brenloch::test::SineRms(0.5), 0.02);
+}
+
 TEST_F(AudioClipTest, DamagedOrForeignFilesGiveNoClipAndAnError) {
     struct Case {
         const char* what;
@@ -63,7 +139,7 @@ TEST_F(AudioClipTest, DamagedOrForeignFilesGiveNoClipAndAnError) {
     };
     const Case cases[] = {
         {"cut off in the header", "RIFF\x10\0\0", "not a RIFF/WAVE file"},
-        {"another format", "OggS" + std::string(40, '\x02'), "not a RIFF/WAVE file"},
+        {"another format", "fLaC" + std::string(40, '\x02'), "not a RIFF/WAVE file"},
         {"no data chunk", WavBytes().Fmt(1, 1, 8000, 16).str(), "no data chunk"},
         {"no fmt chunk", WavBytes().Data(100).str(), "no fmt chunk"},
         {"data past the end", WavBytes().Fmt(1, 1, 8000, 16).Chunk("data", "abcd", 4000).str(),
@@ -73,14 +149,34 @@ TEST_F(AudioClipTest, DamagedOrForeignFilesGiveNoClipAndAnError) {
         {"no channels", WavBytes().Fmt(1, 0, 8000, 16).Data(100).str(), "no channels"},
         {"compressed encoding", WavBytes().Fmt(0x55, 1, 8000, 16).Data(100).str(),
          "unsupported WAVE encoding"},
+        {"a block size that lies", WavBytes().Fmt(1, 2, 8000, 16, 1).Data(100).str(),
+         "block size 1 does not match"},
+        {"12-bit samples", WavBytes().Fmt(1, 1, 8000, 12, 2).Data(100).str(), "unsupported sample size"},
+        {"64-bit floats", WavBytes().Fmt(3, 1, 8000, 64).Data(100).str(), "unsupported sample size"},
+        {"extensible without its sub-format", WavBytes().Fmt(0xFFFE, 1, 8000, 16).Data(100).str(),
+         "no sub-format"},
+        {"six channels", WavBytes().Fmt(1, 6, 8000, 16).Data(120).str(), "only mono and stereo"},
+        {"an Ogg file cut off in its headers", ReadFile(OggTone()).substr(0, 120),
+         "not a readable Ogg Vorbis"},
+        {"an Ogg page of noise", "OggS" + std::string(200, '\x5A'), "not a readable Ogg Vorbis"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world_.log().Clear();
         EXPECT_EQ(AudioClip::Load(Write("broken.wav", c.bytes)), nullptr);
+        EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
         EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "broken.wav"));
         EXPECT_TRUE(world_.log().Contains(LogLevel::Error, c.reason));
     }
+}
+
+TEST_F(AudioClipTest, AnOggFileCutOffInItsSoundKeepsTheSoundBeforeTheCut) {
+    const std::string whole = ReadFile(OggTone());
+    const Ref<AudioClip> clip = AudioClip::Load(Write("cut.ogg", whole.substr(0, whole.size() - 500)));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->length(), 0.1f);
+    EXPECT_LT(clip->length(), 0.9f);
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 0u);
 }
 
 TEST_F(AudioClipTest, MissingFileAndInvalidCreateGiveNoClip) {

@@ -19,11 +19,13 @@
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/controls/Button.h"
-#include "tests/platform/audio/WavBytes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WavBytes.h"
 
 using namespace engine;
+
+using brenloch::test::WavBytes;
 
 namespace {
 

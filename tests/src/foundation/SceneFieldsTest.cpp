@@ -14,14 +14,16 @@
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "src/foundation/windows/WindowManager.h"
-#include "tests/platform/audio/WavBytes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WavBytes.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 extern "C" void BrenlochRegisterTypes();
 
 namespace brenloch {
+using brenloch::test::WavBytes;
+
 namespace {
 
 // A window on the manager's canvas with its canvas group and close button, a sound table and a resource

@@ -1,5 +1,6 @@
-#include "platform/audio/WavFormat.h"
+#include "platform/audio/decoding/WavFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,6 +12,9 @@ constexpr int kIeeeFloat = 3;
 constexpr int kExtensible = 0xFFFE;
 constexpr std::int64_t kChunkHeaderSize = 8;
 constexpr std::int64_t kMinimumFmtSize = 16;
+// An extensible fmt chunk carries its real encoding in the first two bytes of its sub-format.
+constexpr std::int64_t kExtensibleFmtSize = 26;
+constexpr int kSubFormatOffset = 24;
 
 // Little-endian fields of a chunk, read from an in-memory copy.
 std::uint32_t ReadUint(const char* bytes, int count) {
@@ -29,24 +33,18 @@ struct FmtChunk {
     int channels = 0;
     int frequency = 0;
     int blockAlign = 0;
+    int bitsPerSample = 0;
 };
 
-bool ParseFmt(std::istream& in, std::int64_t chunkSize, FmtChunk& fmt, std::string& error) {
-    if (chunkSize < kMinimumFmtSize) {
-        error = "the fmt chunk is too short";
-        return false;
-    }
-    std::array<char, kMinimumFmtSize> bytes{};
-    if (!ReadBytes(in, bytes.data(), kMinimumFmtSize)) {
-        error = "the fmt chunk is cut off";
-        return false;
-    }
-    fmt.encoding = static_cast<int>(ReadUint(&bytes[0], 2));
-    fmt.channels = static_cast<int>(ReadUint(&bytes[2], 2));
-    fmt.frequency = static_cast<int>(ReadUint(&bytes[4], 4));
-    fmt.blockAlign = static_cast<int>(ReadUint(&bytes[12], 2));
-    in.seekg(static_cast<std::streamoff>(chunkSize - kMinimumFmtSize), std::ios::cur);
-    if (fmt.encoding != kPcm && fmt.encoding != kIeeeFloat && fmt.encoding != kExtensible) {
+bool IsSupportedSampleSize(const FmtChunk& fmt) {
+    if (fmt.encoding == kIeeeFloat)
+        return fmt.bitsPerSample == 32;
+    return fmt.bitsPerSample == 8 || fmt.bitsPerSample == 16 || fmt.bitsPerSample == 24 ||
+           fmt.bitsPerSample == 32;
+}
+
+bool CheckFmt(const FmtChunk& fmt, std::string& error) {
+    if (fmt.encoding != kPcm && fmt.encoding != kIeeeFloat) {
         error = "unsupported WAVE encoding " + std::to_string(fmt.encoding);
         return false;
     }
@@ -54,7 +52,42 @@ bool ParseFmt(std::istream& in, std::int64_t chunkSize, FmtChunk& fmt, std::stri
         error = "the fmt chunk gives no channels, sample rate or block size";
         return false;
     }
+    if (!IsSupportedSampleSize(fmt)) {
+        error = "unsupported sample size of " + std::to_string(fmt.bitsPerSample) + " bits";
+        return false;
+    }
+    if (fmt.blockAlign != fmt.channels * (fmt.bitsPerSample / 8)) {
+        error = "the block size " + std::to_string(fmt.blockAlign) + " does not match " +
+                std::to_string(fmt.channels) + " channels of " + std::to_string(fmt.bitsPerSample) + " bits";
+        return false;
+    }
     return true;
+}
+
+bool ParseFmt(std::istream& in, std::int64_t chunkSize, FmtChunk& fmt, std::string& error) {
+    if (chunkSize < kMinimumFmtSize) {
+        error = "the fmt chunk is too short";
+        return false;
+    }
+    std::array<char, kExtensibleFmtSize> bytes{};
+    const std::int64_t read = std::min(chunkSize, kExtensibleFmtSize);
+    if (!ReadBytes(in, bytes.data(), read)) {
+        error = "the fmt chunk is cut off";
+        return false;
+    }
+    fmt.encoding = static_cast<int>(ReadUint(&bytes[0], 2));
+    fmt.channels = static_cast<int>(ReadUint(&bytes[2], 2));
+    fmt.frequency = static_cast<int>(ReadUint(&bytes[4], 4));
+    fmt.blockAlign = static_cast<int>(ReadUint(&bytes[12], 2));
+    fmt.bitsPerSample = static_cast<int>(ReadUint(&bytes[14], 2));
+    if (fmt.encoding == kExtensible) {
+        if (read < kExtensibleFmtSize) {
+            error = "the extensible fmt chunk has no sub-format";
+            return false;
+        }
+        fmt.encoding = static_cast<int>(ReadUint(&bytes[kSubFormatOffset], 2));
+    }
+    return CheckFmt(fmt, error);
 }
 
 }  // namespace
@@ -68,6 +101,7 @@ std::optional<WavFormat> WavFormat::Read(std::istream& in, std::int64_t size, st
     }
     std::optional<FmtChunk> fmt;
     std::optional<std::int64_t> dataSize;
+    std::int64_t dataOffset = 0;
     std::int64_t at = riff.size();
     while (at + kChunkHeaderSize <= size && !(fmt && dataSize)) {
         std::array<char, kChunkHeaderSize> header{};
@@ -83,6 +117,7 @@ std::optional<WavFormat> WavFormat::Read(std::istream& in, std::int64_t size, st
         }
         if (id == "data") {
             dataSize = chunkSize;
+            dataOffset = body;
         } else if (id == "fmt ") {
             FmtChunk parsed;
             if (!ParseFmt(in, chunkSize, parsed, error))
@@ -91,13 +126,19 @@ std::optional<WavFormat> WavFormat::Read(std::istream& in, std::int64_t size, st
         }
         // Chunks are padded to an even size.
         at = body + chunkSize + (chunkSize % 2);
+        in.clear();
         in.seekg(static_cast<std::streamoff>(at), std::ios::beg);
     }
     if (!fmt || !dataSize) {
         error = fmt ? "the file has no data chunk" : "the file has no fmt chunk";
         return std::nullopt;
     }
-    return WavFormat{fmt->channels, fmt->frequency, *dataSize / fmt->blockAlign};
+    return WavFormat{fmt->encoding == kIeeeFloat ? Encoding::Float : Encoding::Integer,
+                     fmt->channels,
+                     fmt->frequency,
+                     fmt->bitsPerSample,
+                     *dataSize / fmt->blockAlign,
+                     dataOffset};
 }
 
 }  // namespace engine
