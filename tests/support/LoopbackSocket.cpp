@@ -9,8 +9,10 @@
 
 namespace brenloch::test {
 
-LoopbackSocket::LoopbackSocket(int port, int patienceSeconds)
+LoopbackSocket::LoopbackSocket(int port, int patienceSeconds, int receiveBufferBytes)
     : descriptor_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (receiveBufferBytes > 0)
+        ::setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));

@@ -5,10 +5,11 @@
 namespace brenloch::test {
 
 // A raw TCP connection to a server on 127.0.0.1, for requests no HTTP client would send: the test
-// writes the bytes itself. Reads give up after `patience` seconds without a byte.
+// writes the bytes itself. Reads give up after `patience` seconds without a byte. A receive buffer
+// size other than 0 sets the socket's own, small for a peer that reads slowly or never.
 class LoopbackSocket {
 public:
-    explicit LoopbackSocket(int port, int patienceSeconds = 5);
+    explicit LoopbackSocket(int port, int patienceSeconds = 5, int receiveBufferBytes = 0);
     ~LoopbackSocket();
     LoopbackSocket(const LoopbackSocket&) = delete;
     LoopbackSocket& operator=(const LoopbackSocket&) = delete;
