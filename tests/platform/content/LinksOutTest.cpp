@@ -2,6 +2,7 @@
 // of their folders: the program neither reads through them nor writes or creates anything at their end.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -121,6 +122,34 @@ TEST_F(LinksOutTest, AreNeitherReadNorWrittenThrough) {
             std::filesystem::create_directory(c.link);
         if (original)
             std::ofstream(c.link, std::ios::binary) << *original;
+    }
+}
+
+// What the game writes in the data folder is only ever a regular file: a FIFO put in the place of the
+// preference store, its journal or a partial download is refused at once, not waited on.
+TEST_F(LinksOutTest, FifosInTheDataFolderAreRefusedNotWaitedOn) {
+    const auto data = data_.path();
+    const auto cache = data / engine::BundleCache::kFolderName;
+    std::filesystem::create_directories(cache);
+    const struct {
+        const char* name;
+        std::filesystem::path fifo;
+        std::function<std::string()> use;
+        std::string error;
+    } cases[] = {
+        {"store", data / "prefs.sqlite", [&] { return PreferencesError(); }, "is not a regular file"},
+        {"store journal", data / "prefs.sqlite-journal", [&] { return PreferencesError(); },
+         "is not a regular file"},
+        {"partial download", cache / (std::string(kCoastFile) + engine::BundleCache::kPartialSuffix),
+         [&] { return DownloadError(); }, "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::mkfifo(c.fifo.c_str(), 0644), 0);
+
+        EXPECT_THAT(c.use(), HasSubstr(c.error));
+
+        std::filesystem::remove(c.fifo);
     }
 }
 
