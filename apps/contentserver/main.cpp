@@ -47,7 +47,7 @@ constexpr time_t kWriteTimeoutSeconds = 5;
 // The pieces a served file goes out in, and what the kernel may hold of it for a connection: left to
 // itself, it grows a loopback socket's buffer to megabytes, which a reader that takes nothing pins.
 constexpr std::size_t kFilePieceBytes = 64 * 1024;
-constexpr int kSendBufferBytes = 256 * 1024;
+constexpr int kSendBufferBytes = 64 * 1024;
 
 struct Options {
     std::filesystem::path root;
