@@ -37,11 +37,14 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kBadArguments = 2;
 constexpr int kCannotServe = 1;
+constexpr int kPartialContent = 206;
 constexpr int kRangesRefused = 416;
 // How long a connection may take to send its whole request, and each read or write within one.
 constexpr std::chrono::seconds kRequestTime{3};
-// How long the whole answer may take to be read.
+// How long the whole answer may take to be read, and how many answers go out at once: a player fetches a
+// few bundles at a time, and slow readers give way to new requests (see GuardedServer).
 constexpr std::chrono::seconds kAnswerTime{30};
+constexpr std::size_t kWorkers = 64;
 constexpr time_t kReadTimeoutSeconds = 2;
 constexpr time_t kWriteTimeoutSeconds = 5;
 // The pieces a served file goes out in, and what the kernel may hold of it for a connection: left to
@@ -92,6 +95,7 @@ brenloch::apps::RequestLimits Limits() {
     brenloch::apps::RequestLimits limits;
     limits.requestTime = kRequestTime;
     limits.answerTime = kAnswerTime;
+    limits.maxWorkers = kWorkers;
     // Files are fetched with GET; a request body has no use.
     limits.maxBodyBytes = 0;
     return limits;
@@ -128,7 +132,8 @@ void RefuseUnacceptableRanges(const httplib::Request& request, ServedFolder::Ans
 void Serve(const ServedFolder& folder, const httplib::Request& request, httplib::Response& reply) {
     ServedFolder::Answer answer = folder.Lookup(request.path);
     RefuseUnacceptableRanges(request, answer, reply);
-    reply.status = answer.status;
+    // A served file with ranges asked for goes out as those parts.
+    reply.status = answer.file && !request.ranges.empty() ? kPartialContent : answer.status;
     if (answer.file)
         SendFile(std::move(answer.file), reply);
     else

@@ -19,6 +19,8 @@ public:
     bool Send(const std::string& text) const;
     // Everything until the peer closes, or until nothing came for the patience.
     std::string ReceiveAll() const;
+    // What has arrived, at most `bytes` of it, without waiting.
+    std::string ReceiveArrived(std::size_t bytes) const;
 
 private:
     int descriptor_;

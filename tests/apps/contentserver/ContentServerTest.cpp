@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/LoopbackSocket.h"
@@ -193,18 +196,29 @@ TEST_F(ContentServerTest, ALargeFileArrivesWholeInPieces) {
     EXPECT_TRUE(answer.body == large) << "received " << answer.body.size() << " bytes";
 }
 
-// More readers of a large file than the server has workers, each taking nothing of its answer.
+// More readers of a large file than the server answers at once, each taking a byte of its answer now
+// and then: enough to keep a write going, never enough to finish.
 TEST_F(ContentServerTest, SlowReadersOfALargeFileDoNotKeepANormalRequestWaiting) {
     WriteFile("slow.bin", 2 << 20);
     constexpr int kTinyReceiveBuffer = 4096;
     std::vector<std::unique_ptr<LoopbackSocket>> slow;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 100; ++i) {
         slow.push_back(std::make_unique<LoopbackSocket>(port(), 5, kTinyReceiveBuffer));
         ASSERT_TRUE(slow.back()->connected()) << "connection " << i;
         slow.back()->Send("GET /slow.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     }
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        while (!done) {
+            for (const auto& peer : slow)
+                peer->ReceiveArrived(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
 
     const RawAnswer answer = Get(port(), "/bundle.json");
+    done = true;
+    trickle.join();
 
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body, kBundle);
