@@ -126,30 +126,17 @@ TEST_F(LinksOutTest, AreNeitherReadNorWrittenThrough) {
 }
 
 // What the game writes in the data folder is only ever a regular file: a FIFO put in the place of the
-// preference store, its journal or a partial download is refused at once, not waited on.
+// preference store or its journal is refused at once, not waited on. (A partial download left in the
+// cache, whatever it is, is removed before any download starts.)
 TEST_F(LinksOutTest, FifosInTheDataFolderAreRefusedNotWaitedOn) {
-    const auto data = data_.path();
-    const auto cache = data / engine::BundleCache::kFolderName;
-    std::filesystem::create_directories(cache);
-    const struct {
-        const char* name;
-        std::filesystem::path fifo;
-        std::function<std::string()> use;
-        std::string error;
-    } cases[] = {
-        {"store", data / "prefs.sqlite", [&] { return PreferencesError(); }, "is not a regular file"},
-        {"store journal", data / "prefs.sqlite-journal", [&] { return PreferencesError(); },
-         "is not a regular file"},
-        {"partial download", cache / (std::string(kCoastFile) + engine::BundleCache::kPartialSuffix),
-         [&] { return DownloadError(); }, "it is not a regular file"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(::mkfifo(c.fifo.c_str(), 0644), 0);
+    for (const std::string name : {"prefs.sqlite", "prefs.sqlite-journal"}) {
+        SCOPED_TRACE(name);
+        const auto fifo = data_.path() / name;
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
 
-        EXPECT_THAT(c.use(), HasSubstr(c.error));
+        EXPECT_THAT(PreferencesError(), HasSubstr("it or its journal is not a regular file"));
 
-        std::filesystem::remove(c.fifo);
+        std::filesystem::remove(fifo);
     }
 }
 
