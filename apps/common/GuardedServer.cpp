@@ -27,9 +27,8 @@ RequestLimits FitToDescriptors(RequestLimits limits) {
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
         return limits;
-    const auto available =
-        static_cast<std::size_t>(files.rlim_cur > 2 * kOtherDescriptors ? files.rlim_cur - kOtherDescriptors
-                                                                         : kOtherDescriptors);
+    const auto available = static_cast<std::size_t>(
+        files.rlim_cur > 2 * kOtherDescriptors ? files.rlim_cur - kOtherDescriptors : kOtherDescriptors);
     limits.maxWorkers = std::min(limits.maxWorkers, available / 4);
     limits.maxWaiting = std::min(limits.maxWaiting, available - limits.maxWorkers);
     return limits;
