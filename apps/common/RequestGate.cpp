@@ -74,9 +74,8 @@ RequestGate::~RequestGate() {
 void RequestGate::Admit(int socket) {
     {
         std::lock_guard lock(mutex_);
-        if (!stopping_ && waitingCount_ < limits_.maxWaiting) {
+        if (!stopping_ && admitted_.size() < limits_.maxWaiting) {
             admitted_.push_back(socket);
-            ++waitingCount_;
             const char wake = 1;
             [[maybe_unused]] const auto written = ::write(wake_[1], &wake, 1);
             return;
@@ -112,8 +111,6 @@ void RequestGate::Run() {
                 still.push_back(std::move(waiting));
         }
         waiting_.swap(still);
-        std::lock_guard lock(mutex_);
-        waitingCount_ = waiting_.size() + admitted_.size();
     }
     std::lock_guard lock(mutex_);
     for (const ArrivedRequest& waiting : waiting_)
@@ -132,7 +129,16 @@ bool RequestGate::TakeAdmitted() {
     for (int socket : admitted_)
         waiting_.push_back({socket, {}, deadline});
     admitted_.clear();
+    MakeRoom();
     return true;
+}
+
+void RequestGate::MakeRoom() {
+    if (waiting_.size() <= limits_.maxWaiting)
+        return;
+    const auto oldest = waiting_.begin() + static_cast<std::ptrdiff_t>(waiting_.size() - limits_.maxWaiting);
+    std::for_each(waiting_.begin(), oldest, EndSlowConnection);
+    waiting_.erase(waiting_.begin(), oldest);
 }
 
 std::vector<bool> RequestGate::WaitForActivity() {

@@ -24,7 +24,8 @@ struct ArrivedRequest {
 // sends slowly or not at all holds no worker and no more than the head limit of memory. A head beyond
 // the size or line limits is answered 431, one that declares a body beyond the body limit 413, one not
 // whole within the request time 408 (a peer that sent nothing is just closed); each ends the
-// connection, as does a peer that hangs up first. Thread-safe.
+// connection, as does a peer that hangs up first. Beyond maxWaiting connections the ones that have
+// waited longest are ended the same way, so idle peers cannot keep new connections out. Thread-safe.
 class RequestGate {
 public:
     using Dispatch = std::function<void(ArrivedRequest)>;
@@ -34,7 +35,7 @@ public:
     RequestGate(const RequestGate&) = delete;
     RequestGate& operator=(const RequestGate&) = delete;
 
-    // Takes a new connection (closed at once beyond maxWaiting or once stopped).
+    // Takes a new connection (closed at once once stopped, or beyond maxWaiting not yet taken in).
     void Admit(int socket);
     // Closes the connections still waiting and ends the thread.
     void Stop();
@@ -43,6 +44,8 @@ private:
     void Run();
     // Moves the admitted connections to the waiting ones; false once stopping.
     bool TakeAdmitted();
+    // Ends the connections that have waited longest, beyond maxWaiting.
+    void MakeRoom();
     // Sleeps until a waiting connection sends, a new one is admitted or the nearest deadline passes;
     // for each waiting connection, whether it has something to read (or hung up).
     std::vector<bool> WaitForActivity();
@@ -56,7 +59,6 @@ private:
     int wake_[2] = {-1, -1};
     std::mutex mutex_;
     std::vector<int> admitted_;
-    std::size_t waitingCount_ = 0;
     bool stopping_ = false;
     // Owned by the gate's thread.
     std::vector<ArrivedRequest> waiting_;

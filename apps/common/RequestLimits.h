@@ -14,10 +14,14 @@ struct RequestLimits {
     std::size_t maxBodyBytes = std::size_t{1} << 20;
     // From the connection until its whole request (head and body) has arrived.
     std::chrono::milliseconds requestTime{10'000};
-    // Connections still sending their head; one more is closed as it comes.
+    // Connections still sending their head; beyond them, the one that has waited longest is closed.
     std::size_t maxWaiting = 4096;
     // Connections whose request is being answered at once; more wait for a worker.
     std::size_t maxWorkers = 512;
+    // From the start of an answer until the peer has taken its last byte.
+    std::chrono::milliseconds answerTime{60'000};
+    // While requests wait for a worker, an answer under way this long is cut off to make room.
+    std::chrono::milliseconds cutOffAfter{1'000};
 };
 
 }  // namespace brenloch::apps

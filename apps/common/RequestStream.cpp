@@ -32,17 +32,16 @@ void AddressOf(int socket, int (*lookup)(int, sockaddr*, socklen_t*), std::strin
 }  // namespace
 
 RequestStream::RequestStream(ArrivedRequest request, std::chrono::microseconds readTimeout,
-                             std::chrono::microseconds writeTimeout)
+                             std::chrono::microseconds writeTimeout, TimePoint answerDeadline)
     : socket_(request.socket),
       buffered_(std::move(request.received)),
       deadline_(request.deadline),
+      answerDeadline_(answerDeadline),
       readTimeout_(readTimeout),
       writeTimeout_(writeTimeout) {}
 
-bool RequestStream::Await(short events, std::chrono::microseconds timeout, bool untilDeadline) const {
-    auto until = Clock::now() + timeout;
-    if (untilDeadline)
-        until = std::min(until, deadline_);
+bool RequestStream::Await(short events, std::chrono::microseconds timeout, TimePoint latest) const {
+    const auto until = std::min(Clock::now() + timeout, latest);
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
         if (left <= 0)
@@ -57,11 +56,11 @@ bool RequestStream::Await(short events, std::chrono::microseconds timeout, bool 
 }
 
 bool RequestStream::is_readable() const {
-    return offset_ < buffered_.size() || Await(POLLIN, readTimeout_, true);
+    return offset_ < buffered_.size() || Await(POLLIN, readTimeout_, deadline_);
 }
 
 bool RequestStream::is_writable() const {
-    return Await(POLLOUT, writeTimeout_, false);
+    return Await(POLLOUT, writeTimeout_, answerDeadline_);
 }
 
 ssize_t RequestStream::read(char* ptr, size_t size) {
@@ -71,7 +70,7 @@ ssize_t RequestStream::read(char* ptr, size_t size) {
         offset_ += count;
         return static_cast<ssize_t>(count);
     }
-    if (!Await(POLLIN, readTimeout_, true))
+    if (!Await(POLLIN, readTimeout_, deadline_))
         return -1;
     return ::recv(socket_, ptr, size, MSG_DONTWAIT);
 }

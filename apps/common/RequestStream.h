@@ -12,12 +12,14 @@ namespace brenloch::apps {
 // The connection of one arrived request as the HTTP library reads and writes it: first the bytes the
 // gate already read, then the socket. A read waits at most the read time-out and never past the
 // request's deadline, so the body too must arrive within the request time; a write waits at most the
-// write time-out. Writes go out in what pieces the socket takes, so a slow reader holds no more than
-// the piece being sent.
+// write time-out and never past the answer's deadline, so the whole answer must be taken within the
+// answer time. Writes go out in what pieces the socket takes, so a slow reader holds no more than the
+// piece being sent.
 class RequestStream : public httplib::Stream {
 public:
     RequestStream(ArrivedRequest request, std::chrono::microseconds readTimeout,
-                  std::chrono::microseconds writeTimeout);
+                  std::chrono::microseconds writeTimeout,
+                  std::chrono::steady_clock::time_point answerDeadline);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -28,12 +30,16 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
-    bool Await(short events, std::chrono::microseconds timeout, bool untilDeadline) const;
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    // Waits for the events at most the time-out and never past `latest`.
+    bool Await(short events, std::chrono::microseconds timeout, TimePoint latest) const;
 
     int socket_;
     std::string buffered_;
     std::size_t offset_ = 0;
-    std::chrono::steady_clock::time_point deadline_;
+    TimePoint deadline_;
+    TimePoint answerDeadline_;
     std::chrono::microseconds readTimeout_;
     std::chrono::microseconds writeTimeout_;
 };

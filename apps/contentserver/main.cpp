@@ -1,12 +1,15 @@
 // A small static file server for content bundles: serves the files of one folder over HTTP on
 // 127.0.0.1 until it is stopped (SIGINT or SIGTERM), so a player can download remote bundles from it.
 // Only regular files inside the folder are served (see ServedFolder), piece by piece, so a slow reader
-// holds no more than a piece of the file. A connection reaches a worker only once its request has
-// arrived, within bounds of size and time (see GuardedServer), so slow, idle or endless requests
-// cannot keep other clients waiting or make the server grow.
+// holds no more than a piece of the file and the socket's send buffer. A connection reaches a worker
+// only once its request has arrived, within bounds of size and time, and its answer must be taken within
+// the answer time, giving way to new requests when every worker is busy (see GuardedServer), so slow,
+// idle or endless requests and slow readers cannot keep other clients waiting or make the server grow.
+// Too many or overlapping ranges of a file are refused whole (see ByteRanges).
 //
 //     contentserver --root DIR --port N      (N = 0 picks a free port; the address is printed)
 #include <httplib.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -22,7 +25,9 @@
 #include <vector>
 
 #include "apps/common/GuardedServer.h"
+#include "apps/common/PortNumber.h"
 #include "apps/common/StopSignals.h"
+#include "apps/contentserver/ByteRanges.h"
 #include "apps/contentserver/ServedFolder.h"
 #include "platform/core/app/LogExcerpt.h"
 #include "platform/core/assets/AssetError.h"
@@ -32,12 +37,20 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kBadArguments = 2;
 constexpr int kCannotServe = 1;
+constexpr int kPartialContent = 206;
+constexpr int kRangesRefused = 416;
 // How long a connection may take to send its whole request, and each read or write within one.
 constexpr std::chrono::seconds kRequestTime{3};
+// How long the whole answer may take to be read, and how many answers go out at once: a player fetches a
+// few bundles at a time, and slow readers give way to new requests (see GuardedServer).
+constexpr std::chrono::seconds kAnswerTime{30};
+constexpr std::size_t kWorkers = 64;
 constexpr time_t kReadTimeoutSeconds = 2;
 constexpr time_t kWriteTimeoutSeconds = 5;
-// The pieces a served file goes out in.
+// The pieces a served file goes out in, and what the kernel may hold of it for a connection: left to
+// itself, it grows a loopback socket's buffer to megabytes, which a reader that takes nothing pins.
 constexpr std::size_t kFilePieceBytes = 64 * 1024;
+constexpr int kSendBufferBytes = 64 * 1024;
 
 struct Options {
     std::filesystem::path root;
@@ -50,16 +63,10 @@ public:
 };
 
 int ParsePort(const std::string& text) {
-    std::size_t end = 0;
-    int port = -1;
-    try {
-        port = std::stoi(text, &end);
-    } catch (const std::exception&) {
-        end = 0;
-    }
-    if (end != text.size() || port < 0 || port > 65535)
+    const std::optional<int> port = brenloch::apps::PortNumber(text);
+    if (!port)
         throw UsageError("--port needs a number from 0 to 65535, not '" + text + "'");
-    return port;
+    return *port;
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -87,6 +94,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 brenloch::apps::RequestLimits Limits() {
     brenloch::apps::RequestLimits limits;
     limits.requestTime = kRequestTime;
+    limits.answerTime = kAnswerTime;
+    limits.maxWorkers = kWorkers;
     // Files are fetched with GET; a request body has no use.
     limits.maxBodyBytes = 0;
     return limits;
@@ -108,9 +117,23 @@ void SendFile(std::shared_ptr<const engine::InputFileStream> file, httplib::Resp
                                });
 }
 
+// Too many or overlapping ranges of a file are refused whole, before a byte of it is sent.
+void RefuseUnacceptableRanges(const httplib::Request& request, ServedFolder::Answer& answer,
+                              httplib::Response& reply) {
+    if (!answer.file)
+        return;
+    const auto size = static_cast<std::size_t>(answer.file->size());
+    if (ByteRanges::Acceptable(request.ranges, size))
+        return;
+    reply.set_header("Content-Range", ByteRanges::RefusalContentRange(size));
+    answer = {kRangesRefused, nullptr, "", "too many or overlapping ranges"};
+}
+
 void Serve(const ServedFolder& folder, const httplib::Request& request, httplib::Response& reply) {
     ServedFolder::Answer answer = folder.Lookup(request.path);
-    reply.status = answer.status;
+    RefuseUnacceptableRanges(request, answer, reply);
+    // A served file with ranges asked for goes out as those parts.
+    reply.status = answer.file && !request.ranges.empty() ? kPartialContent : answer.status;
     if (answer.file)
         SendFile(std::move(answer.file), reply);
     else
@@ -130,6 +153,8 @@ void Configure(brenloch::apps::GuardedServer& server, const ServedFolder& folder
     server.set_socket_options([&listening](socket_t socket) {
         const int yes = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Accepted connections take the listening socket's buffer size.
+        ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
         listening = socket;
     });
     server.set_read_timeout(kReadTimeoutSeconds, 0);
@@ -137,6 +162,16 @@ void Configure(brenloch::apps::GuardedServer& server, const ServedFolder& folder
     server.Get(R"(/.+)", [&folder](const httplib::Request& request, httplib::Response& reply) {
         Serve(folder, request, reply);
     });
+}
+
+// The soft open-file limit raised to the hard one, so the server can hold its full count of waiting
+// connections and workers (see GuardedServer) where the system allows it.
+void RaiseDescriptorLimit() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
 }
 
 // Stops the server on SIGINT or SIGTERM; the signals are blocked in every thread and taken here.
@@ -151,6 +186,7 @@ std::thread StopOnSignal(brenloch::apps::GuardedServer& server, const sigset_t& 
 int Run(const Options& options) {
     const ServedFolder folder(options.root);
     const sigset_t signals = brenloch::apps::BlockStopSignals();
+    RaiseDescriptorLimit();
 
     brenloch::apps::GuardedServer server(Limits());
     int listening = -1;

@@ -1,19 +1,17 @@
 #include "apps/fakebackend/FakeBackendOptions.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
+
+#include "apps/common/PortNumber.h"
 
 namespace {
 
-constexpr int kHighestPort = 65535;
-
 int PortNumber(const std::string& text) {
-    int port = -1;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, port);
-    if (error != std::errc() || stop != end || port < 0 || port > kHighestPort)
+    const std::optional<int> port = brenloch::apps::PortNumber(text);
+    if (!port)
         throw FakeBackendOptions::UsageError("--port needs a number from 0 to 65535, not '" + text + "'");
-    return port;
+    return *port;
 }
 
 // NAME:PASSWORD, split at the first colon: a password may hold colons, a user name may not.

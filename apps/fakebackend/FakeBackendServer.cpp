@@ -3,6 +3,7 @@
 #include <array>
 
 #include "apps/fakebackend/ProfileUploads.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/LevelUploadPayload.h"
 #include "src/foundation/backend/ServerTimeReply.h"
@@ -209,23 +210,24 @@ std::vector<std::string> FakeBackendServer::Rejections() const {
 TestHttpResponse FakeBackendServer::Receive(const TestHttpRequest& request) {
     bool verified = false;
     TestHttpResponse response = Answer(request, verified);
-    Report(request, response.status, verified);
+    Report(request, request.body, response.status, verified);
     return response;
 }
 
 TestHttpResponse FakeBackendServer::ReceiveUnknown(const TestHttpRequest& request) {
     TestHttpResponse response{404, "no endpoint " + request.method + " " + request.path};
-    Report(request, response.status, false);
+    // The body of a request to nowhere reaches the observer (and the log) as a short excerpt only.
+    Report(request, engine::LogExcerpt::Of(request.body), response.status, false);
     return response;
 }
 
-void FakeBackendServer::Report(const TestHttpRequest& request, int status, bool verified) {
+void FakeBackendServer::Report(const TestHttpRequest& request, std::string body, int status, bool verified) {
     const Outcome outcome{request.method,
                           PathBelowApi(request.path),
                           request.Header(B::kSignatureHeader).has_value(),
                           verified,
                           status,
-                          request.body};
+                          std::move(body)};
     Observer observer;
     {
         std::lock_guard lock(mutex_);

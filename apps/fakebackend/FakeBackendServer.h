@@ -107,7 +107,8 @@ private:
     // A request on a path or method the backend has no endpoint for: 404.
     brenloch::test::TestHttpResponse ReceiveUnknown(const brenloch::test::TestHttpRequest& request);
     // Tells the observer what became of a request.
-    void Report(const brenloch::test::TestHttpRequest& request, int status, bool verified);
+    // Tells the observer the outcome of the request, with `body` as its body.
+    void Report(const brenloch::test::TestHttpRequest& request, std::string body, int status, bool verified);
     brenloch::test::TestHttpResponse Answer(const brenloch::test::TestHttpRequest& request, bool& verified);
     brenloch::test::TestHttpResponse AnswerValid(const std::string& path,
                                                  const brenloch::test::TestHttpRequest& request,

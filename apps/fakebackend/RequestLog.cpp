@@ -1,6 +1,6 @@
 #include "apps/fakebackend/RequestLog.h"
 
-#include <stdexcept>
+#include <cstdio>
 
 #include "apps/fakebackend/FakeAccountService.h"
 #include "apps/fakebackend/RequestJson.h"
@@ -20,10 +20,7 @@ Json LoggedBody(const brenloch::test::FakeBackendServer::Outcome& outcome) {
 
 }  // namespace
 
-RequestLog::RequestLog(const std::filesystem::path& file) : out_(file, std::ios::trunc) {
-    if (!out_)
-        throw std::runtime_error("cannot write the log " + file.string());
-}
+RequestLog::RequestLog(const std::filesystem::path& file) : out_(file, "the log") {}
 
 std::string RequestLog::LineOf(const brenloch::test::FakeBackendServer::Outcome& outcome) {
     const Json line{{"method", outcome.method},        {"path", outcome.path},
@@ -33,8 +30,11 @@ std::string RequestLog::LineOf(const brenloch::test::FakeBackendServer::Outcome&
 }
 
 void RequestLog::Write(const brenloch::test::FakeBackendServer::Outcome& outcome) {
-    const std::string line = LineOf(outcome);
+    const std::string line = LineOf(outcome) + '\n';
     std::lock_guard lock(mutex_);
-    out_ << line << '\n';
-    out_.flush();
+    try {
+        out_.Write(line);
+    } catch (const engine::OutputFile::Error& error) {
+        std::fprintf(stderr, "fakebackend: %s\n", error.what());
+    }
 }

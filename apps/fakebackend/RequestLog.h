@@ -1,16 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "apps/fakebackend/FakeBackendServer.h"
+#include "platform/core/assets/OutputFile.h"
 
 // The fake backend's record of what it received: one JSON object a line, written and flushed as each
 // request is answered, so a check can read it while the backend runs. Thread-safe.
 class RequestLog {
 public:
-    // Truncates the file; throws std::runtime_error when it cannot be written.
+    // Truncates the file; throws engine::OutputFile::Error when it cannot be written or is no regular
+    // file. A line that cannot be written later is reported on the standard error.
     explicit RequestLog(const std::filesystem::path& file);
 
     void Write(const brenloch::test::FakeBackendServer::Outcome& outcome);
@@ -20,5 +21,5 @@ public:
 
 private:
     std::mutex mutex_;
-    std::ofstream out_;
+    engine::OutputFile out_;
 };

@@ -83,9 +83,13 @@ struct TestHttpServer::State {
 
 TestHttpHandler TestHttpServer::State::Record(const TestHttpRequest& request) {
     std::lock_guard lock(mutex);
-    received.push_back(request);
+    const auto found = handlers.find({request.method, request.path});
+    if (found == handlers.end()) {
+        received.push_back({request.method, request.path, request.query, request.headers, {}});
+    } else {
+        received.push_back(request);
+    }
     changed.notify_all();
-    auto found = handlers.find({request.method, request.path});
     return found == handlers.end() ? fallback : found->second;
 }
 

@@ -59,8 +59,9 @@ using TestHttpHandler = std::function<TestHttpResponse(const TestHttpRequest&)>;
 // An HTTP server on 127.0.0.1 on the given port (0: a free one), serving from a background thread from
 // construction until Stop or destruction. Handlers are looked up by method and exact path and may be added at
 // any time; a request without one goes to the fallback handler, by default a 404. The port must be free:
-// another server listening on it is not joined. Every request received is recorded. Requests pass the
-// bounds of apps::GuardedServer (bodies up to 4 MiB). Thread-safe.
+// another server listening on it is not joined. Every request received is recorded, one that no
+// handler takes without its body, so requests to nowhere cannot make the server grow. Requests pass
+// the bounds of apps::GuardedServer (bodies up to 4 MiB). Thread-safe.
 class TestHttpServer {
 public:
     // Throws std::runtime_error when the port cannot be bound.

@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/assets/OutputFile.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/Scene.h"
@@ -112,10 +110,9 @@ std::string StateExport::Text() {
 
 void StateExport::Write(const std::filesystem::path& file) {
     const std::string text = Text();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << text;
-    out.close();
-    if (!out)
-        throw WriteError("cannot write the state export " + file.string() + ": " + std::strerror(errno));
+    try {
+        engine::OutputFile(file, "the state export").Write(text);
+    } catch (const engine::OutputFile::Error& error) {
+        throw WriteError(error.what());
+    }
 }

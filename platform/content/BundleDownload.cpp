@@ -53,9 +53,11 @@ void BundleDownload::Start() {
     url_ = BundleUrl(bundle_);
     std::error_code error;
     std::filesystem::create_directories(BundleCache::Folder(), error);
-    partial_.open(BundleCache::PartialPathOf(bundle_), std::ios::binary | std::ios::trunc);
-    if (!partial_)
-        throw ContentError("cannot write " + BundleCache::PartialPathOf(bundle_).string());
+    try {
+        partial_.emplace(BundleCache::PartialPathOf(bundle_), "the partial download");
+    } catch (const OutputFile::Error& error) {
+        throw ContentError(error.what());
+    }
     SendRequest();
 }
 
@@ -90,11 +92,14 @@ void BundleDownload::WriteArrivedBytes() {
     if (static_cast<std::int64_t>(body.size()) <= written_)
         return;
     const std::string_view arrived = std::string_view(body).substr(static_cast<std::size_t>(written_));
-    partial_.write(arrived.data(), static_cast<std::streamsize>(arrived.size()));
+    try {
+        partial_->Write(arrived);
+    } catch (const OutputFile::Error& error) {
+        Fail(error.what());
+        return;
+    }
     hash_.Update(arrived);
     written_ = static_cast<std::int64_t>(body.size());
-    if (!partial_)
-        Fail("cannot write " + BundleCache::PartialPathOf(bundle_).string());
 }
 
 // Why the server's answer is not the file, judged by its status alone: whatever the body, a
@@ -139,7 +144,7 @@ void BundleDownload::Finish() {
         Fail(*mismatch);
         return;
     }
-    partial_.close();
+    partial_.reset();
     std::error_code error;
     std::filesystem::rename(BundleCache::PartialPathOf(bundle_), BundleCache::PathOf(bundle_), error);
     if (error) {
@@ -168,7 +173,7 @@ void BundleDownload::Fail(const std::string& reason) {
 }
 
 void BundleDownload::DiscardPartialFile() {
-    partial_.close();
+    partial_.reset();
     std::error_code error;
     try {
         std::filesystem::remove(BundleCache::PartialPathOf(bundle_), error);

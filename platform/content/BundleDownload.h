@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/content/BundleEntry.h"
 #include "platform/content/DownloadStatus.h"
 #include "platform/content/Sha256.h"
+#include "platform/core/assets/OutputFile.h"
 #include "platform/net/WebRequest.h"
 
 namespace engine {
@@ -68,7 +68,7 @@ private:
     BundleEntry bundle_;
     std::string url_;
     std::unique_ptr<WebRequest> request_;
-    std::ofstream partial_;
+    std::optional<OutputFile> partial_;
     Sha256 hash_;
     std::int64_t written_ = 0;
     std::chrono::steady_clock::time_point sent_;

@@ -302,6 +302,19 @@ bool LeadsOutside(const std::filesystem::path& dataFolder) {
     });
 }
 
+// SQLite opens whatever lies at the store's paths: a FIFO there would block the program on its first
+// read, a device would be written to.
+bool HoldsNoRegularFile(const std::filesystem::path& dataFolder) {
+    const auto isOther = [&](const std::string& name) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(dataFolder / name, error);
+        return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    };
+    return isOther(kStoreFileName) ||
+           std::any_of(std::begin(kCompanionSuffixes), std::end(kCompanionSuffixes),
+                       [&](const char* suffix) { return isOther(std::string(kStoreFileName) + suffix); });
+}
+
 void LogUnusable(const std::filesystem::path& file, const std::string& reason) {
     Debug::LogError("Player preferences: cannot use " + file.string() + " (" + reason +
                     "); values are kept in memory only");
@@ -551,6 +564,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
     }
     if (LeadsOutside(dataFolder)) {
         LogUnusable(file, "it or its journal is a symbolic link that leads outside the data folder");
+        return false;
+    }
+    if (HoldsNoRegularFile(dataFolder)) {
+        LogUnusable(file, "it or its journal is not a regular file");
         return false;
     }
     Contents contents;

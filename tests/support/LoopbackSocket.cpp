@@ -5,12 +5,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brenloch::test {
 
-LoopbackSocket::LoopbackSocket(int port, int patienceSeconds)
+LoopbackSocket::LoopbackSocket(int port, int patienceSeconds, int receiveBufferBytes)
     : descriptor_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (receiveBufferBytes > 0)
+        ::setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -41,6 +44,13 @@ std::string LoopbackSocket::ReceiveAll() const {
     ssize_t count = 0;
     while ((count = ::recv(descriptor_, buffer, sizeof buffer, 0)) > 0)
         received.append(buffer, static_cast<std::size_t>(count));
+    return received;
+}
+
+std::string LoopbackSocket::ReceiveArrived(std::size_t bytes) const {
+    std::string received(bytes, '\0');
+    const ssize_t count = ::recv(descriptor_, received.data(), bytes, MSG_DONTWAIT);
+    received.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     return received;
 }
 

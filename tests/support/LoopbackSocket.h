@@ -5,10 +5,11 @@
 namespace brenloch::test {
 
 // A raw TCP connection to a server on 127.0.0.1, for requests no HTTP client would send: the test
-// writes the bytes itself. Reads give up after `patience` seconds without a byte.
+// writes the bytes itself. Reads give up after `patience` seconds without a byte. A receive buffer
+// size other than 0 sets the socket's own, small for a peer that reads slowly or never.
 class LoopbackSocket {
 public:
-    explicit LoopbackSocket(int port, int patienceSeconds = 5);
+    explicit LoopbackSocket(int port, int patienceSeconds = 5, int receiveBufferBytes = 0);
     ~LoopbackSocket();
     LoopbackSocket(const LoopbackSocket&) = delete;
     LoopbackSocket& operator=(const LoopbackSocket&) = delete;
@@ -18,6 +19,8 @@ public:
     bool Send(const std::string& text) const;
     // Everything until the peer closes, or until nothing came for the patience.
     std::string ReceiveAll() const;
+    // What has arrived, at most `bytes` of it, without waiting.
+    std::string ReceiveArrived(std::size_t bytes) const;
 
 private:
     int descriptor_;

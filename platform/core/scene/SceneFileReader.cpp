@@ -61,6 +61,9 @@ void ReadFound(FieldReader& reader, const nlohmann::json* value, std::string_vie
         reader.Within(key, [&] { FieldCodec<V>::Read(*value, out, reader); });
 }
 
+// The layers an object can be on, as many as the layer table names.
+constexpr int kLayerCount = 32;
+
 constexpr std::array<std::string_view, 8> kObjectMembers = {"id",     "name",   "tag",       "layer",
                                                             "active", "parent", "transform", "components"};
 enum ObjectMember : std::size_t { kId, kName, kTag, kLayer, kActive, kParent, kTransform, kComponents };
@@ -180,6 +183,13 @@ void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t inde
         ReportUnknownMembers(reader_, entry, kObjectMembers);
     ReadFound(reader_, member(kTag), "tag", tag);
     ReadFound(reader_, member(kLayer), "layer", layer);
+    if (layer < 0 || layer >= kLayerCount) {
+        reader_.Within("layer", [&] {
+            reader_.Error("layer " + std::to_string(layer) + " is not one of 0 to " +
+                          std::to_string(kLayerCount - 1) + "; the object is on layer 0");
+        });
+        layer = 0;
+    }
     ReadFound(reader_, member(kActive), "active", active);
 
     const nlohmann::json* components = member(kComponents);

@@ -12,6 +12,7 @@
 #include "src/foundation/backend/DeviceIdentity.h"
 #include "src/foundation/backend/EmptyPayload.h"
 #include "src/foundation/backend/GuidText.h"
+#include "src/foundation/backend/ReplyFieldLimits.h"
 #include "src/foundation/backend/ServerTimeReply.h"
 #include "src/foundation/backend/SignInRequest.h"
 #include "src/foundation/save/SaveStore.h"
@@ -197,8 +198,13 @@ engine::Task<std::pair<std::string, std::string>> WebBackend::SignIn(std::string
     const SignInRequest request{std::move(first), std::move(second), GetDeviceId()};
     const RequestResult result = co_await SendSigned(request, std::string(B::kSignInPath), true);
     if (result.success) {
-        SaveStore::SaveAll(
-            ParseReply<std::optional<ProfileRecord>>(result.replyText.value_or(""), B::kSignInPath));
+        std::optional<ProfileRecord> profile;
+        try {
+            profile = ReadProfile(result.replyText.value_or(""));
+        } catch (const std::exception& error) {
+            ThrowUnreadableReply(B::kSignInPath, error);
+        }
+        SaveStore::SaveAll(profile);
         SaveStore::ClearGuestMode();
     }
     co_return std::pair{result.statusCode, result.replyText.value_or("")};
@@ -230,6 +236,9 @@ engine::Task<bool> WebBackend::RefreshProfile() {
     std::optional<ServerProfile> server;
     try {
         server = ParseReply<std::optional<ServerProfile>>(result.replyText.value_or(""), B::kProfilePath);
+        if (server && server->name) {
+            ReplyFieldLimits::CheckText("name", *server->name);
+        }
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string(kRefreshFailureText) + error.what());
         co_return false;
@@ -253,8 +262,16 @@ bool WebBackend::StoreRefreshedProfile(const ProfileRecord& stored, ServerProfil
 }
 
 void WebBackend::ImportSave(std::string_view text) {
-    SaveStore::SaveAll(ParseJson<std::optional<ProfileRecord>>(text));
+    SaveStore::SaveAll(ReadProfile(text));
     SaveStore::ClearGuestMode();
+}
+
+std::optional<ProfileRecord> WebBackend::ReadProfile(std::string_view text) {
+    std::optional<ProfileRecord> profile = ParseJson<std::optional<ProfileRecord>>(text);
+    if (profile) {
+        ReplyFieldLimits::Check(*profile);
+    }
+    return profile;
 }
 
 }  // namespace brenloch

@@ -86,12 +86,14 @@ public:
     static std::optional<std::string> GetMacAddress();
 
     // Account operations.
-    // (status code text, reply text); stores the profile and ends guest play on success.
+    // (status code text, reply text); stores the profile and ends guest play on success. Throws, storing
+    // nothing, on a reply that is not a profile or is beyond the reply's field limits.
     static engine::Task<std::pair<std::string, std::string>> SignIn(std::string first, std::string second);
     // False when the backend says the session is not valid or the request failed.
     static engine::Task<bool> CheckDeviceSession();
     static engine::Task<bool> RefreshProfile();
-    // Replaces the local save by a profile text the account screens received; throws on a bad text.
+    // Replaces the local save by a profile text the account screens received; throws, storing nothing, on
+    // a bad text or one whose token or name is beyond the reply's field limits.
     static void ImportSave(std::string_view text);
 
     static constexpr int kVersionTimeoutSeconds = 10;
@@ -110,6 +112,8 @@ private:
     static engine::Task<RequestResult> SendBody(std::string body, std::string path, bool unsignedRequest);
     static engine::Task<std::optional<std::string>> GetText(std::string path, int timeoutSeconds);
     static RequestResult ResultOf(const engine::WebRequest& request, std::string_view path);
+    // A sign-in reply read as the profile to store; throws on a bad text or one beyond the field limits.
+    static std::optional<ProfileRecord> ReadProfile(std::string_view text);
     [[noreturn]] static void ThrowUnreadableReply(std::string_view path, const std::exception& error);
     // Stores the stored profile with the server part replaced; false, with the error logged and nothing
     // stored, when the store refuses it.

@@ -267,6 +267,10 @@ void SaveStore::ClearGuestMode() {
     State().profile.ClearGuestMode();
 }
 
+void SaveStore::DropUnsendableToken() {
+    State().profile.DropUnsendableToken();
+}
+
 void SaveStore::SaveAll(const std::optional<ProfileRecord>& profile) {
     SaveStoreState& state = State();
     // The profile goes first: each list is stored shallower than it lies in the profile, so a profile the

@@ -128,6 +128,8 @@ public:
     static bool IsGuestMode();
     static void SetGuestMode();
     static void ClearGuestMode();
+    // Drops, with a warning, a stored session token no request can carry.
+    static void DropUnsendableToken();
     // Replaces the local save by the profile and its server lists; throws std::invalid_argument, storing
     // nothing, for a profile the store refuses (see Save).
     static void SaveAll(const std::optional<ProfileRecord>& profile);

@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/ShellCommand.h"
 #include "tests/support/TempFolder.h"
 
 using brenloch::test::LoopbackSocket;
@@ -58,6 +62,11 @@ protected:
     }
 
     static int port() { return server_->port(); }
+
+    // A file of `bytes` bytes in the served folder.
+    static void WriteFile(const std::string& name, std::size_t bytes) {
+        std::ofstream(folder_->path() / "root" / name, std::ios::binary) << std::string(bytes, 'r');
+    }
 
     static inline std::unique_ptr<TempFolder> folder_;
     static inline std::unique_ptr<ServerProcess> server_;
@@ -185,6 +194,96 @@ TEST_F(ContentServerTest, ALargeFileArrivesWholeInPieces) {
 
     EXPECT_EQ(answer.status, 200);
     EXPECT_TRUE(answer.body == large) << "received " << answer.body.size() << " bytes";
+}
+
+// More readers of a large file than the server answers at once, each taking a byte of its answer now
+// and then: enough to keep a write going, never enough to finish.
+TEST_F(ContentServerTest, SlowReadersOfALargeFileDoNotKeepANormalRequestWaiting) {
+    WriteFile("slow.bin", 2 << 20);
+    constexpr int kTinyReceiveBuffer = 4096;
+    std::vector<std::unique_ptr<LoopbackSocket>> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.push_back(std::make_unique<LoopbackSocket>(port(), 5, kTinyReceiveBuffer));
+        ASSERT_TRUE(slow.back()->connected()) << "connection " << i;
+        slow.back()->Send("GET /slow.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        while (!done) {
+            for (const auto& peer : slow)
+                peer->ReceiveArrived(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+
+    const RawAnswer answer = Get(port(), "/bundle.json");
+    done = true;
+    trickle.join();
+
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, kBundle);
+}
+
+// More idle connections than the server keeps waiting for their request: the ones that waited
+// longest make room, and a new request is still answered.
+TEST_F(ContentServerTest, AFloodOfIdleConnectionsDoesNotShutANormalRequestOut) {
+    std::vector<std::unique_ptr<LoopbackSocket>> idle;
+    for (int i = 0; i < 4200; ++i) {
+        idle.push_back(std::make_unique<LoopbackSocket>(port()));
+        ASSERT_TRUE(idle.back()->connected()) << "connection " << i;
+    }
+
+    for (int i = 0; i < 5; ++i) {
+        const RawAnswer answer = Get(port(), "/bundle.json");
+        EXPECT_EQ(answer.status, 200) << "request " << i;
+        EXPECT_EQ(answer.body, kBundle);
+    }
+}
+
+TEST_F(ContentServerTest, TooManyOrOverlappingRangesAreRefusedAndFewDisjointOnesServed) {
+    constexpr std::size_t kSize = 4096;
+    WriteFile("ranges.bin", kSize);
+    const auto ranges = [](int count, const std::string& range) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += (i == 0 ? "" : ",") + range;
+        return list;
+    };
+    std::string disjoint;
+    for (int i = 0; i < 17; ++i)
+        disjoint += (i == 0 ? "" : ",") + std::to_string(i * 10) + "-" + std::to_string(i * 10 + 1);
+    const struct {
+        const char* name;
+        std::string ranges;
+        int status;
+    } cases[] = {
+        {"one range", "10-19", 206},
+        {"two disjoint ranges", "0-9,100-109", 206},
+        {"two overlapping ranges", "0-99,50-149", 416},
+        {"a suffix overlapping an open end", "4000-,-100", 416},
+        {"300 ranges of the whole file", ranges(300, "0-"), 416},
+        {"17 disjoint ranges", disjoint, 416},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RawAnswer answer =
+            SendRawRequest(port(), "GET /ranges.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=" + c.ranges +
+                                       "\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_LT(answer.body.size(), kSize);
+    }
+}
+
+TEST(ContentServerOptionsTest, APortMustBeDigitsAlone) {
+    const TempFolder folder;
+    for (const std::string port : {" 80", "+80", "80 ", ""}) {
+        SCOPED_TRACE("'" + port + "'");
+        const auto result = brenloch::test::ShellCommand::Run(
+            "'" + brenloch::test::BuiltProgram("contentserver").string() + "' --root '" +
+            folder.path().string() + "' --port '" + port + "' 2>&1");
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_THAT(result.output, HasSubstr("--port needs a number from 0 to 65535, not '" + port + "'"));
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "apps/fakebackend/FakeBackendOptions.h"
+#include "apps/fakebackend/FakeBackendServer.h"
 #include "platform/core/app/Application.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/EmptyPayload.h"
 #include "src/foundation/backend/UploadEnvelope.h"
@@ -287,6 +289,43 @@ TEST_F(FakeBackendProgramTest, ARequestOnAPathWithoutEndpointIsAnswered404AndPri
         << program_->output();
 }
 
+TEST_F(FakeBackendProgramTest, LargeBodiesSentToNowhereAreLoggedAsShortExcerpts) {
+    Start(&SaveStoreSandbox::CheckTemplate);
+    const std::string body(1 << 20, 'b');
+    const std::string request =
+        "POST /api/nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\n\r\n" + body;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(test::SendRawRequest(program_->port(), request).status, 404) << program_->output();
+
+    ASSERT_TRUE(WaitForAnswers("nowhere", 3, 404)) << program_->output();
+    const Json logged = LoggedLine("nowhere");
+    EXPECT_EQ(logged.at("body"), engine::LogExcerpt::Of(body));
+    EXPECT_LT(std::filesystem::file_size(logFile()), 4096u);
+}
+
+TEST(FakeBackendServerTest, ARequestToNowhereIsKeptWithoutItsBody) {
+    test::FakeBackendServer server([](int) { return std::string(); });
+    std::vector<std::string> observed;
+    server.SetObserver(
+        [&observed](const test::FakeBackendServer::Outcome& outcome) { observed.push_back(outcome.body); });
+    const std::string body(1 << 20, 'b');
+    const std::string request =
+        "POST /api/nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\n\r\n" + body;
+
+    // "http://127.0.0.1:<port>/api/"
+    const std::string address = server.baseUrl();
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    EXPECT_EQ(test::SendRawRequest(port, request).status, 404);
+
+    const auto received = server.ReceivedAll();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].path, "/api/nowhere");
+    EXPECT_EQ(received[0].body, "");
+    EXPECT_EQ(observed, std::vector<std::string>{engine::LogExcerpt::Of(body)});
+}
+
 TEST_F(FakeBackendProgramTest, AnsweredVersionIsTheGamesOwnUnlessNamed) {
     Start(&SaveStoreSandbox::CheckTemplate);
     EXPECT_EQ(Await(WebBackend::FetchVersionRecord())->version, engine::Application::version());
@@ -336,6 +375,7 @@ TEST(FakeBackendOptionsTest, BadCommandLinesAreRefusedWithTheirProblem) {
         {{"--content", "c"}, "both --content DIR and --port N are needed"},
         {{"--content", "c", "--port", "65536"}, "--port needs a number from 0 to 65535, not '65536'"},
         {{"--content", "c", "--port", "8x"}, "--port needs a number from 0 to 65535, not '8x'"},
+        {{"--content", "c", "--port", " 80"}, "--port needs a number from 0 to 65535, not ' 80'"},
         {{"--content", "c", "--port"}, "--port needs a value"},
         {{"--content", "c", "--port", "0", "--verbose", "1"}, "unknown argument '--verbose'"},
         {{"--content", "c", "--port", "0", "--session-token", ""}, "--session-token needs a non-empty text"},

@@ -2,6 +2,7 @@
 // of their folders: the program neither reads through them nor writes or creates anything at their end.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -121,6 +122,21 @@ TEST_F(LinksOutTest, AreNeitherReadNorWrittenThrough) {
             std::filesystem::create_directory(c.link);
         if (original)
             std::ofstream(c.link, std::ios::binary) << *original;
+    }
+}
+
+// What the game writes in the data folder is only ever a regular file: a FIFO put in the place of the
+// preference store or its journal is refused at once, not waited on. (A partial download left in the
+// cache, whatever it is, is removed before any download starts.)
+TEST_F(LinksOutTest, FifosInTheDataFolderAreRefusedNotWaitedOn) {
+    for (const std::string name : {"prefs.sqlite", "prefs.sqlite-journal"}) {
+        SCOPED_TRACE(name);
+        const auto fifo = data_.path() / name;
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+
+        EXPECT_THAT(PreferencesError(), HasSubstr("it or its journal is not a regular file"));
+
+        std::filesystem::remove(fifo);
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -76,6 +78,18 @@ TEST_F(PlayerExportTest, AnUnwritablePathIsAnErrorAndAFailedRun) {
     const auto run = Run("--content content --data data --frames 2 --export-state missing/folder/state.json");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.errors, testing::HasSubstr("cannot write the state export missing/folder/state.json"));
+}
+
+TEST_F(PlayerExportTest, AnExportPathThatIsNoRegularFileIsAnErrorAndNotWaitedOn) {
+    ASSERT_EQ(::mkfifo((folder_.path() / "pipe").c_str(), 0644), 0);
+    std::filesystem::create_directories(folder_.path() / "folder");
+    for (const std::string path : {"pipe", "folder"}) {
+        SCOPED_TRACE(path);
+        const auto run = Run("--content content --data data --frames 2 --export-state " + path);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.errors, testing::HasSubstr("cannot write the state export " + path +
+                                                   ": it is not a regular file"));
+    }
 }
 
 TEST_F(PlayerExportTest, TerminationStillWritesTheExport) {

@@ -14,6 +14,7 @@ void StartupScene::Reflect(engine::TypeBuilder<StartupScene>& type) {
 ENGINE_REFLECTION(StartupScene);
 
 void StartupScene::Start() {
+    SaveStore::DropUnsendableToken();
     if (SaveStore::IsGuestMode()) {
         LaunchState::StartedAsGuest = true;
         SceneLoader::Instance()->LoadScene(guestSceneName).Forget();

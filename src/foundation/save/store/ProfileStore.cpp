@@ -1,6 +1,10 @@
 #include "src/foundation/save/store/ProfileStore.h"
 
+#include <fmt/format.h>
+
+#include "platform/core/app/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/backend/ReplyFieldLimits.h"
 #include "src/foundation/save/store/EncryptedValueStore.h"
 #include "src/foundation/save/store/SaveKeys.h"
 
@@ -59,6 +63,16 @@ void ProfileStore::ClearGuestMode() {
         PlayerPrefs::DeleteKey(kGuestKey);
         PlayerPrefs::Save();
     }
+}
+
+void ProfileStore::DropUnsendableToken() {
+    std::optional<ProfileRecord> profile = GetProfile();
+    if (!profile || !profile->sessionToken || ReplyFieldLimits::IsSendableToken(*profile->sessionToken)) {
+        return;
+    }
+    engine::Debug::LogWarning(fmt::format(fmt::runtime(kUnsendableTokenText), profile->sessionToken->size()));
+    profile->sessionToken.reset();
+    StoreProfile(profile);
 }
 
 void ProfileStore::DropCache() {

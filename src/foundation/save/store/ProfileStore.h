@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "src/foundation/save/records/ProfileRecord.h"
 
@@ -20,8 +21,15 @@ public:
     bool IsGuestMode();
     void SetGuestMode();
     void ClearGuestMode();
+    // A stored session token no request can carry (left by a reply the client once took whole) would
+    // fail every signed request: it is dropped with a warning, and the rest of the profile stays.
+    void DropUnsendableToken();
     // The cached profile is read again at the next GetProfile.
     void DropCache();
+
+    static constexpr std::string_view kUnsendableTokenText =
+        "The stored session token ({} bytes) cannot be sent in a request; it is dropped, and the player "
+        "signs in again.";
 
 private:
     const EncryptedValueStore& values_;

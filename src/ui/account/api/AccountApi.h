@@ -7,6 +7,7 @@
 #include "platform/core/async/Task.h"
 #include "src/foundation/save/records/JsonTextWriter.h"
 #include "src/ui/account/api/AccountReply.h"
+#include "src/ui/account/api/AccountReplyLimits.h"
 #include "src/ui/account/api/AccountRequest.h"
 #include "src/ui/account/api/ApiResult.h"
 #include "src/ui/account/api/CreateUserRequest.h"
@@ -41,8 +42,8 @@ public:
         co_return ReadReply<T>(reply);
     }
 
-    // A success body that is not a T (not JSON, no record, members of the wrong type) is the generic
-    // error; an error status gives the body's error record.
+    // A success body that is not a T (not JSON, no record, members of the wrong type, a member beyond
+    // its field limit) is the generic error; an error status gives the body's error record.
     template <class T>
     static ApiResult<T> ReadReply(const AccountReply& reply) {
         using P = AccountProtocol;
@@ -51,7 +52,9 @@ public:
         if (reply.result != engine::WebRequest::Result::Success)
             return ApiResult<T>{false, std::nullopt, ApiError::Parse(reply.text, reply.status), reply.text};
         try {
-            return ApiResult<T>{true, ParseJson<T>(reply.text), std::nullopt, reply.text};
+            T data = ParseJson<T>(reply.text);
+            AccountReplyLimits::Check(data);
+            return ApiResult<T>{true, std::move(data), std::nullopt, reply.text};
         } catch (const std::exception&) {
             return ApiResult<T>::Fail(P::kGenericErrorCode, P::kGenericErrorMessage, reply.text);
         }

@@ -1,6 +1,9 @@
 #include "src/ui/account/flow/AppFlowPresenter.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/app/Debug.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/loading/startup/LaunchState.h"
@@ -208,7 +211,10 @@ engine::Task<> AppFlowPresenter::RunGuarded(std::function<engine::Task<>()> oper
     try {
         co_await operation();
     } catch (const std::exception& error) {
-        engine::Debug::LogError(std::string(kLogPrefix) + ExceptionTypeName(error), this);
+        // The type tells which kind of fault it was, the message (outside text, so excerpted) where.
+        engine::Debug::LogError(
+            std::string(kLogPrefix) + ExceptionTypeName(error) + ": " + engine::LogExcerpt::Of(error.what()),
+            this);
         if (currentPanel_ != nullptr)
             currentPanel_->SetMessage(std::string(P::kGenericErrorMessage));
     }
@@ -295,6 +301,11 @@ void AppFlowPresenter::HandleLoginResult(const std::optional<ApiResult<LoginRepl
     if (!result)
         return;
     if (!result->success) {
+        if (result->error)
+            engine::Debug::LogWarning(
+                fmt::format(fmt::runtime(kSignInFailedText), engine::LogExcerpt::Of(result->error->code),
+                            engine::LogExcerpt::Of(result->error->message)),
+                this);
         ShowError(result->error);
         return;
     }

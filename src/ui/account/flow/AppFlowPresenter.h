@@ -36,6 +36,8 @@ public:
     ENGINE_REFLECTED(AppFlowPresenter);
 
     static constexpr std::string_view kLogPrefix = "Account flow failed: ";
+    // A sign-in the backend refused or whose reply the client could not read: the error's code and message.
+    static constexpr std::string_view kSignInFailedText = "Sign-in failed: '{}' ({})";
 
     void Awake() override;
     void Start() override;

@@ -3,6 +3,7 @@
 #include "platform/core/app/Debug.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/EmptyPayload.h"
+#include "src/foundation/backend/ReplyFieldLimits.h"
 #include "src/foundation/backend/SignInRequest.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
@@ -159,6 +160,35 @@ TEST_F(WebBackendTest, ASignInReplyThatDidNotArriveWholeStoresNothingAndIsNoSucc
         EXPECT_EQ(WebBackend::GetSessionToken(), "");
         EXPECT_TRUE(SaveStore::IsGuestMode());
     }
+}
+
+TEST_F(WebBackendTest, ASignInReplyBeyondItsFieldLimitsIsAFailedSignInThatStoresNothing) {
+    const std::string over(ReplyFieldLimits::kMaxFieldBytes + 1, 't');
+    const struct {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"a token over the limit", R"({"token":")" + over + R"(","server":{}})"},
+        {"a token no header can carry", R"({"token":"a\r\nX-Injected: 1","server":{}})"},
+        {"a name over the limit", R"({"token":"t","server":{"name":")" + over + R"("}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveStore::DeleteAll();
+        SaveStore::SetGuestMode();
+        backend_.SetScript(P::kSignInPath, {200, c.reply});
+        EXPECT_THROW(Await(WebBackend::SignIn("ada", "secret")), std::runtime_error);
+        EXPECT_THROW(WebBackend::ImportSave(c.reply), std::invalid_argument);
+        EXPECT_FALSE(SaveStore::GetProfile());
+        EXPECT_TRUE(SaveStore::IsGuestMode());
+    }
+    // At the limit the token is stored, and it goes out with the next signed request.
+    const std::string atLimit(ReplyFieldLimits::kMaxFieldBytes, 't');
+    backend_.SetScript(P::kSignInPath, {200, R"({"token":")" + atLimit + R"(","server":{}})"});
+    Await(WebBackend::SignIn("ada", "secret"));
+    EXPECT_EQ(WebBackend::GetSessionToken(), atLimit);
+    backend_.SetSessionToken(atLimit);
+    EXPECT_TRUE(Await(WebBackend::SendSigned(EmptyPayload{}, std::string(P::kProfilePath), false)).success);
 }
 
 TEST_F(WebBackendTest, DeviceSessionCheckReadsTheValidFlagOnlyFromASuccess) {

@@ -10,6 +10,7 @@
 #include "platform/core/async/TaskCompletionSource.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/scene/SceneManager.h"
+#include "src/foundation/backend/ReplyFieldLimits.h"
 #include "src/foundation/loading/startup/LaunchState.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/loading/startup/StartupScene.h"
@@ -282,6 +283,30 @@ TEST_F(StartupSceneTest, OtherwiseLoadsTheAccountScene) {
     ASSERT_EQ(service->requests.size(), 1u);
     EXPECT_EQ(service->requests[0].key, "Scenes/AccountStart");
     EXPECT_FALSE(brenloch::LaunchState::StartedAsGuest);
+}
+
+TEST_F(StartupSceneTest, AStoredTokenNoRequestCanCarryIsDroppedWithAWarningAndTheRestStays) {
+    const struct {
+        const char* name;
+        std::string token;
+        bool dropped;
+    } cases[] = {
+        {"the longest sendable", std::string(brenloch::ReplyFieldLimits::kMaxFieldBytes, 't'), false},
+        {"one byte longer", std::string(brenloch::ReplyFieldLimits::kMaxFieldBytes + 1, 't'), true},
+        {"a line break", "token\r\nX-Injected: 1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        brenloch::SaveStore::SaveAll(brenloch::ProfileRecord{
+            .sessionToken = c.token, .secondValue = "kept", .serverProfile = brenloch::ServerProfile{}});
+        engine::LogCapture log;
+        StartFirstScene();
+        const auto profile = brenloch::SaveStore::GetProfile();
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile->sessionToken.has_value(), !c.dropped);
+        EXPECT_EQ(profile->secondValue, "kept");
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.dropped ? 1u : 0u);
+    }
 }
 
 TEST(ParseLevelNumberTest, FirstDigitRunOrMinusOne) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/app/Application.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/app/SystemInfo.h"
 #include "src/foundation/backend/BackendProtocol.h"
+#include "src/foundation/backend/ReplyFieldLimits.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/ui/account/api/AccountApi.h"
@@ -46,6 +49,16 @@ protected:
     test::SaveStoreSandbox sandbox_;
     test::FakeBackend backend_;
 };
+
+// Whether the request gave a record; a failure is the generic error.
+template <class T>
+engine::Task<bool> Succeeded(engine::Task<ApiResult<T>> request) {
+    const ApiResult<T> result = co_await request;
+    if (!result.success) {
+        EXPECT_EQ(result.error->code, P::kGenericErrorCode);
+    }
+    co_return result.success;
+}
 
 struct ReplyCase {
     const char* name;
@@ -124,6 +137,36 @@ TEST_F(AccountApiTest, RepliesBecomeResultsWithTheirErrorTexts) {
     }
     const ApiError kept = ApiError::Parse(errorBody, 400);
     EXPECT_EQ(kept, (ApiError{"custom", "Shown as it is", 2, 7, true}));
+}
+
+TEST_F(AccountApiTest, ASuccessWithAnIdTokenOrNameBeyondItsLimitIsTheGenericError) {
+    const auto text = [](std::size_t bytes) { return Json(std::string(bytes, 'v')).dump(); };
+    const std::size_t over = ReplyFieldLimits::kMaxFieldBytes + 1;
+    const struct {
+        const char* name;
+        std::string_view path;
+        std::string body;
+        std::function<engine::Task<bool>()> send;
+    } cases[] = {
+        {"verification id", P::kRequestCodePath, R"({"verificationId":)" + text(over) + "}",
+         [] { return Succeeded(AccountApi::RequestCode("ada@example.org")); }},
+        {"flow token", P::kVerifyCodePath, R"({"kind":"users","flowToken":)" + text(over) + "}",
+         [] { return Succeeded(AccountApi::VerifyCode("verification", "123456")); }},
+        {"user id", P::kListUsersPath, R"({"users":[{"userId":)" + text(over) + "}]}",
+         [] { return Succeeded(AccountApi::ListUsers("flow")); }},
+        {"user's name", P::kLoginPath, R"({"user":{"firstName":"Ada","lastName":)" + text(over) + "}}",
+         [] { return Succeeded(AccountApi::Login("ada", "secret")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend_.SetScript(c.path, {200, c.body});
+        EXPECT_FALSE(Await(c.send()));
+        // The same reply at the limit is taken.
+        std::string atLimit = c.body;
+        atLimit.replace(atLimit.find(text(over)), text(over).size(), text(over - 1));
+        backend_.SetScript(c.path, {200, atLimit});
+        EXPECT_TRUE(Await(c.send()));
+    }
 }
 
 TEST_F(AccountApiTest, ARefusedConnectionIsTheConnectionError) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "src/foundation/backend/ReplyFieldLimits.h"
 #include "src/foundation/loading/startup/LaunchState.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/save/records/ProfileRecord.h"
@@ -341,6 +342,51 @@ TEST_F(AppFlowPresenterTest, WholeFlowsEndWhereTheyShould) {
         for (const std::string& secret :
              {std::string(kCode), std::string("s3cret"), backend_->sessionToken()})
             EXPECT_FALSE(world_.log().Contains(engine::LogLevel::Error, secret)) << secret;
+        End();
+    }
+}
+
+// A password sign-in that fails leaves a log line telling why, and stores nothing.
+TEST_F(AppFlowPresenterTest, AFailedPasswordSignInIsLoggedWithItsCauseAndStoresNothing) {
+    const std::string user = R"("user":{"firstName":"Ada","lastName":"Lovelace"})";
+    const std::string over(ReplyFieldLimits::kMaxFieldBytes + 1, 't');
+    const struct {
+        const char* name;
+        test::FakeBackend::Script reply;
+        engine::LogLevel level;
+        std::string logged;
+        std::string shown;
+    } cases[] = {
+        {"a token of the wrong type",
+         {200, "{" + user + R"(,"token":5})"},
+         engine::LogLevel::Error,
+         "type must be string, but is number",
+         std::string(P::kGenericErrorMessage)},
+        {"a token beyond its limit",
+         {200, "{" + user + R"(,"token":")" + over + R"("})"},
+         engine::LogLevel::Error,
+         "the reply's 'token' is 4097 bytes long",
+         std::string(P::kGenericErrorMessage)},
+        {"a refused password",
+         {401, R"({"code":"wrong_password","message":"Wrong password."})"},
+         engine::LogLevel::Warning,
+         "Sign-in failed: 'wrong_password' (Wrong password.)",
+         "Wrong password."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin([](FakeAccountService&) {});
+        backend_->SetScript(P::kLoginPath, c.reply);
+        world_.log().Clear();
+        screens_->presenter->OnSignInChosen();
+        AccountScreens::Type(screens_->login->userNameInput, "ada");
+        AccountScreens::Type(screens_->login->passwordInput, "pw");
+        Press(screens_->login->submitButton);
+
+        EXPECT_TRUE(world_.log().Contains(c.level, c.logged));
+        EXPECT_EQ(screens_->login->message(), c.shown);
+        EXPECT_FALSE(SaveStore::GetProfile());
+        EXPECT_TRUE(SaveStore::IsGuestMode());
         End();
     }
 }
