@@ -11,6 +11,7 @@
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/ShellCommand.h"
 #include "tests/support/TempFolder.h"
 
 using brenloch::test::LoopbackSocket;
@@ -185,6 +186,25 @@ TEST_F(ContentServerTest, ALargeFileArrivesWholeInPieces) {
 
     EXPECT_EQ(answer.status, 200);
     EXPECT_TRUE(answer.body == large) << "received " << answer.body.size() << " bytes";
+}
+
+TEST(ContentServerProgramTest, HelpPrintsTheUsageAndBadArgumentsAreRefused) {
+    const std::string program = brenloch::test::BuiltProgram("contentserver").string();
+    const struct {
+        std::string arguments;
+        int status;
+        std::string shown;
+    } cases[] = {
+        {"--help", 0, "Usage: contentserver --root DIR --port N"},
+        {"--root /nowhere --help", 0, "Usage: contentserver --root DIR --port N"},
+        {"--verbose", 2, "unknown argument '--verbose'"},
+    };
+    for (const auto& row : cases) {
+        const brenloch::test::CommandResult result =
+            brenloch::test::ShellCommand::Run(program + " " + row.arguments + " 2>&1");
+        EXPECT_EQ(result.exitStatus, row.status) << row.arguments;
+        EXPECT_THAT(result.output, testing::HasSubstr(row.shown)) << row.arguments;
+    }
 }
 
 }  // namespace
