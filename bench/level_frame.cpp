@@ -1,10 +1,11 @@
 // One frame of level 1 played headless: the addressable scene Scenes/Level1 of the bundled content, with
-// nothing saved at the start and no backend listening, the player walking down the corridor with W held
-// and jumping now and then, so its motor and states, the level's state machines, the physics and the HUD
-// all run. Against the 16.6 ms a frame may take at 60 frames per second; the level starts over every
-// 240 frames, so the time per frame averages quiet frames and the ones where objectives change. Prints
-// the share of the frame budget (target: at most 0.05) and the process's peak resident memory once
-// level 1 has loaded.
+// nothing saved at the start and the backend BRENLOCH_BACKEND_URL names (scripts/bench starts the fake
+// one; without a backend the level's requests fail and log why), the player walking down the corridor
+// with W held and jumping now and then, so its motor and states, the level's state machines, the physics
+// and the HUD all run. Against the 16.6 ms a frame may take at 60 frames per second; the level starts
+// over every 240 frames, so the time per frame averages quiet frames and the ones where objectives
+// change. Prints the share of the frame budget (target: at most 0.05) and the process's peak resident
+// memory once level 1 has loaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -8,6 +8,7 @@
 // Too many or overlapping ranges of a file are refused whole (see ByteRanges).
 //
 //     contentserver --root DIR --port N      (N = 0 picks a free port; the address is printed)
+//     contentserver --help
 #include <httplib.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -55,7 +56,14 @@ constexpr int kSendBufferBytes = 64 * 1024;
 struct Options {
     std::filesystem::path root;
     int port = -1;
+    bool help = false;
 };
+
+constexpr const char* kUsage =
+    "Usage: contentserver --root DIR --port N\n"
+    "       contentserver --help\n"
+    "Serves the files of DIR on 127.0.0.1:N (N = 0 picks a free port and prints the address) until\n"
+    "SIGINT or SIGTERM.\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -71,6 +79,10 @@ int ParsePort(const std::string& text) {
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        options.help = true;
+        return options;
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name != "--root" && name != "--port")
@@ -211,9 +223,14 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     try {
-        return Run(ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+        const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        return Run(options);
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "contentserver: %s\nUsage: contentserver --root DIR --port N\n", error.what());
+        std::fprintf(stderr, "contentserver: %s\n%s", error.what(), kUsage);
         return kBadArguments;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "contentserver: cannot serve: %s\n", error.what());

@@ -108,14 +108,22 @@ std::optional<std::string> Regex::Capture(std::string_view subject, int group) c
     return std::string(subject.substr(start, end - start));
 }
 
-std::vector<std::string> Regex::Matches(std::string_view subject) const {
-    std::vector<std::string> matches;
+std::vector<Regex::Span> Regex::MatchSpans(std::string_view subject) const {
+    std::vector<Span> spans;
     std::size_t start = 0;
     while (start <= subject.size() && Run(subject, start) > 0) {
         const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(ThreadMatchData());
-        matches.emplace_back(subject.substr(offsets[0], offsets[1] - offsets[0]));
+        spans.push_back({offsets[0], offsets[1]});
         // An empty match would be found again at the same place; step past it.
         start = offsets[1] > offsets[0] ? offsets[1] : offsets[1] + 1;
+    }
+    return spans;
+}
+
+std::vector<std::string> Regex::Matches(std::string_view subject) const {
+    std::vector<std::string> matches;
+    for (const Span& span : MatchSpans(subject)) {
+        matches.emplace_back(subject.substr(span.begin, span.end - span.begin));
     }
     return matches;
 }

@@ -24,7 +24,14 @@ public:
     // The text of capture group `group` of the first match; none when the pattern does not match,
     // an empty text when the group took no part.
     std::optional<std::string> Capture(std::string_view subject, int group) const;
-    // The texts of all matches, left to right, each search starting where the previous match ended.
+    // Where a match lies in its subject: [begin, end) in bytes.
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    // All matches, left to right, each search starting where the previous match ended.
+    std::vector<Span> MatchSpans(std::string_view subject) const;
+    // The texts of the same matches.
     std::vector<std::string> Matches(std::string_view subject) const;
     // The subject with every match replaced by `replacement`, in which $0 stands for the match and
     // $1 to $9 (or ${n}) for its groups.

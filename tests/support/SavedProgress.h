@@ -11,7 +11,8 @@ namespace brenloch::test {
 Json SavedProgressJson();
 
 // The same, read from the preferences in `dataFolder` with the installation settings of `contentFolder`
-// (the folders a player run was given); settings that cannot be read throw engine::SettingsError.
+// (the folders a player run was given); settings that cannot be read throw engine::SettingsError, and a
+// data folder that does not exist or whose lists were saved under another key or IV std::runtime_error.
 Json ReadSavedProgress(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder);
 
 }  // namespace brenloch::test

@@ -39,6 +39,8 @@ public:
         return runtime_.Subscribe(std::move(listener));
     }
     bool RemoveListener(HandlerId id) { return runtime_.Remove(id); }
+    // How many run-time listeners it holds.
+    std::size_t listenerCount() const { return runtime_.handlerCount(); }
     // Removes the run-time listeners; persistent ones stay, as with the engine.
     void RemoveAllListeners() { runtime_.Clear(); }
 

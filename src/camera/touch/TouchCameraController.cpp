@@ -241,7 +241,17 @@ Vector3 TouchCameraController::RayToGround(const Ray& ray) const {
 }
 
 Vector3 TouchCameraController::ScreenCentreGround() const {
-    return RayToGround(ScreenRay(ScreenCentre()));
+    return RayToGround(ScreenCentreRay());
+}
+
+Ray TouchCameraController::ScreenCentreRay() const {
+    return ScreenRay(ScreenCentre());
+}
+
+Vector3 TouchCameraController::IntersectOriginPlane(const Ray& ray) const {
+    const Vector3 normal = planeNormal();
+    return ray.origin() -
+           ray.direction() * (Vector3::Dot(ray.origin(), normal) / Vector3::Dot(ray.direction(), normal));
 }
 
 std::optional<Vector3> TouchCameraController::TryRaycastGround(const Ray& ray) const {
@@ -329,6 +339,13 @@ Vector2 TouchCameraController::BoundsOverflow(const Vector3& position, const Vec
     if (overflow.y != 0.0f)
         axes.y = false;
     return overflow;
+}
+
+bool TouchCameraController::IsWithinBounds(const Vector3& position, const Vector2& margin) const {
+    const Vector2 flat = To2D(position);
+    const Vector2 low = boundsMin_ + margin;
+    const Vector2 high = boundsMax_ - margin;
+    return flat.x >= low.x && flat.x <= high.x && flat.y >= low.y && flat.y <= high.y;
 }
 
 Vector3 TouchCameraController::GroundDelta(const Vector3& fromScreen, const Vector3& toScreen) const {
@@ -558,15 +575,23 @@ Vector3 TouchCameraController::CoastingVelocityAtDragEnd() const {
         const Vector2 flat = To2D(cameraVelocity_) * -0.5f;
         return {flat.x, flat.y, 0.0f};
     }
+    const Vector3 mean = MeanVelocity();
+    const Vector2 flat = To2D(mean);
+    const Vector3 arranged(flat.x, flat.y, planeAxes == PlaneAxes::XZ ? 0.0f : mean.z);
+    return Vector3::ClampMagnitude(arranged, maxCoastSpeed);
+}
+
+Vector3 TouchCameraController::MeanVelocity() const {
     if (velocities_.empty())
         return Vector3::zero();
     Vector3 sum;
     for (const Vector3& velocity : velocities_)
         sum = sum + velocity;
-    const Vector3 mean = sum / static_cast<float>(velocities_.size());
-    const Vector2 flat = To2D(mean);
-    const Vector3 arranged(flat.x, flat.y, planeAxes == PlaneAxes::XZ ? 0.0f : mean.z);
-    return Vector3::ClampMagnitude(arranged, maxCoastSpeed);
+    return sum / static_cast<float>(velocities_.size());
+}
+
+Vector2 TouchCameraController::MeanRecordedVelocity() const {
+    return To2D(MeanVelocity());
 }
 
 void TouchCameraController::OnPinchStarted(Vector3 centre, float distance) {

@@ -163,10 +163,25 @@ public:
     // coordinates; clears the flag of every axis that overflows.
     engine::Vector2 BoundsOverflow(const engine::Vector3& position, const engine::Vector2& margin,
                                    AxisFlags& axes) const;
+    // Whether the position lies within the bounds shrunk by `margin` (its edges included), or beyond them.
+    bool IsWithinBounds(const engine::Vector3& position,
+                        const engine::Vector2& margin = engine::Vector2::zero()) const;
+    bool IsBeyondBounds(const engine::Vector3& position,
+                        const engine::Vector2& margin = engine::Vector2::zero()) const {
+        return !IsWithinBounds(position, margin);
+    }
+    // The mean of the recorded per-frame velocities in plane coordinates; zero when none is recorded.
+    engine::Vector2 MeanRecordedVelocity() const;
+    // Where the ray's line meets the plane through the origin with the current normal, unchecked: a ray
+    // along the plane gives no finite point, and a point behind the ray's origin counts.
+    engine::Vector3 IntersectOriginPlane(const engine::Ray& ray) const;
     // The ground point under the second screen point minus the one under the first.
     engine::Vector3 GroundDelta(const engine::Vector3& fromScreen, const engine::Vector3& toScreen) const;
     // Turns the camera about its right axis through its ground point, kept within tiltMin..tiltMax.
     void Tilt(float angle);
+    // Turns the camera about `axis` through `pivot` back into tiltMin..tiltMax, in one rotation by the
+    // missing amount; nothing when the tilt is inside.
+    void TiltInto(const engine::Vector3& pivot, const engine::Vector3& axis);
     float TiltAngle(const engine::Vector3& axis) const;
     // The tilt that brings the camera back into tiltMin + margin .. tiltMax - margin; 0 inside.
     float TiltOverflow(float margin) const;
@@ -183,6 +198,7 @@ public:
     // An error text when the camera's view does not fit planeAxes; empty when it does.
     std::string CheckAxesSetup() const;
     engine::Vector3 ScreenCentreGround() const;
+    engine::Ray ScreenCentreRay() const;
     engine::Vector2 To2D(const engine::Vector3& point) const;
     engine::Vector3 From2D(const engine::Vector2& point, float height) const;
     float HeightOf(const engine::Vector3& point) const;
@@ -246,7 +262,7 @@ private:
     void TurnAbout(const engine::Vector3& screenPoint, float degrees);
     void ZoomAt(float amount);
     engine::Vector3 CoastingVelocityAtDragEnd() const;
-    void TiltInto(const engine::Vector3& pivot, const engine::Vector3& axis);
+    engine::Vector3 MeanVelocity() const;
     engine::Coroutine AnimateZoom(float target);
     engine::Coroutine RecomputeBoundsNextFrame();
 

@@ -1,6 +1,7 @@
 #include "src/coding/checker/CodeChecker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "platform/core/app/Debug.h"
@@ -151,12 +152,22 @@ std::optional<ValidationResult> CodeChecker::CheckCallTarget(const CallTarget& t
 
 const LineValidator* CodeChecker::ChooseValidator(std::string_view statement) const {
     // The last validator in the list that accepts the statement wins: asked from the end, the first
-    // that accepts is the one, and the ones before it need not be asked.
+    // that accepts is the one. Of those before it only the ones that write when asked need asking;
+    // what they answer no longer matters.
     auto accepts = [statement](const std::shared_ptr<LineValidator>& validator) {
         return validator && validator->CanHandle(statement);
     };
     auto chosen = std::find_if(validators_.rbegin(), validators_.rend(), accepts);
-    return chosen == validators_.rend() ? nullptr : chosen->get();
+    if (chosen == validators_.rend()) {
+        return nullptr;
+    }
+    std::for_each(std::next(chosen), validators_.rend(),
+                  [statement](const std::shared_ptr<LineValidator>& earlier) {
+                      if (earlier && earlier->WritesWhenAsked()) {
+                          earlier->CanHandle(statement);
+                      }
+                  });
+    return chosen->get();
 }
 
 std::optional<CallTarget> CodeChecker::ParseCall(std::string_view statement) const {

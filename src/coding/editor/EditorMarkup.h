@@ -14,6 +14,8 @@ inline constexpr std::string_view EscapeSourceA = "<";
 inline constexpr std::string_view EscapeTargetA = "<noparse><</noparse>";
 inline constexpr std::string_view EscapeSourceB = "\r";
 inline constexpr std::string_view EscapeTargetB = "";
+// A word the highlighter may colour: whole, so a keyword behind a digit ("3set") is part of a longer word.
+inline constexpr std::string_view EditorWordPattern = R"(\b[A-Za-z_][A-Za-z0-9_]*\b)";
 inline constexpr std::string_view KeywordOpenMarkup = "<color=#569CD6>";
 inline constexpr std::string_view KeywordCloseMarkup = "</color>";
 // After a failed check's message: the separator, the line number, the close (the keyword close).

@@ -4,40 +4,28 @@
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {
-namespace {
-
-bool StartsWord(char c) {
-    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool ContinuesWord(char c) {
-    return StartsWord(c) || (c >= '0' && c <= '9');
-}
-
-}  // namespace
 
 SyntaxHighlighter::SyntaxHighlighter(const std::vector<std::string>& keywords)
-    : keywords_(keywords.begin(), keywords.end()) {}
+    : keywords_(keywords.begin(), keywords.end()), wordPattern_(editor::EditorWordPattern) {}
 
 std::string SyntaxHighlighter::Highlight(std::string_view text) const {
     std::string escaped =
         TextRules::ReplaceAll(std::string(text), editor::EscapeSourceA, editor::EscapeTargetA);
     escaped = TextRules::ReplaceAll(std::move(escaped), editor::EscapeSourceB, editor::EscapeTargetB);
+    const std::string_view shown = escaped;
     std::string built;
-    for (std::size_t at = 0; at < escaped.size();) {
-        if (!StartsWord(escaped[at])) {
-            built += escaped[at++];
-            continue;
-        }
-        std::size_t end = at + 1;
-        while (end < escaped.size() && ContinuesWord(escaped[end]))
-            ++end;
-        const std::string_view word = std::string_view(escaped).substr(at, end - at);
-        if (keywords_.contains(word))
+    std::size_t copied = 0;
+    for (const engine::Regex::Span& span : wordPattern_.MatchSpans(shown)) {
+        built.append(shown.substr(copied, span.begin - copied));
+        const std::string_view word = shown.substr(span.begin, span.end - span.begin);
+        if (keywords_.contains(word)) {
             built.append(editor::KeywordOpenMarkup).append(word).append(editor::KeywordCloseMarkup);
-        else
+        } else {
             built.append(word);
-        at = end;
+        }
+        copied = span.end;
     }
+    built.append(shown.substr(copied));
     return built;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/NullReferenceError.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/audio/MixerParameters.h"
 #include "src/foundation/audio/SoundSourceTag.h"
 #include "src/foundation/save/SaveStore.h"
 
@@ -33,7 +34,7 @@ void AudioManager::Awake() {
         }
     }
     engine::AudioMixer& restored = RequireMixer();
-    for (std::string_view parameter : kMixerParameters) {
+    for (std::string_view parameter : MixerParameters::kManagerVolumes) {
         restored.SetFloat(parameter, GetVolume(parameter));
     }
 }

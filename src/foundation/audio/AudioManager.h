@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,8 +48,6 @@ public:
     static constexpr std::string_view kSourceName = "Sound Source";
     static constexpr std::string_view kNoClipPrefix = "Sound '";
     static constexpr std::string_view kNoClipSuffix = "' has no clip to play";
-    // The music parameter's name is also the name of the music sound.
-    static constexpr std::array<std::string_view, 3> kMixerParameters = {"Music", "Effects", "Voices"};
 
 private:
     void PlayEntry(SoundEntry& entry, const engine::Vector3& position, engine::Transform* parent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/app/Debug.h"
 #include "platform/core/app/Screen.h"
 #include "platform/core/object/Object.h"
 #include "platform/core/object/Transform.h"
@@ -21,16 +22,23 @@ constexpr float kRadiansToDegrees = 57.29578f;
 }  // namespace
 
 void OffscreenIndicatorManager::Awake() {
-    camera_ = engine::Camera::main();
-    screenCentre_ = engine::Vector3(static_cast<float>(engine::Screen::width()) * 0.5f,
-                                    static_cast<float>(engine::Screen::height()) * 0.5f, 0.0f);
-    edgeHalfExtents_ = engine::Vector3(edgeFactor * screenCentre_.x, edgeFactor * screenCentre_.y, 0.0f);
     subscription_ = IndicatorTarget::TargetChanged().Add(*this, &OffscreenIndicatorManager::OnTargetChanged);
     // Targets enabled before this manager woke up are registered too.
     for (const engine::Ref<IndicatorTarget>& target : engine::Object::FindObjectsOfType<IndicatorTarget>()) {
         if (target->isActiveAndEnabled())
             OnTargetChanged(target, true);
     }
+}
+
+// Once every object of the scene has woken, so the main camera is found wherever the scene lists it.
+void OffscreenIndicatorManager::Start() {
+    camera_ = engine::Camera::main();
+    if (camera_ == nullptr)
+        engine::Debug::LogWarning("OffscreenIndicatorManager finds no main camera and draws no indicators",
+                                  this);
+    screenCentre_ = engine::Vector3(static_cast<float>(engine::Screen::width()) * 0.5f,
+                                    static_cast<float>(engine::Screen::height()) * 0.5f, 0.0f);
+    edgeHalfExtents_ = engine::Vector3(edgeFactor * screenCentre_.x, edgeFactor * screenCentre_.y, 0.0f);
 }
 
 void OffscreenIndicatorManager::OnDestroy() {

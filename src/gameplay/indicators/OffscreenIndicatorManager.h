@@ -25,6 +25,7 @@ public:
     ENGINE_REFLECTED(OffscreenIndicatorManager);
 
     void Awake() override;
+    void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

@@ -5,14 +5,17 @@
 namespace brenloch {
 
 void PressReleaseSource::OnPointerDown(engine::PointerEventData&) {
-    Pressed.Invoke();
+    pressEvent.Invoke();
 }
 
 void PressReleaseSource::OnPointerUp(engine::PointerEventData&) {
-    Released.Invoke();
+    releaseEvent.Invoke();
 }
 
-void PressReleaseSource::Reflect(engine::TypeBuilder<PressReleaseSource>&) {}
+void PressReleaseSource::Reflect(engine::TypeBuilder<PressReleaseSource>& type) {
+    type.Field("pressEvent", &PressReleaseSource::pressEvent)
+        .Field("releaseEvent", &PressReleaseSource::releaseEvent);
+}
 ENGINE_REFLECTION(PressReleaseSource);
 
 }  // namespace brenloch

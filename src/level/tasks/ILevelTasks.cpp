@@ -1,5 +1,7 @@
 #include "src/level/tasks/ILevelTasks.h"
 
+#include "platform/core/object/Object.h"
+
 namespace brenloch {
 namespace {
 

@@ -22,12 +22,12 @@ public:
     engine::Vector3 CastOrigin() const;
     engine::Vector3 CastDirection() const;
 
-    float distance = 0.2f;
+    float distance = 0.0f;
     engine::Vector3 offset;
-    float radius = 0.3f;
+    float radius = 0.0f;
     engine::LayerMask layerMask = ~0;
     int directionMode = 0;
-    engine::QueryTriggerInteraction triggerHandling = engine::QueryTriggerInteraction::Ignore;
+    engine::QueryTriggerInteraction triggerHandling = engine::QueryTriggerInteraction::UseGlobal;
 
 private:
     int cachedFrame_ = -1;

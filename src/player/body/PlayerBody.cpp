@@ -18,6 +18,7 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
+#include "src/foundation/references/RequiredReference.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/foundation/windows/WindowManager.h"
@@ -208,6 +209,8 @@ void PlayerBody::CloseMenuWindow() {
 }
 
 void PlayerBody::RecordCameraPose() {
+    if (!HasRequiredReference(playerCamera, *this, "playerCamera"))
+        return;
     if (playerCamera->gameObject().activeInHierarchy()) {
         cameraLocalPosition_ = playerCamera->transform().localPosition();
         cameraLocalRotation_ = playerCamera->transform().localRotation();

@@ -22,6 +22,10 @@ ITouchReceiver* FindTouchReceiver(const engine::GameObject& object) {
 }  // namespace
 
 void PlayerTriggerRelay::OnTriggerEnter(engine::Collider& other) {
+    // The engine sends trigger messages to a disabled behaviour too; switched off, the relay is deaf.
+    if (!enabled()) {
+        return;
+    }
     engine::GameObject& touched = other.gameObject();
     if (ITouchReceiver* receiver = FindTouchReceiver(touched)) {
         receiver->OnTouched(gameObject());

@@ -13,7 +13,7 @@ namespace brenloch {
 class PlayerBody;
 
 // On a trigger collider of the player: tells touched objects that the player touched them and, while
-// water is tracked, notes the water surface entered.
+// water is tracked, notes the water surface entered. Switched off (a ride does), it ignores triggers.
 class PlayerTriggerRelay : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(PlayerTriggerRelay);

@@ -10,8 +10,8 @@ namespace brenloch {
 void BounceTween::Start() {
     source_ = GetComponent<PressReleaseSource>();
     if (source_ != nullptr) {
-        pressHandler_ = source_->Pressed.Add(*this, &BounceTween::OnPressed);
-        releaseHandler_ = source_->Released.Add(*this, &BounceTween::OnReleased);
+        pressHandler_ = source_->pressEvent.AddListener(*this, &BounceTween::OnPressed);
+        releaseHandler_ = source_->releaseEvent.AddListener(*this, &BounceTween::OnReleased);
     }
     startLocalPosition_ = transform().localPosition();
 }
@@ -19,8 +19,8 @@ void BounceTween::Start() {
 void BounceTween::OnDestroy() {
     if (source_ == nullptr)
         return;
-    source_->Pressed.Remove(pressHandler_);
-    source_->Released.Remove(releaseHandler_);
+    source_->pressEvent.RemoveListener(pressHandler_);
+    source_->releaseEvent.RemoveListener(releaseHandler_);
 }
 
 void BounceTween::OnPressed() {

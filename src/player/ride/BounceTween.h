@@ -4,7 +4,6 @@
 
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/MonoBehaviour.h"
-#include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
@@ -43,8 +42,8 @@ public:
 
 private:
     engine::Ref<PressReleaseSource> source_;
-    engine::MulticastEvent<>::HandlerId pressHandler_ = 0;
-    engine::MulticastEvent<>::HandlerId releaseHandler_ = 0;
+    engine::ListenerEvent<>::HandlerId pressHandler_ = 0;
+    engine::ListenerEvent<>::HandlerId releaseHandler_ = 0;
     engine::Vector3 startLocalPosition_;
     bool pressed_ = false;
 };

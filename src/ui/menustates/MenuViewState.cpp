@@ -30,7 +30,7 @@ void MenuViewState::OnEnter() {
     hop_ = engine::TransformTweens::Jump(transform(), at, kHopPower, 1, kHopSeconds)
                .SetEase(engine::Ease::Linear)
                .OnComplete({*this, [self = engine::Ref<MenuViewState>(this)] {
-                                if (self != nullptr)
+                                if (self != nullptr && self->ViewWanted())
                                     self->SitDown();
                             }});
     relay_->SetSpeed(0.0f);
@@ -89,20 +89,32 @@ void MenuViewState::StandUp() {
 void MenuViewState::OnExit() {
     open_ = false;
     openDelay_.Kill();
-    // However the state ends, a hop still under way must not sit the player down afterwards.
+    // The shop or the energy station carries the view on: a hop still under way lands for it.
+    if (FollowOnTakesOver())
+        return;
+    // The menu closes here, so a hop still under way must not sit the player down afterwards.
     hop_.Kill();
-    if (!leaving_ && !FollowOnTakesOver())
+    if (!leaving_)
         CloseMenu();
 }
 
-// Whether the state replacing this one is the shop or the energy station, which carry the view on.
-bool MenuViewState::FollowOnTakesOver() {
+bool MenuViewState::CarriesTheView(const SelectableState* state) {
+    return dynamic_cast<const ShopViewState*>(state) != nullptr ||
+           dynamic_cast<const EnergyStationState*>(state) != nullptr;
+}
+
+bool MenuViewState::FollowOnTakesOver() const {
     const engine::Ref<StateSelector> selector = gameObject().GetComponent<StateSelector>();
-    if (selector == nullptr || selector->incoming() == nullptr)
+    return selector != nullptr && selector->incoming() != nullptr &&
+           CarriesTheView(selector->incoming().get());
+}
+
+bool MenuViewState::ViewWanted() const {
+    const engine::Ref<StateSelector> selector = gameObject().GetComponent<StateSelector>();
+    if (selector == nullptr || selector->current() == nullptr)
         return false;
-    SelectableState* next = selector->incoming().get();
-    return dynamic_cast<ShopViewState*>(next) != nullptr ||
-           dynamic_cast<EnergyStationState*>(next) != nullptr;
+    const SelectableState* current = selector->current().get();
+    return current == this || CarriesTheView(current);
 }
 
 void MenuViewState::CloseMenu() {

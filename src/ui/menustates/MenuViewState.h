@@ -44,8 +44,12 @@ protected:
     void OnExit() override;
 
 private:
-    // Whether the shop or the energy station takes the menu view over.
-    bool FollowOnTakesOver();
+    // Whether the state is the shop or the energy station, which carry the menu view on.
+    static bool CarriesTheView(const SelectableState* state);
+    // Whether the state replacing this one carries the view on.
+    bool FollowOnTakesOver() const;
+    // Whether this state or one carrying its view on is current, so a landing hop may still sit down.
+    bool ViewWanted() const;
     void CloseMenu();
 
     engine::Tween hop_;

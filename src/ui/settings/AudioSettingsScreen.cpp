@@ -8,6 +8,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/controls/Slider.h"
+#include "src/foundation/audio/MixerParameters.h"
 
 namespace brenloch {
 
@@ -36,11 +37,12 @@ void AudioSettingsScreen::Start() {
 }
 
 void AudioSettingsScreen::LoadValues() {
-    if (!engine::PlayerPrefs::HasKey(std::string(kParameters[0])))
+    if (!engine::PlayerPrefs::HasKey(std::string(MixerParameters::kSettingsVolumes[0])))
         return;
     for (std::size_t i = 0; i < sliders.size(); ++i) {
         if (sliders[i] != nullptr)
-            sliders[i]->SetValue(engine::PlayerPrefs::GetFloat(std::string(kParameters[i]), 0.0f));
+            sliders[i]->SetValue(
+                engine::PlayerPrefs::GetFloat(std::string(MixerParameters::kSettingsVolumes[i]), 0.0f));
     }
 }
 
@@ -61,7 +63,7 @@ void AudioSettingsScreen::SetVolume4(float value) {
 }
 
 void AudioSettingsScreen::SetVolume(std::size_t index, float value) {
-    const std::string parameter(kParameters[index]);
+    const std::string parameter(MixerParameters::kSettingsVolumes[index]);
     if (mixer != nullptr)
         mixer->SetFloat(parameter, ToDecibels(value));
     engine::PlayerPrefs::SetFloat(parameter, value);

@@ -20,8 +20,6 @@ class AudioSettingsScreen : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(AudioSettingsScreen);
 
-    static constexpr std::array<std::string_view, 4> kParameters = {"MasterVolume", "MusicVolume",
-                                                                    "EffectsVolume", "VoicesVolume"};
     // A slider value at or below this is silence.
     static constexpr float kSilentValue = 0.0001f;
 

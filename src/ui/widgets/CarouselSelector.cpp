@@ -63,10 +63,8 @@ void CarouselSelector::Start() {
         entry.gameObject().SetActive(true);
         slotIndices_[j] = static_cast<int>(j);
     }
-    if (previousButton != nullptr)
-        previousButton->onClick().AddListener(ListenerSet::Calling(*this, &CarouselSelector::Previous));
-    if (nextButton != nullptr)
-        nextButton->onClick().AddListener(ListenerSet::Calling(*this, &CarouselSelector::Next));
+    clicks_.AddClick(previousButton, ListenerSet::Calling(*this, &CarouselSelector::Previous));
+    clicks_.AddClick(nextButton, ListenerSet::Calling(*this, &CarouselSelector::Next));
 }
 
 void CarouselSelector::Next() {

@@ -6,6 +6,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/ui/widgets/CarouselSlot.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class Button;
@@ -51,6 +52,8 @@ private:
 
     std::vector<engine::Ref<CarouselEntry>> entries_;
     std::vector<int> slotIndices_;
+    // The buttons' clicks, taken off them with the carousel.
+    ListenerSet clicks_;
 };
 
 }  // namespace brenloch

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas/Image.h"
 #include "platform/video/VideoClip.h"
 #include "platform/video/VideoPlayer.h"
+#include "src/foundation/audio/MixerParameters.h"
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/player/body/PlayerBody.h"
 #include "src/ui/windows/ActionSwitch.h"
@@ -120,7 +121,7 @@ void VideoWindow::OnSkipCanceled(const engine::InputActionCallbackContext&) {
 void VideoWindow::SetMutedVolume(float decibels) {
     if (mixer == nullptr)
         return;
-    for (std::string_view parameter : kMutedParameters)
+    for (std::string_view parameter : MixerParameters::kCutsceneVolumes)
         mixer->SetFloat(parameter, decibels);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,10 +30,6 @@ class VideoWindow : public UiWindow {
 public:
     ENGINE_REFLECTED(VideoWindow);
 
-    // The mixer parameters muted while a clip plays, in decibels: volume stages of the music and effects
-    // groups of their own, so the player's volume settings are left as they were.
-    static constexpr std::array<std::string_view, 2> kMutedParameters = {"MusicCutsceneVolume",
-                                                                         "EffectsCutsceneVolume"};
     static constexpr float kMutedDecibels = -80.0f;
     static constexpr float kSkipHoldSeconds = 1.5f;
     // Real time after closing until the player's input comes back.

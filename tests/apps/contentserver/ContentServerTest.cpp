@@ -286,4 +286,23 @@ TEST(ContentServerOptionsTest, APortMustBeDigitsAlone) {
     }
 }
 
+TEST(ContentServerProgramTest, HelpPrintsTheUsageAndBadArgumentsAreRefused) {
+    const std::string program = brenloch::test::BuiltProgram("contentserver").string();
+    const struct {
+        std::string arguments;
+        int status;
+        std::string shown;
+    } cases[] = {
+        {"--help", 0, "Usage: contentserver --root DIR --port N"},
+        {"--root /nowhere --help", 0, "Usage: contentserver --root DIR --port N"},
+        {"--verbose", 2, "unknown argument '--verbose'"},
+    };
+    for (const auto& row : cases) {
+        const brenloch::test::CommandResult result =
+            brenloch::test::ShellCommand::Run(program + " " + row.arguments + " 2>&1");
+        EXPECT_EQ(result.exitStatus, row.status) << row.arguments;
+        EXPECT_THAT(result.output, testing::HasSubstr(row.shown)) << row.arguments;
+    }
+}
+
 }  // namespace

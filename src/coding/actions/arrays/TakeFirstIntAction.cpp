@@ -12,7 +12,7 @@ namespace brenloch {
 
 namespace {
 
-constexpr std::string_view kNotANumberWarning = "TakeFirstIntAction: the first element is no whole number";
+constexpr std::string_view kNotANumberWarning = "the first element is no whole number";
 
 }  // namespace
 

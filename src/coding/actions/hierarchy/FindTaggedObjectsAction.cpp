@@ -13,7 +13,7 @@ namespace brenloch {
 
 namespace {
 
-constexpr std::string_view kMissingArrayError = "FindTaggedObjectsAction: no objects array set";
+constexpr std::string_view kMissingArrayError = "no objects array set";
 
 }  // namespace
 

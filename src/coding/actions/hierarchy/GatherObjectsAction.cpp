@@ -18,7 +18,7 @@ namespace brenloch {
 
 namespace {
 
-constexpr std::string_view kMissingArrayWarning = "GatherObjectsAction: no objects array set";
+constexpr std::string_view kMissingArrayWarning = "no objects array set";
 
 std::vector<engine::GameObject*> Candidates(const engine::Ref<engine::GameObject>& root) {
     if (root == nullptr)

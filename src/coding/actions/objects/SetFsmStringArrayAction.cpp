@@ -14,8 +14,8 @@ namespace brenloch {
 
 namespace {
 
-constexpr std::string_view kFsmNotFoundWarning = "SetFsmStringArrayAction: no state machine ";
-constexpr std::string_view kArrayTypeError = "SetFsmStringArrayAction: not a text array: ";
+constexpr std::string_view kFsmNotFoundWarning = "no state machine ";
+constexpr std::string_view kArrayTypeError = "not a text array: ";
 
 }  // namespace
 

@@ -14,8 +14,8 @@ namespace brenloch {
 
 namespace {
 
-constexpr std::string_view kNoImageWarning = "SetImageSpriteAction: no Image on ";
-constexpr std::string_view kNoSpriteWarning = "SetImageSpriteAction: the sprite setting holds no Sprite";
+constexpr std::string_view kNoImageWarning = "no Image on ";
+constexpr std::string_view kNoSpriteWarning = "the sprite setting holds no Sprite";
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/fsm/Fsm.h"
-#include "src/coding/language/TextRules.h"
 
 namespace brenloch {
 
@@ -16,6 +15,7 @@ void TweenStartAction::Reset() {
 
 void TweenStartAction::OnEnter() {
     const engine::Ref<engine::GameObject> target = fsm().GetOwnerDefaultTarget(gameObject);
+    // Without a target, or without the part of it that a tween moves, the action does nothing.
     std::optional<engine::Tween> tween = target != nullptr ? StartTween(*target) : std::nullopt;
     if (tween.has_value()) {
         const engine::FsmActivation activation = this->activation();
@@ -26,9 +26,6 @@ void TweenStartAction::OnEnter() {
                                  machine->Event(event);
                          }})
             .SetEase(ease);
-    } else {
-        LogWarning(target == nullptr ? std::string("no target to tween")
-                                     : TextRules::Concat({"nothing to tween on ", target->name()}));
     }
     Finish();
 }

@@ -21,17 +21,21 @@ ENGINE_REFLECTION(TypeOnClickAction);
 void TypeOnClickAction::OnEnter() {
     const engine::Ref<engine::GameObject> buttonTarget = fsm().GetOwnerDefaultTarget(buttonObject);
     const engine::Ref<engine::GameObject> inputTarget = fsm().GetOwnerDefaultTarget(inputObject);
-    button_ = buttonTarget != nullptr ? buttonTarget->GetComponent<engine::Button>() : nullptr;
-    field_ = inputTarget != nullptr ? inputTarget->GetComponent<engine::InputField>() : nullptr;
-    if (button_ == nullptr || field_ == nullptr) {
-        LogWarning(buttonTarget == nullptr || inputTarget == nullptr
-                       ? "needs a button object and an input object"
-                   : button_ == nullptr ? "the button object has no Button"
-                                        : "the input object has no InputField");
-        button_ = nullptr;
+    button_ = nullptr;
+    // Without either object the action does nothing; an object without its part is a scene fault.
+    if (buttonTarget == nullptr || inputTarget == nullptr) {
         Finish();
         return;
     }
+    const engine::Ref<engine::Button> button = buttonTarget->GetComponent<engine::Button>();
+    field_ = inputTarget->GetComponent<engine::InputField>();
+    if (button == nullptr || field_ == nullptr) {
+        LogWarning(button == nullptr ? "the button object has no Button"
+                                     : "the input object has no InputField");
+        Finish();
+        return;
+    }
+    button_ = button;
     runner_ = buttonTarget->GetComponent<engine::MonoBehaviour>();
     clickListener_ = button_->onClick().AddListener(callbackOwner(), [this] { OnClick(); });
 }

@@ -16,6 +16,9 @@ public:
 
     // The statement keyword, also the member name an object entry lists.
     virtual std::string_view Name() const { return keyword(); }
+    // Whether asking CanHandle leaves a trace (a log line), so it must be asked even when its answer
+    // cannot matter.
+    virtual bool WritesWhenAsked() const { return false; }
 
     static bool IsBareName(std::string_view text);
 };

@@ -9,6 +9,8 @@ class TextLineValidator : public LineValidator {
 public:
     TextLineValidator();
 
+    bool WritesWhenAsked() const override { return true; }
+
 protected:
     FormVerdict Judge(std::string_view trimmed) const override;
 };

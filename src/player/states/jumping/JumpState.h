@@ -22,7 +22,7 @@ public:
     bool CanEnter() override;
     void Tick() override;
 
-    float jumpForce = 300.0f;
+    float jumpForce = 0.0f;
 
 protected:
     void OnEnter() override;

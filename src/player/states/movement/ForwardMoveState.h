@@ -19,7 +19,7 @@ public:
     void Tick() override;
 
     // Metres per second.
-    float speed = 1.0f;
+    float speed = 0.0f;
 
 protected:
     void OnEnter() override {}

@@ -4,9 +4,10 @@
 
 namespace brenloch {
 
-// The ease is chosen by each panel class, not by scenes.
 void PanelTweenSettings::Reflect(engine::TypeBuilder<PanelTweenSettings>& type) {
-    type.Field("duration", &PanelTweenSettings::duration).Field("delay", &PanelTweenSettings::delay);
+    type.Field("duration", &PanelTweenSettings::duration)
+        .Field("delay", &PanelTweenSettings::delay)
+        .Field("ease", &PanelTweenSettings::ease);
 }
 ENGINE_REFLECTION(PanelTweenSettings);
 

@@ -15,10 +15,8 @@ void TabSelector::Reflect(engine::TypeBuilder<TabSelector>& type) {
 ENGINE_REFLECTION(TabSelector);
 
 void TabSelector::Awake() {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].button != nullptr)
-            entries[i].button->onClick().AddListener(*this, [this, i] { Select(static_cast<int>(i)); });
-    }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        clicks_.AddClick(entries[i].button, {*this, [this, i] { Select(static_cast<int>(i)); }});
 }
 
 void TabSelector::Select(int index) {

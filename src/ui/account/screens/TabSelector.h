@@ -6,6 +6,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/ui/account/screens/TabEntry.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -29,6 +30,8 @@ public:
     engine::Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 private:
+    // The entries' clicks, taken off the buttons with the selector.
+    ListenerSet clicks_;
     int selectedIndex_ = -1;
     int visibleCount_ = 0;
 };

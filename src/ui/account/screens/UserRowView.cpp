@@ -26,10 +26,11 @@ void UserRowView::Bind(const UserRecord& user, std::function<void(const UserReco
     if (secondLineText != nullptr)
         secondLineText->SetText(user.extra.empty() ? user.userId
                                                    : user.userId + std::string(kExtraSeparator) + user.extra);
+    // A row bound again reports only its new user.
+    click_.RemoveAll();
     if (selectButton != nullptr) {
         selectButton->SetInteractable(user.selectable);
-        selectButton->onClick().AddListener(*this,
-                                            [user, onChosen = std::move(onChosen)] { onChosen(user); });
+        click_.AddClick(selectButton, {*this, [user, onChosen = std::move(onChosen)] { onChosen(user); }});
     }
 }
 

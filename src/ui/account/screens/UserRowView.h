@@ -9,6 +9,7 @@
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/controls/Button.h"
 #include "src/ui/account/api/UserRecord.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -26,6 +27,9 @@ public:
     engine::Ref<engine::TMP_Text> nameText;
     engine::Ref<engine::TMP_Text> initialText;
     engine::Ref<engine::TMP_Text> secondLineText;
+
+private:
+    ListenerSet click_;
 };
 
 }  // namespace brenloch

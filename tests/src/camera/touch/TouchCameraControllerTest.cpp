@@ -134,6 +134,15 @@ TEST(TouchCameraPanning, ADragMovesTheCameraAgainstTheFingerAndCoastsOn) {
     const float worldPerPixel = 10.0f / 1080.0f;
     EXPECT_NEAR(scene.cameraPosition().x, -400.0f * worldPerPixel, 0.05f) << "smoothed up to the finger";
     EXPECT_FALSE(scene.controller->isCoasting());
+    const std::vector<Vector3>& recorded = scene.controller->recordedVelocities();
+    ASSERT_FALSE(recorded.empty());
+    Vector3 sum;
+    for (const Vector3& velocity : recorded)
+        sum = sum + velocity;
+    EXPECT_NEAR(scene.controller->MeanRecordedVelocity().x, sum.x / static_cast<float>(recorded.size()),
+                1e-4f);
+    EXPECT_NEAR(scene.controller->MeanRecordedVelocity().y, sum.y / static_cast<float>(recorded.size()),
+                1e-4f);
     scene.Play("frame 1 touch 1 moved 1500 500\nframe 2 touch 1 ended 1500 500\n", 3);
     EXPECT_TRUE(scene.controller->isCoasting());
     const float released = scene.cameraPosition().x;
@@ -229,6 +238,53 @@ TEST(TouchCameraHelpers, GroundDeltaTurnAngleAndTiltOverflow) {
     EXPECT_NEAR(controller.TiltOverflow(5.0f), 5.0f, 1e-2f) << "at tiltMin, short of 45 + 5";
     controller.transform().RotateAround(Vector3::zero(), Vector3::up(), 40.0f);
     EXPECT_NEAR(controller.turnAngle(), 40.0f, 1e-3f) << "about y over XZ";
+
+    const Vector3 right = controller.cameraRight();
+    const Vector3 pivot = controller.ScreenCentreGround();
+    controller.transform().RotateAround(pivot, right, 20.0f);
+    ASSERT_LT(controller.TiltAngle(right), controller.tiltMin);
+    controller.TiltInto(pivot, right);
+    EXPECT_NEAR(controller.TiltAngle(right), controller.tiltMin, 1e-2f) << "tilted back to the range's edge";
+    const Vector3 before = controller.transform().position();
+    controller.TiltInto(pivot, right);
+    EXPECT_LT(Vector3::Distance(controller.transform().position(), before), 1e-4f) << "inside: nothing";
+}
+
+TEST(TouchCameraHelpers, BoundsTestsThePlaneThroughTheOriginAndTheCentreRay) {
+    TouchCameraScene scene;
+    scene.controller->useAreaAsBounds = true;
+    scene.controller->areaMin = {-10, -10};
+    scene.controller->areaMax = {10, 10};
+    scene.controller->groundHeight = 3.0f;
+    scene.Start();
+    auto& controller = *scene.controller;
+    struct BoundsTestCase {
+        const char* name;
+        Vector3 position;
+        Vector2 margin;
+        bool within;
+    };
+    const BoundsTestCase cases[] = {
+        {"inside", {3, -4, -10}, {0, 0}, true},
+        {"on the edge", {10, -10, -10}, {0, 0}, true},
+        {"beyond x", {10.5f, 0, -10}, {0, 0}, false},
+        {"inside but within the margin band", {0, -9.5f, -10}, {1, 1}, false},
+        {"on the shrunk edge", {9, 9, -10}, {1, 1}, true},
+    };
+    for (const BoundsTestCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(controller.IsWithinBounds(testCase.position, testCase.margin), testCase.within);
+        EXPECT_EQ(controller.IsBeyondBounds(testCase.position, testCase.margin), !testCase.within);
+    }
+    EXPECT_TRUE(controller.IsBeyondBounds({0, 10.5f, -10})) << "without a margin";
+
+    const Vector3 met = controller.IntersectOriginPlane(engine::Ray({1, 2, -10}, {0, 0, -1}));
+    EXPECT_NEAR(Vector3::Distance(met, {1, 2, 0}), 0.0f, 1e-4f) << "the origin's plane, behind the ray too";
+    const engine::Ray centre = controller.ScreenCentreRay();
+    EXPECT_NEAR(Vector3::Distance(centre.direction(), controller.transform().forward()), 0.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(controller.IntersectOriginPlane(centre), {0, 0, 0}), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(controller.ScreenCentreGround(), {0, 0, 3}), 0.0f, 1e-3f)
+        << "the ground itself lies at its height";
 }
 
 TEST(TouchCameraHelpers, BoundsOverflowPointsBackInsideAndClearsTheAxesThatOverflow) {

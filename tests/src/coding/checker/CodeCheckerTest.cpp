@@ -205,6 +205,15 @@ TEST(CodeCheckerTest, TextValidatorLogsEveryStatementItIsAskedAbout) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, std::string(lang::TextLogPrefix) + "say hi"));
 }
 
+TEST(CodeCheckerTest, TextValidatorEarlierInTheListIsAskedToo) {
+    CodeChecker checker;
+    checker.SetValidators({std::make_shared<TextLineValidator>(), std::make_shared<CountLineValidator>()});
+    checker.SetCode("step 2");
+    engine::LogCapture log;
+    ASSERT_TRUE(checker.Check(true).ok);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info), 2u);  // the program, then the text validator asked
+}
+
 TEST(CodeCheckerTest, FailedCheckKeepsThePreviousOutput) {
     CodeChecker checker = PuzzleChecker();
     checker.SetCode("compute 1+1");

@@ -84,6 +84,7 @@ TEST_F(CodeEditorTest, TheOverlayColoursWholeKeywordsAndShowsMarkupAsTyped) {
     const Row rows[] = {
         {"say hi", open + "say" + close + " hi"},
         {"computer Say", "computer Say"},
+        {"3set say_2 set", "3set say_2 " + open + "set" + close},
         {"robot.jump()", "robot." + open + "jump" + close + "()"},
         {"say <b>", open + "say" + close + " <noparse><</noparse>b>"},
         {"", ""},

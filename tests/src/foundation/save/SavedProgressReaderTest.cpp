@@ -21,8 +21,10 @@ using test::SaveStoreSandbox;
 // A content folder whose settings hold the test key and IV, and a data folder a run saved into.
 class SavedProgressReaderTest : public testing::Test {
 protected:
-    SavedProgressReaderTest() {
-        nlohmann::json settings{{GameSettings::kSaveKeySetting, SaveStoreSandbox::kKey},
+    SavedProgressReaderTest() { WriteSettings(SaveStoreSandbox::kKey); }
+    // The content folder's settings with the given save key (and the test IV and templates).
+    void WriteSettings(const std::string& saveKey) const {
+        nlohmann::json settings{{GameSettings::kSaveKeySetting, saveKey},
                                 {GameSettings::kSaveIvSetting, SaveStoreSandbox::kIv}};
         for (int level = 1; level <= 8; ++level)
             settings[GameSettings::kCheckTemplateSettingPrefix + std::to_string(level)] =
@@ -61,6 +63,17 @@ TEST_F(SavedProgressReaderTest, ReadsTheFourListsOfARunsDataFolderInStoredOrder)
     EXPECT_EQ(saved["checkpoints"][0]["current"], true);
     EXPECT_EQ(saved["resources"][0]["id"], "Coins");
     EXPECT_EQ(saved["resources"][0]["amount"], 3.0);
+}
+
+TEST_F(SavedProgressReaderTest, ADataFolderSavedUnderAnotherKeyIsAnErrorThatSaysSo) {
+    SaveRun();
+    WriteSettings(std::string(32, 'k'));
+    try {
+        test::ReadSavedProgress(content.path(), data.path());
+        ADD_FAILURE() << "read lists saved under another key";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("another save key"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(SavedProgressReaderTest, AFreshDataFolderGivesFourEmptyLists) {

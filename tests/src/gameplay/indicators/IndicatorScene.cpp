@@ -8,8 +8,7 @@ extern "C" void BrenlochRegisterTypes();
 namespace brenloch::test {
 namespace {
 
-constexpr const char* kIndicatorTestScene = R"({
-  "objects": [
+constexpr const char* kIndicatorObjects = R"(
     {"id": 1, "name": "MainCamera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
     {"id": 2, "name": "ArrowPrefab", "active": false,
      "components": [{"type": "Image"},
@@ -22,16 +21,22 @@ constexpr const char* kIndicatorTestScene = R"({
     {"id": 7, "name": "ArrowPool", "components": [{"type": "IndicatorWidgetPool", "fields": {
         "offScreenKind": true, "prefab": {"object": 2, "component": "IndicatorWidget"}, "canGrow": false}}]},
     {"id": 8, "name": "MarkerPool", "components": [{"type": "IndicatorWidgetPool", "fields": {
-        "prefab": {"object": 5, "component": "IndicatorWidget"}}}]},
-    {"id": 9, "name": "Indicators", "components": [{"type": "OffscreenIndicatorManager"}]}
-  ]
-})";
+        "prefab": {"object": 5, "component": "IndicatorWidget"}}}])";
+constexpr const char* kManagerObject =
+    R"({"id": 9, "name": "Indicators", "components": [{"type": "OffscreenIndicatorManager"}]})";
+
+std::string IndicatorTestScene(IndicatorScene::ManagerPlace place) {
+    const std::string manager = kManagerObject;
+    return place == IndicatorScene::ManagerPlace::First
+               ? R"({"objects": [)" + manager + "," + kIndicatorObjects + "]}"
+               : R"({"objects": [)" + std::string(kIndicatorObjects) + "," + manager + "]}";
+}
 
 }  // namespace
 
-IndicatorScene::IndicatorScene() {
+IndicatorScene::IndicatorScene(ManagerPlace place) {
     BrenlochRegisterTypes();
-    engine::SceneFileReader::LoadText(kIndicatorTestScene, "Indicators.scene.json");
+    engine::SceneFileReader::LoadText(IndicatorTestScene(place), "Indicators.scene.json");
     manager_ = engine::GameObject::Find("Indicators")->GetComponent<OffscreenIndicatorManager>();
 }
 

@@ -54,6 +54,16 @@ TEST_F(OffscreenIndicatorManagerTest, OnScreenTargetGetsATintedMarkerAtItsScreen
     EXPECT_EQ(LabelOf(*target->widget()), "10 m");
 }
 
+TEST(OffscreenIndicatorManagerOrder, AManagerListedBeforeTheCameraDrawsToo) {
+    IndicatorScene scene(IndicatorScene::ManagerPlace::First);
+    auto target = scene.Target("Beacon", {0, 0, 10});
+    PinGuide(*target, {0, 0, 10});
+    scene.world().Step();
+    ASSERT_NE(target->widget(), nullptr);
+    EXPECT_TRUE(target->widget()->IsVisible());
+    ExpectNear(target->widget()->transform().position(), {960, 540, 0}, 0.5f);
+}
+
 TEST_F(OffscreenIndicatorManagerTest, OffScreenTargetGetsAnArrowOnTheEdgeTurnedTowardIt) {
     auto target = scene_.Target("Behind", {0, 0, -10}, R"("showDistance": false)");
     Frame({{target.get(), {100, 0, 10}}});

@@ -47,6 +47,8 @@ protected:
         made->landedObject->SetActive(false);
         made->groundCheck = ChildOf(*drop, "Feet")->AddComponent<GroundCheck>();
         made->groundCheck->distance = 1.0f;
+        made->groundCheck->radius = 0.3f;
+        made->groundCheck->triggerHandling = engine::QueryTriggerInteraction::Ignore;
         made->groundCheck->layerMask = 1 << kDropGroundLayer;
 
         auto spawnPoint = engine::GameObject::Create("SpawnPoint");

@@ -21,6 +21,7 @@ protected:
         check->transform().SetPosition({0.0f, 5.0f, 0.0f});
         check->radius = 0.2f;
         check->distance = 1.0f;
+        check->triggerHandling = engine::QueryTriggerInteraction::Ignore;
     }
     static void AddBox(const Vector3& center, const Vector3& size) {
         auto box = engine::GameObject::Create("Box");

@@ -103,6 +103,15 @@ TEST_F(PlayerBodyTest, ThePlayerIsPlacedAtTheSpawnOnItsFirstFrame) {
     EXPECT_NEAR(player->transform().position().z, 5.0f, 1e-3f);
 }
 
+TEST_F(PlayerBodyTest, ABodyWithoutAPlayerCameraSaysSoOnce) {
+    Wake();
+    body->playerCamera = nullptr;
+    world.Step(5);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "'Player' needs its playerCamera set"));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Exception), 0u);
+}
+
 struct CanActCase {
     std::string name;
     bool kinematic;

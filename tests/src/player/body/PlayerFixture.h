@@ -45,6 +45,7 @@ protected:
         groundCheck->offset = {0.0f, -0.5f, 0.0f};
         groundCheck->radius = 0.4f;
         groundCheck->distance = 0.2f;
+        groundCheck->triggerHandling = engine::QueryTriggerInteraction::Ignore;
         health = player->AddComponent<Health>();
         camera = cameraObject->AddComponent<engine::Camera>();
     }

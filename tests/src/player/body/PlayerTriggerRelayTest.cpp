@@ -23,6 +23,7 @@ struct TriggerCase {
     bool receiver;
     bool water;
     bool trackWater;
+    bool switchedOn = true;
 };
 
 class PlayerTriggerRelayTest : public test::PlayerFixture,
@@ -34,6 +35,7 @@ TEST_P(PlayerTriggerRelayTest, TellsTouchedObjectsAndNotesTrackedWater) {
     Wake();
     relay->body = body;
     relay->trackWater = c.trackWater;
+    relay->SetEnabled(c.switchedOn);
     auto zone = engine::GameObject::Create("Zone");
     zone->transform().SetPosition({0.0f, 0.3f, 0.0f});
     auto box = zone->AddComponent<engine::BoxCollider>();
@@ -47,9 +49,10 @@ TEST_P(PlayerTriggerRelayTest, TellsTouchedObjectsAndNotesTrackedWater) {
     world.Step(3);
 
     if (c.receiver) {
-        EXPECT_EQ(counter->touchedBy, std::vector<std::string>{"Player"});
+        EXPECT_EQ(counter->touchedBy,
+                  c.switchedOn ? std::vector<std::string>{"Player"} : std::vector<std::string>{});
     }
-    const bool noted = c.water && c.trackWater;
+    const bool noted = c.water && c.trackWater && c.switchedOn;
     EXPECT_EQ(body->waterEntered(), noted);
     EXPECT_FLOAT_EQ(relay->waterHeight(), noted ? 0.3f : 0.0f);
 }
@@ -60,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, PlayerTriggerRelayTest,
                                            TriggerCase{"untrackedWater", false, true, false},
                                            TriggerCase{"receiverInUntrackedWater", true, true, false},
                                            TriggerCase{"receiverInTrackedWater", true, true, true},
-                                           TriggerCase{"neither", false, false, true}),
+                                           TriggerCase{"neither", false, false, true},
+                                           TriggerCase{"switchedOffInTrackedWater", true, true, true, false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

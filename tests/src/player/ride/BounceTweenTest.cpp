@@ -25,7 +25,7 @@ protected:
         world.Step();
     }
     void DragAway() {
-        source->Pressed.Invoke();
+        source->pressEvent.Invoke();
         item->transform().SetLocalPosition({5.0f, 5.0f, 0.0f});
     }
 
@@ -38,7 +38,7 @@ protected:
 TEST_F(BounceTweenTest, ReleasedItSpringsBackHome) {
     DragAway();
     EXPECT_TRUE(item->pressed());
-    source->Released.Invoke();
+    source->releaseEvent.Invoke();
     EXPECT_FALSE(item->pressed());
     EXPECT_EQ(releases, 1);
     world.StepSeconds(0.3);
@@ -48,7 +48,7 @@ TEST_F(BounceTweenTest, ReleasedItSpringsBackHome) {
 TEST_F(BounceTweenTest, AHeldItemStaysWhereItWasDropped) {
     DragAway();
     item->hold = true;
-    source->Released.Invoke();
+    source->releaseEvent.Invoke();
     world.StepSeconds(0.3);
     EXPECT_EQ(item->transform().localPosition(), Vector3(5.0f, 5.0f, 0.0f));
 }
@@ -56,7 +56,7 @@ TEST_F(BounceTweenTest, AHeldItemStaysWhereItWasDropped) {
 TEST_F(BounceTweenTest, AnItemConsumedInTheReleasedHandlerDoesNotSpringBack) {
     const auto subscription = item->releasedEvent.SubscribeListener([this] { item->hold = true; });
     DragAway();
-    source->Released.Invoke();
+    source->releaseEvent.Invoke();
     world.StepSeconds(0.3);
     EXPECT_EQ(item->transform().localPosition(), Vector3(5.0f, 5.0f, 0.0f));
 }
@@ -74,8 +74,8 @@ TEST_F(BounceTweenTest, AppearBringsItHomeAndPopsItIn) {
 
 TEST_F(BounceTweenTest, LetsGoOfItsSourceWhenDestroyed) {
     engine::Object::DestroyImmediate(item);
-    EXPECT_EQ(source->Pressed.handlerCount(), 0u);
-    EXPECT_EQ(source->Released.handlerCount(), 0u);
+    EXPECT_EQ(source->pressEvent.listenerCount(), 0u);
+    EXPECT_EQ(source->releaseEvent.listenerCount(), 0u);
 }
 
 }  // namespace

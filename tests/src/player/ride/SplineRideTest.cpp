@@ -99,6 +99,9 @@ protected:
         auto object = engine::GameObject::Create("Probe");
         object->transform().SetPosition({100.0f + 10.0f * index, 0.0f, 0.0f});
         probe.check = object->AddComponent<GroundCheck>();
+        probe.check->distance = 0.2f;
+        probe.check->radius = 0.3f;
+        probe.check->triggerHandling = engine::QueryTriggerInteraction::Ignore;
         probe.block = engine::GameObject::Create("Block");
         probe.block->transform().SetPosition({100.0f + 10.0f * index, -0.7f, 0.0f});
         probe.block->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 0.6f, 1.0f});

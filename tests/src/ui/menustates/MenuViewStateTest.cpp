@@ -102,6 +102,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuInterruptionTest,
                                          MenuInterruptionCase{"after the arrival", true}),
                          test::CaseName());
 
+TEST_F(MenuViewStateTest, TheShopChosenDuringTheHopGetsTheViewOnceTheHopLands) {
+    WakeAndSettle();
+    PressMenu();
+    StepFor(MenuViewState::kOpenDelaySeconds + 0.05f);
+    shopButton->onClick().Invoke();
+    world.Step();
+    ASSERT_EQ(Current(), shop);
+    ASSERT_LT(engine::Time::time(), MenuViewState::kHopSeconds) << "chosen while the hop is under way";
+
+    StepFor(MenuViewState::kHopSeconds + MenuViewState::kFlightSeconds + 0.2f);
+    ASSERT_EQ(Current(), shop);
+    EXPECT_TRUE(ViewCameraShown());
+    EXPECT_FALSE(PlayerCameraShown());
+    EXPECT_FALSE(rig->enabled()) << "mouse look does not turn the camera behind the shop";
+    EXPECT_LT(engine::Vector3::Distance(viewCamera->transform().position(), kMenuViewPointAt), 1e-3f);
+
+    PressMenu();
+    ASSERT_NE(Current(), shop);
+    StepFor(MenuViewState::kFlightSeconds + 0.1f);
+    ExpectPlayViewBack();
+}
+
 TEST_F(MenuViewStateTest, TheShopChosenAndLeftDuringTheHopLeavesThePlayerStanding) {
     WakeAndSettle();
     PressMenu();

@@ -137,5 +137,14 @@ TEST_F(CarouselSelectorTest, AnEmptyCarouselTurnsNothing) {
     EXPECT_TRUE(carousel->entries().empty());
 }
 
+TEST_F(CarouselSelectorTest, ADestroyedCarouselLeavesNoClickOnItsButtons) {
+    const engine::Ref<engine::Button> previous = carousel->previousButton;
+    const engine::Ref<engine::Button> next = carousel->nextButton;
+    ASSERT_EQ(next->onClick().listenerCount(), 1u);
+    engine::Object::DestroyImmediate(carousel);
+    EXPECT_EQ(previous->onClick().listenerCount(), 0u);
+    EXPECT_EQ(next->onClick().listenerCount(), 0u);
+}
+
 }  // namespace
 }  // namespace brenloch

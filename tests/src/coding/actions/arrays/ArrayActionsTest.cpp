@@ -276,7 +276,10 @@ TEST(TakeFirstInt, TakesTheFirstWholeNumber) {
         EXPECT_EQ(machine.state(), row.state);
         EXPECT_EQ(action.first.Value(), row.first);
         EXPECT_EQ(action.reset.Value(), row.state == std::string("Run") ? 0 : 9);
-        EXPECT_EQ(machine.world().log().Contains(engine::LogLevel::Warning, "no whole number"), row.warned);
+        EXPECT_EQ(machine.world().log().Contains(
+                      engine::LogLevel::Warning,
+                      "action 'TakeFirstIntAction': the first element is no whole number"),
+                  row.warned);
     }
 }
 

@@ -98,7 +98,8 @@ TEST_F(HierarchyTest, GatherTakesActiveObjectsBelowTheRootButNotTheRoot) {
 TEST_F(HierarchyTest, GatherWithoutAnArrayWarns) {
     m.Add<brenloch::GatherObjectsAction>();
     m.Start();
-    EXPECT_TRUE(m.world().log().Contains(engine::LogLevel::Warning, "no objects array"));
+    EXPECT_TRUE(m.world().log().Contains(engine::LogLevel::Warning,
+                                         "action 'GatherObjectsAction': no objects array set"));
 }
 
 TEST_F(HierarchyTest, TaggedDescendantsIncludeTheTargetOnlyInTheFirstForm) {
@@ -298,7 +299,8 @@ TEST_F(HierarchyTest, FindTaggedObjectsTakesActiveOnesAndNeedsAnArray) {
     m.Start();
 
     EXPECT_THAT(NamesOf(action.objects), testing::UnorderedElementsAre("Board", "A", "C"));
-    EXPECT_TRUE(m.world().log().Contains(engine::LogLevel::Error, "no objects array"));
+    EXPECT_TRUE(m.world().log().Contains(engine::LogLevel::Error,
+                                         "action 'FindTaggedObjectsAction': no objects array set"));
 }
 
 TEST_F(HierarchyTest, SiblingOrder) {

@@ -249,8 +249,11 @@ TEST(SetFsmStringArray, CopiesIntoATextArrayAndStopsOnErrors) {
 
     EXPECT_EQ(words.values.size(), 2u);
     EXPECT_EQ(std::get<std::string>(words.values[0]), "x") << "a copy";
-    EXPECT_EQ(brenloch::test::CountLogged(m.world().log(), engine::LogLevel::Error, "not a text array"), 2);
-    EXPECT_EQ(brenloch::test::CountLogged(m.world().log(), engine::LogLevel::Error, "no state machine Data"),
+    EXPECT_EQ(brenloch::test::CountLogged(m.world().log(), engine::LogLevel::Error,
+                                          "action 'SetFsmStringArrayAction': not a text array"),
+              2);
+    EXPECT_EQ(brenloch::test::CountLogged(m.world().log(), engine::LogLevel::Error,
+                                          "action 'SetFsmStringArrayAction': no state machine Data"),
               1)
         << "and no type error after it";
 }
@@ -297,8 +300,10 @@ TEST(SetImageSprite, ShowsASpriteOrWarns) {
     m.Start();
 
     EXPECT_EQ(image->sprite(), nullptr);
-    EXPECT_TRUE(m.world().log().Contains(engine::LogLevel::Warning, "holds no Sprite"));
-    EXPECT_TRUE(m.world().log().Contains(engine::LogLevel::Warning, "no Image on Plain"));
+    EXPECT_TRUE(m.world().log().Contains(
+        engine::LogLevel::Warning, "action 'SetImageSpriteAction': the sprite setting holds no Sprite"));
+    EXPECT_TRUE(m.world().log().Contains(engine::LogLevel::Warning,
+                                         "action 'SetImageSpriteAction': no Image on Plain"));
 }
 
 TEST(EnableUiBehaviour, KeepsTheFirstComponentUntilItIsDestroyed) {

@@ -166,13 +166,16 @@ TEST_F(TweenActionsTest, FadeAndFillReachTheirEndsAndSendTheirEvents) {
     EXPECT_EQ(State(), "Done");
 }
 
-TEST_F(TweenActionsTest, AFadeWithoutACanvasGroupFinishesAtOnceWarnsAndNeverSendsItsEvent) {
+TEST_F(TweenActionsTest, WithoutATargetOrItsPartATweenFinishesAtOnceQuietlyAndNeverSendsItsEvent) {
     Add<brenloch::FadeCanvasGroupAction>().duration = 0.1f;
+    auto& untargeted = Add<brenloch::TweenMoveAction>();
+    untargeted.gameObject = engine::FsmOwnerDefault::Specify(engine::FsmGameObject::None());
+    untargeted.duration = 0.1f;
     world.Step();
     EXPECT_EQ(State(), "Wait");
     world.StepSeconds(1.0);
     EXPECT_EQ(State(), "Wait");
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "nothing to tween on Box"));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(TweenActionsTest, KillingTheTweensStopsThemWithoutTheirEvent) {

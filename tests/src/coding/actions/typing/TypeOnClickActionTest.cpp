@@ -98,7 +98,7 @@ void PrintTo(const MissingPart& row, std::ostream* out) {
 
 class TypeOnClickMissingTest : public testing::TestWithParam<MissingPart> {};
 
-TEST_P(TypeOnClickMissingTest, WarnsAndFinishes) {
+TEST_P(TypeOnClickMissingTest, FinishesAndWarnsOnlyOfAMissingPart) {
     const MissingPart& row = GetParam();
     brenloch::test::EngineWorld world(0.02);
     auto buttonObject = engine::GameObject::Create("Button");
@@ -118,13 +118,17 @@ TEST_P(TypeOnClickMissingTest, WarnsAndFinishes) {
     world.Step();
 
     EXPECT_TRUE(action.finished());
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, row.warning));
+    if (row.warning != nullptr) {
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, row.warning));
+    } else {
+        EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0u) << "a missing object does nothing";
+    }
 }
 
 const MissingPart kMissingParts[] = {
     {"NoButton", false, true, true, "no Button"},
     {"NoInputField", true, false, true, "no InputField"},
-    {"NoButtonObject", true, true, false, "needs a button object"},
+    {"NoButtonObject", true, true, false, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(TypeOnClick, TypeOnClickMissingTest, testing::ValuesIn(kMissingParts),

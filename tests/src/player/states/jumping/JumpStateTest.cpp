@@ -29,6 +29,7 @@ protected:
     }
     void Configure(int walkPriority, int jumpPriority, float jumpForce) {
         walk->Setup(walkPriority, 1);
+        walk->speed = 1.0f;
         jump->Setup(jumpPriority, 2);
         jump->jumpForce = jumpForce;
         Wake();

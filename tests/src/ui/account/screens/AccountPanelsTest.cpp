@@ -215,6 +215,22 @@ TEST_F(AccountPanelsTest, ATabSelectorMarksOneEntryOrNone) {
     }
     selector.SetVisibleCount(0);
     EXPECT_EQ(selector.selectedIndex(), -1);
+
+    const engine::Ref<engine::Button> first = selector.entries[0].button;
+    ASSERT_EQ(first->onClick().listenerCount(), 1u);
+    engine::Object::DestroyImmediate(&selector);
+    EXPECT_EQ(first->onClick().listenerCount(), 0u) << "a destroyed selector leaves no click behind";
+}
+
+TEST_F(AccountPanelsTest, ARowBoundAgainReportsOnlyItsNewUser) {
+    auto row = engine::GameObject::Create("Row")->AddComponent<UserRowView>();
+    row->selectButton = engine::GameObject::Create("Select")->AddComponent<engine::Button>();
+    std::vector<std::string> chosen;
+    const auto remember = [&chosen](const UserRecord& user) { chosen.push_back(user.userId); };
+    row->Bind({"u-1", "Ada", "", true, ""}, remember);
+    row->Bind({"u-2", "Bo", "", true, ""}, remember);
+    AccountScreens::Press(row->selectButton);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"u-2"}));
 }
 
 TEST_F(AccountPanelsTest, TheLoginSendsThePasswordAsTypedAndForgetsItOnceHidden) {
