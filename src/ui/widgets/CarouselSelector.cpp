@@ -67,6 +67,10 @@ void CarouselSelector::Start() {
     clicks_.AddClick(nextButton, ListenerSet::Calling(*this, &CarouselSelector::Next));
 }
 
+void CarouselSelector::OnDestroy() {
+    clicks_.RemoveAll();
+}
+
 void CarouselSelector::Next() {
     Turn(1);
 }

@@ -29,6 +29,7 @@ public:
     static constexpr float kJumpPower = 0.5f;
 
     void Start() override;
+    void OnDestroy() override;
 
     void Next();
     void Previous();

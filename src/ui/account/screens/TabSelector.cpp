@@ -19,6 +19,10 @@ void TabSelector::Awake() {
         clicks_.AddClick(entries[i].button, {*this, [this, i] { Select(static_cast<int>(i)); }});
 }
 
+void TabSelector::OnDestroy() {
+    clicks_.RemoveAll();
+}
+
 void TabSelector::Select(int index) {
     selectedIndex_ = index;
     for (std::size_t j = 0; j < entries.size(); ++j) {

@@ -16,6 +16,7 @@ public:
     ENGINE_REFLECTED(TabSelector);
 
     void Awake() override;
+    void OnDestroy() override;
 
     void Select(int index);
     // Shows the first n entries and selects the first of them (none when n < 1).

@@ -34,4 +34,8 @@ void UserRowView::Bind(const UserRecord& user, std::function<void(const UserReco
     }
 }
 
+void UserRowView::OnDestroy() {
+    click_.RemoveAll();
+}
+
 }  // namespace brenloch

@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view kExtraSeparator = " \u00B7 ";
 
     void Bind(const UserRecord& user, std::function<void(const UserRecord&)> onChosen);
+    void OnDestroy() override;
 
     engine::Ref<engine::Button> selectButton;
     engine::Ref<engine::TMP_Text> nameText;

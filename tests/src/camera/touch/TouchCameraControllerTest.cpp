@@ -241,7 +241,7 @@ TEST(TouchCameraHelpers, GroundDeltaTurnAngleAndTiltOverflow) {
 
     const Vector3 right = controller.cameraRight();
     const Vector3 pivot = controller.ScreenCentreGround();
-    controller.transform().RotateAround(pivot, right, 20.0f);
+    controller.transform().RotateAround(pivot, right, -20.0f);
     ASSERT_LT(controller.TiltAngle(right), controller.tiltMin);
     controller.TiltInto(pivot, right);
     EXPECT_NEAR(controller.TiltAngle(right), controller.tiltMin, 1e-2f) << "tilted back to the range's edge";

@@ -12,6 +12,7 @@
 #include "platform/core/object/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/bodies/Rigidbody.h"
+#include "platform/render/camera/Camera.h"
 #include "src/gameplay/creatures/chase/ChaseBehaviour.h"
 #include "src/gameplay/creatures/parts/CreatureBody.h"
 #include "src/gameplay/creatures/parts/NavDestination.h"
@@ -40,6 +41,7 @@ protected:
         player->rigidbody->SetIsKinematic(true);
         player->health = object->AddComponent<Health>();
         player->health->maximum = 3;
+        player->playerCamera = engine::GameObject::Create("PlayerCamera")->AddComponent<engine::Camera>();
         object->SetActive(true);
         return player;
     }

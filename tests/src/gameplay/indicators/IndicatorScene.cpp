@@ -21,7 +21,7 @@ constexpr const char* kIndicatorObjects = R"(
     {"id": 7, "name": "ArrowPool", "components": [{"type": "IndicatorWidgetPool", "fields": {
         "offScreenKind": true, "prefab": {"object": 2, "component": "IndicatorWidget"}, "canGrow": false}}]},
     {"id": 8, "name": "MarkerPool", "components": [{"type": "IndicatorWidgetPool", "fields": {
-        "prefab": {"object": 5, "component": "IndicatorWidget"}}}])";
+        "prefab": {"object": 5, "component": "IndicatorWidget"}}}]})";
 constexpr const char* kManagerObject =
     R"({"id": 9, "name": "Indicators", "components": [{"type": "OffscreenIndicatorManager"}]})";
 

@@ -7,6 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/render/camera/Camera.h"
 #include "src/player/body/PlayerBody.h"
 #include "tests/src/gameplay/indicators/IndicatorScene.h"
 #include "tests/support/NavGround.h"
@@ -32,7 +33,9 @@ protected:
     void AddPlayer(const Vector3& position) {
         auto player = engine::GameObject::Create("Player");
         player->transform().SetPosition(position);
-        PlayerBody::SetInstance(player->AddComponent<PlayerBody>());
+        const auto body = player->AddComponent<PlayerBody>();
+        body->playerCamera = engine::Camera::main();
+        PlayerBody::SetInstance(body);
     }
 
     IndicatorScene scene_;

@@ -138,6 +138,7 @@ TEST_F(CarouselSelectorTest, AnEmptyCarouselTurnsNothing) {
 }
 
 TEST_F(CarouselSelectorTest, ADestroyedCarouselLeavesNoClickOnItsButtons) {
+    MakeCarousel(4, 3);
     const engine::Ref<engine::Button> previous = carousel->previousButton;
     const engine::Ref<engine::Button> next = carousel->nextButton;
     ASSERT_EQ(next->onClick().listenerCount(), 1u);

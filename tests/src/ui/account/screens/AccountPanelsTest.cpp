@@ -199,6 +199,11 @@ TEST_F(AccountPanelsTest, RegistrationNeedsAnOfferedOptionAndTrimsItsTexts) {
     EXPECT_EQ(sent[0].option, "b");
     EXPECT_EQ(sent[0].firstText, "Ada");
     EXPECT_EQ(sent[0].number, 12);
+
+    const engine::Ref<engine::Button> first = selector.entries[0].button;
+    ASSERT_EQ(first->onClick().listenerCount(), 1u);
+    engine::Object::DestroyImmediate(&selector);
+    EXPECT_EQ(first->onClick().listenerCount(), 0u) << "a destroyed selector leaves no click behind";
 }
 
 TEST_F(AccountPanelsTest, ATabSelectorMarksOneEntryOrNone) {
@@ -215,11 +220,6 @@ TEST_F(AccountPanelsTest, ATabSelectorMarksOneEntryOrNone) {
     }
     selector.SetVisibleCount(0);
     EXPECT_EQ(selector.selectedIndex(), -1);
-
-    const engine::Ref<engine::Button> first = selector.entries[0].button;
-    ASSERT_EQ(first->onClick().listenerCount(), 1u);
-    engine::Object::DestroyImmediate(&selector);
-    EXPECT_EQ(first->onClick().listenerCount(), 0u) << "a destroyed selector leaves no click behind";
 }
 
 TEST_F(AccountPanelsTest, ARowBoundAgainReportsOnlyItsNewUser) {
