@@ -44,12 +44,18 @@ protected:
 
     void HookEveryStage() {
         const std::pair<FrameStage, const char*> stages[] = {
-            {FrameStage::FrameStart, "frame start"},  {FrameStage::Input, "input"},
-            {FrameStage::FixedStep, "physics"},       {FrameStage::Update, "after update"},
-            {FrameStage::Coroutines, "coroutines"},   {FrameStage::Tasks, "tasks"},
-            {FrameStage::Tweens, "tweens"},           {FrameStage::LateUpdate, "after late update"},
-            {FrameStage::Animation, "animation"},     {FrameStage::Destroy, "destroy"},
-            {FrameStage::Render, "render"},           {FrameStage::EndOfFrame, "end of frame"},
+            {FrameStage::FrameStart, "frame start"},
+            {FrameStage::Input, "input"},
+            {FrameStage::FixedStep, "physics"},
+            {FrameStage::Update, "after update"},
+            {FrameStage::Coroutines, "coroutines"},
+            {FrameStage::Tasks, "tasks"},
+            {FrameStage::Tweens, "tweens"},
+            {FrameStage::Animation, "animation"},
+            {FrameStage::LateUpdate, "after late update"},
+            {FrameStage::Destroy, "destroy"},
+            {FrameStage::Render, "render"},
+            {FrameStage::EndOfFrame, "end of frame"},
             {FrameStage::SceneActivation, "scene activation"}};
         for (const auto& [stage, name] : stages) {
             hooks_.push_back(Engine::Get().loop().AddStageHook(
@@ -71,7 +77,7 @@ TEST_F(FrameLoopTest, StagesRunInOrder) {
     world_.Step();
     EXPECT_THAT(journal,
                 ElementsAre("frame start", "input", "FixedUpdate", "physics", "Update", "after update",
-                            "coroutines", "tasks", "tweens", "LateUpdate", "after late update", "animation",
+                            "coroutines", "tasks", "tweens", "animation", "LateUpdate", "after late update",
                             "destroy", "render", "end of frame", "scene activation"));
 }
 
