@@ -67,7 +67,9 @@ void BundleDownload::SendRequest() {
     request_->SetConnectTimeout(SettingAsInt(settings, kConnectTimeoutSetting, kDefaultConnectTimeoutMs));
     request_->SetStallLimit(SettingAsInt(settings, kStallRateSetting, kDefaultStallBytesPerSecond),
                             SettingAsInt(settings, kStallTimeSetting, kDefaultStallSeconds));
-    request_->SetTimeout(TimeLimitSeconds());
+    // The time limit is the download's own, judged on one clock in Tick; the transfer's time-out is only a
+    // backstop for frames that stop coming, well after it, so the two never decide the same moment.
+    request_->SetTimeout(TimeLimitSeconds() + kTransferTimeoutMarginSeconds);
     sent_ = std::chrono::steady_clock::now();
     // More than the catalogue's size is wrong anyway; stopping there keeps a stray body out of memory.
     request_->SetMaxBodyBytes(bundle_.size);
@@ -83,6 +85,8 @@ void BundleDownload::Tick() {
         return;
     if (request_->isDone())
         Finish();
+    else if (TookTooLong())
+        FailAtTheTimeLimit();
     else
         WriteArrivedBytes();
 }
@@ -132,9 +136,10 @@ void BundleDownload::Finish() {
         return;
     }
     if (request_->result() != WebRequest::Result::Success) {
-        Fail(TookTooLong() ? "it took longer than the download time limit of " +
-                                 std::to_string(TimeLimitSeconds()) + " s (setting " + kTimeLimitSetting + ")"
-                           : "the transfer broke off (" + request_->error() + ")");
+        if (TookTooLong())
+            FailAtTheTimeLimit();
+        else
+            Fail("the transfer broke off (" + request_->error() + ")");
         return;
     }
     WriteArrivedBytes();
@@ -159,6 +164,11 @@ void BundleDownload::Finish() {
 
 bool BundleDownload::TookTooLong() const {
     return std::chrono::steady_clock::now() - sent_ >= std::chrono::seconds(TimeLimitSeconds());
+}
+
+void BundleDownload::FailAtTheTimeLimit() {
+    Fail("it took longer than the download time limit of " + std::to_string(TimeLimitSeconds()) +
+         " s (setting " + kTimeLimitSetting + ")");
 }
 
 void BundleDownload::Fail(const std::string& reason) {

@@ -24,7 +24,9 @@ namespace engine {
 //
 // The transfer gives up when connecting takes longer than the connect time-out, as stalled when fewer
 // than the stall rate's bytes a second arrive for the stall time, and when the whole download takes
-// longer than the time limit, however steadily it drips; each is a setting.
+// longer than the time limit, however steadily it drips; each is a setting. A download still under way
+// or broken off once the time limit has passed ends with the time limit as its reason, whatever the
+// transfer says.
 class BundleDownload {
 public:
     static constexpr const char* kConnectTimeoutSetting = "download_connect_timeout_ms";
@@ -37,6 +39,8 @@ public:
     // Ample for the bundles' sizes on any working line, short enough that a run waiting on a drip
     // goes on within a minute.
     static constexpr int kDefaultTimeLimitSeconds = 60;
+    // How much later than the time limit the transfer itself gives up, for frames that stop coming.
+    static constexpr int kTransferTimeoutMarginSeconds = 5;
 
     // The time limit of a whole download, from the current settings.
     static int TimeLimitSeconds();
@@ -62,6 +66,7 @@ private:
     void Finish();
     // Whether the whole time limit has passed since the request went out.
     bool TookTooLong() const;
+    void FailAtTheTimeLimit();
     void Fail(const std::string& reason);
     void DiscardPartialFile();
 

@@ -8,8 +8,8 @@
 #include "src/player/body/PlayerTriggerRelay.h"
 #include "src/player/camera/CameraLookInput.h"
 #include "src/player/camera/CameraRig.h"
-#include "src/player/controls/DragDeltaTracker.h"
 #include "src/player/controls/SceneReferences.h"
+#include "src/player/controls/TouchDragArea.h"
 #include "src/player/framework/SelectableState.h"
 #include "src/player/framework/StateAction.h"
 #include "src/player/framework/StateSelector.h"
@@ -89,7 +89,7 @@ void RegisterPlayerTypes() {
     engine::RegisterType<JoystickBallExample>("JoystickBallExample");
     engine::RegisterType<JoystickSettingsExample>("JoystickSettingsExample");
     engine::RegisterType<SceneReferences>("SceneReferences");
-    engine::RegisterType<DragDeltaTracker>("DragDeltaTracker");
+    engine::RegisterType<TouchDragArea>("TouchDragArea");
     engine::RegisterType<HoldPoint>("HoldPoint");
     engine::RegisterType<CameraLookInput>("CameraLookInput");
     engine::RegisterType<CameraRig>("CameraRig");

@@ -13,7 +13,8 @@ struct MethodInfo;
 // Delayed calls of methods by name, due in game time. They fire whatever the state of the target's
 // game object, in due order, and are dropped when the target is destroyed. A repeating call is due again
 // `repeatRate` seconds after each due time until it is cancelled. A call made without delay runs in the
-// next pass: before the Updates when made before them (in Awake or Start, say), else after them.
+// next pass: before the Updates when made before them (in Awake or Start, say), right after them when
+// made in an Update, else after the LateUpdates, before the frame is drawn.
 class InvokeScheduler {
 public:
     // A delay of 0 or less is no delay.
@@ -25,7 +26,7 @@ public:
     // Calls those due by game time `now`, each once; calls added or due again meanwhile wait for the
     // next pass.
     void RunDue(double now);
-    // The pass before the Updates: the calls made without delay.
+    // The passes before the Updates and after the LateUpdates: the calls made without delay.
     void RunImmediate();
     void Clear() { pending_.clear(); }
 

@@ -14,7 +14,6 @@ void FrameLoop::RunFrame() {
     RunHooks(FrameStage::FrameStart);
     RunHooks(FrameStage::Input);
 
-    world.RunPendingStarts();
     RunFixedSteps();
 
     world.RunPendingStarts();
@@ -33,14 +32,21 @@ void FrameLoop::RunFrame() {
 
     RunHooks(FrameStage::Tweens);
 
-    // What the Updates, coroutines, tasks and tweens made starts in this frame, before its LateUpdate.
+    // Animators are evaluated before the LateUpdates, so these read the state of this frame.
+    RunHooks(FrameStage::Animation);
+
+    // What the Updates, coroutines, tasks, tweens and animation events made starts in this frame,
+    // before its LateUpdate.
     world.RunPendingStarts();
     world.dispatchList(LifecycleCallback::LateUpdate).ForEach([](MonoBehaviour& behaviour) {
         behaviour.LateUpdate();
     });
     RunHooks(FrameStage::LateUpdate);
 
-    RunHooks(FrameStage::Animation);
+    // What the LateUpdates made or enabled starts, and the calls they asked for without delay run,
+    // before the frame is drawn.
+    world.RunPendingStarts();
+    engine_.invokes().RunImmediate();
 
     world.RunDueDestroys(Time::timeAsDouble());
     RunHooks(FrameStage::Destroy);
@@ -65,6 +71,8 @@ void FrameLoop::RunFrames(int count) {
 void FrameLoop::RunFixedSteps() {
     BehaviourList& fixedUpdates = engine_.world().dispatchList(LifecycleCallback::FixedUpdate);
     while (Time::BeginFixedStep()) {
+        // What an earlier step enabled starts here, so it gets this step and the rest of the frame's.
+        engine_.world().RunPendingStarts();
         fixedUpdates.ForEach([](MonoBehaviour& behaviour) { behaviour.FixedUpdate(); });
         RunHooks(FrameStage::FixedStep);
         engine_.coroutines().RunPass(WaitCondition::Phase::FixedStep);

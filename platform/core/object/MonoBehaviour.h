@@ -21,7 +21,10 @@ struct Collision;
 // - Awake once, when its game object is first active in the hierarchy (even if it is disabled);
 // - OnEnable each time it starts running, OnDisable each time it stops;
 // - Start once, before its first FixedUpdate, Update or LateUpdate (after the Awake of everything created
-//   with it): one made or enabled during the Updates starts before that frame's LateUpdate, and gets it;
+//   with it): one made or enabled during a fixed step starts at the next step of that frame and gets it
+//   and the frame's other steps; one made or enabled during the Updates starts before that frame's
+//   LateUpdate, and gets it; one made or enabled during LateUpdate starts after the LateUpdates, before
+//   the frame is drawn;
 // - FixedUpdate, Update and LateUpdate every fixed step / frame while running; a type that does not
 //   override one of them is never put on that message's dispatch list and costs nothing per frame;
 // - OnDestroy once at the end of its engine life, if it was awoken.

@@ -222,9 +222,7 @@ float ResourceBank::GetAmount(std::string_view id) const {
 
 void ResourceBank::Changed(ResourceEntry& entry, float change, bool alsoServer) {
     entry.RestartDisplay();
-    if (entry.changed) {
-        entry.changed(change);
-    }
+    entry.changed.Invoke(change);
     SaveStore::UpsertResourceRecord(entry.record, alsoServer);
 }
 

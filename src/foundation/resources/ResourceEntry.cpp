@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/save/records/JsonValueFields.h"
 
 namespace brenloch {
 namespace {
@@ -82,10 +83,13 @@ void ResourceEntry::ShowFull() {
 }
 
 void ResourceEntry::Reflect(engine::TypeBuilder<ResourceEntry>& type) {
-    // In the scene the record carries only the id; the bank binds the stored record at start.
+    // In the scene the record carries its id and second value; the bank binds the stored record at start.
     type.Property(
             "id", [](const ResourceEntry& entry) { return entry.record.id.value_or(""); },
             [](ResourceEntry& entry, std::string id) { entry.record.id = std::move(id); })
+        .Property(
+            "secondValue", [](const ResourceEntry& entry) { return entry.record.secondValue; },
+            [](ResourceEntry& entry, Json value) { entry.record.secondValue = std::move(value); })
         .Field("startingAmount", &ResourceEntry::startingAmount)
         .Field("regenerates", &ResourceEntry::regenerates)
         .Field("regenAmount", &ResourceEntry::regenAmount)
@@ -93,7 +97,8 @@ void ResourceEntry::Reflect(engine::TypeBuilder<ResourceEntry>& type) {
         .Field("regenInterval", &ResourceEntry::regenInterval)
         .Field("timerLabel", &ResourceEntry::timerLabel)
         .Field("amountLabel", &ResourceEntry::amountLabel)
-        .Field("counterIcon", &ResourceEntry::counterIcon);
+        .Field("counterIcon", &ResourceEntry::counterIcon)
+        .Field("changed", &ResourceEntry::changed);
 }
 ENGINE_REFLECTION(ResourceEntry);
 

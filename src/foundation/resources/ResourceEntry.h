@@ -1,11 +1,11 @@
 #pragma once
 
 #include <climits>
-#include <functional>
 
 #include "platform/core/math/Vector2.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Ref.h"
+#include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/foundation/save/records/ResourceRecord.h"
@@ -30,7 +30,7 @@ struct ResourceEntry {
     // A UI element: the target or source of the reward icons and the template they are copied from.
     engine::Ref<engine::GameObject> counterIcon{};
     // Told the signed change.
-    std::function<void(float)> changed{};
+    engine::ListenerEvent<float> changed{};
 
     // Seconds left to the next regeneration step.
     float regenTimer = 0.0f;

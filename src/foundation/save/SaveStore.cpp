@@ -51,8 +51,9 @@ SaveStoreState& State() {
 }
 
 // The record is stored unsynced before the first request, so a failed upload or a quit meanwhile does not
-// lose it; the loading screen sends unsynced records again. The state is looked up again after the upload:
-// the store may have been reset meanwhile.
+// lose it; the loading screen sends unsynced records again. Storing it again as the upload ends says
+// nothing more: the save was told when it began. The state is looked up again after the upload: the
+// store may have been reset meanwhile.
 engine::Task<void> SaveTaskRecordAsync(std::string id, TaskRecord record) {
     record.synced = false;
     State().lists.PutTaskRecord(id, record);
@@ -62,7 +63,7 @@ engine::Task<void> SaveTaskRecordAsync(std::string id, TaskRecord record) {
     } catch (...) {
         error = std::current_exception();
     }
-    State().lists.PutTaskRecord(id, record);
+    State().lists.RewriteTaskRecord(id, record);
     SaveStore::TaskRecordsChanged.Invoke();
     if (error) {
         std::rethrow_exception(error);

@@ -2,7 +2,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
-#include "src/player/controls/DragDeltaTracker.h"
+#include "src/player/controls/TouchDragArea.h"
 #include "src/player/joystick/HoldButton.h"
 #include "src/player/joystick/Joystick.h"
 

@@ -11,7 +11,7 @@ class GameObject;
 
 namespace brenloch {
 
-class DragDeltaTracker;
+class TouchDragArea;
 class HoldButton;
 class Joystick;
 
@@ -63,7 +63,7 @@ public:
 
     engine::Ref<engine::GameObject> mainHud;
     engine::Ref<Joystick> moveStick;
-    engine::Ref<DragDeltaTracker> dragArea;
+    engine::Ref<TouchDragArea> dragArea;
     engine::Ref<HoldButton> button1;
     engine::Ref<HoldButton> button2;
     engine::Ref<HoldButton> button3;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -37,6 +38,17 @@ void EventRecorder::Reflect(TypeBuilder<EventRecorder>& type) {
         .Method("Vanish", &EventRecorder::Vanish);
 }
 ENGINE_REFLECTION(EventRecorder);
+
+// Reads the animator's state in LateUpdate, as a camera that follows an animated object does.
+class LateStateReader : public MonoBehaviour {
+public:
+    void LateUpdate() override {
+        seen.push_back(
+            gameObject().GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime());
+    }
+
+    std::vector<float> seen;
+};
 
 constexpr const char* kController = R"({
   "parameters": [
@@ -102,6 +114,12 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateAndPlaysOnEachFrameOnScaledTime) {
     animator_->SetSpeed(0.5f);
     world_.Step(2);
     EXPECT_FLOAT_EQ(Time(), 4 * kFrame);
+}
+
+TEST_F(AnimatorTest, AnimatorsAreEvaluatedBeforeLateUpdateSoItReadsTheStateOfThisFrame) {
+    const auto reader = object_->AddComponent<LateStateReader>();
+    world_.Step(2);
+    EXPECT_THAT(reader->seen, testing::ElementsAre(testing::FloatEq(kFrame), testing::FloatEq(2 * kFrame)));
 }
 
 TEST_F(AnimatorTest, StateInfoDescribesTheState) {

@@ -15,6 +15,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "tests/support/CallbackOwner.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/ScopedStageHook.h"
 
 using engine::GameObject;
 using engine::MonoBehaviour;
@@ -77,6 +78,26 @@ void EagerSwitch::Reflect(engine::TypeBuilder<EagerSwitch>& type) {
 }
 ENGINE_REFLECTION(EagerSwitch);
 
+// Asks for a call without delay in its first LateUpdate.
+class LateSwitch : public MonoBehaviour {
+public:
+    ENGINE_REFLECTED(LateSwitch);
+    void Update() override { calls.push_back("Update"); }
+    void LateUpdate() override {
+        calls.push_back("LateUpdate");
+        if (calls.size() == 2)
+            Invoke("Mark", 0.0f);
+    }
+    void Mark() { calls.push_back("Mark"); }
+
+    std::vector<std::string> calls;
+};
+
+void LateSwitch::Reflect(engine::TypeBuilder<LateSwitch>& type) {
+    type.Method("Mark", &LateSwitch::Mark);
+}
+ENGINE_REFLECTION(LateSwitch);
+
 class DelayedCallTest : public testing::Test {
 protected:
     DelayedCallTest() : world_(0.25) { switch_ = GameObject::Create("Switch")->AddComponent<Switch>(); }
@@ -99,6 +120,15 @@ TEST_F(DelayedCallTest, CallWithoutDelayBeforeTheFirstUpdateRunsBeforeItAndOneFr
     EXPECT_THAT(eager->calls, ElementsAre("Mark", "Update", "Mark"));
     world_.Step();
     EXPECT_THAT(eager->calls, ElementsAre("Mark", "Update", "Mark", "Update"));
+}
+
+TEST_F(DelayedCallTest, CallWithoutDelayAskedInLateUpdateRunsAfterTheLateUpdatesBeforeTheFrameIsDrawn) {
+    const auto late = GameObject::Create("Late")->AddComponent<LateSwitch>();
+    const brenloch::test::ScopedStageHook drawing(engine::FrameStage::Render,
+                                                  [&] { late->calls.push_back("drawn"); });
+    world_.Step(2);
+    EXPECT_THAT(late->calls,
+                ElementsAre("Update", "LateUpdate", "Mark", "drawn", "Update", "LateUpdate", "drawn"));
 }
 
 TEST_F(DelayedCallTest, KeepsRunningWhileTheObjectIsInactive) {

@@ -51,8 +51,8 @@ protected:
             {FrameStage::Coroutines, "coroutines"},
             {FrameStage::Tasks, "tasks"},
             {FrameStage::Tweens, "tweens"},
-            {FrameStage::LateUpdate, "after late update"},
             {FrameStage::Animation, "animation"},
+            {FrameStage::LateUpdate, "after late update"},
             {FrameStage::Destroy, "destroy"},
             {FrameStage::Render, "render"},
             {FrameStage::EndOfFrame, "end of frame"},
@@ -77,7 +77,7 @@ TEST_F(FrameLoopTest, StagesRunInOrder) {
     world_.Step();
     EXPECT_THAT(journal,
                 ElementsAre("frame start", "input", "FixedUpdate", "physics", "Update", "after update",
-                            "coroutines", "tasks", "tweens", "LateUpdate", "after late update", "animation",
+                            "coroutines", "tasks", "tweens", "animation", "LateUpdate", "after late update",
                             "destroy", "render", "end of frame", "scene activation"));
 }
 

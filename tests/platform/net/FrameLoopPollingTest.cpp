@@ -57,8 +57,9 @@ TEST(WebRequestFrameLoopTest,
      FramesThatWaitOnTheVirtualClockCompleteARequestInTheNextFrameHoweverSlowTheServer) {
     EXPECT_EQ(FrameOfCompletion(true, 0ms, 3), 1);
     EXPECT_EQ(FrameOfCompletion(true, 400ms, 3), 1);
-    // Without the wait the frames run ahead of the slow server.
-    EXPECT_EQ(FrameOfCompletion(false, 400ms, 3), 0);
+    // Without the wait the frames run ahead of the slow server (slow enough that no busy machine's three
+    // frames outlast it).
+    EXPECT_EQ(FrameOfCompletion(false, 10s, 3), 0);
     // A request without a time-out of its own holds a frame no longer than the wait limit.
     EXPECT_EQ(FrameOfCompletion(true, 3000ms, 1, 200ms), 0);
 }

@@ -8,6 +8,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/ScopedStageHook.h"
 
 using engine::GameObject;
 using engine::MonoBehaviour;
@@ -212,10 +213,16 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedWithTheObjectNameAndOthersStil
     EXPECT_EQ(entry.message, "update failed");
 }
 
-// In its Update, makes a probe named "Late" or enables the disabled one it is given.
+// In its first FixedUpdate, Update or LateUpdate (as `when` says), makes a probe named "Late" or enables
+// the disabled one it is given.
 struct LateStarter : MonoBehaviour {
-    void Update() override {
-        if (std::exchange(done, true))
+    enum class When { FixedUpdate, Update, LateUpdate };
+
+    void FixedUpdate() override { Act(When::FixedUpdate); }
+    void Update() override { Act(When::Update); }
+    void LateUpdate() override { Act(When::LateUpdate); }
+    void Act(When now) {
+        if (now != when || std::exchange(done, true))
             return;
         if (disabled) {
             disabled->SetEnabled(true);
@@ -223,12 +230,34 @@ struct LateStarter : MonoBehaviour {
             GameObject::Create("Late")->AddComponent<Probe>();
         }
     }
+
+    When when = When::Update;
     Ref<Probe> disabled;
     bool done = false;
 };
 
+// A starter that makes a probe named "Late" when `when` comes.
+void MakeLateProbeIn(LateStarter::When when) {
+    GameObject::Create("Starter")->AddComponent<LateStarter>()->when = when;
+}
+
+// A disabled probe named "Late", and a starter that enables it when `when` comes; the journal starts empty.
+void EnableLateProbeIn(LateStarter::When when) {
+    auto late = GameObject::Create("Late")->AddComponent<Probe>();
+    late->SetEnabled(false);
+    auto starter = GameObject::Create("Starter")->AddComponent<LateStarter>();
+    starter->when = when;
+    starter->disabled = late;
+    journal.clear();
+}
+
+// Notes in the journal when the frame is drawn.
+brenloch::test::ScopedStageHook NoteDrawing() {
+    return {engine::FrameStage::Render, [] { journal.push_back("drawn"); }};
+}
+
 TEST_F(LifecycleTest, BehaviourMadeDuringUpdateStartsBeforeTheEndOfThatFrameAndGetsItsLateUpdate) {
-    GameObject::Create("Starter")->AddComponent<LateStarter>();
+    MakeLateProbeIn(LateStarter::When::Update);
     world_.Step();
     EXPECT_THAT(journal, ElementsAre("Late.Awake", "Late.OnEnable", "Late.Start", "Late.LateUpdate"));
     journal.clear();
@@ -237,12 +266,33 @@ TEST_F(LifecycleTest, BehaviourMadeDuringUpdateStartsBeforeTheEndOfThatFrameAndG
 }
 
 TEST_F(LifecycleTest, BehaviourEnabledDuringUpdateStartsBeforeTheEndOfThatFrameAndGetsItsLateUpdate) {
-    auto late = MakeProbe("Late");
-    late->SetEnabled(false);
-    GameObject::Create("Starter")->AddComponent<LateStarter>()->disabled = late;
-    journal.clear();
+    EnableLateProbeIn(LateStarter::When::Update);
     world_.Step();
     EXPECT_THAT(journal, ElementsAre("Late.OnEnable", "Late.Start", "Late.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, BehaviourMadeDuringLateUpdateStartsAfterTheLateUpdatesBeforeTheFrameIsDrawn) {
+    MakeLateProbeIn(LateStarter::When::LateUpdate);
+    const auto drawing = NoteDrawing();
+    world_.Step();
+    EXPECT_THAT(journal, ElementsAre("Late.Awake", "Late.OnEnable", "Late.Start", "drawn"));
+    journal.clear();
+    world_.Step();
+    EXPECT_THAT(journal, ElementsAre("Late.FixedUpdate", "Late.Update", "Late.LateUpdate", "drawn"));
+}
+
+TEST_F(LifecycleTest, BehaviourEnabledDuringLateUpdateStartsAfterTheLateUpdatesBeforeTheFrameIsDrawn) {
+    EnableLateProbeIn(LateStarter::When::LateUpdate);
+    const auto drawing = NoteDrawing();
+    world_.Step();
+    EXPECT_THAT(journal, ElementsAre("Late.OnEnable", "Late.Start", "drawn"));
+}
+
+TEST_F(LifecycleTest, BehaviourEnabledDuringAFixedStepStartsInTheNextStepAndGetsTheFramesRemainingSteps) {
+    EnableLateProbeIn(LateStarter::When::FixedUpdate);
+    world_.StepFrameOf(0.07);  // three fixed steps, 0.01 carried over
+    EXPECT_THAT(journal, ElementsAre("Late.OnEnable", "Late.Start", "Late.FixedUpdate", "Late.FixedUpdate",
+                                     "Late.Update", "Late.LateUpdate"));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/World.h"
+#include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
 #include "src/foundation/audio/AudioManager.h"
 #include "src/foundation/resources/ResourceBank.h"
+#include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "tests/support/EngineWorld.h"
@@ -25,6 +27,20 @@ namespace brenloch {
 using brenloch::test::WavBytes;
 
 namespace {
+
+// What a level author wires to a resource's change: a method that takes the change.
+class ChangeRecorder : public engine::MonoBehaviour {
+public:
+    void Heard(float change) { heard.push_back(change); }
+    std::vector<float> heard;
+
+    ENGINE_REFLECTED(ChangeRecorder);
+};
+
+void ChangeRecorder::Reflect(engine::TypeBuilder<ChangeRecorder>& type) {
+    type.Method("Heard", &ChangeRecorder::Heard);
+}
+ENGINE_REFLECTION(ChangeRecorder);
 
 // A window on the manager's canvas with its canvas group and close button, a sound table and a resource
 // bank, as a scene file of the game configures them.
@@ -56,10 +72,15 @@ const char* const kScene = R"({
                                             "clips": [{"path": "audio/click.wav"}, null]}]}}]},
     {"id": 7, "name": "Bank",
      "components": [{"type": "ResourceBank",
-                     "fields": {"entries": [{"id": "coins", "startingAmount": 12, "regenerates": true,
+                     "fields": {"entries": [{"id": "coins", "secondValue": {"tier": 2},
+                                             "startingAmount": 12, "regenerates": true,
                                              "regenCap": 20, "regenInterval": 30,
                                              "amountLabel": {"object": 4, "component": "Text"},
-                                             "counterIcon": {"object": 4}}]}}]}
+                                             "counterIcon": {"object": 4},
+                                             "changed": [{"target": {"object": 8,
+                                                                     "component": "ChangeRecorder"},
+                                                          "method": "Heard"}]}]}}]},
+    {"id": 8, "name": "Coin Sound", "components": [{"type": "ChangeRecorder"}]}
   ]
 })";
 
@@ -67,6 +88,7 @@ class GameSceneFieldsTest : public ::testing::Test {
 protected:
     GameSceneFieldsTest() {
         BrenlochRegisterTypes();
+        engine::RegisterType<ChangeRecorder>("ChangeRecorder");
         engine::ContentFolder::Use(content_.path());
         Write("audio/click.wav", WavBytes().Fmt(1, 1, 8000, 16).Data(1600).str());
         Write("audio/Main.mixer.json",
@@ -126,6 +148,11 @@ TEST_F(GameSceneFieldsTest, TheGamesWindowSoundAndResourceComponentsLoadWithThei
     EXPECT_FLOAT_EQ(coins->regenInterval, 30.0f);
     EXPECT_EQ(coins->counterIcon, engine::GameObject::Find("Coin Label"));
     EXPECT_EQ(coins->amountLabel->text(), "12");
+    EXPECT_EQ(coins->record.secondValue, Json({{"tier", 2}}));
+    bank->Add("coins", -3.0f);
+    EXPECT_EQ(engine::GameObject::Find("Coin Sound")->GetComponent<ChangeRecorder>()->heard,
+              std::vector<float>{-3.0f});
+    EXPECT_EQ(SaveStore::FindResourceRecord("coins", {}).secondValue, Json({{"tier", 2}}));
 
     window->Open();
     world_.StepSeconds(1.0);

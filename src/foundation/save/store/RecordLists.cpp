@@ -194,17 +194,28 @@ CheckpointRecord RecordLists::PutCheckpoint(CheckpointRecord record) const {
 }
 
 void RecordLists::PutTaskRecord(const std::string& id, const TaskRecord& record) const {
+    engine::Debug::Log("Task records stored: " + std::to_string(GetTaskRecords().size()));
+    if (StoreTaskRecord(id, record)) {
+        engine::Debug::Log("New task record with score " + std::to_string(record.score));
+    }
+}
+
+void RecordLists::RewriteTaskRecord(const std::string& id, const TaskRecord& record) const {
+    StoreTaskRecord(id, record);
+}
+
+bool RecordLists::StoreTaskRecord(const std::string& id, const TaskRecord& record) const {
     auto list = GetTaskRecords();
-    engine::Debug::Log("Task records stored: " + std::to_string(list.size()));
     const auto found =
         std::find_if(list.begin(), list.end(), [&id](const TaskRecord& stored) { return HasId(stored, id); });
-    if (found == list.end()) {
+    const bool appended = found == list.end();
+    if (appended) {
         list.push_back(record);
-        engine::Debug::Log("New task record with score " + std::to_string(record.score));
     } else {
         *found = record;
     }
     values_.Save(SaveKeys::kTasks, list);
+    return appended;
 }
 
 void RecordLists::StoreCachedResourceRecords() const {

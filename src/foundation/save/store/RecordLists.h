@@ -62,8 +62,11 @@ public:
     // Makes the record the current checkpoint, stores the list and flushes the preferences; the record as
     // stored.
     CheckpointRecord PutCheckpoint(CheckpointRecord record) const;
-    // Replaces the first record stored under the id or appends the record.
+    // Replaces the first record stored under the id or appends the record, and logs the list's count
+    // before it and, for a record new to the list, its score.
     void PutTaskRecord(const std::string& id, const TaskRecord& record) const;
+    // The same without a word: a record put earlier in the same save, stored again as its upload ended.
+    void RewriteTaskRecord(const std::string& id, const TaskRecord& record) const;
 
     // Stores the cached resource list; nothing when the cache was dropped, since storing it then would
     // write null over the list stored meanwhile.
@@ -72,6 +75,8 @@ public:
     void DropCaches();
 
 private:
+    // Puts the record into the stored list; true when it was appended.
+    bool StoreTaskRecord(const std::string& id, const TaskRecord& record) const;
     template <class T>
     std::vector<T>& CachedList(std::optional<std::vector<T>>& cache, std::string_view key) const;
 

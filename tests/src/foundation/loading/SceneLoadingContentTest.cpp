@@ -141,7 +141,9 @@ TEST_F(SceneLoadingContentTest, FailedDownloadsAndLoadsNameTheKeyAndRestoreThePr
 }
 
 TEST_F(SceneLoadingContentTest, CancellingADownloadStopsTheLoad) {
-    server_.Serve(brenloch::test::content_test::kCoastFile, coastBytes_, {.chunkBytes = 500, .pause = 50ms});
+    // A chunk a second: the download is still under way when the cancellation comes, however busy the
+    // machine; the server's stop cuts the rest short.
+    server_.Serve(brenloch::test::content_test::kCoastFile, coastBytes_, {.chunkBytes = 500, .pause = 1s});
     engine::CancellationTokenSource cancellation;
     auto load = scenes.Load(brenloch::test::content_test::kCoast, engine::LoadSceneMode::Additive, &sink,
                             cancellation.Token());

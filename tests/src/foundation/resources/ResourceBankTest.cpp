@@ -74,7 +74,8 @@ protected:
 TEST_F(ResourceBankTest, AddAndSetAmountChangeTheRecordTellTheListenerAndUnknownIdsAreLogged) {
     ResourceBank& bank = MakeBank({Resource(kCoins, 5.0f)});
     std::vector<float> changes;
-    bank.GetEntry(kCoins)->changed = [&](float change) { changes.push_back(change); };
+    const auto subscription =
+        bank.GetEntry(kCoins)->changed.SubscribeListener([&](float change) { changes.push_back(change); });
     bank.Add(kCoins, 2.5f);
     bank.Add(kCoins, -1.0f);
     bank.SetAmount(kCoins, 20.0f);

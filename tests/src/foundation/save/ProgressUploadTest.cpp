@@ -104,6 +104,22 @@ TEST_F(ProgressUploadTest, TaskRecordIsStoredUnsyncedAtOnceThenSyncedWithTheServ
     handler.Reset();
 }
 
+TEST_F(ProgressUploadTest, ATaskSaveLogsTheCountAndTheNewRecordOnce) {
+    SaveStore::StoreTaskRecords({{.id = "earlier"}});
+    engine::LogCapture log;
+    int raised = 0;
+    auto handler = SaveStore::TaskRecordsChanged.Subscribe([&raised] { ++raised; });
+    SaveStore::SaveTaskRecord("quest", {.id = "quest", .score = 7});
+    EXPECT_TRUE(test::RunFramesUntil(world_, [&] { return raised > 0; }));
+    std::vector<std::string> told;
+    for (const engine::LogEntry& entry : log.entries()) {
+        if (entry.message.starts_with("Task records") || entry.message.starts_with("New task record"))
+            told.push_back(entry.message);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"Task records stored: 1", "New task record with score 7"}));
+    handler.Reset();
+}
+
 TEST_F(ProgressUploadTest, TaskRecordSavedWhileTheBackendIsUnreachableIsStoredUnsynced) {
     backend_.Stop();
     int raised = 0;

@@ -9,8 +9,8 @@
 #include "platform/core/object/NullReferenceError.h"
 #include "platform/core/object/World.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "src/player/controls/DragDeltaTracker.h"
 #include "src/player/controls/SceneReferences.h"
+#include "src/player/controls/TouchDragArea.h"
 #include "src/player/joystick/HoldButton.h"
 #include "src/player/joystick/Joystick.h"
 #include "tests/platform/ui/UiScene.h"
@@ -86,9 +86,8 @@ nlohmann::json HudScene() {
         {{"id", 5},
          {"name", "Drag Area"},
          {"parent", 1},
-         {"components",
-          {Rect({960, 500}, {600, 300}), {{"type", "Image"}}, {{"type", "DragDeltaTracker"}}}}});
-    hub["dragArea"] = Reference(5, "DragDeltaTracker");
+         {"components", {Rect({960, 500}, {600, 300}), {{"type", "Image"}}, {{"type", "TouchDragArea"}}}}});
+    hub["dragArea"] = Reference(5, "TouchDragArea");
     for (auto [id, name, field, x] : {std::tuple{10, "Move Stick", "moveStick", 400.0f},
                                       std::tuple{20, "Second Stick", "secondStick", 1400.0f}}) {
         objects.push_back({{"id", id + 1},
@@ -159,7 +158,7 @@ TEST_F(SceneReferencesTest, EveryFieldLoadsFromTheScene) {
         EXPECT_EQ((*hub_).*field, engine::GameObject::Find(name)->GetComponent<HoldButton>()) << name;
     EXPECT_EQ(hub_->mainHud, engine::GameObject::Find("Main HUD"));
     EXPECT_EQ(hub_->seatHud, engine::GameObject::Find("Seat HUD"));
-    EXPECT_EQ(hub_->dragArea, engine::GameObject::Find("Drag Area")->GetComponent<DragDeltaTracker>());
+    EXPECT_EQ(hub_->dragArea, engine::GameObject::Find("Drag Area")->GetComponent<TouchDragArea>());
     EXPECT_EQ(hub_->moveStick, engine::GameObject::Find("Move Stick")->GetComponent<Joystick>());
     EXPECT_EQ(hub_->secondStick, engine::GameObject::Find("Second Stick")->GetComponent<Joystick>());
 }
@@ -228,10 +227,11 @@ TEST_F(SceneReferencesTest, StickDirectionsAndTheDragDeltaComeFromTheirControls)
 
     MoveMouse({900, 500});
     PressMouse();
+    // An Update reading the hub sees the drag of its own frame.
     MoveMouse({920, 490});
-    // The drag is measured late in the frame, so this frame's Update sees the previous frame's delta.
-    Frame();
     EXPECT_EQ(dragDelta, Vector2(20.0f, -10.0f));
+    Frame();
+    EXPECT_EQ(dragDelta, Vector2::zero());
 }
 
 TEST_F(SceneReferencesTest, TheLastHubToWakeIsTheInstanceAndNoneOnceItIsGone) {

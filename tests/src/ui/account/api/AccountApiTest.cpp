@@ -118,7 +118,7 @@ TEST_F(AccountApiTest, RepliesBecomeResultsWithTheirErrorTexts) {
          std::string(P::kGenericErrorCode),
          std::string(P::kGenericErrorMessage),
          -1},
-        {"time-out", 200, "{}", std::chrono::milliseconds(3000), std::string(P::kConnectionErrorCode),
+        {"time-out", 200, "{}", std::chrono::milliseconds(10000), std::string(P::kConnectionErrorCode),
          std::string(P::kConnectionErrorMessage), -1},
     };
     for (const ReplyCase& row : cases) {

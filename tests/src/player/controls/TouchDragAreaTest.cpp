@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/input/events/InputEvent.h"
-#include "src/player/controls/DragDeltaTracker.h"
+#include "src/player/controls/TouchDragArea.h"
 #include "tests/platform/ui/UiScene.h"
 
 namespace brenloch {
@@ -14,7 +14,7 @@ using engine::InputEvent;
 using engine::MouseButton;
 using engine::Vector2;
 
-// One frame of the mouse over a drag area at (300, 300), and what the tracker reads after it.
+// One frame of the mouse over a drag area at (300, 300), and what the area reads after it.
 struct DragFrame {
     std::string what;
     std::vector<InputEvent> events;
@@ -23,13 +23,22 @@ struct DragFrame {
     bool dragging;
 };
 
-class DragDeltaTrackerTest : public UiScene {
+// Reads the drag area's delta in its Update, as the player's look input does.
+class DeltaReader : public engine::MonoBehaviour {
+public:
+    void Update() override { seen.push_back(area->delta()); }
+
+    engine::Ref<TouchDragArea> area;
+    std::vector<Vector2> seen;
+};
+
+class TouchDragAreaTest : public UiScene {
 protected:
     void SetUp() override {
         UiScene::SetUp();
         MakeEventSystem();
         auto canvas = MakeCanvas("Canvas");
-        tracker_ = MakeImage("Drag Area", *canvas, {300, 300}, {400, 400})->AddComponent<DragDeltaTracker>();
+        area_ = MakeImage("Drag Area", *canvas, {300, 300}, {400, 400})->AddComponent<TouchDragArea>();
         world.Step();
     }
 
@@ -38,16 +47,16 @@ protected:
             for (const InputEvent& event : frame.events)
                 engine::InputSystem::QueueEvent(event);
             Frame();
-            EXPECT_EQ(tracker_->delta(), frame.delta) << frame.what;
-            EXPECT_EQ(tracker_->total(), frame.total) << frame.what;
-            EXPECT_EQ(tracker_->isDragging(), frame.dragging) << frame.what;
+            EXPECT_EQ(area_->delta(), frame.delta) << frame.what;
+            EXPECT_EQ(area_->total(), frame.total) << frame.what;
+            EXPECT_EQ(area_->isDragging(), frame.dragging) << frame.what;
         }
     }
 
-    engine::Ref<DragDeltaTracker> tracker_;
+    engine::Ref<TouchDragArea> area_;
 };
 
-TEST_F(DragDeltaTrackerTest, DeltaIsEachFramesMoveWhileDraggedAndTheReleaseMoveReachesOnlyTheTotal) {
+TEST_F(TouchDragAreaTest, DeltaIsEachFramesMoveWhileDraggedAndTheReleaseMoveReachesOnlyTheTotal) {
     Play({
         {"moving without a press", {InputEvent::MouseMove({200, 200})}, {0, 0}, {0, 0}, false},
         {"the press", {InputEvent::MouseButtonDown(MouseButton::Left)}, {0, 0}, {0, 0}, true},
@@ -64,7 +73,7 @@ TEST_F(DragDeltaTrackerTest, DeltaIsEachFramesMoveWhileDraggedAndTheReleaseMoveR
     });
 }
 
-TEST_F(DragDeltaTrackerTest, ANewPressStartsANewDrag) {
+TEST_F(TouchDragAreaTest, ANewPressStartsANewDrag) {
     Play({
         {"first press",
          {InputEvent::MouseMove({200, 200}), InputEvent::MouseButtonDown(MouseButton::Left)},
@@ -82,7 +91,7 @@ TEST_F(DragDeltaTrackerTest, ANewPressStartsANewDrag) {
     });
 }
 
-TEST_F(DragDeltaTrackerTest, APressOutsideTheAreaIsNoDrag) {
+TEST_F(TouchDragAreaTest, APressOutsideTheAreaIsNoDrag) {
     Play({
         {"press outside",
          {InputEvent::MouseMove({700, 700}), InputEvent::MouseButtonDown(MouseButton::Left)},
@@ -91,6 +100,33 @@ TEST_F(DragDeltaTrackerTest, APressOutsideTheAreaIsNoDrag) {
          false},
         {"drag into it", {InputEvent::MouseMove({300, 300})}, {0, 0}, {0, 0}, false},
     });
+}
+
+TEST_F(TouchDragAreaTest, AReaderInUpdateSeesThisFramesDragWhicheverUpdatesFirst) {
+    auto before = engine::GameObject::Create("Before")->AddComponent<DeltaReader>();
+    before->area = area_;
+    world.Step();
+    // The area updates after the first reader from now on, and before the second.
+    area_->SetEnabled(false);
+    area_->SetEnabled(true);
+    auto after = engine::GameObject::Create("After")->AddComponent<DeltaReader>();
+    after->area = area_;
+    world.Step();
+    before->seen.clear();
+    after->seen.clear();
+
+    Play({
+        {"the press",
+         {InputEvent::MouseMove({200, 200}), InputEvent::MouseButtonDown(MouseButton::Left)},
+         {0, 0},
+         {0, 0},
+         true},
+        {"a move", {InputEvent::MouseMove({230, 210})}, {30, 10}, {30, 10}, true},
+        {"held still", {}, {0, 0}, {30, 10}, true},
+    });
+    const std::vector<Vector2> seen{{0, 0}, {30, 10}, {0, 0}};
+    EXPECT_EQ(before->seen, seen);
+    EXPECT_EQ(after->seen, seen);
 }
 
 }  // namespace
