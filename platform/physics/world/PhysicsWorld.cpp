@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/loop/Engine.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/world/BodyHierarchy.h"
 #include "platform/physics/world/BulletConversions.h"
 #include "platform/physics/world/CollisionGroups.h"
+#include "platform/physics/world/PairLimit.h"
 #include "platform/physics/world/PhysicsProxy.h"
 
 namespace engine {
@@ -85,6 +87,8 @@ void PhysicsWorld::CreateWorld() {
     world_.reset();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    pairLimit_ = std::make_unique<PairLimit>(*broadphase_->getOverlappingPairCache());
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairLimit_.get());
     dispatcher_.reset();
     // The configuration only holds the collision algorithms and the memory pools the dispatcher draws
     // from, empty again once the dispatcher is gone; it is made once, as filling its pools is costly.
@@ -95,6 +99,10 @@ void PhysicsWorld::CreateWorld() {
                                                        configuration_.get());
     // Gravity is applied by the bodies themselves, before the damping.
     world_->setGravity(btVector3(0, 0, 0));
+    // Bounds are placed for what Bullet moves (the awake bodies) and for what a transform write moved
+    // (NoteMoved); placing every static collider's again each step would pair it anew with all it
+    // overlaps, which for many colliders in one place costs their count squared every step.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 void PhysicsWorld::Reset() {
@@ -289,6 +297,7 @@ void PhysicsWorld::Sync() {
         SyncBody(*body);
     for (Collider* collider : colliders_)
         SyncCollider(*collider);
+    RefitMovedCompounds();
     WakeTouchingMoved();
     // A scale change needs new shapes.
     if (structureDirty_)
@@ -357,6 +366,9 @@ void PhysicsWorld::PlaceCollider(Collider& collider, Rigidbody* body) {
     if (collider.isTrigger())
         state.standalone->setCollisionFlags(state.standalone->getCollisionFlags() |
                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // A static collider sleeps, as Bullet's static bodies do: only a transform write moves its bounds.
+    if (body == nullptr)
+        state.standalone->setActivationState(ISLAND_SLEEPING);
     state.group = group;
     world_->addCollisionObject(state.standalone.get(), group,
                                CollisionMask(KindOf(body), collider.isTrigger()));
@@ -450,9 +462,21 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     const btTransform local = body.getWorldTransform().inverse() * pose;
     if (Near(local, compound.getChildTransform(state.childIndex)))
         return;
-    compound.updateChildTransform(state.childIndex, local, true);
-    if (body.isInWorld())
-        NoteMoved(body);
+    compound.updateChildTransform(state.childIndex, local, false);
+    movedCompounds_.push_back(&body);
+}
+
+// In the order the colliders moved, so that the bounds reach the broadphase in the same order every run.
+void PhysicsWorld::RefitMovedCompounds() {
+    std::unordered_set<const btRigidBody*> refitted;
+    for (btRigidBody* body : movedCompounds_) {
+        if (!refitted.insert(body).second)
+            continue;
+        static_cast<btCompoundShape&>(*body->getCollisionShape()).recalculateLocalAabb();
+        if (body->isInWorld())
+            NoteMoved(*body);
+    }
+    movedCompounds_.clear();
 }
 
 void PhysicsWorld::Step(float step) {
