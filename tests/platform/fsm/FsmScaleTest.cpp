@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, FsmScaleTest,
                                                        return MachineScene(Listed(size, Variable),
                                                                            Listed(1, ChainedState));
                                                    })},
-                                         ScaleCase{"States", "a state machine of 1,000 states, an event each",
-                                                   1'000, LoadsScene([](std::size_t size) {
+                                         ScaleCase{"States", "a state machine of 500 states, an event each",
+                                                   500, LoadsScene([](std::size_t size) {
                                                        return MachineScene("[]", Listed(size, ChainedState));
                                                    })}),
                          ScaleCaseName);

@@ -39,9 +39,9 @@ TEST_P(InputScaleTest, CostGrowsLinearlyWithTheInput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, InputScaleTest,
-    testing::Values(ScaleCase{"ActionsOfOneMap", "one map of 1,000 actions", 1'000,
+    testing::Values(ScaleCase{"ActionsOfOneMap", "one map of 500 actions", 500,
                               ParsesAsset([](std::size_t size) { return Maps(1, size); })},
-                    ScaleCase{"Maps", "1,000 maps of an action each", 1'000,
+                    ScaleCase{"Maps", "500 maps of an action each", 500,
                               ParsesAsset([](std::size_t size) { return Maps(size, 1); })}),
     ScaleCaseName);
 

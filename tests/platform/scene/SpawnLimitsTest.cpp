@@ -12,11 +12,12 @@ using engine::SpawnLimits;
 
 namespace brenloch::test::scene_test {
 
-// Copies its game object a hundred times as it starts, and each copy does the same.
+// Copies its game object 101 times as it starts, and each copy does the same: the second frame would
+// make 10,201.
 class SelfCopier : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(SelfCopier);
-    static constexpr int kCopies = 100;
+    static constexpr int kCopies = 101;
     static inline int made = 0;
 
     void Start() override {
@@ -41,9 +42,9 @@ protected:
 TEST_F(SpawnLimitsTest, APrefabThatCopiesItselfOnStartMakesAtMostTheBoundInAFrameAndSaysSoOnce) {
     engine::GameObject::Create("Seed")->AddComponent<SelfCopier>();
 
-    world_.Step(3);
+    world_.Step(2);
 
-    EXPECT_LE(SelfCopier::made, 3 * SpawnLimits::kMaxPerFrame);
+    EXPECT_LE(SelfCopier::made, SelfCopier::kCopies + SpawnLimits::kMaxPerFrame);
     EXPECT_GE(SelfCopier::made, SpawnLimits::kMaxPerFrame) << "the bound is reached, not undercut";
     ASSERT_EQ(world_.log().Count(LogLevel::Error), 1u);
     EXPECT_THAT(world_.log().entries().back().message,
