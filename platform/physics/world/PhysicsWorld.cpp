@@ -58,6 +58,35 @@ void EraseByCreation(std::vector<T*>& list, T& item) {
         list.erase(at);
 }
 
+// The world scales one sync reads, each derived once from its parent's as lossyScale multiplies them
+// (root first): asking lossyScale for every collider of a deep chain would walk the chain once for each.
+class SyncScaleMemo {
+public:
+    Vector3 Of(const Transform& transform) {
+        path_.clear();
+        Vector3 scale = Vector3::one();
+        for (const Transform* at = &transform; at != nullptr; at = at->parent()) {
+            if (const auto known = scales_.find(at); known != scales_.end()) {
+                scale = known->second;
+                break;
+            }
+            path_.push_back(at);
+        }
+        for (auto walked = path_.rbegin(); walked != path_.rend(); ++walked) {
+            scale = Vector3::Scale(scale, (*walked)->localScale());
+            scales_.emplace(*walked, scale);
+        }
+        return scale;
+    }
+
+private:
+    std::unordered_map<const Transform*, Vector3> scales_;
+    std::vector<const Transform*> path_;
+};
+
+// The memo of the sync under way; SyncCollider reads the scales through it.
+SyncScaleMemo* syncScales = nullptr;
+
 bool Near(const btTransform& a, const btTransform& b) {
     if ((a.getOrigin() - b.getOrigin()).length2() > kChildPoseTolerance * kChildPoseTolerance)
         return false;
@@ -295,8 +324,11 @@ void PhysicsWorld::Sync() {
     seenChanges_ = Transform::changeCount();
     for (Rigidbody* body : bodies_)
         SyncBody(*body);
+    SyncScaleMemo scales;
+    syncScales = &scales;
     for (Collider* collider : colliders_)
         SyncCollider(*collider);
+    syncScales = nullptr;
     RefitMovedCompounds();
     WakeTouchingMoved();
     // A scale change needs new shapes.
@@ -436,7 +468,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (state.placement == ColliderState::Placement::None)
         return;
     const Transform& transform = collider.transform();
-    const WorldPose scaled{state.pose.position, state.pose.rotation, WorldPose::ScaleOf(transform)};
+    const Vector3 scale = syncScales != nullptr ? syncScales->Of(transform) : WorldPose::ScaleOf(transform);
+    const WorldPose scaled{state.pose.position, state.pose.rotation, scale};
     if (!scaled.SameScale(state.pose)) {
         state.shapeDirty = true;
         structureDirty_ = true;
