@@ -24,6 +24,12 @@ public:
         return Has(measured) && Has(baseline);
     }
     double Nanoseconds(const std::string& name) const { return nanoseconds_.at(name); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : nanoseconds_)
+            names.push_back(entry.first);
+        return names;
+    }
     double Ratio(const std::string& measured, const std::string& baseline) const {
         return Nanoseconds(measured) / Nanoseconds(baseline);
     }

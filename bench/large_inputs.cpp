@@ -1,15 +1,32 @@
 // The cost of the largest inputs the programs accept, which must grow linearly with their size: a
 // scene whose parent chain is as deep as a scene may hold objects, reading every world position of
-// such a chain, a catalogue and a state machine of many entries, and a reply of one object with many
-// members. Each runs at two sizes, so the times show whether they grow as the size does.
+// such a chain, a catalogue, a state machine of many states or variables, input actions of many
+// actions or maps, an animator controller of many states or parameters, a reply of one object with
+// many members, typed text of many line feeds or events, many touches held at once, and many box
+// colliders below one body or on one static object. Each runs at one, two and four times a size, and
+// the program prints what each doubling cost: at most 2.5 times.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "bench/FocusedEditor.h"
+#include "bench/RatioReporter.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/actions/InputActionAsset.h"
+#include "platform/input/events/InputEvent.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/world/PhysicsWorld.h"
+#include "platform/ui/events/EventSystem.h"
 #include "src/foundation/save/records/OrderedJsonReader.h"
 
 namespace {
@@ -48,7 +65,7 @@ void TimeSceneLoads(benchmark::State& state, const std::string& text) {
 void BM_LoadDeepChain(benchmark::State& state) {
     TimeSceneLoads(state, DeepChain(state.range(0)));
 }
-BENCHMARK(BM_LoadDeepChain)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDeepChain)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 void BM_WorldPositionsOfADeepChain(benchmark::State& state) {
     const auto roots = engine::SceneFileReader::LoadText(DeepChain(state.range(0)), "chain.scene.json");
@@ -60,7 +77,11 @@ void BM_WorldPositionsOfADeepChain(benchmark::State& state) {
     }
     engine::Engine::Get().Reset();
 }
-BENCHMARK(BM_WorldPositionsOfADeepChain)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldPositionsOfADeepChain)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseCatalogue(benchmark::State& state) {
     const std::string text =
@@ -73,7 +94,7 @@ void BM_ParseCatalogue(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::ContentCatalog::Parse(text, "catalog.json"));
 }
-BENCHMARK(BM_ParseCatalogue)->Arg(40'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCatalogue)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadStateMachine(benchmark::State& state) {
     const std::string machine = R"({"name":"M","startState":"S0","states":)" +
@@ -88,7 +109,7 @@ void BM_LoadStateMachine(benchmark::State& state) {
         R"({"objects":[{"components":[{"type":"FsmComponent","fields":{"fsm":)" + machine + "}}]}]}";
     TimeSceneLoads(state, scene);
 }
-BENCHMARK(BM_LoadStateMachine)->Arg(40'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStateMachine)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseObjectOfManyMembers(benchmark::State& state) {
     std::string text = Listed(state.range(0), [](const std::string& index, const std::string&) {
@@ -99,8 +120,208 @@ void BM_ParseObjectOfManyMembers(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(brenloch::OrderedJsonReader::Parse(text));
 }
-BENCHMARK(BM_ParseObjectOfManyMembers)->Arg(60'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseObjectOfManyMembers)
+    ->Arg(75'000)
+    ->Arg(150'000)
+    ->Arg(300'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LoadStateMachineVariables(benchmark::State& state) {
+    const std::string variables = Listed(state.range(0), [](const std::string& index, const std::string&) {
+        return R"({"name":"v)" + index + R"(","kind":"Int","value":)" + index + "}";
+    });
+    TimeSceneLoads(state, R"({"objects":[{"components":[{"type":"FsmComponent","fields":{"fsm":)"
+                          R"({"name":"M","startState":"S0","states":[{"name":"S0"}],"variables":)" +
+                              variables + "}}}]}]}");
+}
+BENCHMARK(BM_LoadStateMachineVariables)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// `maps` maps of `actions` actions each.
+std::string InputActions(std::int64_t maps, std::int64_t actions) {
+    const std::string actionList = Listed(actions, [](const std::string& index, const std::string&) {
+        return R"({"name":"A)" + index + R"(","bindings":["<Keyboard>/space"]})";
+    });
+    return R"({"maps":)" +
+           Listed(maps,
+                  [&](const std::string& index, const std::string&) {
+                      return R"({"name":"M)" + index + R"(","actions":)" + actionList + "}";
+                  }) +
+           "}";
+}
+
+void TimeInputActions(benchmark::State& state, const std::string& text) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::InputActionAsset::Parse(text, "input/large.json"));
+}
+
+void BM_ParseInputActionsOfOneMap(benchmark::State& state) {
+    TimeInputActions(state, InputActions(1, state.range(0)));
+}
+BENCHMARK(BM_ParseInputActionsOfOneMap)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ParseInputActionMaps(benchmark::State& state) {
+    TimeInputActions(state, InputActions(state.range(0), 1));
+}
+BENCHMARK(BM_ParseInputActionMaps)->Arg(10'000)->Arg(20'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+
+// `states` states in a ring, each leaving for the next on a parameter of `parameters`.
+std::string Controller(std::int64_t states, std::int64_t parameters) {
+    const std::string parameterList = Listed(parameters, [](const std::string& index, const std::string&) {
+        return R"({"name":"p)" + index + R"(","type":"Bool"})";
+    });
+    const std::string stateList = Listed(states, [](const std::string& index, const std::string&) {
+        return R"({"name":"S)" + index + R"("})";
+    });
+    const std::string transitions = Listed(states, [&](const std::string& index, const std::string& next) {
+        return R"({"from":"S)" + index + R"(","to":"S)" + (next == std::to_string(states) ? "0" : next) +
+               R"(","conditions":[{"parameter":"p)" + std::to_string(std::stoll(index) % parameters) +
+               R"(","mode":"If"}]})";
+    });
+    return R"({"parameters":)" + parameterList + R"(,"layers":[{"name":"Base","states":)" + stateList +
+           R"(,"transitions":)" + transitions + "}]}";
+}
+
+void TimeController(benchmark::State& state, const std::string& text) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::AnimatorController::Parse(text, "large.controller.json"));
+}
+
+void BM_ParseAnimatorStates(benchmark::State& state) {
+    TimeController(state, Controller(state.range(0), 1));
+}
+BENCHMARK(BM_ParseAnimatorStates)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAnimatorParameters(benchmark::State& state) {
+    TimeController(state, Controller(state.range(0), state.range(0)));
+}
+BENCHMARK(BM_ParseAnimatorParameters)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Times the frame whose input update carries the events, into a fresh editor each time.
+void TimeTypedFrame(benchmark::State& state, const std::vector<engine::InputEvent>& events) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine::Get().Reset();
+        engine::InputSystem::Reset();
+        auto field = brenloch::bench::MakeFocusedEditor();
+        for (const engine::InputEvent& event : events)
+            engine::InputSystem::QueueEvent(event);
+        state.ResumeTiming();
+        engine::Engine::Get().loop().RunFrame();
+        benchmark::DoNotOptimize(field->text().size());
+    }
+    engine::Engine::Get().Reset();
+}
+
+void BM_TypeLineFeedsInOneEvent(benchmark::State& state) {
+    TimeTypedFrame(state,
+                   {engine::InputEvent::Text(std::string(static_cast<std::size_t>(state.range(0)), '\n'))});
+}
+BENCHMARK(BM_TypeLineFeedsInOneEvent)
+    ->Arg(120'000)
+    ->Arg(240'000)
+    ->Arg(480'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TypeTextEventsInOneFrame(benchmark::State& state) {
+    TimeTypedFrame(state, std::vector<engine::InputEvent>(static_cast<std::size_t>(state.range(0)),
+                                                          engine::InputEvent::Text("say <1>\n")));
+}
+BENCHMARK(BM_TypeTextEventsInOneFrame)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+void QueueTouches(std::int64_t count, engine::TouchPhase phase) {
+    for (std::int64_t id = 1; id <= count; ++id)
+        engine::InputSystem::QueueEvent(engine::InputEvent::Touch(static_cast<int>(id), phase, {300, 300}));
+}
+
+// Times a frame in which every finger of those held moves, over a UI with an event system.
+void BM_FrameOfTouchesHeld(benchmark::State& state) {
+    engine::InputSystem::Reset();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    QueueTouches(state.range(0), engine::TouchPhase::Began);
+    engine::Engine::Get().loop().RunFrame();
+    for (auto _ : state) {
+        QueueTouches(state.range(0), engine::TouchPhase::Moved);
+        engine::Engine::Get().loop().RunFrame();
+    }
+    engine::Engine::Get().Reset();
+    engine::InputSystem::Reset();
+}
+BENCHMARK(BM_FrameOfTouchesHeld)->Arg(7'500)->Arg(15'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+
+// Times five fixed steps of the world with `build`'s colliders, built and placed once before.
+void TimeColliderSteps(benchmark::State& state, void (*build)(engine::GameObject& root, std::int64_t count)) {
+    constexpr float kFixedStep = 0.02f;
+    auto root = engine::GameObject::Create("Root");
+    root->transform().SetPosition({0, 10, 0});
+    build(*root, state.range(0));
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+    world.Step(kFixedStep);
+    for (auto _ : state) {
+        for (int step = 0; step < 5; ++step)
+            world.Step(kFixedStep);
+    }
+    engine::Engine::Get().Reset();
+}
+
+void BM_StepsOfABodyOverAColliderChain(benchmark::State& state) {
+    TimeColliderSteps(state, [](engine::GameObject& root, std::int64_t count) {
+        root.AddComponent<engine::Rigidbody>();
+        engine::Transform* parent = &root.transform();
+        for (std::int64_t i = 0; i < count; ++i) {
+            auto link = engine::GameObject::Create("Link");
+            link->transform().SetParent(parent, false);
+            link->transform().SetLocalPosition({0, 0, 1});
+            link->AddComponent<engine::BoxCollider>();
+            parent = &link->transform();
+        }
+    });
+}
+BENCHMARK(BM_StepsOfABodyOverAColliderChain)
+    ->Arg(2'500)
+    ->Arg(5'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StepsOfCollidersOnAStaticObject(benchmark::State& state) {
+    TimeColliderSteps(state, [](engine::GameObject& root, std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i)
+            root.AddComponent<engine::BoxCollider>();
+    });
+}
+BENCHMARK(BM_StepsOfCollidersOnAStaticObject)
+    ->Arg(5'000)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond);
+
+// Prints, for each benchmark run at several sizes, what each doubling of the size cost.
+void PrintDoublings(const brenloch::bench::RatioReporter& reporter) {
+    std::map<std::string, std::vector<std::pair<long long, double>>> families;
+    for (const std::string& name : reporter.names()) {
+        const auto slash = name.find('/');
+        if (slash != std::string::npos)
+            families[name.substr(0, slash)].emplace_back(std::stoll(name.substr(slash + 1)),
+                                                         reporter.Nanoseconds(name));
+    }
+    for (auto& [family, runs] : families) {
+        std::sort(runs.begin(), runs.end());
+        std::printf("%s: each doubling costs", family.c_str());
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            std::printf(" %.2f", runs[i].second / runs[i - 1].second);
+        std::printf(" times (at most 2.5)\n");
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return brenloch::bench::RunAndReport(argc, argv, PrintDoublings);
+}

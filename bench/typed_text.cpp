@@ -4,33 +4,14 @@
 
 #include <string>
 
+#include "bench/FocusedEditor.h"
 #include "platform/core/loop/Engine.h"
-#include "platform/core/object/GameObject.h"
 #include "platform/input/events/InputEvent.h"
-#include "platform/text/TextMeshProUGUI.h"
-#include "platform/ui/controls/TMP_InputField.h"
-#include "src/coding/editor/AutoIndent.h"
-#include "src/coding/editor/CodeEditor.h"
 
 namespace {
 
 // A program line of twenty characters; the event types it over and over.
 constexpr std::string_view kLine = "robot step 1 say 2\n";
-
-engine::Ref<engine::TMP_InputField> MakeEditor() {
-    auto object = engine::GameObject::Create("Editor");
-    auto field = object->AddComponent<engine::TMP_InputField>();
-    field->SetLineType(engine::InputFieldLineType::MultiLineNewline);
-    field->SetTextComponent(engine::GameObject::Create("Label")->AddComponent<engine::TextMeshProUGUI>());
-    auto editor = object->AddComponent<brenloch::CodeEditor>();
-    editor->inputField = field;
-    editor->overlayText = engine::GameObject::Create("Overlay")->AddComponent<engine::TextMeshProUGUI>();
-    editor->lineNumbersText = engine::GameObject::Create("Gutter")->AddComponent<engine::TextMeshProUGUI>();
-    object->AddComponent<brenloch::AutoIndent>();
-    engine::Engine::Get().loop().RunFrame();
-    field->ActivateInputField();
-    return field;
-}
 
 void TypeOneLongEvent(benchmark::State& state) {
     std::string typed;
@@ -41,7 +22,7 @@ void TypeOneLongEvent(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Engine::Get().Reset();
-        auto field = MakeEditor();
+        auto field = brenloch::bench::MakeFocusedEditor();
         state.ResumeTiming();
         field->ProcessTyped(event, false, false);
         benchmark::DoNotOptimize(field->text().size());

@@ -68,19 +68,70 @@ nlohmann::json ObjectJson(const engine::GameObject& object, const std::string& p
     return entry;
 }
 
-// The root and its descendants, parents first; a list of objects still to write rather than recursion,
-// so a hierarchy of any depth is written.
-void AddHierarchy(const engine::GameObject& root, nlohmann::json& objects) {
-    std::vector<std::pair<const engine::Transform*, std::string>> pending{{&root.transform(), root.name()}};
+// Visits the root and its descendants, parents first, with the length of the parent's path (0 for the
+// root); `visit` gives back the length of the visited object's own. A list of objects still to visit
+// rather than recursion, so a hierarchy of any depth is walked, and lengths rather than paths, so the
+// list holds no more than the objects.
+template <class Visit>
+void WalkHierarchy(const engine::GameObject& root, Visit&& visit) {
+    std::vector<std::pair<const engine::Transform*, std::size_t>> pending{{&root.transform(), 0}};
     while (!pending.empty()) {
-        auto [transform, path] = std::move(pending.back());
+        const auto [transform, parentLength] = pending.back();
         pending.pop_back();
-        objects.push_back(ObjectJson(transform->gameObject(), path));
-        for (int i = transform->childCount() - 1; i >= 0; --i) {
-            const engine::Transform& child = transform->GetChild(i);
-            pending.emplace_back(&child, path + "/" + child.name());
-        }
+        const std::size_t length = visit(*transform, parentLength);
+        for (int i = transform->childCount() - 1; i >= 0; --i)
+            pending.emplace_back(&transform->GetChild(i), length);
     }
+}
+
+std::size_t PathLength(std::size_t parentLength, const engine::Transform& transform) {
+    return parentLength + (parentLength > 0 ? 1 : 0) + transform.gameObject().name().size();
+}
+
+// Every object's path is written whole, so a deep hierarchy's paths grow with its depth squared.
+std::size_t PathBytes(const std::vector<engine::Ref<engine::GameObject>>& roots) {
+    std::size_t total = 0;
+    for (const auto& root : roots) {
+        WalkHierarchy(*root, [&](const engine::Transform& transform, std::size_t parentLength) {
+            const std::size_t length = PathLength(parentLength, transform);
+            total += length;
+            return length;
+        });
+    }
+    return total;
+}
+
+// A value as it stands `depth` levels into a document written with an indent of two.
+std::string Nested(const nlohmann::json& value, int depth) {
+    const std::string lines = value.dump(2);
+    const std::string indent = "\n" + std::string(static_cast<std::size_t>(depth) * 2, ' ');
+    std::string nested;
+    for (const char c : lines) {
+        if (c == '\n')
+            nested += indent;
+        else
+            nested += c;
+    }
+    return nested;
+}
+
+// The objects' array in the document, each object written as it is reached rather than the whole
+// document built first, so the export holds one copy of its text.
+std::string ObjectsText(const std::vector<engine::Ref<engine::GameObject>>& roots) {
+    std::string text;
+    std::string path;
+    for (const auto& root : roots) {
+        WalkHierarchy(*root, [&](const engine::Transform& transform, std::size_t parentLength) {
+            path.resize(parentLength);
+            if (parentLength > 0)
+                path += '/';
+            path += transform.gameObject().name();
+            text += text.empty() ? "\n    " : ",\n    ";
+            text += Nested(ObjectJson(transform.gameObject(), path), 2);
+            return path.size();
+        });
+    }
+    return text.empty() ? "[]" : "[" + text + "\n  ]";
 }
 
 nlohmann::json PreferenceJson(const engine::PlayerPrefs::Value& value) {
@@ -100,12 +151,16 @@ nlohmann::json PreferencesJson() {
 
 std::string StateExport::Text() {
     const engine::Scene scene = engine::SceneManager::GetActiveScene();
-    nlohmann::json objects = nlohmann::json::array();
-    for (const auto& root : scene.GetRootGameObjects())
-        AddHierarchy(*root, objects);
-    const nlohmann::json document = {
-        {"scene", scene.name()}, {"objects", std::move(objects)}, {"preferences", PreferencesJson()}};
-    return document.dump(2) + "\n";
+    const auto roots = scene.GetRootGameObjects();
+    if (const std::size_t bytes = PathBytes(roots); bytes > kMaxPathBytes)
+        throw WriteError(
+            fmt::format("the state export would hold {} bytes of object paths, more than the {} "
+                        "it may; the scene's hierarchy is too deep to export",
+                        bytes, kMaxPathBytes));
+    // The members in the order the JSON writer sorts them: objects, preferences, scene.
+    return "{\n  \"objects\": " + ObjectsText(roots) +
+           ",\n  \"preferences\": " + Nested(PreferencesJson(), 1) +
+           ",\n  \"scene\": " + nlohmann::json(scene.name()).dump() + "\n}\n";
 }
 
 void StateExport::Write(const std::filesystem::path& file) {

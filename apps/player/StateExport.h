@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,10 @@
 // so two equal worlds give equal files.
 class StateExport {
 public:
+    // The most the objects' paths may hold together; every object's path is written whole.
+    static constexpr std::size_t kMaxPathBytes = 256u << 20;
+
+    // Throws WriteError when the paths would hold more than kMaxPathBytes.
     static std::string Text();
     // Throws WriteError naming the file when it cannot be written.
     static void Write(const std::filesystem::path& file);

@@ -2,12 +2,15 @@
 
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/animation/AnimatorHash.h"
 #include "platform/animation/AnimatorSystem.h"
 #include "platform/core/app/Debug.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/loop/RunGuarded.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -24,6 +27,37 @@ bool Fits(AnimatorControllerParameterType wanted, AnimatorControllerParameterTyp
 
 std::string Describe(std::string_view name, int hash) {
     return name.empty() ? "with hash " + std::to_string(hash) : "'" + std::string(name) + "'";
+}
+
+// What the animators fired in the frame, and which causes were logged in the engine session.
+struct EventTally {
+    int frame = -1;
+    int fired = 0;
+    bool boundLogged = false;
+    std::unordered_set<std::string> unreceivedLogged;
+};
+
+EventTally& Tally() {
+    static ClearedOnReset<EventTally> tally;
+    return *tally;
+}
+
+// Whether playback may fire one more event this frame; counted when it may.
+bool MayFire() {
+    EventTally& tally = Tally();
+    if (tally.frame != Time::frameCount()) {
+        tally.frame = Time::frameCount();
+        tally.fired = 0;
+    }
+    if (tally.fired < Animator::kMaxEventsPerFrame) {
+        ++tally.fired;
+        return true;
+    }
+    if (!tally.boundLogged)
+        Debug::LogError("Animators: more than " + std::to_string(Animator::kMaxEventsPerFrame) +
+                        " animation events in one frame; the events past them are not fired.");
+    tally.boundLogged = true;
+    return false;
 }
 
 }  // namespace
@@ -138,7 +172,7 @@ void Animator::Update(float deltaTime) {
     for (AnimatorLayerPlayer& player : layers_)
         player.Update(deltaTime * speed_, parameters_, passedEvents);
     for (const AnimationEvent* event : passedEvents) {
-        if (!alive())
+        if (!alive() || !MayFire())
             return;
         FireEvent(*event);
     }
@@ -157,10 +191,11 @@ void Animator::FireEvent(const AnimationEvent& event) {
         const Argument argument = method->parameters.empty() ? Argument() : event.argument;
         RunGuarded(component.get(), [&] { method->call(*component, argument); });
     }
-    if (!received) {
-        Debug::LogError(
-            "Animation event '" + event.functionName + "' has no receiver on '" + gameObject().name() + "'.",
-            this);
+    const std::string controller = controller_ != nullptr ? controller_->name() : "";
+    if (!received && Tally().unreceivedLogged.insert(controller + "\n" + event.functionName).second) {
+        Debug::LogError("Animation event '" + event.functionName + "' has no receiver on '" +
+                            gameObject().name() + "' (said once for the controller '" + controller + "').",
+                        this);
     }
 }
 

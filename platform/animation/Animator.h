@@ -104,10 +104,16 @@ public:
     bool keepAnimatorStateOnDisable() const { return keepStateOnDisable_; }
     void SetKeepAnimatorStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
 
-    // Plays the animator on by deltaTime seconds of game time (times speed) and calls the events passed.
+    // The most events the playback of all animators fires in one frame; the events past it are not
+    // fired, and the first frame of an engine session that passes it logs an error.
+    static constexpr int kMaxEventsPerFrame = 10'000;
+
+    // Plays the animator on by deltaTime seconds of game time (times speed) and calls the events passed
+    // (within kMaxEventsPerFrame).
     void Update(float deltaTime);
     // Calls the event's method on every component of the game object that has it (methods declared in
-    // the types' Reflect), as playback does when it passes the event; an error when none has it.
+    // the types' Reflect), as playback does when it passes the event; an error when none has it, once
+    // an engine session for each controller and event name.
     void FireEvent(const AnimationEvent& event);
 
 protected:

@@ -26,6 +26,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view j
 }
 
 void AnimatorController::AddParameter(AnimatorControllerParameter parameter) {
+    parameterByHash_.emplace(parameter.nameHash, parameters_.size());
     parameters_.push_back(std::move(parameter));
 }
 
@@ -34,11 +35,8 @@ void AnimatorController::AddLayer(AnimatorControllerLayer layer) {
 }
 
 const AnimatorControllerParameter* AnimatorController::FindParameter(int nameHash) const {
-    for (const auto& parameter : parameters_) {
-        if (parameter.nameHash == nameHash)
-            return &parameter;
-    }
-    return nullptr;
+    const auto found = parameterByHash_.find(nameHash);
+    return found != parameterByHash_.end() ? &parameters_[found->second] : nullptr;
 }
 
 }  // namespace engine

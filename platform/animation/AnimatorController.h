@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorControllerLayer.h"
@@ -59,6 +60,7 @@ public:
 private:
     std::string name_;
     std::vector<AnimatorControllerParameter> parameters_;
+    std::unordered_map<int, std::size_t> parameterByHash_;
     std::vector<AnimatorControllerLayer> layers_;
 };
 

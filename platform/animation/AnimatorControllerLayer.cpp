@@ -2,12 +2,16 @@
 
 namespace engine {
 
+void AnimatorControllerLayer::AddState(AnimatorState state) {
+    const int index = static_cast<int>(states.size());
+    stateByHash_.emplace(state.nameHash, index);
+    stateByHash_.emplace(state.fullPathHash, index);
+    states.push_back(std::move(state));
+}
+
 int AnimatorControllerLayer::FindState(int hash) const {
-    for (std::size_t index = 0; index < states.size(); ++index) {
-        if (states[index].nameHash == hash || states[index].fullPathHash == hash)
-            return static_cast<int>(index);
-    }
-    return -1;
+    const auto found = stateByHash_.find(hash);
+    return found != stateByHash_.end() ? found->second : -1;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorState.h"
@@ -15,8 +16,13 @@ struct AnimatorControllerLayer {
     std::vector<AnimatorStateTransition> anyStateTransitions;
     int defaultState = 0;
 
+    // Adds a state at the end of the states; a hash it shares with an earlier state keeps finding that one.
+    void AddState(AnimatorState state);
     // The index of the state whose name hash or full path hash is `hash`; -1 when there is none.
     int FindState(int hash) const;
+
+private:
+    std::unordered_map<int, int> stateByHash_;
 };
 
 }  // namespace engine

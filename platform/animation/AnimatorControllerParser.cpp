@@ -164,7 +164,7 @@ void AnimatorControllerParser::ParseStates(const json& list, AnimatorControllerL
             Report("state " + Quoted(layer.name + "/" + state->name), "a state of that name comes earlier");
             continue;
         }
-        layer.states.push_back(std::move(*state));
+        layer.AddState(std::move(*state));
     }
 }
 

@@ -6,6 +6,7 @@ FsmVariable& FsmVariables::Add(std::string name, FsmKind kind) {
     if (auto existing = Find(name))
         return *existing;
     auto& added = *variables_.emplace_back(Detached(name, kind));
+    byName_.emplace(added.name, variables_.back());
     if (kind == FsmKind::Array)
         added.elementKind = FsmKind::String;
     return added;
@@ -24,11 +25,13 @@ FsmVariable& FsmVariables::AddObject(std::string name, std::string objectType) {
 }
 
 std::shared_ptr<FsmVariable> FsmVariables::Find(std::string_view name) const {
-    for (const auto& variable : variables_) {
-        if (variable->name == name)
-            return variable;
-    }
-    return nullptr;
+    const auto found = byName_.find(name);
+    return found != byName_.end() ? found->second : nullptr;
+}
+
+void FsmVariables::Clear() {
+    byName_.clear();
+    variables_.clear();
 }
 
 std::optional<FsmArray> FsmVariables::FindArray(std::string_view name) const {

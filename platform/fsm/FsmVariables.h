@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/fsm/FsmArray.h"
@@ -50,12 +51,14 @@ public:
     FsmObject GetFsmObject(std::string_view name) const { return Get<Ref<Object>>(name); }
     FsmArray GetFsmArray(std::string_view name) const { return GetArray(name); }
 
-    void Clear() { variables_.clear(); }
+    void Clear();
 
 private:
     static std::shared_ptr<FsmVariable> Detached(std::string_view name, FsmKind kind);
 
     std::vector<std::shared_ptr<FsmVariable>> variables_;
+    // Keyed by each variable's own name, which it keeps for its life.
+    std::unordered_map<std::string_view, std::shared_ptr<FsmVariable>> byName_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/app/ExceptionText.h"
+#include "platform/core/app/LogExcerpt.h"
 #include "platform/core/object/Object.h"
 
 namespace engine {
@@ -52,9 +53,10 @@ void Debug::Write(LogLevel level, std::string_view message, std::string_view con
         activeCapture->entries_.push_back({level, std::string(message), std::string(contextName)});
     }
     if (contextName.empty()) {
-        Console().log(ToSpdlog(level), "{}", message);
+        Console().log(ToSpdlog(level), "{}", LogExcerpt::Escaped(message));
     } else {
-        Console().log(ToSpdlog(level), "{} (object '{}')", message, contextName);
+        Console().log(ToSpdlog(level), "{} (object '{}')", LogExcerpt::Escaped(message),
+                      LogExcerpt::Escaped(contextName));
     }
 }
 

@@ -47,4 +47,12 @@ std::string LogExcerpt::Of(std::string_view text) {
     return line;
 }
 
+std::string LogExcerpt::Escaped(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text)
+        AppendEscaped(line, c);
+    return line;
+}
+
 }  // namespace engine

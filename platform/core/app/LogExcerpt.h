@@ -15,6 +15,9 @@ public:
     static constexpr std::size_t kMaxBytes = 200;
 
     static std::string Of(std::string_view text);
+    // The whole text, its line breaks and other control characters escaped: how the console prints
+    // every message, so that no text a message carries can start a line of its own.
+    static std::string Escaped(std::string_view text);
 };
 
 }  // namespace engine

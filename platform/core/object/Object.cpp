@@ -3,6 +3,7 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/SpawnLimits.h"
 #include "platform/core/object/World.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/scene/Prefab.h"
@@ -48,6 +49,9 @@ Ref<GameObject> CloneOf(const GameObject& original, SceneFileReader::Target targ
         Debug::LogError("Cannot instantiate a destroyed game object.");
         return {};
     }
+    // Before the copy is written, so that what the bound refuses costs nothing.
+    if (!SpawnLimits::Admit(original.name()))
+        return {};
     auto written = SceneWriter::Write({&original});
     target.externals = &written.externals;
     return LoadClone(written.document, "clone of '" + original.name() + "'", target, original.name());
@@ -56,6 +60,8 @@ Ref<GameObject> CloneOf(const GameObject& original, SceneFileReader::Target targ
 Ref<GameObject> InstanceOf(const Prefab& prefab, SceneFileReader::Target target) {
     const auto& objects = prefab.document().value("objects", nlohmann::json::array());
     const std::string name = objects.empty() ? "GameObject" : objects.front().value("name", "GameObject");
+    if (!SpawnLimits::Admit(name))
+        return {};
     return LoadClone(prefab.document(), prefab.source(), target, name);
 }
 

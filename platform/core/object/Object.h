@@ -56,7 +56,8 @@ public:
     // A copy of `original` and everything under it, made through the same path as a scene load (the
     // copy awakes after it is complete). References inside the copied hierarchy point at the copies;
     // references to other objects are kept. The copy is named "<name>(Clone)", joins the active scene
-    // and, with a parent, keeps its local position under it.
+    // and, with a parent, keeps its local position under it. Past the bounds of SpawnLimits it makes
+    // nothing and gives an empty Ref.
     static Ref<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr);
     static Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position,
                                        const Quaternion& rotation, Transform* parent = nullptr);

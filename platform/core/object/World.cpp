@@ -49,7 +49,7 @@ std::vector<GameObject*> World::GameObjects() const {
 }
 
 std::size_t World::objectCount() const {
-    std::size_t count = objects_.size() - objectHoles_;
+    std::size_t count = liveCount();
     for (const auto& object : objects_) {
         if (const auto* gameObject = dynamic_cast<const GameObject*>(object.get()))
             count += gameObject->components().size();

@@ -41,6 +41,8 @@ public:
     std::vector<GameObject*> GameObjects() const;
     // Objects whose engine life has not ended: game objects, their components and assets alike.
     std::size_t objectCount() const;
+    // Game objects and assets whose engine life has not ended, their components not counted.
+    std::size_t liveCount() const { return objects_.size() - objectHoles_; }
     const std::vector<Transform*>& roots() const { return roots_; }
     // The roots of the scenes' hierarchies (not the dormant prefab objects).
     std::vector<GameObject*> RootGameObjects() const;

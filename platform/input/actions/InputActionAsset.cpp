@@ -27,16 +27,13 @@ std::shared_ptr<InputActionAsset> InputActionAsset::Parse(std::string_view json,
 }
 
 InputActionMap& InputActionAsset::AddActionMap(std::unique_ptr<InputActionMap> map) {
+    index_.Add(map->name(), map->id(), maps_.size());
     return *maps_.emplace_back(std::move(map));
 }
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId) const {
-    for (const auto& map : maps_) {
-        if (HasNameOrId(*map, nameOrId)) {
-            return map.get();
-        }
-    }
-    return nullptr;
+    const auto position = index_.Find(nameOrId);
+    return position ? maps_[*position].get() : nullptr;
 }
 
 InputAction* InputActionAsset::FindAction(std::string_view path) const {

@@ -50,6 +50,7 @@ private:
     bool unreadable_ = false;
     std::string name_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;
+    InputNameIndex index_;
 };
 
 }  // namespace engine

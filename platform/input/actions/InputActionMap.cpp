@@ -1,32 +1,21 @@
 #include "platform/input/actions/InputActionMap.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace engine {
-
-bool NamesMatch(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char left, char right) {
-        return std::tolower(static_cast<unsigned char>(left)) ==
-               std::tolower(static_cast<unsigned char>(right));
-    });
-}
 
 InputActionMap::InputActionMap(std::string name, std::string id)
     : name_(std::move(name)), id_(std::move(id)) {}
 
 InputAction& InputActionMap::AddAction(std::unique_ptr<InputAction> action) {
     action->map_ = this;
+    index_.Add(action->name(), action->id(), actions_.size());
     return *actions_.emplace_back(std::move(action));
 }
 
 InputAction* InputActionMap::FindAction(std::string_view nameOrId) const {
-    for (const auto& action : actions_) {
-        if (HasNameOrId(*action, nameOrId)) {
-            return action.get();
-        }
-    }
-    return nullptr;
+    const auto position = index_.Find(nameOrId);
+    return position ? actions_[*position].get() : nullptr;
 }
 
 void InputActionMap::Enable() {

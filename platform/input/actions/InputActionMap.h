@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input/actions/InputAction.h"
+#include "platform/input/actions/InputNameIndex.h"
 
 namespace engine {
 
@@ -30,15 +31,7 @@ private:
     std::string name_;
     std::string id_;
     std::vector<std::unique_ptr<InputAction>> actions_;
+    InputNameIndex index_;
 };
-
-// Names as actions assets compare them: ignoring the case of ASCII letters.
-bool NamesMatch(std::string_view a, std::string_view b);
-
-// Whether an action or map has that name (ignoring case) or id.
-template <typename Entry>
-bool HasNameOrId(const Entry& entry, std::string_view nameOrId) {
-    return NamesMatch(entry.name(), nameOrId) || (!entry.id().empty() && entry.id() == nameOrId);
-}
 
 }  // namespace engine

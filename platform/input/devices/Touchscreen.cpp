@@ -1,7 +1,5 @@
 #include "platform/input/devices/Touchscreen.h"
 
-#include <algorithm>
-
 #include "platform/input/InputSystem.h"
 
 namespace engine {
@@ -20,6 +18,7 @@ void Touchscreen::BeginUpdate() {
     for (auto& touch : touches_) {
         touch.BeginUpdate();
     }
+    Reindex();
     primaryTouch_.BeginUpdate();
     if (!primaryTouch_.isInProgress()) {
         primaryId_.reset();
@@ -34,6 +33,8 @@ void Touchscreen::Apply(const InputEvent& event) {
         BeginTouch(event.touchId, event.position);
     } else if (auto* touch = FindTouch(event.touchId); touch && touch->isInProgress()) {
         touch->Continue(event.touchPhase, event.position);
+        if (!touch->isInProgress())
+            --inProgress_;
     } else {
         return;
     }
@@ -43,23 +44,32 @@ void Touchscreen::Apply(const InputEvent& event) {
 }
 
 TouchControl* Touchscreen::FindTouch(int touchId) {
-    const auto found = std::find_if(touches_.begin(), touches_.end(), [touchId](const TouchControl& touch) {
-        return touch.touchId() == touchId;
-    });
-    return found == touches_.end() ? nullptr : &*found;
+    const auto found = indexById_.find(touchId);
+    return found == indexById_.end() ? nullptr : &touches_[found->second];
 }
 
 void Touchscreen::BeginTouch(int touchId, Vector2 position) {
     TouchControl* touch = FindTouch(touchId);
+    const bool wasInProgress = touch && touch->isInProgress();
     if (!touch) {
+        indexById_.emplace(touchId, touches_.size());
         touch = &touches_.emplace_back();
     }
     touch->Begin(touchId, position);
-    const bool otherInProgress = std::any_of(touches_.begin(), touches_.end(), [touchId](const auto& other) {
-        return other.touchId() != touchId && other.isInProgress();
-    });
-    if (!otherInProgress) {
+    if (inProgress_ == (wasInProgress ? 1u : 0u)) {
         primaryId_ = touchId;
+    }
+    if (!wasInProgress) {
+        ++inProgress_;
+    }
+}
+
+void Touchscreen::Reindex() {
+    indexById_.clear();
+    inProgress_ = 0;
+    for (std::size_t index = 0; index < touches_.size(); ++index) {
+        indexById_.emplace(touches_[index].touchId(), index);
+        inProgress_ += touches_[index].isInProgress() ? 1 : 0;
     }
 }
 

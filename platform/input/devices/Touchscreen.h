@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/devices/InputDevice.h"
@@ -28,8 +30,13 @@ public:
 private:
     TouchControl* FindTouch(int touchId);
     void BeginTouch(int touchId, Vector2 position);
+    void Reindex();
 
     std::vector<TouchControl> touches_;
+    // Where each touch stands in touches_ by its id, and how many are in progress, so that an event
+    // costs the same however many fingers are down.
+    std::unordered_map<int, std::size_t> indexById_;
+    std::size_t inProgress_ = 0;
     TouchControl primaryTouch_;
     std::optional<int> primaryId_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/ContentFolder.h"
@@ -21,6 +22,8 @@ struct LegacyInputState {
     bool axesLoaded = false;
     bool axesFileFound = false;
     std::vector<InputAxis> axes;
+    // The names asked for that no axis has, each logged once rather than at every frame's ask.
+    std::unordered_set<std::string> missingAxes;
 
     std::vector<Touch> touches;
     bool touchBeganInUpdate = false;
@@ -190,6 +193,8 @@ float Input::GetAxis(std::string_view name) {
     const auto found = std::find_if(state.axes.begin(), state.axes.end(),
                                     [name](const InputAxis& axis) { return axis.name == name; });
     if (found == state.axes.end()) {
+        if (!state.missingAxes.emplace(name).second)
+            return 0.0f;
         const std::string where =
             state.axesFileFound ? std::string(" in ") + InputAxesFile::kContentPath
                                 : std::string("; the content folder has no ") + InputAxesFile::kContentPath;

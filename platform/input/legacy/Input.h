@@ -50,7 +50,7 @@ public:
     static bool GetKeyDown(KeyCode code);
     static bool GetKeyUp(KeyCode code);
 
-    // The value of the named axis; an unknown name logs an error naming it and reads 0.
+    // The value of the named axis; an unknown name reads 0, and logs an error naming it the first time.
     static float GetAxis(std::string_view name);
 
 private:

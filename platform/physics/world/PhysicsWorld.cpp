@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/loop/Engine.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/world/BodyHierarchy.h"
 #include "platform/physics/world/BulletConversions.h"
 #include "platform/physics/world/CollisionGroups.h"
+#include "platform/physics/world/PairLimit.h"
 #include "platform/physics/world/PhysicsProxy.h"
 
 namespace engine {
@@ -56,6 +58,35 @@ void EraseByCreation(std::vector<T*>& list, T& item) {
         list.erase(at);
 }
 
+// The world scales one sync reads, each derived once from its parent's as lossyScale multiplies them
+// (root first): asking lossyScale for every collider of a deep chain would walk the chain once for each.
+class SyncScaleMemo {
+public:
+    Vector3 Of(const Transform& transform) {
+        path_.clear();
+        Vector3 scale = Vector3::one();
+        for (const Transform* at = &transform; at != nullptr; at = at->parent()) {
+            if (const auto known = scales_.find(at); known != scales_.end()) {
+                scale = known->second;
+                break;
+            }
+            path_.push_back(at);
+        }
+        for (auto walked = path_.rbegin(); walked != path_.rend(); ++walked) {
+            scale = Vector3::Scale(scale, (*walked)->localScale());
+            scales_.emplace(*walked, scale);
+        }
+        return scale;
+    }
+
+private:
+    std::unordered_map<const Transform*, Vector3> scales_;
+    std::vector<const Transform*> path_;
+};
+
+// The memo of the sync under way; SyncCollider reads the scales through it.
+SyncScaleMemo* syncScales = nullptr;
+
 bool Near(const btTransform& a, const btTransform& b) {
     if ((a.getOrigin() - b.getOrigin()).length2() > kChildPoseTolerance * kChildPoseTolerance)
         return false;
@@ -85,6 +116,8 @@ void PhysicsWorld::CreateWorld() {
     world_.reset();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    pairLimit_ = std::make_unique<PairLimit>(*broadphase_->getOverlappingPairCache());
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairLimit_.get());
     dispatcher_.reset();
     // The configuration only holds the collision algorithms and the memory pools the dispatcher draws
     // from, empty again once the dispatcher is gone; it is made once, as filling its pools is costly.
@@ -95,6 +128,10 @@ void PhysicsWorld::CreateWorld() {
                                                        configuration_.get());
     // Gravity is applied by the bodies themselves, before the damping.
     world_->setGravity(btVector3(0, 0, 0));
+    // Bounds are placed for what Bullet moves (the awake bodies) and for what a transform write moved
+    // (NoteMoved); placing every static collider's again each step would pair it anew with all it
+    // overlaps, which for many colliders in one place costs their count squared every step.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 void PhysicsWorld::Reset() {
@@ -287,8 +324,12 @@ void PhysicsWorld::Sync() {
     seenChanges_ = Transform::changeCount();
     for (Rigidbody* body : bodies_)
         SyncBody(*body);
+    SyncScaleMemo scales;
+    syncScales = &scales;
     for (Collider* collider : colliders_)
         SyncCollider(*collider);
+    syncScales = nullptr;
+    RefitMovedCompounds();
     WakeTouchingMoved();
     // A scale change needs new shapes.
     if (structureDirty_)
@@ -357,6 +398,9 @@ void PhysicsWorld::PlaceCollider(Collider& collider, Rigidbody* body) {
     if (collider.isTrigger())
         state.standalone->setCollisionFlags(state.standalone->getCollisionFlags() |
                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // A static collider sleeps, as Bullet's static bodies do: only a transform write moves its bounds.
+    if (body == nullptr)
+        state.standalone->setActivationState(ISLAND_SLEEPING);
     state.group = group;
     world_->addCollisionObject(state.standalone.get(), group,
                                CollisionMask(KindOf(body), collider.isTrigger()));
@@ -424,7 +468,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (state.placement == ColliderState::Placement::None)
         return;
     const Transform& transform = collider.transform();
-    const WorldPose scaled{state.pose.position, state.pose.rotation, WorldPose::ScaleOf(transform)};
+    const Vector3 scale = syncScales != nullptr ? syncScales->Of(transform) : WorldPose::ScaleOf(transform);
+    const WorldPose scaled{state.pose.position, state.pose.rotation, scale};
     if (!scaled.SameScale(state.pose)) {
         state.shapeDirty = true;
         structureDirty_ = true;
@@ -450,9 +495,21 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     const btTransform local = body.getWorldTransform().inverse() * pose;
     if (Near(local, compound.getChildTransform(state.childIndex)))
         return;
-    compound.updateChildTransform(state.childIndex, local, true);
-    if (body.isInWorld())
-        NoteMoved(body);
+    compound.updateChildTransform(state.childIndex, local, false);
+    movedCompounds_.push_back(&body);
+}
+
+// In the order the colliders moved, so that the bounds reach the broadphase in the same order every run.
+void PhysicsWorld::RefitMovedCompounds() {
+    std::unordered_set<const btRigidBody*> refitted;
+    for (btRigidBody* body : movedCompounds_) {
+        if (!refitted.insert(body).second)
+            continue;
+        static_cast<btCompoundShape&>(*body->getCollisionShape()).recalculateLocalAabb();
+        if (body->isInWorld())
+            NoteMoved(*body);
+    }
+    movedCompounds_.clear();
 }
 
 void PhysicsWorld::Step(float step) {

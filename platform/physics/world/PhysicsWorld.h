@@ -22,6 +22,7 @@ namespace engine {
 
 class Collider;
 class ConfigurableJoint;
+class PairLimit;
 class Rigidbody;
 struct RaycastHit;
 
@@ -79,6 +80,8 @@ private:
     void TakeColliderOut(Collider& collider);
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
+    // Fits the bounds of each compound whose children SyncCollider moved, once however many moved.
+    void RefitMovedCompounds();
     // Places the bounds of an object a transform write carried away, and notes it to wake what touched it.
     void NoteMoved(btCollisionObject& object);
     // Wakes the bodies in contact with `object`, or with any object in moved_ (and empties it).
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<PairLimit> pairLimit_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
@@ -98,6 +102,7 @@ private:
     std::vector<Rigidbody*> writeOrder_;
     // The Bullet objects a transform write or a move carried away since their contacts were last woken.
     std::vector<const btCollisionObject*> moved_;
+    std::vector<btRigidBody*> movedCompounds_;
     bool structureDirty_ = true;
     std::uint64_t seenHierarchy_ = ~std::uint64_t{0};
     std::uint64_t seenChanges_ = ~std::uint64_t{0};

@@ -177,10 +177,20 @@ void InputFieldBase::OnUpdateSelected(BaseEventData&) {
     const Keyboard* keyboard = Keyboard::current();
     if (keyboard == nullptr)
         return;
-    for (const InputEvent& event : keyboard->typedThisFrame()) {
+    // The texts typed one after another within the frame go in as one edit, so that a frame of many
+    // text events costs what their length does rather than their count times the field's text.
+    const std::vector<InputEvent>& typed = keyboard->typedThisFrame();
+    for (auto event = typed.begin(); event != typed.end();) {
         if (!focused_ || !IsInteractable())
             return;
-        ProcessTyped(event, keyboard->ctrlPressed(), keyboard->shiftPressed());
+        if (event->type != InputEventType::Text) {
+            ProcessTyped(*event++, keyboard->ctrlPressed(), keyboard->shiftPressed());
+            continue;
+        }
+        std::string text;
+        for (; event != typed.end() && event->type == InputEventType::Text; ++event)
+            text += event->text;
+        TypeText(text);
     }
 }
 

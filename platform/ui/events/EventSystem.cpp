@@ -1,6 +1,7 @@
 #include "platform/ui/events/EventSystem.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/loop/Time.h"
@@ -108,20 +109,20 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::Process() {
     std::vector<const TouchControl*> touches;
+    std::unordered_set<int> seen;
     if (const Touchscreen* touchscreen = Touchscreen::current()) {
         for (const TouchControl& touch : touchscreen->touches()) {
-            if (touch.phase() != TouchPhase::None)
+            if (touch.phase() != TouchPhase::None) {
                 touches.push_back(&touch);
+                seen.insert(touch.touchId());
+            }
         }
     }
     firstTouchId_ = touches.empty() ? std::nullopt : std::optional<int>(touches.front()->touchId());
     // A touch that ended unseen (between two pointer updates) is released where it was last seen.
     std::vector<std::pair<int, Vector2>> lost;
-    for (const auto& [pointerId, state] : pointers_) {
-        const int id = pointerId;
-        const bool seen = std::any_of(touches.begin(), touches.end(),
-                                      [id](const TouchControl* touch) { return touch->touchId() == id; });
-        if (id != PointerEventData::kMousePointerId && state.pressed && !seen)
+    for (const auto& [id, state] : pointers_) {
+        if (id != PointerEventData::kMousePointerId && state.pressed && !seen.contains(id))
             lost.emplace_back(id, state.data.position);
     }
     for (const auto& [id, position] : lost)

@@ -58,7 +58,8 @@ int CodeEditor::CountLines(const std::string& text) {
 
 std::string CodeEditor::LineNumbers(const std::string& text) {
     std::string numbers;
-    for (int line = 1; line <= CountLines(text); ++line)
+    const int lines = CountLines(text);
+    for (int line = 1; line <= lines; ++line)
         numbers += std::to_string(line) + std::string(editor::LineBreak);
     return numbers;
 }

@@ -305,10 +305,20 @@ std::string TextRules::Join(const std::vector<std::string>& pieces, std::string_
     return joined;
 }
 
+// Built anew rather than replaced in place, so that a text of many matches costs no more than its length.
 std::string TextRules::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+    if (from.empty())
+        return text;
+    std::size_t at = text.find(from);
+    if (at == std::string::npos)
+        return text;
+    std::string replaced;
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(from, copied)) {
+        replaced.append(text, copied, at - copied).append(to);
+        copied = at + from.size();
+    }
+    return replaced.append(text, copied);
 }
 
 }  // namespace brenloch

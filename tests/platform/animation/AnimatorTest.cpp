@@ -394,4 +394,42 @@ TEST_F(AnimatorTest, UnknownParametersStatesAndLayersAreReportedNotFatal) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 }
 
+// Animators whose looping state is far shorter than a frame, with events nobody receives.
+class AnimatorCrowdTest : public testing::Test {
+protected:
+    static constexpr int kEventsPerPass = 50;
+
+    static std::string ShortLoop() {
+        std::string events = "[";
+        for (int i = 0; i < kEventsPerPass; ++i)
+            events += std::string(i > 0 ? "," : "") + R"({"time":0.5,"function":"Unheard)" +
+                      std::to_string(i) + R"("})";
+        return R"({"layers":[{"name":"Base","states":[{"name":"Blink","length":1e-9,"loop":true,"events":)" +
+               events + "]}]}]}";
+    }
+
+    void AddAnimators(int count) {
+        const auto controller = AnimatorController::Parse(ShortLoop(), "blink.json");
+        for (int i = 0; i < count; ++i)
+            GameObject::Create("Blinker")->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
+    }
+
+    brenloch::test::EngineWorld world_{kFrame};
+};
+
+TEST_F(AnimatorCrowdTest, EachUnreceivedEventIsLoggedOnceHoweverManyFramesAndAnimatorsRepeatIt) {
+    AddAnimators(3);
+    world_.Step(5);
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), static_cast<std::size_t>(kEventsPerPass));
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "'Unheard0' has no receiver on 'Blinker'"));
+}
+
+// 60 animators fire 50 events of up to four passes a frame: 12,000, past the bound.
+TEST_F(AnimatorCrowdTest, AFrameFiresAtMostTheBoundOfEventsAndSaysSoOnce) {
+    AddAnimators(60);
+    world_.Step(3);
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), kEventsPerPass + 1u);
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "more than 10000 animation events in one frame"));
+}
+
 }  // namespace

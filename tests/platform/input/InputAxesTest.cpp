@@ -161,14 +161,19 @@ TEST_F(InputAxesTest, AnUnknownAxisLogsAnErrorNamingItAndReadsZero) {
     EXPECT_EQ(log().Count(LogLevel::Error), 1u);
 }
 
-TEST_F(InputAxesTest, AContentFolderWithoutAnAxesFileHasNoAxesAndSaysSoWhenOneIsAsked) {
+TEST_F(InputAxesTest, AContentFolderWithoutAnAxesFileHasNoAxesAndSaysSoOnceForEachAxisAsked) {
     brenloch::test::TempFolder empty;
     UseContent(empty.path());
     Frame();
     EXPECT_TRUE(log().entries().empty());
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+        EXPECT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+        Frame();
+    }
     EXPECT_TRUE(
         log().Contains(LogLevel::Error, "no axis 'Mouse X'; the content folder has no input/InputAxes.json"));
+    EXPECT_EQ(log().Count(LogLevel::Error), 2u) << "once for each axis, not at every frame's ask";
 }
 
 TEST_F(InputAxesTest, TheBundledAxesFileLoadsTheMouseAndMovementAxes) {

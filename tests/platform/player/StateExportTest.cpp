@@ -92,6 +92,27 @@ TEST_F(PlayerExportTest, AnExportPathThatIsNoRegularFileIsAnErrorAndNotWaitedOn)
     }
 }
 
+TEST_F(PlayerExportTest, IsTheJsonWritersOwnForm) {
+    ASSERT_EQ(Run("--content content --data data --frames 2 --export-state state.json").exitCode, 0);
+    EXPECT_EQ(Slurp(folder_.path() / "state.json"), Exported().dump(2) + "\n");
+}
+
+// Every object's path is written whole: 10,000 objects, each the parent of the next, would write
+// 439 MB of paths.
+TEST_F(PlayerExportTest, AHierarchyTooDeepToExportIsAnErrorAndAFailedRunWithoutAFile) {
+    std::string chain = R"({"objects": [{"id": 1, "name": "Link1"})";
+    for (int id = 2; id <= 10'000; ++id)
+        chain += R"(, {"id": )" + std::to_string(id) + R"(, "name": "Link)" + std::to_string(id) +
+                 R"(", "parent": )" + std::to_string(id - 1) + "}";
+    WriteFile("content/scenes/Start.scene.json", chain + "]}");
+
+    const auto run = Run("--content content --data data --frames 2 --export-state state.json");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors, testing::HasSubstr("of object paths, more than the 268435456 it may"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "state.json"));
+}
+
 TEST_F(PlayerExportTest, TerminationStillWritesTheExport) {
     const auto file = folder_.path() / "state.json";
     const pid_t player = Start({"--export-state", file.string()});

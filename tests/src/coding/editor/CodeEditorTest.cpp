@@ -6,11 +6,10 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/controls/TMP_InputField.h"
-#include "platform/ui/events/EventSystem.h"
-#include "src/coding/editor/AutoIndent.h"
 #include "src/coding/editor/CodeEditor.h"
 #include "src/coding/editor/EditorMarkup.h"
 #include "src/coding/editor/SyntaxHighlighter.h"
+#include "tests/src/coding/editor/EditorScene.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 #include "tests/support/KeyboardTyping.h"
@@ -25,18 +24,9 @@ namespace {
 class CodeEditorTest : public testing::Test {
 protected:
     CodeEditorTest() {
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        auto object = engine::GameObject::Create("Editor");
-        field = object->AddComponent<engine::TMP_InputField>();
-        field->SetLineType(engine::InputFieldLineType::MultiLineNewline);
-        editor = object->AddComponent<CodeEditor>();
-        editor->inputField = field;
-        editor->overlayText = engine::GameObject::Create("Overlay")->AddComponent<engine::TextMeshProUGUI>();
-        editor->lineNumbersText =
-            engine::GameObject::Create("Gutter")->AddComponent<engine::TextMeshProUGUI>();
-        object->AddComponent<brenloch::AutoIndent>();
-        world.Step();
-        field->ActivateInputField();
+        const auto scene = brenloch::test::EditorScene::Make(world);
+        field = scene.field;
+        editor = scene.editor;
     }
 
     brenloch::test::FreshInput input;
