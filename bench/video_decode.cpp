@@ -1,9 +1,11 @@
-// Decoding the video tests' colour clip at 1280x720 into a texture as the video player does (the
-// decoder's worker, its frame queue, the RGBA conversion and the texture's pixels) against the plain
-// baseline of FFmpeg decoding the same file and scaling each picture to RGBA into one buffer of its own.
-// Neither decodes the sound track. The printed ratio is player path time / baseline time.
+// Decoding the video tests' colour clip at 1280x720 (2 s at 30 frames a second) into a texture as the video
+// player does (the decoder's worker, its frame queue, the RGBA conversion and the texture's pixels) against
+// the plain baseline of FFmpeg decoding the same file and scaling each picture to RGBA into one buffer of its
+// own. Neither decodes the sound track. The printed ratio is player path time / baseline time, each the best
+// of ten runs, as on a busy machine one run of either varies several times over.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -21,6 +23,11 @@ extern "C" {
 namespace {
 
 constexpr int kWidth = 1280;
+constexpr int kRepetitions = 10;
+
+double Best(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 constexpr int kHeight = 720;
 
 std::filesystem::path ClipFile() {
@@ -32,11 +39,16 @@ void BM_DecoderIntoTexture(benchmark::State& state) {
     for (auto _ : state) {
         engine::VideoDecoder decoder(ClipFile(), kWidth, kHeight, nullptr);
         while (decoder.frames().WaitForFront())
-            texture.SetPixels(decoder.frames().Pop().rgba);
+            decoder.frames().Recycle(texture.ExchangePixels(decoder.frames().Pop().rgba));
         benchmark::DoNotOptimize(texture.pixels().data());
     }
 }
-BENCHMARK(BM_DecoderIntoTexture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecoderIntoTexture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("best", Best)
+    ->ReportAggregatesOnly(true);
 
 // FFmpeg alone: open, decode every picture, scale it to RGBA.
 void DecodeAndScale(std::vector<std::uint8_t>& rgba) {
@@ -86,12 +98,18 @@ void BM_FfmpegDecodeAndScale(benchmark::State& state) {
         benchmark::DoNotOptimize(rgba.data());
     }
 }
-BENCHMARK(BM_FfmpegDecodeAndScale)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FfmpegDecodeAndScale)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("best", Best)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return brenloch::bench::RunAndPrintRatio(
-        argc, argv, "BM_DecoderIntoTexture/real_time", "BM_FfmpegDecodeAndScale/real_time",
+        argc, argv, "BM_DecoderIntoTexture/repeats:10/real_time_best",
+        "BM_FfmpegDecodeAndScale/repeats:10/real_time_best",
         "video decoding: player path / FFmpeg decode and scale = %.2f (goal <= 1.1)\n");
 }

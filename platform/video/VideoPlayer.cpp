@@ -54,6 +54,27 @@ void VideoPlayer::SetClip(Ref<VideoClip> clip) {
     texture_ = nullptr;
 }
 
+void VideoPlayer::SetTargetTexture(Ref<RenderTexture> texture) {
+    targetTexture_ = std::move(texture);
+    if (prepared_)
+        MakeOwnTexture();
+    if (decoder_ != nullptr)
+        decoder_->Resize(pictureWidth(), pictureHeight());
+}
+
+int VideoPlayer::pictureWidth() const {
+    return targetTexture_ != nullptr ? targetTexture_->width() : clip_->width();
+}
+
+int VideoPlayer::pictureHeight() const {
+    return targetTexture_ != nullptr ? targetTexture_->height() : clip_->height();
+}
+
+void VideoPlayer::MakeOwnTexture() {
+    if (targetTexture_ == nullptr && texture_ == nullptr)
+        texture_ = Texture::Create(clip_->name(), clip_->width(), clip_->height());
+}
+
 void VideoPlayer::SetPlaybackSpeed(float speed) {
     if (!(speed >= 0.0f)) {
         Debug::LogError("VideoPlayer '" + name() + "': the playback speed cannot be negative.", this);
@@ -136,10 +157,7 @@ bool VideoPlayer::HasFile() const {
 void VideoPlayer::StartDecoder() {
     if (audio_ == nullptr && clip_->audioTrackCount() > 0)
         audio_ = std::make_shared<VideoAudioStream>();
-    const bool intoTarget = targetTexture_ != nullptr;
-    decoder_ =
-        std::make_unique<VideoDecoder>(clip_->file(), intoTarget ? targetTexture_->width() : clip_->width(),
-                                       intoTarget ? targetTexture_->height() : clip_->height(), audio_);
+    decoder_ = std::make_unique<VideoDecoder>(clip_->file(), pictureWidth(), pictureHeight(), audio_);
 }
 
 void VideoPlayer::FinishPreparing() {
@@ -154,10 +172,9 @@ void VideoPlayer::FinishPreparing() {
     }
     if (HasFile() && !FirstFrameDecoded())
         return;
-    if (targetTexture_ == nullptr)
-        texture_ = Texture::Create(clip_->name(), clip_->width(), clip_->height());
     preparing_ = false;
     prepared_ = true;
+    MakeOwnTexture();
     if (HasFile())
         ShowFramesUpTo(0.0);
     prepareCompleted_.Invoke(*this);
@@ -226,6 +243,8 @@ bool VideoPlayer::ShowFramesUpTo(double seconds) {
         const std::optional<double> next = frames.FrontTime();
         if (!next || *next > seconds + kFrameTimeTolerance || (latest && !skipOnDrop_))
             break;
+        if (latest)
+            frames.Recycle(std::move(latest->rgba));
         latest = frames.Pop();
     }
     if (latest)
@@ -240,10 +259,15 @@ bool VideoPlayer::ShowFramesUpTo(double seconds) {
 }
 
 void VideoPlayer::Show(DecodedFrame& frame) {
-    const Ref<Texture> picture = texture();
-    if (picture != nullptr)
-        picture->SetPixels(std::move(frame.rgba));
     frame_ = frame.index;
+    const Ref<Texture> picture = texture();
+    if (picture == nullptr)
+        return;
+    // Frames decoded before the target texture changed have the old size; the next ones fit.
+    const std::size_t fits =
+        static_cast<std::size_t>(picture->width()) * static_cast<std::size_t>(picture->height()) * 4;
+    if (frame.rgba.size() == fits)
+        decoder_->frames().Recycle(picture->ExchangePixels(std::move(frame.rgba)));
 }
 
 void VideoPlayer::Fail(const std::string& reason) {

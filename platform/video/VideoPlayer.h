@@ -40,10 +40,9 @@ public:
     Ref<VideoClip> clip() const { return clip_; }
     // A new clip stops playback and drops what was prepared for the old one.
     void SetClip(Ref<VideoClip> clip);
-    // The texture the frames go into instead of the player's own; its size is the size the frames are
-    // decoded at when the player prepares.
+    // The texture the frames go into, at its size, instead of the player's own.
     const Ref<RenderTexture>& targetTexture() const { return targetTexture_; }
-    void SetTargetTexture(Ref<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    void SetTargetTexture(Ref<RenderTexture> texture);
 
     bool isLooping() const { return isLooping_; }
     void SetIsLooping(bool looping) { isLooping_ = looping; }
@@ -93,6 +92,10 @@ public:
 private:
     bool HasFile() const;
     void StartDecoder();
+    // The texture of the clip's size, when the player is prepared and has no target.
+    void MakeOwnTexture();
+    int pictureWidth() const;
+    int pictureHeight() const;
     void FinishPreparing();
     // Whether the first picture of the file is there, or none will come; raises the error when decoding
     // failed before it.

@@ -8,20 +8,20 @@ struct SwsContext;
 
 namespace engine {
 
-// Turns decoded pictures, whatever their pixel format and size, into 8-bit RGBA at one size.
+// Turns decoded pictures, whatever their pixel format and size, into 8-bit RGBA at the size asked for.
 class FrameConverter {
 public:
-    FrameConverter(int width, int height) : width_(width), height_(height) {}
+    FrameConverter() = default;
     ~FrameConverter();
     FrameConverter(const FrameConverter&) = delete;
     FrameConverter& operator=(const FrameConverter&) = delete;
 
-    // Throws VideoError when the picture's format cannot be converted.
-    std::vector<std::uint8_t> Convert(const AVFrame& frame);
+    // The picture at width x height in `storage`, reused when it has room; throws VideoError when the
+    // picture's format cannot be converted.
+    std::vector<std::uint8_t> Convert(const AVFrame& frame, int width, int height,
+                                      std::vector<std::uint8_t> storage);
 
 private:
-    int width_;
-    int height_;
     SwsContext* context_ = nullptr;
 };
 

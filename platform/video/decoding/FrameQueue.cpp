@@ -52,6 +52,21 @@ std::string FrameQueue::error() {
     return error_;
 }
 
+void FrameQueue::Recycle(std::vector<std::uint8_t> storage) {
+    std::lock_guard lock(mutex_);
+    if (spare_.size() < capacity_)
+        spare_.push_back(std::move(storage));
+}
+
+std::vector<std::uint8_t> FrameQueue::TakeStorage() {
+    std::lock_guard lock(mutex_);
+    if (spare_.empty())
+        return {};
+    std::vector<std::uint8_t> storage = std::move(spare_.back());
+    spare_.pop_back();
+    return storage;
+}
+
 void FrameQueue::Close() {
     std::lock_guard lock(mutex_);
     closed_ = true;

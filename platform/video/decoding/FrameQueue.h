@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/video/decoding/DecodedFrame.h"
 
@@ -35,10 +36,16 @@ public:
     // Reader: no more pictures are wanted; a waiting Push returns false.
     void Close();
 
+    // Reader: gives the storage of a picture shown or skipped back, for a later picture.
+    void Recycle(std::vector<std::uint8_t> storage);
+    // Worker: storage given back for the next picture; empty when there is none.
+    std::vector<std::uint8_t> TakeStorage();
+
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<DecodedFrame> frames_;
+    std::vector<std::vector<std::uint8_t>> spare_;
     std::size_t capacity_;
     bool finished_ = false;
     bool closed_ = false;

@@ -44,10 +44,7 @@ MediaFile::MediaFile(const std::filesystem::path& file) {
         videoStream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (videoStream_ < 0)
             throw VideoError("no picture track");
-        OpenDecoder(videoStream_, video_);
         audioStream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, videoStream_, nullptr, 0);
-        if (audioStream_ >= 0)
-            OpenDecoder(audioStream_, audio_);
         ReadInfo();
     } catch (...) {
         Release();
@@ -63,6 +60,12 @@ void MediaFile::Release() {
     avcodec_free_context(&video_);
     avcodec_free_context(&audio_);
     avformat_close_input(&format_);
+}
+
+void MediaFile::OpenDecoders(bool withSound) {
+    OpenDecoder(videoStream_, video_);
+    if (withSound && audioStream_ >= 0)
+        OpenDecoder(audioStream_, audio_);
 }
 
 void MediaFile::OpenDecoder(int stream, AVCodecContext*& context) {
@@ -82,8 +85,10 @@ void MediaFile::OpenDecoder(int stream, AVCodecContext*& context) {
 
 void MediaFile::ReadInfo() {
     const AVStream& stream = *format_->streams[videoStream_];
-    info_.width = video_->width;
-    info_.height = video_->height;
+    if (avcodec_find_decoder(stream.codecpar->codec_id) == nullptr)
+        throw VideoError(std::string("no decoder for ") + avcodec_get_name(stream.codecpar->codec_id));
+    info_.width = stream.codecpar->width;
+    info_.height = stream.codecpar->height;
     if (info_.width < 1 || info_.height < 1)
         throw VideoError("the picture track has no size");
     info_.frameRate = TrackRate(stream);
@@ -97,9 +102,10 @@ void MediaFile::ReadInfo() {
     info_.length = info_.frameRate > 0.0 ? static_cast<double>(info_.frameCount) / info_.frameRate : span;
     if (!(info_.length > 0.0))
         throw VideoError("the picture track has no length");
-    if (audio_ != nullptr) {
-        info_.audioChannels = audio_->ch_layout.nb_channels;
-        info_.audioSampleRate = audio_->sample_rate;
+    if (audioStream_ >= 0) {
+        const AVCodecParameters& sound = *format_->streams[audioStream_]->codecpar;
+        info_.audioChannels = sound.ch_layout.nb_channels;
+        info_.audioSampleRate = sound.sample_rate;
     }
 }
 

@@ -12,8 +12,9 @@ struct AVPacket;
 
 namespace engine {
 
-// An open video file: its container and a decoder for its picture track and, if there is one, its sound
-// track. The constructor and the reads throw VideoError with FFmpeg's reason.
+// An open video file: its container, what it holds, and once asked for, a decoder for its picture track
+// and one for its sound track. The constructor, OpenDecoders and the reads throw VideoError with FFmpeg's
+// reason.
 class MediaFile {
 public:
     explicit MediaFile(const std::filesystem::path& file);
@@ -22,14 +23,17 @@ public:
     MediaFile& operator=(const MediaFile&) = delete;
 
     const VideoFileInfo& info() const { return info_; }
+    // Opens the picture track's decoder, and the sound track's too when `withSound` and there is one.
+    void OpenDecoders(bool withSound);
 
     // The next packet of either track into `packet`; false at the end of the file.
     bool ReadPacket(AVPacket& packet);
     bool IsVideo(const AVPacket& packet) const;
     bool IsAudio(const AVPacket& packet) const;
 
+    // Once the decoders are open.
     AVCodecContext& video() { return *video_; }
-    // Null without a sound track.
+    // Null without a sound track or when its decoder was not asked for.
     AVCodecContext* audio() { return audio_; }
     // Seconds from the start of the picture track to a decoded picture; none for a picture without a
     // timestamp.

@@ -47,8 +47,14 @@ bool DecodePacket(AVCodecContext& decoder, const AVPacket* packet, AVFrame& fram
 
 VideoDecoder::VideoDecoder(std::filesystem::path file, int width, int height,
                            std::shared_ptr<VideoAudioStream> audio)
-    : file_(std::move(file)), width_(width), height_(height), audio_(std::move(audio)) {
+    : file_(std::move(file)), audio_(std::move(audio)) {
+    Resize(width, height);
     worker_ = std::thread([this] { Run(); });
+}
+
+void VideoDecoder::Resize(int width, int height) {
+    size_.store(static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32 |
+                static_cast<std::uint32_t>(height));
 }
 
 VideoDecoder::~VideoDecoder() {
@@ -69,7 +75,8 @@ void VideoDecoder::Run() {
 
 void VideoDecoder::Decode() {
     MediaFile media(file_);
-    FrameConverter pictures(width_, height_);
+    media.OpenDecoders(audio_ != nullptr);
+    FrameConverter pictures;
     std::optional<AudioConverter> sound;
     if (audio_ != nullptr && media.audio() != nullptr)
         sound.emplace(*media.audio(), *audio_);
@@ -82,7 +89,10 @@ void VideoDecoder::Decode() {
     const double rate = media.info().frameRate;
     const auto takePicture = [&](const AVFrame& decoded) {
         const double time = media.FrameTime(decoded).value_or(rate > 0.0 ? index / rate : 0.0);
-        return frames_.Push({index++, time, pictures.Convert(decoded)});
+        const std::uint64_t size = size_.load();
+        const int width = static_cast<int>(size >> 32);
+        const int height = static_cast<int>(size & 0xffffffffu);
+        return frames_.Push({index++, time, pictures.Convert(decoded, width, height, frames_.TakeStorage())});
     };
     const auto takeSound = [&](const AVFrame& decoded) {
         sound->Convert(decoded);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -24,14 +26,16 @@ public:
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
     FrameQueue& frames() { return frames_; }
+    // The size of the pictures decoded from now on; those in frames() keep theirs.
+    void Resize(int width, int height);
 
 private:
     void Run();
     void Decode();
 
     std::filesystem::path file_;
-    int width_;
-    int height_;
+    // Width in the high half, height in the low one, so the worker reads both at once.
+    std::atomic<std::uint64_t> size_;
     std::shared_ptr<VideoAudioStream> audio_;
     FrameQueue frames_{kFramesAhead};
     std::thread worker_;

@@ -233,10 +233,26 @@ TEST_F(VideoFilePlayerTest, ALoopingPlayerStartsOverAtTheLoopPoint) {
 TEST_F(VideoFilePlayerTest, FramesGoIntoTheTargetTextureAtItsSize) {
     const Ref<engine::RenderTexture> target = engine::RenderTexture::Create(16, 8, 0);
     player_->SetTargetTexture(target);
+    player_->SetIsLooping(true);
     PlayAndPrepare();
     world_.Step(2);
     EXPECT_EQ(player_->texture(), Ref<engine::Texture>(target.get()));
     EXPECT_TRUE(TestVideos::ShowsFrame(target->pixels(), 16, 8, 2));
+
+    // The frames decoded ahead for the old target are left out of a new one (how many there are depends
+    // on the worker); those decoded after the change are shown, from the loop point on at the latest.
+    const Ref<engine::RenderTexture> wider = engine::RenderTexture::Create(32, 8, 0);
+    player_->SetTargetTexture(wider);
+    world_.Step(3);
+    EXPECT_EQ(player_->frame(), 5);
+    world_.Step(2);
+    EXPECT_TRUE(Shows(1));
+    // Without a target the frames go into a texture of the clip's size again.
+    player_->SetTargetTexture(nullptr);
+    world_.Step(5);
+    EXPECT_EQ(player_->texture()->width(), TestVideos::kWidth);
+    EXPECT_TRUE(Shows(0));
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 0u);
 }
 
 TEST_F(VideoFilePlayerTest, TheSoundTrackFillsAsTheClipPlays) {
