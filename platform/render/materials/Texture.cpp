@@ -20,15 +20,20 @@ bool Texture::HasValidSize(std::string_view caller, const std::string& name, int
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+    ExchangePixels(std::move(rgba));
+}
+
+std::vector<std::uint8_t> Texture::ExchangePixels(std::vector<std::uint8_t> rgba) {
     const std::size_t expected = static_cast<std::size_t>(width_) * height_ * 4;
     if (rgba.size() != expected) {
         Debug::LogError("Texture.SetPixels: '" + name() + "' is " + std::to_string(width_) + " x " +
                         std::to_string(height_) + " and needs " + std::to_string(expected) + " bytes, not " +
                         std::to_string(rgba.size()));
-        return;
+        return rgba;
     }
-    pixels_ = std::move(rgba);
+    std::swap(pixels_, rgba);
     ++pixelsVersion_;
+    return rgba;
 }
 
 Ref<Texture> Texture::Create(std::string name, int width, int height) {

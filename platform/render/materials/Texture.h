@@ -25,6 +25,9 @@ public:
 
     // 8-bit RGBA, rows from the top, width x height x 4 bytes; another count is refused with an error.
     void SetPixels(std::vector<std::uint8_t> rgba);
+    // SetPixels that hands back the storage of the pixels held before (empty the first time), for a
+    // caller that sets new pixels every frame to fill it again; refused pixels come back as they were.
+    std::vector<std::uint8_t> ExchangePixels(std::vector<std::uint8_t> rgba);
     // Empty until pixels are set.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // Grows with every SetPixels, so a GPU copy can tell it is out of date.

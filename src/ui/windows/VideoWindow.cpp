@@ -44,10 +44,16 @@ void VideoWindow::OnEnable() {
                          ListenerSet::Calling(*this, &VideoWindow::OnSkipStarted));
     listeners_.AddAction(skipAction, &ListenerSet::Canceled,
                          ListenerSet::Calling(*this, &VideoWindow::OnSkipCanceled));
+    watchedPlayer_ = videoPlayer;
+    if (watchedPlayer_ != nullptr)
+        videoErrorHandler_ = watchedPlayer_->errorReceived().Add(*this, &VideoWindow::OnVideoError);
 }
 
 void VideoWindow::OnDisable() {
     listeners_.RemoveAll();
+    if (watchedPlayer_ != nullptr)
+        watchedPlayer_->errorReceived().Remove(videoErrorHandler_);
+    watchedPlayer_ = nullptr;
     UiWindow::OnDisable();
 }
 
@@ -116,6 +122,11 @@ void VideoWindow::OnSkipCanceled(const engine::InputActionCallbackContext&) {
         return;
     engine::TweenManager::Main().Kill(skipFill.get());
     skipFill->SetFillAmount(0.0f);
+}
+
+void VideoWindow::OnVideoError(engine::VideoPlayer&, const std::string&) {
+    if (isOpen)
+        Close();
 }
 
 void VideoWindow::SetMutedVolume(float decibels) {

@@ -24,7 +24,8 @@ class IWindowCaller;
 class PlayerBody;
 
 // Plays a cutscene over the level: music and effects are muted, the player's HUD and input are off, and
-// the window closes when the clip ends or when the player holds the skip action long enough. Closing
+// the window closes when the clip ends, when it cannot be played or when the player holds the skip action
+// long enough. Closing
 // gives sound and HUD back at once and input a moment later, may load a scene and tells the caller.
 class VideoWindow : public UiWindow {
 public:
@@ -48,6 +49,8 @@ public:
     void Close() override;
     void OnSkipStarted(const engine::InputActionCallbackContext& context);
     void OnSkipCanceled(const engine::InputActionCallbackContext& context);
+    // A clip that cannot be played closes the window as its end does, so the game goes on.
+    void OnVideoError(engine::VideoPlayer& player, const std::string& reason);
 
     engine::InputActionProperty skipAction;
     engine::Ref<engine::VideoPlayer> videoPlayer;
@@ -65,6 +68,9 @@ private:
     void LoadNextScene();
 
     ListenerSet listeners_;
+    // The player whose errors close the window while it is enabled, and the handler's id there.
+    engine::Ref<engine::VideoPlayer> watchedPlayer_;
+    int videoErrorHandler_ = 0;
 };
 
 }  // namespace brenloch

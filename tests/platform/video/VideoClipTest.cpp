@@ -11,7 +11,9 @@
 #include "platform/video/VideoClip.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestVideos.h"
 
+using brenloch::test::TestVideos;
 using engine::LogLevel;
 using engine::Ref;
 using engine::VideoClip;
@@ -99,6 +101,45 @@ TEST_F(VideoClipTest, LoadsAsAnAssetOfTheContentFolder) {
     EXPECT_EQ(clip->width(), 640);
     EXPECT_THROW(engine::AssetRegistry::LoadObject<VideoClip>(engine::AssetAddress::Path("../Outside.json")),
                  engine::AssetError);
+}
+
+TEST_F(VideoClipTest, ADescriptorNamingAVideoFileTakesItsLengthAndSizeFromTheFile) {
+    std::filesystem::create_directory(folder_.path() / "clips");
+    std::filesystem::copy_file(TestVideos::Clip("Colours.mp4"), folder_.path() / "clips/Intro.mp4");
+    Write("Beside.json", R"({"file": "clips/Intro.mp4", "length": 99, "width": 1, "height": 1})");
+    const Ref<VideoClip> clip = VideoClip::Load(folder_.path() / "Beside.json");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "Beside");
+    EXPECT_DOUBLE_EQ(clip->length(), TestVideos::kLength);
+    EXPECT_EQ(clip->width(), TestVideos::kWidth);
+    EXPECT_EQ(clip->height(), TestVideos::kHeight);
+    EXPECT_DOUBLE_EQ(clip->frameRate(), TestVideos::kFrameRate);
+    EXPECT_EQ(clip->frameCount(), TestVideos::kFrameCount);
+    EXPECT_EQ(clip->audioTrackCount(), 1);
+    EXPECT_EQ(clip->error(), "");
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 0u);
+}
+
+TEST_F(VideoClipTest, ANamedFileOutsideTheFolderIsRefusedAndOneThatIsNoVideoKeepsItsError) {
+    const auto descriptor = Write("Outside.json", R"({"file": "../Elsewhere.webm"})");
+    EXPECT_EQ(VideoClip::Load(descriptor), nullptr);
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, descriptor.string()));
+    world_.log().Clear();
+    EXPECT_EQ(VideoClip::Load(Write("Number.json", R"({"file": 7})")), nullptr);
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
+
+    for (const char* name : {"Missing.webm", "Text.webm"}) {
+        SCOPED_TRACE(name);
+        Write("Text.webm", "not a video");
+        world_.log().Clear();
+        const Ref<VideoClip> clip =
+            VideoClip::Load(Write("Broken.json", std::string(R"({"file": ")") + name + "\"}"));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NE(clip->error(), "");
+        EXPECT_EQ(clip->length(), 0.0);
+        EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(world_.log().Contains(LogLevel::Error, name));
+    }
 }
 
 }  // namespace

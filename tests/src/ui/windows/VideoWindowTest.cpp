@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/ui/windows/VideoWindow.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestVideos.h"
 #include "tests/support/foundation/RecordingSceneLoads.h"
 
 namespace brenloch {
@@ -222,6 +226,26 @@ TEST_F(VideoWindowTest, ACallerDestroyedMeanwhileIsSkipped) {
     world.StepSeconds(1.0);
     EXPECT_FALSE(window->isOpen);
     EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(VideoWindowTest, AClipThatCannotBeDecodedClosesTheWindowAsItsEndDoes) {
+    // The file opened when the clip was loaded and was broken before it played.
+    test::TempFolder folder;
+    const auto file = folder.path() / "Cutscene.webm";
+    std::filesystem::copy_file(test::TestVideos::Clip("Colours.webm"), file);
+    const auto clip = engine::VideoClip::Open("Cutscene", file);
+    std::ofstream(file, std::ios::trunc) << "not a video any more";
+    auto loads = MakeSceneLoader();
+    ASSERT_TRUE(window->Play(clip, caller, "Level2"));
+    world.Step(3);
+    EXPECT_FALSE(window->isOpen);
+    EXPECT_EQ(caller->finishedCount, 1);
+    EXPECT_EQ(Volume("MusicCutsceneVolume"), 0.0f);
+    EXPECT_EQ(loads->keys, (std::vector<std::string>{SceneKeyResolver().Resolve("Level2")}));
+    EXPECT_EQ(Errors(), 1u);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, file.string()));
+    world.StepSeconds(1.0);
+    EXPECT_EQ(caller->finishedCount, 1);
 }
 
 }  // namespace

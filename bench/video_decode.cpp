@@ -1,0 +1,115 @@
+// Decoding the video tests' colour clip at 1280x720 (2 s at 30 frames a second) into a texture as the video
+// player does (the decoder's worker, its frame queue, the RGBA conversion and the texture's pixels) against
+// the plain baseline of FFmpeg decoding the same file and scaling each picture to RGBA into one buffer of its
+// own. Neither decodes the sound track. The printed ratio is player path time / baseline time, each the best
+// of ten runs, as on a busy machine one run of either varies several times over.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "bench/RatioReporter.h"
+#include "platform/render/materials/Texture.h"
+#include "platform/video/decoding/VideoDecoder.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kRepetitions = 10;
+
+double Best(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+constexpr int kHeight = 720;
+
+std::filesystem::path ClipFile() {
+    return std::filesystem::path(BRENLOCH_SOURCE_DIR) / "tests/platform/video/clips/Colours720.webm";
+}
+
+void BM_DecoderIntoTexture(benchmark::State& state) {
+    engine::Texture texture("Clip", kWidth, kHeight);
+    for (auto _ : state) {
+        engine::VideoDecoder decoder(ClipFile(), kWidth, kHeight, nullptr);
+        while (decoder.frames().WaitForFront())
+            decoder.frames().Recycle(texture.ExchangePixels(decoder.frames().Pop().rgba));
+        benchmark::DoNotOptimize(texture.pixels().data());
+    }
+}
+BENCHMARK(BM_DecoderIntoTexture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("best", Best)
+    ->ReportAggregatesOnly(true);
+
+// FFmpeg alone: open, decode every picture, scale it to RGBA.
+void DecodeAndScale(std::vector<std::uint8_t>& rgba) {
+    AVFormatContext* format = nullptr;
+    avformat_open_input(&format, ClipFile().c_str(), nullptr, nullptr);
+    avformat_find_stream_info(format, nullptr);
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVCodec* codec = avcodec_find_decoder(format->streams[stream]->codecpar->codec_id);
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoder, format->streams[stream]->codecpar);
+    decoder->thread_count = 0;
+    avcodec_open2(decoder, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    SwsContext* scaler = nullptr;
+    std::uint8_t* planes[1] = {rgba.data()};
+    const int strides[1] = {kWidth * 4};
+    const auto receive = [&] {
+        while (avcodec_receive_frame(decoder, frame) == 0) {
+            scaler = sws_getCachedContext(scaler, frame->width, frame->height,
+                                          static_cast<AVPixelFormat>(frame->format), kWidth, kHeight,
+                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+            av_frame_unref(frame);
+        }
+    };
+    while (av_read_frame(format, packet) == 0) {
+        if (packet->stream_index == stream) {
+            avcodec_send_packet(decoder, packet);
+            receive();
+        }
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(decoder, nullptr);
+    receive();
+    sws_freeContext(scaler);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&format);
+}
+
+void BM_FfmpegDecodeAndScale(benchmark::State& state) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    for (auto _ : state) {
+        DecodeAndScale(rgba);
+        benchmark::DoNotOptimize(rgba.data());
+    }
+}
+BENCHMARK(BM_FfmpegDecodeAndScale)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("best", Best)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return brenloch::bench::RunAndPrintRatio(
+        argc, argv, "BM_DecoderIntoTexture/repeats:10/real_time_best",
+        "BM_FfmpegDecodeAndScale/repeats:10/real_time_best",
+        "video decoding: player path / FFmpeg decode and scale = %.2f (goal <= 1.1)\n");
+}

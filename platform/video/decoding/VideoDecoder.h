@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "platform/video/decoding/FrameQueue.h"
+
+namespace engine {
+
+class VideoAudioStream;
+
+// Decodes one video file from its start on a worker thread of its own, a few pictures ahead of the
+// reader: pictures converted to RGBA at the size asked for go into frames(), the sound track (when there
+// is one and a stream to take it) is resampled into the stream. The worker stops at the end of the file,
+// on the first error (frames() then tells it) or when the decoder goes.
+class VideoDecoder {
+public:
+    static constexpr std::size_t kFramesAhead = 4;
+
+    VideoDecoder(std::filesystem::path file, int width, int height, std::shared_ptr<VideoAudioStream> audio);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    FrameQueue& frames() { return frames_; }
+    // The size of the pictures decoded from now on; those in frames() keep theirs.
+    void Resize(int width, int height);
+
+private:
+    void Run();
+    void Decode();
+
+    std::filesystem::path file_;
+    // Width in the high half, height in the low one, so the worker reads both at once.
+    std::atomic<std::uint64_t> size_;
+    std::shared_ptr<VideoAudioStream> audio_;
+    FrameQueue frames_{kFramesAhead};
+    std::thread worker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/video/decoding/VideoAudioStream.h"
+#include "platform/video/decoding/VideoDecoder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestVideos.h"
+
+using brenloch::test::TestVideos;
+using engine::DecodedFrame;
+using engine::VideoAudioStream;
+using engine::VideoDecoder;
+
+namespace {
+
+std::vector<DecodedFrame> DecodeAll(VideoDecoder& decoder) {
+    std::vector<DecodedFrame> frames;
+    while (decoder.frames().WaitForFront())
+        frames.push_back(decoder.frames().Pop());
+    return frames;
+}
+
+// The left channel of what the stream holds.
+std::vector<float> LeftChannel(VideoAudioStream& stream) {
+    std::vector<float> interleaved(stream.availableFrames() * stream.channels());
+    interleaved.resize(stream.Read(interleaved) * stream.channels());
+    std::vector<float> left;
+    for (std::size_t i = 0; i < interleaved.size(); i += stream.channels())
+        left.push_back(interleaved[i]);
+    return left;
+}
+
+int UpwardZeroCrossings(const std::vector<float>& samples) {
+    int crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        crossings += samples[i - 1] < 0.0f && samples[i] >= 0.0f ? 1 : 0;
+    return crossings;
+}
+
+TEST(VideoDecoderTest, DecodesEveryFrameInOrderWithItsColourAndTheToneResampled) {
+    for (const std::string_view clip : TestVideos::kSmallClips) {
+        SCOPED_TRACE(clip);
+        auto sound = std::make_shared<VideoAudioStream>();
+        VideoDecoder decoder(TestVideos::Clip(clip), TestVideos::kWidth, TestVideos::kHeight, sound);
+        const std::vector<DecodedFrame> frames = DecodeAll(decoder);
+        EXPECT_EQ(decoder.frames().error(), "");
+        ASSERT_EQ(frames.size(), static_cast<std::size_t>(TestVideos::kFrameCount));
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(frames[i].index, static_cast<long>(i));
+            EXPECT_NEAR(frames[i].time, static_cast<double>(i) / TestVideos::kFrameRate, 1e-3);
+            EXPECT_TRUE(TestVideos::ShowsFrame(frames[i].rgba, TestVideos::kWidth, TestVideos::kHeight,
+                                               static_cast<long>(i)));
+        }
+
+        EXPECT_EQ(sound->sampleRate(), 48000);
+        EXPECT_EQ(sound->channels(), 2);
+        const std::vector<float> left = LeftChannel(*sound);
+        const double seconds = static_cast<double>(left.size()) / sound->sampleRate();
+        EXPECT_NEAR(seconds, TestVideos::kLength, 0.05);
+        EXPECT_NEAR(UpwardZeroCrossings(left) / seconds, TestVideos::kToneHertz, 10.0);
+        const float peak = *std::max_element(left.begin(), left.end());
+        EXPECT_NEAR(peak, TestVideos::kTonePeak, 0.05);
+    }
+}
+
+TEST(VideoDecoderTest, ScalesThePicturesToTheSizeAskedFor) {
+    VideoDecoder decoder(TestVideos::Clip("Colours.webm"), 20, 10, nullptr);
+    const std::vector<DecodedFrame> frames = DecodeAll(decoder);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(TestVideos::kFrameCount));
+    EXPECT_TRUE(TestVideos::ShowsFrame(frames[2].rgba, 20, 10, 2));
+}
+
+TEST(VideoDecoderTest, AFileThatIsNoVideoEndsWithTheReasonAndNoFrames) {
+    brenloch::test::TempFolder folder;
+    std::ofstream(folder.path() / "Text.webm") << "not a video";
+    const char* const cases[] = {"Text.webm", "Missing.webm"};
+    for (const char* name : cases) {
+        SCOPED_TRACE(name);
+        VideoDecoder decoder(folder.path() / name, 16, 16, nullptr);
+        EXPECT_TRUE(DecodeAll(decoder).empty());
+        EXPECT_NE(decoder.frames().error(), "");
+    }
+}
+
+TEST(VideoDecoderTest, GoingAwayStopsAWorkerWaitingForRoom) {
+    // More frames than the queue holds, none taken.
+    VideoDecoder decoder(TestVideos::Clip("Colours.webm"), 16, 16, nullptr);
+    ASSERT_TRUE(decoder.frames().WaitForFront());
+}
+
+}  // namespace
