@@ -28,7 +28,8 @@ bool PixelsDiffer(const engine::Image& a, const engine::Image& b, std::size_t pi
 }
 
 // The picture dimmed, with the differing pixels in red.
-engine::Image Difference(const engine::Image& picture, const engine::Image& reference, std::size_t& differing) {
+engine::Image Difference(const engine::Image& picture, const engine::Image& reference,
+                         std::size_t& differing) {
     engine::Image marked = picture;
     differing = 0;
     for (std::size_t pixel = 0; pixel < marked.rgba.size() / 4; ++pixel) {
@@ -48,30 +49,32 @@ engine::Image Difference(const engine::Image& picture, const engine::Image& refe
 }  // namespace
 
 testing::AssertionResult MatchesReferencePicture(const engine::Image& picture, const std::string& name) {
-    const std::filesystem::path reference = SourceDir() / "tests" / "platform" / "render" / "gl" / "pictures" / (name + ".png");
+    const std::filesystem::path reference =
+        SourceDir() / "tests" / "platform" / "render" / "gl" / "pictures" / (name + ".png");
     if (RemakingReferences()) {
         std::filesystem::create_directories(reference.parent_path());
         picture.WritePng(reference);
         return testing::AssertionSuccess() << "remade " << reference;
     }
     if (!std::filesystem::exists(reference))
-        return testing::AssertionFailure() << "no reference picture " << reference
-                                           << " (make it with BRENLOCH_REMAKE_PICTURES=1)";
+        return testing::AssertionFailure()
+               << "no reference picture " << reference << " (make it with BRENLOCH_REMAKE_PICTURES=1)";
     const engine::Image expected = engine::Image::Read(reference);
     std::size_t differing = picture.rgba.size() / 4;
     engine::Image marked = picture;
     if (expected.width == picture.width && expected.height == picture.height)
         marked = Difference(picture, expected, differing);
-    const auto allowed = static_cast<std::size_t>(kDifferingShare * static_cast<double>(picture.rgba.size() / 4));
+    const auto allowed =
+        static_cast<std::size_t>(kDifferingShare * static_cast<double>(picture.rgba.size() / 4));
     if (differing <= allowed)
         return testing::AssertionSuccess();
     std::filesystem::create_directories("pictures");
     picture.WritePng("pictures/" + name + ".png");
     marked.WritePng("pictures/" + name + ".difference.png");
-    return testing::AssertionFailure() << name << ": " << differing << " pixels differ from " << reference
-                                       << " (at most " << allowed << " may); see pictures/" << name
-                                       << ".png and pictures/" << name << ".difference.png in "
-                                       << std::filesystem::current_path();
+    return testing::AssertionFailure()
+           << name << ": " << differing << " pixels differ from " << reference << " (at most " << allowed
+           << " may); see pictures/" << name << ".png and pictures/" << name << ".difference.png in "
+           << std::filesystem::current_path();
 }
 
 Pixel PixelAt(const engine::Image& picture, float screenX, float screenY) {

@@ -46,8 +46,8 @@ void CanvasRectDrawer::Draw(int width, int height, std::uint64_t frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Screen-space canvases lay out in pixels from the bottom-left corner.
-    const Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
-                                              -100000.0f, 100000.0f);
+    const Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f,
+                                              static_cast<float>(height), -100000.0f, 100000.0f);
     const Texture* texture = ShownTexture(*shown_.front().graphic);
     for (const Shown& entry : shown_) {
         const Texture* next = ShownTexture(*entry.graphic);

@@ -49,7 +49,8 @@ void FrameScene::Visit(const Transform& transform) {
             AddRendererDraws(*renderer, owner);
         else if (auto* line = dynamic_cast<LineRenderer*>(component.get()))
             lines.push_back(line);
-        else if (auto* system = dynamic_cast<ParticleSystem*>(component.get()); system && system->particleCount())
+        else if (auto* system = dynamic_cast<ParticleSystem*>(component.get());
+                 system && system->particleCount())
             particles.push_back(system);
     }
     for (int child = 0; child < transform.childCount(); ++child)
@@ -79,7 +80,8 @@ void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& ow
         const Material* material = renderer.drawnMaterial(static_cast<std::size_t>(submesh));
         const Color color = material != nullptr ? material->color : Color::white();
         const Texture* texture = material != nullptr ? material->GetTexture("_MainTex").get() : nullptr;
-        meshes.push_back({&mesh, submesh, texture, color, model, bounds, owner.layer(), color.a < 1.0f, true});
+        meshes.push_back(
+            {&mesh, submesh, texture, color, model, bounds, owner.layer(), color.a < 1.0f, true});
     }
 }
 

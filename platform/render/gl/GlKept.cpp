@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void GlKept::FillStreamBuffer(unsigned buffer, std::size_t& capacityBytes, const void* data, std::size_t bytes) {
+void GlKept::FillStreamBuffer(unsigned buffer, std::size_t& capacityBytes, const void* data,
+                              std::size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     if (bytes > capacityBytes) {
         capacityBytes = bytes;

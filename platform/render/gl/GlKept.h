@@ -11,7 +11,8 @@ class GlKept {
 public:
     // Fills the array buffer `buffer` with `bytes` of `data`, making its storage larger first when
     // `capacityBytes` falls short.
-    static void FillStreamBuffer(unsigned buffer, std::size_t& capacityBytes, const void* data, std::size_t bytes);
+    static void FillStreamBuffer(unsigned buffer, std::size_t& capacityBytes, const void* data,
+                                 std::size_t bytes);
 
     // Releases and removes the entries (with a lastUsedFrame) not used since `oldestKeptFrame`.
     template <class Entries, class Release>

@@ -97,8 +97,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexStaging_.size() * sizeof(float)),
                  vertexStaging_.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexStaging_.size() * sizeof(std::uint32_t)),
-                 indexStaging_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indexStaging_.size() * sizeof(std::uint32_t)), indexStaging_.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
     entry.version = mesh.version();
 }

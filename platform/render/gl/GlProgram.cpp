@@ -56,7 +56,8 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) : id_
         char log[1024] = {};
         glGetProgramInfoLog(id_, sizeof log, nullptr, log);
         glDeleteProgram(id_);
-        throw GlRenderer::InitError(std::string("the GL driver does not link the renderer's shaders: ") + log);
+        throw GlRenderer::InitError(std::string("the GL driver does not link the renderer's shaders: ") +
+                                    log);
     }
 }
 

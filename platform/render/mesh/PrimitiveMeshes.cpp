@@ -104,8 +104,8 @@ void AddHemisphereProfile(std::vector<ProfilePoint>& profile, float centre, bool
     for (int ring = 0; ring <= kHemisphereRings; ++ring) {
         const float along = static_cast<float>(ring) / static_cast<float>(kHemisphereRings);
         const float angle = (upper ? along : along - 1.0f) * Mathf::PI * 0.5f;
-        profile.push_back({0.5f * std::cos(angle), centre + 0.5f * std::sin(angle), std::cos(angle),
-                           std::sin(angle)});
+        profile.push_back(
+            {0.5f * std::cos(angle), centre + 0.5f * std::sin(angle), std::cos(angle), std::sin(angle)});
     }
 }
 
@@ -114,7 +114,8 @@ void AddDisc(MeshParts& parts, float y, bool facingUp) {
     const Vector3 normal(0.0f, facingUp ? 1.0f : -1.0f, 0.0f);
     const int centre = parts.Add({0.0f, y, 0.0f}, normal, {0.5f, 0.5f});
     for (int column = 0; column <= kAroundSegments; ++column) {
-        const float angle = static_cast<float>(column) / static_cast<float>(kAroundSegments) * 2.0f * Mathf::PI;
+        const float angle =
+            static_cast<float>(column) / static_cast<float>(kAroundSegments) * 2.0f * Mathf::PI;
         parts.Add({0.5f * std::cos(angle), y, 0.5f * std::sin(angle)}, normal,
                   {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
     }

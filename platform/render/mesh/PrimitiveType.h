@@ -10,8 +10,9 @@ namespace engine {
 enum class PrimitiveType { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plane = 4, Quad = 5 };
 
 inline constexpr EnumName<PrimitiveType> kPrimitiveTypeNames[] = {
-    {PrimitiveType::Sphere, "Sphere"}, {PrimitiveType::Capsule, "Capsule"}, {PrimitiveType::Cylinder, "Cylinder"},
-    {PrimitiveType::Cube, "Cube"},     {PrimitiveType::Plane, "Plane"},     {PrimitiveType::Quad, "Quad"}};
+    {PrimitiveType::Sphere, "Sphere"},     {PrimitiveType::Capsule, "Capsule"},
+    {PrimitiveType::Cylinder, "Cylinder"}, {PrimitiveType::Cube, "Cube"},
+    {PrimitiveType::Plane, "Plane"},       {PrimitiveType::Quad, "Quad"}};
 constexpr std::span<const EnumName<PrimitiveType>> EnumNames(PrimitiveType) {
     return kPrimitiveTypeNames;
 }

@@ -1,5 +1,3 @@
-#include "platform/render/gl/GlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "platform/display/GlWindow.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/RenderTexture.h"
@@ -305,7 +304,8 @@ TEST_F(GlRendererTest, ATextureFileThatCannotBeReadLogsOnceAndDrawsMagenta) {
     engine::ContentFolder::Use(content.path());
     Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.0f, -2.0f}, {});
     auto screen = MakeShape("Screen", PrimitiveType::Quad, {}, Color::white());
-    const Ref<engine::Texture> broken = engine::Texture::Load(engine::AssetAddress::Path("textures/missing.png"));
+    const Ref<engine::Texture> broken =
+        engine::Texture::Load(engine::AssetAddress::Path("textures/missing.png"));
     screen->GetComponent<engine::MeshRenderer>()->materials()[0].SetTexture("_MainTex", broken);
     engine::RenderSettings::SetAmbientLight(Color::white());
 
@@ -374,7 +374,8 @@ TEST_F(GlRendererTest, DrawCallsGrowWithMeshesAndTexturesNotWithRenderers) {
     MakeCamera("Camera", {0.0f, 0.0f, -30.0f}, {});
     const auto drawsWithCubes = [&](int count) {
         for (int i = 0; i < count; ++i)
-            MakeShape("Cube", PrimitiveType::Cube, {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10), 0.0f},
+            MakeShape("Cube", PrimitiveType::Cube,
+                      {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10), 0.0f},
                       Color(0.1f * static_cast<float>(i % 10), 0.5f, 0.5f, 1.0f));
         renderer_->DrawFrame(kWidth, kHeight);
         return renderer_->drawCalls();
