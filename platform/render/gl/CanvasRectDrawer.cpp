@@ -31,11 +31,12 @@ void CanvasRectDrawer::Draw(int width, int height, std::uint64_t frame) {
     shown_.clear();
     for (const Transform* root : World::Current().roots()) {
         if (root->gameObject().sceneHandle() != World::kPrefabScene)
-            Visit(*root, false, 1.0f);
+            Visit(*root, false, 0, 1.0f);
     }
     if (shown_.empty())
         return;
-    std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
+    // A total order (every graphic has its own sequence): std::sort needs no buffer.
+    std::sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
     });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -56,7 +57,7 @@ void CanvasRectDrawer::Draw(int width, int height, std::uint64_t frame) {
             ++drawCalls_;
             texture = next;
         }
-        const auto corners = entry.graphic->rectTransform()->GetWorldCorners();
+        const auto corners = static_cast<const RectTransform&>(entry.graphic->transform()).GetWorldCorners();
         Color color = entry.graphic->color();
         color.a *= entry.alpha;
         stream_.AddQuad({corners[0], corners[1], corners[2], corners[3]}, {color, color, color, color});
@@ -66,14 +67,18 @@ void CanvasRectDrawer::Draw(int width, int height, std::uint64_t frame) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void CanvasRectDrawer::Visit(const Transform& transform, bool underCanvas, float alpha) {
+void CanvasRectDrawer::Visit(const Transform& transform, bool underCanvas, int sortingOrder, float alpha) {
     const GameObject& owner = transform.gameObject();
     if (!owner.activeInHierarchy())
         return;
     for (const auto& component : owner.components()) {
         if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
-            if (!canvas->enabled() || canvas->renderMode() == RenderMode::WorldSpace)
+            // Only a root canvas has a render mode of its own; a nested one sorts with the root unless
+            // it overrides sorting.
+            if (!canvas->enabled() || (!underCanvas && canvas->renderMode() == RenderMode::WorldSpace))
                 return;
+            if (!underCanvas || canvas->overrideSorting())
+                sortingOrder = canvas->sortingOrder();
             underCanvas = true;
         } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
             alpha *= group->alpha();
@@ -83,13 +88,12 @@ void CanvasRectDrawer::Visit(const Transform& transform, bool underCanvas, float
         for (const auto& component : owner.components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (graphic != nullptr && graphic->enabled() && dynamic_cast<const Text*>(graphic) == nullptr &&
-                graphic->rectTransform() != nullptr)
-                shown_.push_back({graphic->canvas()->effectiveSortingOrder(), static_cast<int>(shown_.size()),
-                                  graphic, alpha});
+                dynamic_cast<const RectTransform*>(&transform) != nullptr)
+                shown_.push_back({sortingOrder, static_cast<int>(shown_.size()), graphic, alpha});
         }
     }
     for (int child = 0; child < transform.childCount(); ++child)
-        Visit(transform.GetChild(child), underCanvas, alpha);
+        Visit(transform.GetChild(child), underCanvas, sortingOrder, alpha);
 }
 
 }  // namespace engine

@@ -34,7 +34,9 @@ private:
         float alpha;
     };
 
-    void Visit(const Transform& transform, bool underCanvas, float alpha);
+    // The sorting order of the canvas the transform is under (none while `underCanvas` is false) and the
+    // alpha of the canvas groups above it come down the walk, so no graphic looks up its canvas.
+    void Visit(const Transform& transform, bool underCanvas, int sortingOrder, float alpha);
 
     const GlProgram& unlit_;
     GlTriangleStream& stream_;

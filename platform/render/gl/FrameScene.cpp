@@ -26,7 +26,8 @@ void FrameScene::Gather() {
         if (root->gameObject().sceneHandle() != World::kPrefabScene)
             Visit(*root);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    // A total order: std::sort needs no buffer, as std::stable_sort would.
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth() != b->depth())
             return a->depth() < b->depth();
         return a->GetInstanceID() < b->GetInstanceID();

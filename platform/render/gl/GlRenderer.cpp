@@ -257,8 +257,10 @@ void GlRenderer::DrawMeshes(const Matrix4x4& viewProjection, const Vector3& eye,
             sortKeys_.resize(scene_.meshes.size());
             for (std::size_t index : order_)
                 sortKeys_[index] = (scene_.meshes[index].bounds.center - eye).sqrMagnitude();
-            std::stable_sort(order_.begin(), order_.end(),
-                             [this](std::size_t a, std::size_t b) { return sortKeys_[a] > sortKeys_[b]; });
+            // Farthest first; equally far ones in gathering order (a total order, so no sort buffer).
+            std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+                return sortKeys_[a] != sortKeys_[b] ? sortKeys_[a] > sortKeys_[b] : a < b;
+            });
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);

@@ -1,5 +1,3 @@
-#include "platform/render/mesh/PrimitiveMeshes.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/PrimitiveMeshes.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::PrimitiveMeshes;
@@ -63,7 +62,8 @@ TEST(PrimitiveMeshesTest, ScenesNameThemByKey) {
                                       "Crate.scene.json");
     const auto crate = engine::GameObject::Find("Crate");
     ASSERT_NE(crate, nullptr);
-    EXPECT_EQ(crate->GetComponent<engine::MeshFilter>()->sharedMesh(), PrimitiveMeshes::Get(PrimitiveType::Cube));
+    EXPECT_EQ(crate->GetComponent<engine::MeshFilter>()->sharedMesh(),
+              PrimitiveMeshes::Get(PrimitiveType::Cube));
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
