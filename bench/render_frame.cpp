@@ -142,15 +142,17 @@ int main(int argc, char** argv) {
         if (!LoadLevel()) {
             std::fprintf(stderr, "level 1 did not load\n");
         } else {
-            status = brenloch::bench::RunAndReport(argc, argv, [](const brenloch::bench::RatioReporter& reporter) {
-                if (!reporter.Has(kRendererFrameName, kBareFrameName))
-                    return;
-                std::printf("level 1 drawn at %d x %d: renderer CPU time %.2f of a bare GL loop's (goal <= 1.2); "
-                            "%d draws per frame; %.1f allocations per steady frame (goal 0); %.1f frames per "
-                            "second on llvmpipe\n",
-                            kRenderWidth, kRenderHeight, reporter.Ratio(kRendererFrameName, kBareFrameName),
-                            drawsPerFrame, allocationsPerFrame, 1e9 / reporter.Nanoseconds(kRendererFrameName));
-            });
+            status =
+                brenloch::bench::RunAndReport(argc, argv, [](const brenloch::bench::RatioReporter& reporter) {
+                    if (!reporter.Has(kRendererFrameName, kBareFrameName))
+                        return;
+                    std::printf(
+                        "level 1 drawn at %d x %d: renderer CPU time %.2f of a bare GL loop's (goal <= 1.2); "
+                        "%d draws per frame; %.1f allocations per steady frame (goal 0); %.1f frames per "
+                        "second on llvmpipe\n",
+                        kRenderWidth, kRenderHeight, reporter.Ratio(kRendererFrameName, kBareFrameName),
+                        drawsPerFrame, allocationsPerFrame, 1e9 / reporter.Nanoseconds(kRendererFrameName));
+                });
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot draw: %s\n", error.what());
