@@ -1,6 +1,7 @@
 # Run after a test program is built (see BrenlochTestPrograms.cmake): lists its tests and writes the
 # ctest file with its run tests and one result check per test.
-# Takes PROGRAM, TOOL, FIXTURE, SHARDS, REPORT_DIR, WORKING_DIRECTORY, SKIPPED_STATUS and OUTPUT.
+# Takes PROGRAM, TOOL, FIXTURE, SHARDS, REPORT_DIR, WORKING_DIRECTORY, SKIPPED_STATUS and OUTPUT, and
+# LEAK_SUPPRESSIONS: a file of LeakSanitizer suppressions for the run, or empty.
 
 # A whole program under the sanitizers can take minutes; a single result check is instant.
 set(run_timeout 1800)
@@ -49,8 +50,15 @@ foreach(shard RANGE ${last_shard})
     "add_test([==[${run_name}]==] [==[${TOOL}]==] run [==[${report}]==] [==[${PROGRAM}]==])\n"
     "set_tests_properties([==[${run_name}]==] PROPERTIES FIXTURES_SETUP [==[${FIXTURE}]==]"
     " WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] TIMEOUT ${run_timeout}")
+  set(environment "")
   if(NOT SHARDS EQUAL 1)
-    string(APPEND content " ENVIRONMENT [==[GTEST_TOTAL_SHARDS=${SHARDS};GTEST_SHARD_INDEX=${shard}]==]")
+    list(APPEND environment "GTEST_TOTAL_SHARDS=${SHARDS}" "GTEST_SHARD_INDEX=${shard}")
+  endif()
+  if(LEAK_SUPPRESSIONS)
+    list(APPEND environment "LSAN_OPTIONS=suppressions=${LEAK_SUPPRESSIONS}")
+  endif()
+  if(environment)
+    string(APPEND content " ENVIRONMENT [==[${environment}]==]")
   endif()
   string(APPEND content ")\n")
 endforeach()

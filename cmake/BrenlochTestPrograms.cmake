@@ -19,9 +19,12 @@
 set(BRENLOCH_TEST_SKIPPED_STATUS 77)
 set(BRENLOCH_TEST_LISTING_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/BrenlochTestListing.cmake)
 
-# brenloch_add_test_program(<target> [SHARDS <count>])
+# A program that draws with OpenGL names LEAK_SUPPRESSIONS: the GL driver's allocations that it frees only
+# at unload, which the leak check at exit would report, are suppressed for its run tests alone.
+#
+# brenloch_add_test_program(<target> [SHARDS <count>] [LEAK_SUPPRESSIONS <file>])
 function(brenloch_add_test_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS;LEAK_SUPPRESSIONS" "")
   if(NOT arg_SHARDS)
     set(arg_SHARDS 1)
   endif()
@@ -37,6 +40,7 @@ function(brenloch_add_test_program target)
       -D TOOL=$<TARGET_FILE:brenloch_gtest_report>
       -D FIXTURE=${target}
       -D SHARDS=${arg_SHARDS}
+      -D LEAK_SUPPRESSIONS=${arg_LEAK_SUPPRESSIONS}
       -D REPORT_DIR=${CMAKE_CURRENT_BINARY_DIR}/reports
       -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
       -D SKIPPED_STATUS=${BRENLOCH_TEST_SKIPPED_STATUS}

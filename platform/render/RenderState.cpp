@@ -21,6 +21,7 @@ RenderState::RenderState() {
 void RenderState::Reset() {
     invertCulling = false;
     globalVectors.clear();
+    ambientLight = kDefaultAmbientLight;
     currentCamera = {};
     renderRecords_.clear();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/core/math/Color.h"
 #include "platform/core/math/Vector4.h"
 #include "platform/core/object/Ref.h"
 #include "platform/render/camera/CameraRenderRecord.h"
@@ -14,17 +15,19 @@ namespace engine {
 class Camera;
 
 // The state that headless rendering keeps between calls, for the whole program: the invert-culling
-// switch, the global shader vectors, the camera rendering at the moment and the record of the latest
-// camera renders. An engine reset starts it fresh.
+// switch, the global shader vectors, the ambient light, the camera rendering at the moment and the record of
+// the latest camera renders. An engine reset starts it fresh.
 class RenderState {
 public:
     // The oldest render records go beyond this many.
     static constexpr std::size_t kMaxRenderRecords = 256;
+    static constexpr Color kDefaultAmbientLight{0.212f, 0.227f, 0.259f, 1.0f};
 
     static RenderState& Get();
 
     bool invertCulling = false;
     std::map<std::string, Vector4, std::less<>> globalVectors;
+    Color ambientLight = kDefaultAmbientLight;
     Ref<Camera> currentCamera;
 
     const std::deque<CameraRenderRecord>& renderRecords() const { return renderRecords_; }

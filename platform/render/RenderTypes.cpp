@@ -1,6 +1,8 @@
 // Gives the render components the names scenes use for them and registers the loaders of materials,
-// volume profiles and meshes (JSON files of the content folder, by path), when the platform library is
+// volume profiles and meshes (JSON files of the content folder, by path; built-in meshes by key) and of
+// textures (image files by path, built-in textures by key), when the platform library is
 // loaded.
+#include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/TextAsset.h"
@@ -11,8 +13,10 @@
 #include "platform/render/camera/Skybox.h"
 #include "platform/render/camera/VirtualCamera.h"
 #include "platform/render/lighting/Light.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/PrimitiveMeshes.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/render/renderers/LineRenderer.h"
 #include "platform/render/renderers/MeshRenderer.h"
@@ -48,7 +52,15 @@ const bool renderTypesRegistered = [] {
     RegisterContentFileLoader<Material>();
     RegisterType<VolumeProfile>("VolumeProfile");
     RegisterContentFileLoader<VolumeProfile>();
-    RegisterContentFileLoader<Mesh>();
+    AssetRegistry::Register<Mesh>([](const AssetAddress& address) {
+        if (address.kind == AssetAddress::Kind::Path)
+            return Mesh::Load(ContentFolder::RequireFile(address.text));
+        if (auto builtIn = PrimitiveMeshes::Find(address.text))
+            return builtIn;
+        throw AssetError("no built-in mesh " + address.Describe() +
+                         " (Cube, Sphere, Capsule, Cylinder, Plane, Quad)");
+    });
+    AssetRegistry::RegisterObject<Texture>(Texture::Load);
     return true;
 }();
 

@@ -17,7 +17,20 @@ int& VSyncCount() {
     return count;
 }
 
+ShadowQuality& Shadows() {
+    static ShadowQuality quality = ShadowQuality::All;
+    return quality;
+}
+
 }  // namespace
+
+ShadowQuality QualitySettings::shadows() {
+    return Shadows();
+}
+
+void QualitySettings::SetShadows(ShadowQuality quality) {
+    Shadows() = quality;
+}
 
 int QualitySettings::vSyncCount() {
     return VSyncCount();
@@ -34,6 +47,7 @@ void QualitySettings::SetVSyncCount(int count) {
 
 void QualitySettings::ResetState() {
     VSyncCount() = kDefaultVSyncCount;
+    Shadows() = ShadowQuality::All;
 }
 
 }  // namespace engine

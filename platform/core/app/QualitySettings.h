@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/app/ShadowQuality.h"
+
 namespace engine {
 
 // Rendering quality switches. Plain state a window backend applies.
@@ -9,8 +11,11 @@ public:
     static int vSyncCount();
     // Values outside 0..4 are clamped, with a warning.
     static void SetVSyncCount(int count);
+    // Which lights may cast shadows: all of them at start-up.
+    static ShadowQuality shadows();
+    static void SetShadows(ShadowQuality quality);
 
-    // Back to the start-up value (vertical sync on, one blank).
+    // Back to the start-up values (vertical sync on, one blank; every shadow).
     static void ResetState();
 };
 

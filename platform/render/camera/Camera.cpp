@@ -90,7 +90,9 @@ void Camera::SetFieldOfView(float degrees) {
 float Camera::aspect() const {
     if (aspectOverride_ > 0.0f)
         return aspectOverride_;
-    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+    const float width = static_cast<float>(pixelWidth()) * rect_.width;
+    const float height = static_cast<float>(pixelHeight()) * rect_.height;
+    return height > 0.0f && width > 0.0f ? width / height : 1.0f;
 }
 
 void Camera::SetAspect(float aspect) {
@@ -137,13 +139,17 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
     const Vector3 viewport = WorldToViewportPoint(position);
-    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
+    const float width = static_cast<float>(pixelWidth());
+    const float height = static_cast<float>(pixelHeight());
+    return {(rect_.x + viewport.x * rect_.width) * width, (rect_.y + viewport.y * rect_.height) * height,
             viewport.z};
 }
 
 Vector3 Camera::ScreenToViewport(const Vector3& position) const {
-    return {position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()),
-            position.z};
+    const float width = static_cast<float>(pixelWidth()) * rect_.width;
+    const float height = static_cast<float>(pixelHeight()) * rect_.height;
+    return {(position.x - rect_.x * static_cast<float>(pixelWidth())) / width,
+            (position.y - rect_.y * static_cast<float>(pixelHeight())) / height, position.z};
 }
 
 std::pair<Vector3, Vector3> Camera::ViewSpaceSegment(const Vector3& viewport) const {
@@ -210,7 +216,11 @@ void Camera::Reflect(TypeBuilder<Camera>& type) {
         .Property("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
         .Property("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
         .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
-        .Property("depth", &Camera::depth, &Camera::SetDepth);
+        .Property("depth", &Camera::depth, &Camera::SetDepth)
+        .Property("rect", &Camera::rect, &Camera::SetRect)
+        .Property("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
+        .Property("clearFlags", &Camera::clearFlags, &Camera::SetClearFlags)
+        .Property("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor);
 }
 ENGINE_REFLECTION(Camera);
 

@@ -8,6 +8,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Ray.h"
+#include "platform/core/math/Rect.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/reflect/Reflected.h"
@@ -24,8 +25,9 @@ class RenderTexture;
 // A camera: the projection of the world onto the screen, seen from its game object. It looks along
 // its transform's forward axis (+z); its view space is right-handed and looks down -z, and its
 // projection maps the view volume onto the cube -1..1. Screen points are in pixels from the
-// bottom-left corner of the screen, viewport points run 0..1 over it; the z of both is the distance
-// in world units in front of the camera. The camera covers the whole screen, or its target texture.
+// bottom-left corner of the screen, viewport points run 0..1 over the camera's rect on it; the z of both
+// is the distance in world units in front of the camera. The camera covers its rect of the screen, or of
+// its target texture.
 //
 // Headless runs draw nothing: Render goes through what a render would reach (the messages to the objects
 // in view) and records what it would have drawn with.
@@ -55,13 +57,18 @@ public:
     void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     float farClipPlane() const { return farClipPlane_; }
     void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
-    // Width over height: the screen's unless set; ResetAspect goes back to the screen's.
+    // Width over height: that of its rect on the screen (or target texture) unless set; ResetAspect goes
+    // back to that.
     float aspect() const;
     void SetAspect(float aspect);
     void ResetAspect() { aspectOverride_ = 0.0f; }
     // Drawing order: higher depth draws later.
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+    // The part of the screen (or target texture) drawn into, as fractions of it from the bottom-left
+    // corner; the whole of it unless set. Parts outside 0..1 are cut off when drawing.
+    const Rect& rect() const { return rect_; }
+    void SetRect(const Rect& rect) { rect_ = rect; }
     // The size of the target texture, or of the screen without one.
     int pixelWidth() const;
     int pixelHeight() const;
@@ -124,6 +131,7 @@ private:
     float farClipPlane_ = 1000.0f;
     float aspectOverride_ = 0.0f;
     float depth_ = 0.0f;
+    Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
     int cullingMask_ = ~0;
     Ref<RenderTexture> targetTexture_;
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;

@@ -1,14 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/core/math/Matrix4x4.h"
+#include "platform/render/gl/FrameScene.h"
 #include "platform/render/images/Image.h"
 
 namespace engine {
 
+class CanvasRectDrawer;
+class GlMeshCache;
+class GlProgram;
+class GlShadowMap;
+class GlTextureCache;
+class GlTriangleStream;
+class LineRenderer;
+
 // Draws the world's render data with OpenGL 3.3 core into the current context's default framebuffer.
 // It keeps its GPU copies between frames; make it after the context is current and drop it before.
+//
+// A frame draws every enabled camera in depth order into its rect of the screen or of its target texture,
+// cleared as its clear flags say (the skybox is its background colour), showing the layers of its culling
+// mask: the opaque submeshes first, grouped into one instanced draw per mesh, submesh and texture, then
+// the transparent ones and the sprites back to front, then the lines and the particles as strips and
+// squares that face the camera. Meshes are lit by the ambient light and the first kMaxLights lights;
+// the brightest directional light casts shadows when it asks for them and the quality settings allow.
+// The canvases are drawn over all of it.
 class GlRenderer {
 public:
     // Thrown, with one line, when the current context cannot run the renderer.
@@ -22,10 +42,49 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // One frame of a drawable of width x height pixels: every enabled camera, then the canvases.
+    // One frame of a drawable of width x height pixels: every enabled camera, then the canvases; nothing
+    // for a drawable of no pixels (a minimised window).
     void DrawFrame(int width, int height);
     // What the last frame left in the default framebuffer.
     Image ReadFrame(int width, int height) const;
+
+    // The draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void UploadLights();
+    // The main light's shadow map, when one is cast; its world-to-light-clip matrix in `lightSpace`.
+    bool DrawShadowMap(Matrix4x4& lightSpace);
+    void DrawCamera(Camera& camera, int width, int height);
+    // Binds the camera's target with its rect as viewport; false for a rect of no pixels.
+    bool BindTarget(const Camera& camera, int width, int height);
+    void Clear(const Camera& camera);
+    void DrawMeshes(const Matrix4x4& viewProjection, const Vector3& eye, int cullingMask);
+    // Draws the meshes in order_, one instanced draw per run of the same batch; `shaded` sets the
+    // lit program's per-batch state.
+    void DrawOrder(bool shaded, const GlProgram& program);
+    void DrawInstances(std::size_t first, std::size_t end);
+    void DrawStrips(const Camera& camera, const Matrix4x4& viewProjection, const Vector3& eye);
+    // Facing the camera: along `towardCamera` for an orthographic camera, else toward the eye.
+    void AddLine(const LineRenderer& line, const Vector3* towardCamera, const Vector3& eye);
+
+    std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> shadow_;
+    std::unique_ptr<GlProgram> unlit_;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceBufferBytes_ = 0;
+    std::unique_ptr<GlMeshCache> meshes_;
+    std::unique_ptr<GlTextureCache> textures_;
+    std::unique_ptr<GlShadowMap> shadowMap_;
+    std::unique_ptr<GlTriangleStream> stream_;
+    std::unique_ptr<CanvasRectDrawer> canvas_;
+    FrameScene scene_;
+    std::vector<std::size_t> order_;
+    std::vector<float> sortKeys_;
+    std::vector<float> instances_;
+    int shadowLight_ = -1;
+    std::uint64_t frame_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,12 @@
 namespace engine {
 
 void Light::Reflect(TypeBuilder<Light>& type) {
-    type.Field("intensity", &Light::intensity);
+    type.Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("shadows", &Light::shadows);
 }
 ENGINE_REFLECTION(Light);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonFile.h"
 #include "platform/core/reflect/TypeBuilder.h"
@@ -34,6 +35,23 @@ int TextureSide(const nlohmann::json& texture, const char* side) {
     return texture[side].is_number_integer() ? texture[side].get<int>() : 0;
 }
 
+// A texture by content address: {"path": "textures/a.png"} or {"key": "white"}.
+Ref<Texture> LoadMaterialTexture(const std::filesystem::path& file, const std::string& property,
+                                 const nlohmann::json& address) {
+    for (auto [member, kind] :
+         {std::pair{"path", AssetAddress::Kind::Path}, std::pair{"key", AssetAddress::Kind::Key}}) {
+        if (address.size() == 1 && address.contains(member) && address[member].is_string()) {
+            try {
+                return AssetRegistry::LoadObject<Texture>({kind, address[member].get<std::string>()});
+            } catch (const AssetError& error) {
+                RefuseMaterialFile(file, "the texture of '" + property + "': " + error.what());
+            }
+        }
+    }
+    RefuseMaterialFile(file,
+                       "the texture of '" + property + "' is neither {\"path\": file} nor {\"key\": name}");
+}
+
 // Reads one property into `material`; a value of no known kind is refused.
 void ReadMaterialProperty(const std::filesystem::path& file, const std::string& property,
                           const nlohmann::json& value, Material& material) {
@@ -49,6 +67,10 @@ void ReadMaterialProperty(const std::filesystem::path& file, const std::string& 
     if (value.is_object() && value.size() == 1 && value.contains("vector") &&
         IsFourNumbers(value["vector"])) {
         material.SetVector(property, FourNumbers(value["vector"]));
+        return;
+    }
+    if (value.is_object() && value.size() == 1 && value.contains("texture") && value["texture"].is_object()) {
+        material.SetTexture(property, LoadMaterialTexture(file, property, value["texture"]));
         return;
     }
     if (value.is_object() && value.contains("texture") && value["texture"].is_string()) {

@@ -22,7 +22,9 @@ namespace engine {
 //
 // A material file is JSON: {"name": "Grass", "properties": {"_Color": {"color": [r, g, b, a]},
 // "_Glossiness": 0.5, "_Offset": {"vector": [x, y, z, w]}, "_MainTex": {"texture": "grass",
-// "width": 64, "height": 64}}}; a texture's size is 1 x 1 unless given.
+// "width": 64, "height": 64}, "_DetailTex": {"texture": {"path": "textures/rock.png"}}}}. A texture named
+// alone has no pixels and is 1 x 1 unless its size is given; one by content address comes through
+// Texture::Load (an image file by path, a built-in texture by key).
 class Material : public Asset {
 public:
     ENGINE_REFLECTED(Material);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/assets/AssetAddress.h"
 #include "platform/core/object/Object.h"
 #include "platform/core/object/Ref.h"
 
@@ -19,6 +20,17 @@ public:
 
     // A texture of width x height pixels; a width or height below 1 is refused with an error (empty Ref).
     static Ref<Texture> Create(std::string name, int width, int height);
+
+    // The engine's built-in textures of one pixel each, made again after a world is cleared.
+    static Ref<Texture> whiteTexture();
+    static Ref<Texture> blackTexture();
+    static Ref<Texture> grayTexture();
+
+    // The texture at a content address, the loader scenes and materials name textures through: a PNG or
+    // JPEG file of the content folder by path, or a built-in texture by key ("white", "black", "gray" or
+    // "grey"). A file that cannot be read logs one error naming it and gives the engine's magenta, so
+    // the fault shows where the texture is drawn. Throws AssetError for an unknown key.
+    static Ref<Texture> Load(const AssetAddress& address);
 
     int width() const { return width_; }
     int height() const { return height_; }

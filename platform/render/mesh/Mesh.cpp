@@ -235,18 +235,19 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     for (std::vector<Vector2>& channel : uvs_)
         DropMismatchedMeshAttribute(channel, vertices_.size());
     RecalculateBounds();
+    Changed();
 }
 
 bool Mesh::SetNormals(std::vector<Vector3> normals) {
-    return AssignMeshAttribute(normals_, std::move(normals), vertices_.size());
+    return AssignMeshAttribute(normals_, std::move(normals), vertices_.size()) && Changed();
 }
 
 bool Mesh::SetTangents(std::vector<Vector4> tangents) {
-    return AssignMeshAttribute(tangents_, std::move(tangents), vertices_.size());
+    return AssignMeshAttribute(tangents_, std::move(tangents), vertices_.size()) && Changed();
 }
 
 bool Mesh::SetColors(std::vector<Color> colors) {
-    return AssignMeshAttribute(colors_, std::move(colors), vertices_.size());
+    return AssignMeshAttribute(colors_, std::move(colors), vertices_.size()) && Changed();
 }
 
 const std::vector<Vector2>& Mesh::GetUVs(int channel) const {
@@ -256,7 +257,8 @@ const std::vector<Vector2>& Mesh::GetUVs(int channel) const {
 
 bool Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
     return channel >= 0 && channel < kUvChannelCount &&
-           AssignMeshAttribute(uvs_[static_cast<std::size_t>(channel)], std::move(uvs), vertices_.size());
+           AssignMeshAttribute(uvs_[static_cast<std::size_t>(channel)], std::move(uvs), vertices_.size()) &&
+           Changed();
 }
 
 bool Mesh::SetIndexFormat(IndexFormat format) {
@@ -266,7 +268,7 @@ bool Mesh::SetIndexFormat(IndexFormat format) {
         }))
         return false;
     indexFormat_ = format;
-    return true;
+    return Changed();
 }
 
 std::int64_t Mesh::maxIndexedVertices() const {
@@ -289,7 +291,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
     if (submesh >= subMeshCount())
         submeshes_.resize(static_cast<std::size_t>(submesh) + 1);
     submeshes_[static_cast<std::size_t>(submesh)] = std::move(triangles);
-    return true;
+    return Changed();
 }
 
 bool Mesh::CheckCombineEntries(const std::vector<CombineInstance>& entries, std::int64_t& vertexTotal) const {
@@ -330,6 +332,16 @@ bool Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool merge
     for (int channel = 0; channel < kUvChannelCount; ++channel)
         uvs_[static_cast<std::size_t>(channel)] = buffers.uvs[static_cast<std::size_t>(channel)].Take();
     RecalculateBounds();
+    return Changed();
+}
+
+std::uint64_t Mesh::NextVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+bool Mesh::Changed() {
+    version_ = NextVersion();
     return true;
 }
 

@@ -78,6 +78,10 @@ public:
     bool CombineMeshes(const std::vector<CombineInstance>& entries, bool mergeSubMeshes = true,
                        bool useMatrices = true);
 
+    // Changes with every change of the vertices, their attributes or the triangles, to a number no
+    // other mesh had; so a copy of the mesh can tell it is out of date.
+    std::uint64_t version() const { return version_; }
+
     const Bounds& bounds() const { return bounds_; }
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
     void RecalculateBounds();
@@ -91,6 +95,10 @@ private:
     // False with a logged error for an entry without a mesh or its sub-mesh, or too many vertices.
     bool CheckCombineEntries(const std::vector<CombineInstance>& entries, std::int64_t& vertexTotal) const;
     bool RefuseCombine(const std::string& problem) const;
+    // Every mesh and every change of one draws a new number, even a new mesh where a dropped one was.
+    static std::uint64_t NextVersion();
+    // Draws a new version; true, for the setters to return.
+    bool Changed();
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
@@ -100,6 +108,7 @@ private:
     IndexFormat indexFormat_ = IndexFormat::UInt16;
     std::vector<std::vector<int>> submeshes_;
     Bounds bounds_;
+    std::uint64_t version_ = NextVersion();
 };
 
 }  // namespace engine

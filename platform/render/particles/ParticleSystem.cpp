@@ -5,7 +5,9 @@
 #include <cstddef>
 
 #include "platform/core/loop/Time.h"
+#include "platform/core/math/Mathf.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -39,20 +41,38 @@ void ParticleSystem::Stop() {
     elapsed_ = 0.0f;
 }
 
+Vector3 ParticleSystem::EmitDirection(int index) const {
+    // Golden-angle steps around the axis and square-root steps out from it cover the cone evenly
+    // without a random source, so a run draws the same particles every time.
+    constexpr float kGoldenAngle = 137.50776f;
+    constexpr int kSpreadSteps = 64;
+    const float outward = std::sqrt(static_cast<float>(index % kSpreadSteps + 1) / kSpreadSteps);
+    const float around = static_cast<float>(index) * kGoldenAngle * Mathf::Deg2Rad;
+    const float tilt = std::tan(kConeAngle * Mathf::Deg2Rad) * outward;
+    const Vector3 local(std::cos(around) * tilt, std::sin(around) * tilt, 1.0f);
+    return transform().TransformDirection(local.normalized());
+}
+
 void ParticleSystem::Emit(int count) {
-    if (count > 0)
-        particleAges_.insert(particleAges_.end(), static_cast<std::size_t>(count), 0.0f);
+    const Vector3 origin = transform().position();
+    for (int i = 0; i < count; ++i) {
+        const Vector3 direction = EmitDirection(emittedCount_++);
+        particles_.push_back({origin, direction * main.startSpeed, main.startSize, main.startColor, 0.0f});
+    }
 }
 
 void ParticleSystem::Clear() {
-    particleAges_.clear();
+    particles_.clear();
 }
 
 void ParticleSystem::AgeParticles() {
     const float lifetime = std::max(main.startLifetime, 0.0f);
-    for (float& age : particleAges_)
-        age += Time::deltaTime();
-    std::erase_if(particleAges_, [lifetime](float age) { return age >= lifetime; });
+    const float step = Time::deltaTime();
+    for (Particle& particle : particles_) {
+        particle.age += step;
+        particle.position += particle.velocity * step;
+    }
+    std::erase_if(particles_, [lifetime](const Particle& particle) { return particle.age >= lifetime; });
 }
 
 void ParticleSystem::Update() {
@@ -76,6 +96,9 @@ void ParticleMainModule::Reflect(TypeBuilder<ParticleMainModule>& type) {
     type.Field("duration", &ParticleMainModule::duration)
         .Field("loop", &ParticleMainModule::loop)
         .Field("startLifetime", &ParticleMainModule::startLifetime)
+        .Field("startSpeed", &ParticleMainModule::startSpeed)
+        .Field("startSize", &ParticleMainModule::startSize)
+        .Field("startColor", &ParticleMainModule::startColor)
         .Field("playOnAwake", &ParticleMainModule::playOnAwake);
 }
 ENGINE_REFLECTION(ParticleMainModule);

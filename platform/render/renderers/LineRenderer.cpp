@@ -32,7 +32,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
 void LineRenderer::Reflect(TypeBuilder<LineRenderer>& type) {
     type.Property("positions", &LineRenderer::positions, &LineRenderer::SetPositions)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .Field("width", &LineRenderer::width);
+        .Field("width", &LineRenderer::width)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor);
 }
 ENGINE_REFLECTION(LineRenderer);
 

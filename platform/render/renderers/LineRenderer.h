@@ -2,14 +2,16 @@
 
 #include <vector>
 
+#include "platform/core/math/Color.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/reflect/Reflected.h"
 
 namespace engine {
 
-// A line through a list of positions, as data: nothing is drawn. The positions are world points, or
-// local to the object when useWorldSpace is off. An index outside the list is logged and ignored.
+// A line through a list of positions, drawn as a strip of its width that faces the camera, its colour
+// running from startColor at the first position to endColor at the last. The positions are world points,
+// or local to the object when useWorldSpace is off. An index outside the list is logged and ignored.
 class LineRenderer : public Behaviour {
 public:
     ENGINE_REFLECTED(LineRenderer);
@@ -25,6 +27,8 @@ public:
 
     bool useWorldSpace = true;
     float width = 0.1f;
+    Color startColor = Color::white();
+    Color endColor = Color::white();
 
 private:
     bool HasIndex(int index) const;

@@ -35,6 +35,12 @@ void Renderer::ReadMaterials(std::vector<Material> materials) {
     instanced_ = !materials_.empty();
 }
 
+const Material* Renderer::drawnMaterial(std::size_t index) const {
+    if (instanced_)
+        return index < materials_.size() ? &materials_[index] : nullptr;
+    return index < sharedMaterials_.size() ? sharedMaterials_[index].get() : nullptr;
+}
+
 Color Renderer::mainColor(std::size_t index) const {
     if (instanced_)
         return index < materials_.size() ? materials_[index].color : Color::white();

@@ -29,6 +29,14 @@ public:
     // Replaces the instances with this list, as a whole.
     void SetMaterials(std::vector<Material> materials);
 
+    // How many materials it draws with, and the one at `index`: its own instance once copied, else the
+    // shared one (nullptr for a missing shared material or an index outside the list). Reading them
+    // makes no copies.
+    std::size_t drawnMaterialCount() const {
+        return instanced_ ? materials_.size() : sharedMaterials_.size();
+    }
+    const Material* drawnMaterial(std::size_t index) const;
+
     // The main colour of material `index`; white for an index outside the list.
     Color mainColor(std::size_t index) const;
     // Sets the main colour of material `index`; an index outside the list changes nothing.

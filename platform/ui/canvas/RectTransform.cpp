@@ -133,13 +133,16 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::Size() const {
-    // Each size depends on the parent's: composed down from the top rectangle, without recursion.
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* at = this; at != nullptr; at = dynamic_cast<const RectTransform*>(at->parent()))
-        chain.push_back(at);
+    // Each size is its sizeDelta plus its anchors' share of the parent's: summed up the chain of parents,
+    // each parent's sizeDelta scaled by the anchor spans below it, without recursion or a list (the
+    // renderer asks for every graphic's rectangle every frame).
     Vector2 size = Vector2::zero();
-    for (auto at = chain.rbegin(); at != chain.rend(); ++at)
-        size = (*at)->sizeDelta_ + ((*at)->anchorMax_ - (*at)->anchorMin_) * size;
+    Vector2 share = Vector2::one();
+    for (const RectTransform* at = this; at != nullptr;
+         at = dynamic_cast<const RectTransform*>(at->parent())) {
+        size += share * at->sizeDelta_;
+        share = share * (at->anchorMax_ - at->anchorMin_);
+    }
     return size;
 }
 

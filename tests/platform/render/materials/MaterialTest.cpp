@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/render/images/Image.h"
 #include "platform/render/materials/Material.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
@@ -27,6 +29,28 @@ protected:
     brenloch::test::EngineWorld world_;
     brenloch::test::TempFolder folder_;
 };
+
+TEST_F(MaterialTest, ATextureByAddressIsAnImageFileOfTheContentOrABuiltInTexture) {
+    const std::filesystem::path previousContent = engine::ContentFolder::root();
+    engine::ContentFolder::Use(folder_.path());
+    std::filesystem::create_directories(folder_.path() / "textures");
+    engine::Image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}}.WritePng(folder_.path() / "textures" / "flag.png");
+    const auto material = Material::Load(WriteMaterial(R"({"properties": {
+        "_MainTex": {"texture": {"path": "textures/flag.png"}}, "_Mask": {"texture": {"key": "white"}}}})"));
+    const auto flag = material->GetTexture("_MainTex");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->width(), 2);
+    EXPECT_EQ(flag->height(), 1);
+    EXPECT_EQ(flag->pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_EQ(material->GetTexture("_Mask"), engine::Texture::whiteTexture());
+    EXPECT_EQ(engine::Texture::whiteTexture()->pixels(), (std::vector<std::uint8_t>{255, 255, 255, 255}));
+    EXPECT_EQ(engine::Texture::grayTexture()->pixels(), (std::vector<std::uint8_t>{128, 128, 128, 255}));
+    EXPECT_THROW(
+        Material::Load(WriteMaterial(R"({"properties": {"_MainTex": {"texture": {"key": "pink"}}}})")),
+        engine::AssetError);
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+    engine::ContentFolder::Use(previousContent);
+}
 
 TEST_F(MaterialTest, LoadsEachKindOfProperty) {
     const auto material = Material::Load(WriteMaterial(R"({"name": "Grass", "properties": {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+class GlProgram;
+class GlTextureCache;
+class GlTriangleStream;
+class Texture;
+class Transform;
+
+// Draws the screen-space canvases over the scene as plain rectangles, until text and the canvas are drawn
+// as laid out: every enabled graphic but text under an enabled canvas, as its rect transform's rectangle
+// in its colour (times the alpha of the canvas groups above it), a raw image showing its texture. Canvases
+// draw in their sorting order, graphics within one in hierarchy order, later ones over earlier ones.
+class CanvasRectDrawer {
+public:
+    CanvasRectDrawer(const GlProgram& unlit, GlTriangleStream& stream, GlTextureCache& textures)
+        : unlit_(unlit), stream_(stream), textures_(textures) {}
+
+    // Over the default framebuffer of width x height pixels.
+    void Draw(int width, int height, std::uint64_t frame);
+    // The draw calls of the last Draw.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Shown {
+        int sortingOrder;
+        int sequence;
+        const Graphic* graphic;
+        float alpha;
+    };
+
+    // The sorting order of the canvas the transform is under (none while `underCanvas` is false) and the
+    // alpha of the canvas groups above it come down the walk, so no graphic looks up its canvas.
+    void Visit(const Transform& transform, bool underCanvas, int sortingOrder, float alpha);
+
+    const GlProgram& unlit_;
+    GlTriangleStream& stream_;
+    GlTextureCache& textures_;
+    std::vector<Shown> shown_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

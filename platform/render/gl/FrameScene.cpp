@@ -1,0 +1,89 @@
+#include "platform/render/gl/FrameScene.h"
+
+#include <algorithm>
+
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
+#include "platform/core/object/World.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/lighting/Light.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/PrimitiveMeshes.h"
+#include "platform/render/particles/ParticleSystem.h"
+#include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/renderers/SpriteRenderer.h"
+
+namespace engine {
+
+void FrameScene::Gather() {
+    cameras.clear();
+    lights.clear();
+    meshes.clear();
+    lines.clear();
+    particles.clear();
+    for (const Transform* root : World::Current().roots()) {
+        if (root->gameObject().sceneHandle() != World::kPrefabScene)
+            Visit(*root);
+    }
+    // A total order: std::sort needs no buffer, as std::stable_sort would.
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth() != b->depth())
+            return a->depth() < b->depth();
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+}
+
+void FrameScene::Visit(const Transform& transform) {
+    const GameObject& owner = transform.gameObject();
+    if (!owner.activeInHierarchy())
+        return;
+    for (const auto& component : owner.components()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (behaviour == nullptr || !behaviour->enabled())
+            continue;
+        if (auto* camera = dynamic_cast<Camera*>(component.get()))
+            cameras.push_back(camera);
+        else if (auto* light = dynamic_cast<Light*>(component.get()))
+            lights.push_back(light);
+        else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
+            AddRendererDraws(*renderer, owner);
+        else if (auto* line = dynamic_cast<LineRenderer*>(component.get()))
+            lines.push_back(line);
+        else if (auto* system = dynamic_cast<ParticleSystem*>(component.get());
+                 system && system->particleCount())
+            particles.push_back(system);
+    }
+    for (int child = 0; child < transform.childCount(); ++child)
+        Visit(transform.GetChild(child));
+}
+
+void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& owner) {
+    const Material* first = renderer.drawnMaterial(0);
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+        const Color tint = first != nullptr ? first->color : Color::white();
+        const Mesh& quad = *PrimitiveMeshes::Get(PrimitiveType::Quad);
+        meshes.push_back({&quad, 0, first != nullptr ? first->GetTexture("_MainTex").get() : nullptr,
+                          sprite->color * tint, owner.transform().localToWorldMatrix(), renderer.bounds(),
+                          owner.layer(), true, false});
+        return;
+    }
+    if (dynamic_cast<const MeshRenderer*>(&renderer) == nullptr)
+        return;
+    const Ref<MeshFilter> filter = owner.GetComponent<MeshFilter>();
+    if (filter == nullptr || filter->sharedMesh() == nullptr)
+        return;
+    const Mesh& mesh = *filter->sharedMesh();
+    const Matrix4x4 model = owner.transform().localToWorldMatrix();
+    const Bounds bounds = renderer.bounds();
+    const int submeshes = std::min(static_cast<int>(renderer.drawnMaterialCount()), mesh.subMeshCount());
+    for (int submesh = 0; submesh < submeshes; ++submesh) {
+        const Material* material = renderer.drawnMaterial(static_cast<std::size_t>(submesh));
+        const Color color = material != nullptr ? material->color : Color::white();
+        const Texture* texture = material != nullptr ? material->GetTexture("_MainTex").get() : nullptr;
+        meshes.push_back(
+            {&mesh, submesh, texture, color, model, bounds, owner.layer(), color.a < 1.0f, true});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math/Bounds.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Matrix4x4.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Light;
+class LineRenderer;
+class Mesh;
+class ParticleSystem;
+class Renderer;
+class Texture;
+class Transform;
+
+// One submesh a renderer draws this frame, with the material it draws with.
+struct MeshDraw {
+    const Mesh* mesh = nullptr;
+    int submesh = 0;
+    const Texture* texture = nullptr;
+    Color color = Color::white();
+    Matrix4x4 model;
+    Bounds bounds;
+    int layer = 0;
+    // Drawn after the opaque draws, back to front, blended.
+    bool transparent = false;
+    bool lit = true;
+};
+
+// What a frame draws, gathered from the active objects of the world's scenes in one walk of the
+// hierarchy: the enabled cameras in drawing order (depth, then creation), the enabled lights, the
+// submeshes of the enabled mesh and sprite renderers, the enabled lines and the particle systems with
+// live particles. The lists keep their storage from frame to frame.
+class FrameScene {
+public:
+    void Gather();
+
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<MeshDraw> meshes;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;
+
+private:
+    void Visit(const Transform& transform);
+    void AddRendererDraws(const Renderer& renderer, const GameObject& owner);
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "platform/render/gl/GlShaders.h"
+
+namespace engine {
+
+const char* const GlShaders::kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform mat4 uLightSpace;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vShadow;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vColor = aColor * aTint;
+    vUv = aUv;
+    vShadow = uLightSpace * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Light i: uLightPosition xyz and its type in w (0 spot, 1 directional, 2 point); uLightDirection the way
+// it shines and the cosine of half the spot's opening in w; uLightColor its colour times intensity and
+// its range in w.
+const char* const GlShaders::kLitFragment = R"(#version 330 core
+const int kMaxLights = 8;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vShadow;
+uniform sampler2D uMainTex;
+uniform sampler2DShadow uShadowMap;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[kMaxLights];
+uniform vec4 uLightDirection[kMaxLights];
+uniform vec4 uLightColor[kMaxLights];
+uniform int uShadowLight;
+out vec4 fragColor;
+
+float Lit() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0)
+        return 1.0;
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.003));
+}
+
+void main() {
+    vec4 base = texture(uMainTex, vUv) * vColor;
+    if (uLit == 0) {
+        fragColor = base;
+        return;
+    }
+    float normalLength = length(vNormal);
+    vec3 n = normalLength > 1e-5 ? vNormal / normalLength : vec3(0.0);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) {
+        int type = int(uLightPosition[i].w + 0.5);
+        vec3 toLight = -uLightDirection[i].xyz;
+        float reach = 1.0;
+        if (type != 1) {
+            vec3 offset = uLightPosition[i].xyz - vWorld;
+            float distance = length(offset);
+            toLight = offset / max(distance, 1e-5);
+            float range = max(uLightColor[i].w, 1e-5);
+            float fade = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
+            reach = fade * fade;
+            if (type == 0) {
+                float edge = uLightDirection[i].w;
+                reach *= smoothstep(edge, mix(edge, 1.0, 0.2), dot(-toLight, uLightDirection[i].xyz));
+            }
+        }
+        float facing = normalLength > 1e-5 ? max(dot(n, toLight), 0.0) : 1.0;
+        if (i == uShadowLight)
+            facing *= Lit();
+        light += uLightColor[i].rgb * facing * reach;
+    }
+    fragColor = vec4(base.rgb * light, base.a);
+}
+)";
+
+const char* const GlShaders::kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const GlShaders::kShadowFragment = R"(#version 330 core
+void main() {
+}
+)";
+
+const char* const GlShaders::kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const GlShaders::kUnlitFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uMainTex, vUv) * vColor;
+}
+)";
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+// The renderer's GLSL 3.30 core sources. The attribute locations are GlMeshCache's.
+struct GlShaders {
+    // Meshes and sprites: the instance's model matrix and tint, the main texture, and (when uLit is set)
+    // the ambient light and up to kMaxLights lights, the one at uShadowLight darkened by the shadow map.
+    static const char* const kLitVertex;
+    static const char* const kLitFragment;
+    static constexpr int kMaxLights = 8;
+    // Depth from the main light for its shadow map.
+    static const char* const kShadowVertex;
+    static const char* const kShadowFragment;
+    // CPU-made triangles: position, colour and texture coordinates.
+    static const char* const kUnlitVertex;
+    static const char* const kUnlitFragment;
+};
+
+}  // namespace engine

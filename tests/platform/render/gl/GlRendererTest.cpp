@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/app/QualitySettings.h"
+#include "platform/core/app/Screen.h"
+#include "platform/core/assets/AssetAddress.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/display/GlWindow.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/lighting/Light.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/materials/RenderTexture.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
+#include "platform/render/mesh/PrimitiveMeshes.h"
+#include "platform/render/particles/ParticleSystem.h"
+#include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/RawImage.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/Text.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/LoadedLibraries.h"
+#include "tests/support/ReferencePicture.h"
+#include "tests/support/TempFolder.h"
+
+using brenloch::test::MatchesReferencePicture;
+using brenloch::test::Pixel;
+using brenloch::test::PixelAt;
+using engine::Camera;
+using engine::CameraClearFlags;
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Quaternion;
+using engine::Ref;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+const Color kBackground{0.2f, 0.3f, 0.4f, 1.0f};
+
+// A small hidden window on SDL's off-screen driver (EGL on llvmpipe, no display) with the renderer,
+// shared by the tests, each over a fresh world on a screen of the window's size.
+class GlRendererTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::GlWindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        const auto before = brenloch::test::LoadedLibraries();
+        window_ = engine::GlWindow::Open(options);
+        brenloch::test::KeepLoadedSince(before);
+        renderer_ = std::make_unique<engine::GlRenderer>();
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        window_.reset();
+    }
+
+    void SetUp() override { engine::Screen::SetResolution(kWidth, kHeight, false); }
+    void TearDown() override {
+        engine::QualitySettings::ResetState();
+        engine::Screen::ResetState();
+    }
+
+    engine::Image Draw() {
+        renderer_->DrawFrame(kWidth, kHeight);
+        return renderer_->ReadFrame(kWidth, kHeight);
+    }
+
+    static Ref<Camera> MakeCamera(const std::string& name, const Vector3& position, const Vector3& lookAt) {
+        auto object = GameObject::Create(name);
+        object->transform().SetPosition(position);
+        object->transform().LookAt(lookAt);
+        Ref<Camera> camera = object->AddComponent<Camera>();
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(kBackground);
+        return camera;
+    }
+
+    static Ref<GameObject> MakeShape(const std::string& name, PrimitiveType type, const Vector3& position,
+                                     const Color& color) {
+        auto object = GameObject::Create(name);
+        object->transform().SetPosition(position);
+        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMeshes::Get(type));
+        object->AddComponent<engine::MeshRenderer>()->SetMaterials({engine::Material(name, color)});
+        return object;
+    }
+
+    static Ref<engine::Light> MakeLight(engine::LightType type, const Vector3& eulerAngles) {
+        auto object = GameObject::Create("Sun");
+        object->transform().SetRotation(Quaternion::Euler(eulerAngles));
+        Ref<engine::Light> light = object->AddComponent<engine::Light>();
+        light->type = type;
+        return light;
+    }
+
+    static Pixel At(const Camera& camera, const Vector3& world) {
+        const Vector3 screen = camera.WorldToScreenPoint(world);
+        return PixelAt(lastPicture_, screen.x, screen.y);
+    }
+
+    brenloch::test::EngineWorld world_;
+    static inline std::unique_ptr<engine::GlWindow> window_;
+    static inline std::unique_ptr<engine::GlRenderer> renderer_;
+    static inline engine::Image lastPicture_;
+};
+
+bool IsBackground(const Pixel& pixel) {
+    return std::abs(pixel.r - 51) <= 2 && std::abs(pixel.g - 77) <= 2 && std::abs(pixel.b - 102) <= 2;
+}
+
+TEST_F(GlRendererTest, LitCubeAndSphereCastTheSunsShadowOnTheGround) {
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 3.0f, -5.0f}, {0.0f, 0.4f, 0.0f});
+    auto ground = MakeShape("Ground", PrimitiveType::Plane, {}, Color::white());
+    ground->transform().SetLocalScale({0.5f, 1.0f, 0.5f});
+    MakeShape("Cube", PrimitiveType::Cube, {-0.9f, 0.5f, 0.0f}, Color::red());
+    MakeShape("Sphere", PrimitiveType::Sphere, {0.9f, 0.5f, 0.0f}, Color::blue());
+    // From behind, so the shadows fall toward the camera.
+    Ref<engine::Light> sun = MakeLight(engine::LightType::Directional, {50.0f, 150.0f, 0.0f});
+    sun->shadows = engine::LightShadows::Hard;
+    // Where the sun's ray past the middle of the cube's top meets the ground, and a lit spot beside it.
+    const Vector3 forward = sun->transform().forward();
+    const Vector3 shadowed = Vector3(-0.9f, 1.0f, 0.0f) + forward * (-1.0f / forward.y);
+    const Vector3 lit(0.0f, 0.0f, -1.8f);
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "lit-cube-and-sphere"));
+    // Their faces toward the camera are in their own shade: the ambient light alone.
+    const Pixel cube = At(*camera, {-0.9f, 0.5f, 0.0f});
+    EXPECT_GT(cube.r, 40);
+    EXPECT_LT(cube.g + cube.b, 10);
+    const Pixel sphere = At(*camera, {0.9f, 0.5f, 0.0f});
+    EXPECT_GT(sphere.b, 40);
+    EXPECT_LT(sphere.r + sphere.g, 10);
+    EXPECT_TRUE(IsBackground(PixelAt(lastPicture_, 1, kHeight - 2)));
+    const Pixel inShadow = At(*camera, shadowed);
+    const Pixel inSun = At(*camera, lit);
+    EXPECT_LT(inShadow.r + 100, inSun.r) << "the ground in the cube's shadow is darker";
+
+    engine::QualitySettings::SetShadows(engine::ShadowQuality::Disable);
+    lastPicture_ = Draw();
+    EXPECT_NEAR(At(*camera, shadowed).r, inSun.r, 8) << "without shadows the ground is lit alike";
+}
+
+TEST_F(GlRendererTest, CamerasDrawInDepthOrderIntoTheirRectsShowingTheirCullingMask) {
+    constexpr int kHiddenLayer = 9;
+    Ref<Camera> main = MakeCamera("Main", {0.0f, 0.0f, -4.0f}, {});
+    main->SetClearFlags(CameraClearFlags::Depth);
+    Ref<Camera> inset = MakeCamera("Inset", {0.0f, 0.0f, -4.0f}, {});
+    inset->SetRect({0.6f, 0.6f, 0.4f, 0.4f});
+    inset->SetDepth(1.0f);
+    inset->SetBackgroundColor(Color::green());
+    inset->SetCullingMask(~(1 << kHiddenLayer));
+    // Made last, so creation order alone would draw it last: its depth puts it first.
+    Ref<Camera> behind = MakeCamera("Behind", {0.0f, 0.0f, -4.0f}, {});
+    behind->SetBackgroundColor(Color::red());
+    behind->SetDepth(-1.0f);
+    MakeShape("Cube", PrimitiveType::Cube, {-0.8f, 0.0f, 0.0f}, Color::white());
+    auto hidden = MakeShape("Hidden", PrimitiveType::Sphere, {0.8f, 0.0f, 0.0f}, Color::yellow());
+    hidden->SetLayer(kHiddenLayer);
+    engine::RenderSettings::SetAmbientLight(Color::white());
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "three-cameras"));
+    const Pixel corner = PixelAt(lastPicture_, 1, 1);
+    EXPECT_EQ(corner.r, 255) << "the main camera cleared depth only, over the camera behind";
+    EXPECT_EQ(corner.g, 0);
+    const Pixel insetCorner = PixelAt(lastPicture_, kWidth * 0.6f + 2, kHeight * 0.6f + 2);
+    EXPECT_EQ(insetCorner.g, 255);
+    EXPECT_EQ(insetCorner.r, 0);
+    const Pixel hiddenInMain = At(*main, {0.8f, 0.0f, 0.0f});
+    EXPECT_GT(hiddenInMain.r, 200);
+    EXPECT_GT(hiddenInMain.g, 200);
+    EXPECT_LT(hiddenInMain.b, 30);
+    const Pixel hiddenInInset = At(*inset, {0.8f, 0.0f, 0.0f});
+    EXPECT_EQ(hiddenInInset.g, 255) << "the inset's mask leaves the sphere out";
+    EXPECT_EQ(hiddenInInset.r, 0);
+    const Pixel cubeInInset = At(*inset, {-0.8f, 0.0f, 0.0f});
+    EXPECT_GT(cubeInInset.r + cubeInInset.g + cubeInInset.b, 700);
+}
+
+TEST_F(GlRendererTest, ACameraDrawsIntoARenderTextureThatAQuadShows) {
+    constexpr int kMirroredLayer = 10;
+    Ref<engine::RenderTexture> target = engine::RenderTexture::Create(64, 64, 24);
+    Ref<Camera> mirror = MakeCamera("Mirror", {20.0f, 0.0f, -3.0f}, {20.0f, 0.0f, 0.0f});
+    mirror->SetTargetTexture(target);
+    mirror->SetBackgroundColor(Color::magenta());
+    mirror->SetDepth(-1.0f);
+    mirror->SetCullingMask(1 << kMirroredLayer);
+    MakeShape("Mirrored", PrimitiveType::Cube, {20.0f, 0.0f, 0.0f}, Color::green())->SetLayer(kMirroredLayer);
+    Ref<Camera> main = MakeCamera("Main", {0.0f, 0.0f, -2.0f}, {});
+    main->SetCullingMask(~(1 << kMirroredLayer));
+    auto screen = MakeShape("Screen", PrimitiveType::Quad, {}, Color::white());
+    screen->transform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    screen->GetComponent<engine::MeshRenderer>()->materials()[0].SetTexture("_MainTex", target);
+    engine::RenderSettings::SetAmbientLight(Color::white());
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "render-texture-on-quad"));
+    const Pixel centre = At(*main, {});
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(centre.r + centre.b, 30);
+    const Pixel edge = At(*main, {-0.7f, 0.7f, 0.0f});
+    EXPECT_GT(edge.r, 200) << "the render texture's background";
+    EXPECT_GT(edge.b, 200);
+    EXPECT_LT(edge.g, 30);
+}
+
+TEST_F(GlRendererTest, LinesAndParticlesFaceTheCamera) {
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.5f, -4.0f}, {0.0f, 0.5f, 0.0f});
+    auto lineObject = GameObject::Create("Line");
+    Ref<engine::LineRenderer> line = lineObject->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{-1.5f, -0.3f, 0.0f}, {0.0f, -0.6f, 0.0f}, {1.5f, -0.3f, 0.0f}});
+    line->width = 0.25f;
+    line->startColor = Color::red();
+    line->endColor = Color::yellow();
+    auto sparks = GameObject::Create("Sparks");
+    sparks->transform().SetPosition({0.0f, 0.3f, 0.0f});
+    sparks->transform().SetRotation(Quaternion::Euler(-40.0f, 0.0f, 0.0f));
+    Ref<engine::ParticleSystem> system = sparks->AddComponent<engine::ParticleSystem>();
+    system->main.startSpeed = 2.0f;
+    system->main.startSize = 0.2f;
+    system->main.startColor = Color::cyan();
+    system->Emit(24);
+    world_.Step(15);
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "line-and-particles"));
+    const Pixel lineStart = At(*camera, {-1.4f, -0.32f, 0.0f});
+    EXPECT_GT(lineStart.r, 200);
+    EXPECT_LT(lineStart.g, 60);
+    const Pixel lineEnd = At(*camera, {1.4f, -0.32f, 0.0f});
+    EXPECT_GT(lineEnd.r, 200);
+    EXPECT_GT(lineEnd.g, 180);
+    ASSERT_EQ(system->particleCount(), 24);
+    const Pixel spark = At(*camera, system->particles().front().position);
+    EXPECT_GT(spark.g, 200);
+    EXPECT_GT(spark.b, 200);
+    EXPECT_LT(spark.r, 30);
+    EXPECT_TRUE(IsBackground(PixelAt(lastPicture_, 1, 1)));
+}
+
+TEST_F(GlRendererTest, CanvasGraphicsDrawAsRectanglesOverTheScene) {
+    MakeCamera("Camera", {0.0f, 0.0f, -4.0f}, {});
+    MakeShape("Cube", PrimitiveType::Cube, {}, Color::white());
+    auto canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    const auto element = [&](const std::string& name, GameObject& parent, Vector2 centre, Vector2 size,
+                             const Color& color) {
+        auto object = GameObject::Create(name);
+        auto& area = engine::RectTransform::Require(*object);
+        area.SetParent(&parent.transform(), false);
+        area.SetAnchorMin(Vector2::zero());
+        area.SetAnchorMax(Vector2::zero());
+        area.SetSizeDelta(size);
+        area.SetAnchoredPosition(centre);
+        object->AddComponent<engine::RawImage>()->SetColor(color);
+        return object;
+    };
+    auto panel = element("Panel", *canvas, {40.0f, 60.0f}, {60.0f, 100.0f}, Color::red());
+    element("Button", *panel, {30.0f, 30.0f}, {40.0f, 20.0f}, Color::blue());
+    auto faded = element("Faded", *canvas, {120.0f, 60.0f}, {30.0f, 30.0f}, Color::white());
+    faded->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    auto label = GameObject::Create("Label");
+    engine::RectTransform::Require(*label).SetParent(&canvas->transform(), false);
+    label->AddComponent<engine::Text>()->SetColor(Color::black());
+    engine::Canvas::ForceUpdateCanvases();
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "canvas-rectangles"));
+    const Pixel panelPixel = PixelAt(lastPicture_, 20, 100);
+    EXPECT_EQ(panelPixel.r, 255);
+    EXPECT_EQ(panelPixel.b, 0);
+    const Pixel button = PixelAt(lastPicture_, 30, 30);
+    EXPECT_EQ(button.b, 255);
+    EXPECT_EQ(button.r, 0);
+    const Pixel fadedPixel = PixelAt(lastPicture_, 120, 60);
+    EXPECT_NEAR(fadedPixel.r, (255 + 51) / 2, 3) << "half of white over the background";
+    EXPECT_TRUE(IsBackground(PixelAt(lastPicture_, kWidth - 2, kHeight - 2)));
+}
+
+TEST_F(GlRendererTest, ATextureFileThatCannotBeReadLogsOnceAndDrawsMagenta) {
+    brenloch::test::TempFolder content;
+    const std::filesystem::path previousContent = engine::ContentFolder::root();
+    engine::ContentFolder::Use(content.path());
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.0f, -2.0f}, {});
+    auto screen = MakeShape("Screen", PrimitiveType::Quad, {}, Color::white());
+    const Ref<engine::Texture> broken =
+        engine::Texture::Load(engine::AssetAddress::Path("textures/missing.png"));
+    screen->GetComponent<engine::MeshRenderer>()->materials()[0].SetTexture("_MainTex", broken);
+    engine::RenderSettings::SetAmbientLight(Color::white());
+
+    lastPicture_ = Draw();
+    Draw();
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "textures/missing.png"));
+    const Pixel centre = At(*camera, {});
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 0);
+    EXPECT_EQ(centre.b, 255);
+    engine::ContentFolder::Use(previousContent);
+}
+
+TEST_F(GlRendererTest, NewPixelsOfATextureAndNewVerticesOfAMeshShowInTheNextFrame) {
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.0f, -2.0f}, {});
+    auto screen = MakeShape("Screen", PrimitiveType::Quad, {}, Color::white());
+    const Ref<engine::Texture> frame = engine::Texture::Create("Video", 2, 2);
+    const auto fill = [&](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        frame->SetPixels({r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255});
+    };
+    fill(255, 0, 0);
+    screen->GetComponent<engine::MeshRenderer>()->materials()[0].SetTexture("_MainTex", frame);
+    auto shape = std::make_shared<engine::Mesh>(*engine::PrimitiveMeshes::Get(PrimitiveType::Quad));
+    screen->GetComponent<engine::MeshFilter>()->SetSharedMesh(shape);
+    engine::RenderSettings::SetAmbientLight(Color::white());
+    lastPicture_ = Draw();
+    EXPECT_EQ(At(*camera, {}).r, 255);
+
+    fill(0, 0, 255);
+    lastPicture_ = Draw();
+    EXPECT_EQ(At(*camera, {}).b, 255) << "the next frame shows the new pixels";
+    EXPECT_EQ(At(*camera, {}).r, 0);
+
+    std::vector<Vector3> moved = shape->vertices();
+    for (Vector3& vertex : moved)
+        vertex.x += 0.8f;
+    shape->SetVertices(std::move(moved));
+    lastPicture_ = Draw();
+    EXPECT_TRUE(IsBackground(At(*camera, {-0.2f, 0.0f, 0.0f}))) << "the quad moved right";
+    EXPECT_EQ(At(*camera, {0.8f, 0.0f, 0.0f}).b, 255);
+}
+
+TEST_F(GlRendererTest, AnObjectNamingAMissingMeshLogsOnceAndDrawsNothing) {
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.0f, -3.0f}, {});
+    engine::SceneFileReader::LoadText(R"({"objects": [
+        {"id": 1, "name": "Crate", "components": [
+            {"type": "MeshFilter", "fields": {"sharedMesh": {"key": "Crate"}}},
+            {"type": "MeshRenderer", "fields": {"materials": [{"name": "Wood", "color": {"r": 1, "g": 1, "b": 1, "a": 1}}]}}]},
+        {"id": 2, "name": "Ball", "transform": {"position": {"x": 1, "y": 0, "z": 0}}, "components": [
+            {"type": "MeshFilter", "fields": {"sharedMesh": {"key": "Sphere"}}},
+            {"type": "MeshRenderer", "fields": {"materials": [{"name": "Paint", "color": {"r": 1, "g": 1, "b": 1, "a": 1}}]}}]}
+    ]})",
+                                      "Shapes.scene.json");
+    engine::RenderSettings::SetAmbientLight(Color::white());
+
+    lastPicture_ = Draw();
+    Draw();
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "Crate"));
+    EXPECT_TRUE(IsBackground(At(*camera, {})));
+    EXPECT_EQ(At(*camera, {1.0f, 0.0f, 0.0f}).r, 255) << "the sphere next to it is drawn";
+}
+
+TEST_F(GlRendererTest, DrawCallsGrowWithMeshesAndTexturesNotWithRenderers) {
+    MakeCamera("Camera", {0.0f, 0.0f, -30.0f}, {});
+    const auto drawsWithCubes = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            MakeShape("Cube", PrimitiveType::Cube,
+                      {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10), 0.0f},
+                      Color(0.1f * static_cast<float>(i % 10), 0.5f, 0.5f, 1.0f));
+        renderer_->DrawFrame(kWidth, kHeight);
+        return renderer_->drawCalls();
+    };
+    const int one = drawsWithCubes(1);
+    EXPECT_EQ(drawsWithCubes(49), one) << "fifty cubes of ten colours draw as one";
+    MakeShape("Ball", PrimitiveType::Sphere, {0.0f, -3.0f, 0.0f}, Color::white());
+    renderer_->DrawFrame(kWidth, kHeight);
+    EXPECT_EQ(renderer_->drawCalls(), one + 1);
+}
+
+}  // namespace
