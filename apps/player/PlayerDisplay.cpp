@@ -8,7 +8,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/PictureDisplay.h"
 #include "platform/display/WindowDisplay.h"
-#include "platform/render/images/Image.h"
+#include "platform/render/images/Bitmap.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void PlayerDisplay::BeforeLastFrame() {
 bool PlayerDisplay::Finish() {
     const bool recorded =
         !recorder_ || WrittenOrReported<engine::InputRecorder::WriteError>([this] { recorder_->Finish(); });
-    const bool drawn = picture_ == nullptr || WrittenOrReported<engine::Image::FileError>(
+    const bool drawn = picture_ == nullptr || WrittenOrReported<engine::Bitmap::FileError>(
                                                   [this] { picture_->WritePicture(pictureFile_); });
     return recorded && drawn;
 }

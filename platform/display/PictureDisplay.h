@@ -7,7 +7,7 @@
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/GlWindow.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/images/Image.h"
+#include "platform/render/images/Bitmap.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
     // The next frame's render stage draws the picture.
     void DrawNextFrame() { drawNext_ = true; }
     // Writes the last picture drawn, or, when none was asked for, the world as it stands now.
-    // Throws Image::FileError.
+    // Throws Bitmap::FileError.
     void WritePicture(const std::filesystem::path& file);
 
     void PollEvents() override;
@@ -37,7 +37,7 @@ private:
     int width_;
     int height_;
     bool drawNext_ = false;
-    std::optional<Image> picture_;
+    std::optional<Bitmap> picture_;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ bool RemakingReferences() {
     return remake != nullptr && std::string_view(remake) == "1";
 }
 
-bool PixelsDiffer(const engine::Image& a, const engine::Image& b, std::size_t pixel) {
+bool PixelsDiffer(const engine::Bitmap& a, const engine::Bitmap& b, std::size_t pixel) {
     for (std::size_t channel = 0; channel < 3; ++channel) {
         if (std::abs(a.rgba[pixel * 4 + channel] - b.rgba[pixel * 4 + channel]) > kChannelTolerance)
             return true;
@@ -28,9 +28,9 @@ bool PixelsDiffer(const engine::Image& a, const engine::Image& b, std::size_t pi
 }
 
 // The picture dimmed, with the differing pixels in red.
-engine::Image Difference(const engine::Image& picture, const engine::Image& reference,
+engine::Bitmap Difference(const engine::Bitmap& picture, const engine::Bitmap& reference,
                          std::size_t& differing) {
-    engine::Image marked = picture;
+    engine::Bitmap marked = picture;
     differing = 0;
     for (std::size_t pixel = 0; pixel < marked.rgba.size() / 4; ++pixel) {
         std::uint8_t* out = marked.rgba.data() + pixel * 4;
@@ -48,7 +48,7 @@ engine::Image Difference(const engine::Image& picture, const engine::Image& refe
 
 }  // namespace
 
-testing::AssertionResult MatchesReferencePicture(const engine::Image& picture, const std::string& name) {
+testing::AssertionResult MatchesReferencePicture(const engine::Bitmap& picture, const std::string& name) {
     const std::filesystem::path reference =
         SourceDir() / "tests" / "platform" / "render" / "gl" / "pictures" / (name + ".png");
     if (RemakingReferences()) {
@@ -59,9 +59,9 @@ testing::AssertionResult MatchesReferencePicture(const engine::Image& picture, c
     if (!std::filesystem::exists(reference))
         return testing::AssertionFailure()
                << "no reference picture " << reference << " (make it with BRENLOCH_REMAKE_PICTURES=1)";
-    const engine::Image expected = engine::Image::Read(reference);
+    const engine::Bitmap expected = engine::Bitmap::Read(reference);
     std::size_t differing = picture.rgba.size() / 4;
-    engine::Image marked = picture;
+    engine::Bitmap marked = picture;
     if (expected.width == picture.width && expected.height == picture.height)
         marked = Difference(picture, expected, differing);
     const auto allowed =
@@ -77,7 +77,7 @@ testing::AssertionResult MatchesReferencePicture(const engine::Image& picture, c
            << std::filesystem::current_path();
 }
 
-Pixel PixelAt(const engine::Image& picture, float screenX, float screenY) {
+Pixel PixelAt(const engine::Bitmap& picture, float screenX, float screenY) {
     const int x = std::clamp(static_cast<int>(screenX), 0, picture.width - 1);
     const int y = std::clamp(picture.height - 1 - static_cast<int>(screenY), 0, picture.height - 1);
     const std::uint8_t* at = picture.rgba.data() + (static_cast<std::size_t>(y) * picture.width + x) * 4;

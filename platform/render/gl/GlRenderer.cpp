@@ -381,8 +381,8 @@ void GlRenderer::AddLine(const LineRenderer& line, const Vector3* towardCamera, 
     }
 }
 
-Image GlRenderer::ReadFrame(int width, int height) const {
-    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+Bitmap GlRenderer::ReadFrame(int width, int height) const {
+    Bitmap image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

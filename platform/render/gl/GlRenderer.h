@@ -7,7 +7,7 @@
 
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/render/gl/FrameScene.h"
-#include "platform/render/images/Image.h"
+#include "platform/render/images/Bitmap.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ public:
     // for a drawable of no pixels (a minimised window).
     void DrawFrame(int width, int height);
     // What the last frame left in the default framebuffer.
-    Image ReadFrame(int width, int height) const;
+    Bitmap ReadFrame(int width, int height) const;
 
     // The draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }

@@ -9,7 +9,7 @@
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/object/World.h"
-#include "platform/render/images/Image.h"
+#include "platform/render/images/Bitmap.h"
 
 namespace engine {
 namespace {
@@ -35,12 +35,12 @@ Ref<Texture> ReadImageTexture(const std::string& path) {
     const auto file = ContentFolder::Resolve(path);
     try {
         if (!file)
-            throw Image::FileError("the path " + path + " lies outside the content folder");
-        Image image = Image::Read(*file);
+            throw Bitmap::FileError("the path " + path + " lies outside the content folder");
+        Bitmap image = Bitmap::Read(*file);
         Ref<Texture> texture = Texture::Create(path, image.width, image.height);
         texture->SetPixels(std::move(image.rgba));
         return texture;
-    } catch (const Image::FileError& error) {
+    } catch (const Bitmap::FileError& error) {
         Debug::LogError(std::string("Texture '") + path + "': " + error.what() + "; it draws magenta");
         return OnePixelTexture(path, Color::magenta());
     }

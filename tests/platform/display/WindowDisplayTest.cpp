@@ -11,7 +11,7 @@
 #include "platform/display/WindowDisplay.h"
 #include "platform/input/devices/Keyboard.h"
 #include "platform/input/events/InputRecorder.h"
-#include "platform/render/images/Image.h"
+#include "platform/render/images/Bitmap.h"
 #include "tests/support/FreshInput.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
 #include "tests/support/TempFolder.h"
@@ -119,7 +119,7 @@ TEST_F(WindowDisplayTest, APictureIsDrawnAtItsSizeWhichIsTheScreens) {
     display->Render();
     display->WritePicture(folder.path() / "frame.png");
 
-    const engine::Image picture = engine::Image::Read(folder.path() / "frame.png");
+    const engine::Bitmap picture = engine::Bitmap::Read(folder.path() / "frame.png");
     EXPECT_EQ(picture.width, 64);
     EXPECT_EQ(picture.height, 48);
 }

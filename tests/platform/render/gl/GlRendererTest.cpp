@@ -81,7 +81,7 @@ protected:
         engine::Screen::ResetState();
     }
 
-    engine::Image Draw() {
+    engine::Bitmap Draw() {
         renderer_->DrawFrame(kWidth, kHeight);
         return renderer_->ReadFrame(kWidth, kHeight);
     }
@@ -121,7 +121,7 @@ protected:
     brenloch::test::EngineWorld world_;
     static inline std::unique_ptr<engine::GlWindow> window_;
     static inline std::unique_ptr<engine::GlRenderer> renderer_;
-    static inline engine::Image lastPicture_;
+    static inline engine::Bitmap lastPicture_;
 };
 
 bool IsBackground(const Pixel& pixel) {

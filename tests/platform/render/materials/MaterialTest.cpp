@@ -7,7 +7,7 @@
 
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/ContentFolder.h"
-#include "platform/render/images/Image.h"
+#include "platform/render/images/Bitmap.h"
 #include "platform/render/materials/Material.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
@@ -34,7 +34,7 @@ TEST_F(MaterialTest, ATextureByAddressIsAnImageFileOfTheContentOrABuiltInTexture
     const std::filesystem::path previousContent = engine::ContentFolder::root();
     engine::ContentFolder::Use(folder_.path());
     std::filesystem::create_directories(folder_.path() / "textures");
-    engine::Image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}}.WritePng(folder_.path() / "textures" / "flag.png");
+    engine::Bitmap{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}}.WritePng(folder_.path() / "textures" / "flag.png");
     const auto material = Material::Load(WriteMaterial(R"({"properties": {
         "_MainTex": {"texture": {"path": "textures/flag.png"}}, "_Mask": {"texture": {"key": "white"}}}})"));
     const auto flag = material->GetTexture("_MainTex");

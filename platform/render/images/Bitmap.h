@@ -8,7 +8,7 @@
 namespace engine {
 
 // Pixels in memory: 8-bit RGBA, rows from the top.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -20,7 +20,7 @@ struct Image {
     };
 
     // A PNG or JPEG file (any channel count, turned into RGBA).
-    static Image Read(const std::filesystem::path& file);
+    static Bitmap Read(const std::filesystem::path& file);
     void WritePng(const std::filesystem::path& file) const;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/render/images/Image.h"
+#include "platform/render/images/Bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -13,7 +13,7 @@ constexpr int kRgba = 4;
 
 }  // namespace
 
-Image Image::Read(const std::filesystem::path& file) {
+Bitmap Bitmap::Read(const std::filesystem::path& file) {
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -21,12 +21,12 @@ Image Image::Read(const std::filesystem::path& file) {
         stbi_load(file.c_str(), &width, &height, &channels, kRgba), &stbi_image_free);
     if (!pixels)
         throw FileError("cannot read the image " + file.string() + ": " + stbi_failure_reason());
-    Image image{width, height, {}};
+    Bitmap image{width, height, {}};
     image.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * height * kRgba);
     return image;
 }
 
-void Image::WritePng(const std::filesystem::path& file) const {
+void Bitmap::WritePng(const std::filesystem::path& file) const {
     if (stbi_write_png(file.c_str(), width, height, kRgba, rgba.data(), width * kRgba) == 0)
         throw FileError("cannot write the picture " + file.string());
 }
