@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-struct InputState {
+struct LegacyInputState {
     bool axesLoaded = false;
     bool axesFileFound = false;
     std::vector<InputAxis> axes;
@@ -32,8 +32,8 @@ struct InputState {
     Vector2 lastMouseDevicePosition;
 };
 
-InputState& State() {
-    static InputState state;
+LegacyInputState& LegacyState() {
+    static LegacyInputState state;
     return state;
 }
 
@@ -52,7 +52,7 @@ bool Answer(const ButtonControl& control, ButtonQuery query) {
     return control.isPressed();
 }
 
-bool SimulatedAnswer(const InputState& state, ButtonQuery query) {
+bool SimulatedAnswer(const LegacyInputState& state, ButtonQuery query) {
     switch (query) {
         case ButtonQuery::Down:
             return state.simulatedDown;
@@ -71,7 +71,7 @@ bool MouseButtonAnswer(int button, ButtonQuery query) {
     }
     const Mouse* mouse = Mouse::current();
     const bool own = mouse != nullptr && Answer(mouse->button(static_cast<MouseButton>(button)), query);
-    return own || (button == 0 && SimulatedAnswer(State(), query));
+    return own || (button == 0 && SimulatedAnswer(LegacyState(), query));
 }
 
 bool KeyAnswer(KeyCode code, ButtonQuery query) {
@@ -85,7 +85,7 @@ bool KeyAnswer(KeyCode code, ButtonQuery query) {
     return key && keyboard != nullptr && Answer((*keyboard)[*key], query);
 }
 
-void EnsureAxesLoaded(InputState& state) {
+void EnsureAxesLoaded(LegacyInputState& state) {
     if (state.axesLoaded) {
         return;
     }
@@ -98,7 +98,7 @@ void EnsureAxesLoaded(InputState& state) {
     }
 }
 
-void CollectTouches(InputState& state) {
+void CollectTouches(LegacyInputState& state) {
     state.touches.clear();
     state.touchBeganInUpdate = false;
     const Touchscreen* screen = Touchscreen::current();
@@ -120,7 +120,7 @@ bool IsDown(const Touch& touch) {
     return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
 }
 
-void SimulateMouse(InputState& state) {
+void SimulateMouse(LegacyInputState& state) {
     const bool wasHeld = state.simulatedHeld;
     state.simulatedHeld = std::any_of(state.touches.begin(), state.touches.end(), IsDown);
     state.simulatedDown = state.touchBeganInUpdate && !wasHeld;
@@ -139,15 +139,15 @@ void SimulateMouse(InputState& state) {
 }  // namespace
 
 int Input::touchCount() {
-    return static_cast<int>(State().touches.size());
+    return static_cast<int>(LegacyState().touches.size());
 }
 
 const std::vector<Touch>& Input::touches() {
-    return State().touches;
+    return LegacyState().touches;
 }
 
 Touch Input::GetTouch(int index) {
-    const auto& all = State().touches;
+    const auto& all = LegacyState().touches;
     if (index < 0 || index >= static_cast<int>(all.size())) {
         Debug::LogError("Input: there is no touch " + std::to_string(index) + " (touchCount is " +
                         std::to_string(all.size()) + ")");
@@ -169,7 +169,7 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 Vector3 Input::mousePosition() {
-    return State().mousePosition;
+    return LegacyState().mousePosition;
 }
 
 bool Input::GetKey(KeyCode code) {
@@ -185,7 +185,7 @@ bool Input::GetKeyUp(KeyCode code) {
 }
 
 float Input::GetAxis(std::string_view name) {
-    auto& state = State();
+    auto& state = LegacyState();
     EnsureAxesLoaded(state);
     const auto found = std::find_if(state.axes.begin(), state.axes.end(),
                                     [name](const InputAxis& axis) { return axis.name == name; });
@@ -200,7 +200,7 @@ float Input::GetAxis(std::string_view name) {
 }
 
 void Input::Update() {
-    auto& state = State();
+    auto& state = LegacyState();
     EnsureAxesLoaded(state);
     const Keyboard* keyboard = Keyboard::current();
     for (auto& axis : state.axes) {
@@ -211,7 +211,7 @@ void Input::Update() {
 }
 
 void Input::Reset() {
-    State() = InputState{};
+    LegacyState() = LegacyInputState{};
 }
 
 }  // namespace engine
