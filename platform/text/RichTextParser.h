@@ -11,7 +11,11 @@ namespace engine {
 // Turns a text into the characters it shows. With rich text on, these tags are markup, not characters:
 //
 //     <color=#RRGGBB> or <color=#RRGGBBAA> ... </color>    colour (nested colours come back in order)
-//     <b> </b> <i> </i> <u> </u>                          styles (no effect on the metrics)
+//     <alpha=#AA>                                         opacity of the characters after it, over the
+//                                                         colour's own
+//     <size=24> <size=150%> <size=+4> <size=-4> </size>   font size: in pixels, of the text's size, or
+//                                                         more or less than the size around (nested)
+//     <b> </b> <i> </i> <u> </u> <s> </s>                 styles (no effect on the metrics)
 //     <noparse> ... </noparse>                            the escape: everything between is shown as typed
 //
 // Anything else between angle brackets, or an angle bracket with no closing one, is shown as typed.
@@ -22,15 +26,26 @@ public:
         // Index of the character in the source text, in code points.
         int index = 0;
         Color color;
+        // The font size the character is shown at.
+        float size = 0.0f;
     };
 
-    static std::vector<Character> Parse(std::u32string_view text, bool richText, const Color& baseColor);
+    static std::vector<Character> Parse(std::u32string_view text, bool richText, const Color& baseColor,
+                                        float baseSize);
 
 private:
-    // The length of the tag that starts at `at`, applying it to the colours; nothing when it is no tag.
-    static std::optional<std::size_t> ReadTag(std::u32string_view text, std::size_t at,
-                                              std::vector<Color>& colors, bool& noparse);
+    struct Scope {
+        std::vector<Color> colors;
+        std::vector<float> sizes;
+        std::optional<float> alpha;
+        bool noparse = false;
+    };
+
+    // The length of the tag that starts at `at`, applying it to the scope; nothing when it is no tag.
+    static std::optional<std::size_t> ReadTag(std::u32string_view text, std::size_t at, Scope& scope);
+    static bool ApplyValueTag(std::u32string_view tag, Scope& scope);
     static std::optional<Color> ParseHexColor(std::u32string_view hex);
+    static std::optional<float> ParseSize(std::u32string_view value, float around, float base);
 };
 
 }  // namespace engine

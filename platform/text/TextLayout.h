@@ -9,10 +9,13 @@
 
 namespace engine {
 
-// Lays characters out in a rectangle (local space, y up): lines break at line feeds and, with wrapping
-// on and a rectangle of some width, at the last space before a character that would cross the right
-// edge (a word longer than the width stays whole). The first line's ascender sits at the rectangle's
-// top and each further line lies one line height (scaled by fontSize / unitsPerEm) lower.
+// Lays characters out in a rectangle (local space, y up), each character as wide as the font gives it
+// (shaped with its neighbours on the line: kerning, and a ligature's characters sharing its advance
+// equally, each placed after the one before): lines break at line feeds and, with wrapping on and a
+// rectangle of some width, at the last space before a character that would cross the right edge (a
+// word longer than the width stays whole). The first line's ascender sits at the rectangle's top and
+// each further line lies one line height below the one above, scaled by the largest character size on
+// that line over unitsPerEm (an empty line takes the style's size).
 class TextLayout {
 public:
     struct Style {
@@ -29,8 +32,14 @@ private:
         int first;
         int last;
     };
+    // Each character's advance at its size.
+    static std::vector<float> Advances(const std::vector<RichTextParser::Character>& characters,
+                                       const Style& style);
+    static float LargestSize(const std::vector<RichTextParser::Character>& characters, const Span& span,
+                             float emptyLineSize);
+    // The lines; no wrapping for a width of 0.
     static std::vector<Span> BreakLines(const std::vector<RichTextParser::Character>& characters,
-                                        const Style& style, float width);
+                                        const std::vector<float>& advances, float width);
 };
 
 }  // namespace engine
