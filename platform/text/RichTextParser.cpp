@@ -15,6 +15,16 @@ constexpr std::u32string_view kColorClose = U"/color";
 constexpr std::u32string_view kAlphaOpen = U"alpha=";
 constexpr std::u32string_view kSizeOpen = U"size=";
 constexpr std::u32string_view kSizeClose = U"/size";
+constexpr std::u32string_view kSpaceOpen = U"cspace=";
+constexpr std::u32string_view kSpaceClose = U"/cspace";
+constexpr std::u32string_view kAlignOpen = U"align=";
+constexpr std::u32string_view kAlignClose = U"/align";
+
+std::u32string_view Unquoted(std::u32string_view value) {
+    if (value.size() >= 2 && value.front() == U'"' && value.back() == U'"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
 
 int HexDigit(char32_t c) {
     if (c >= U'0' && c <= U'9')
@@ -39,7 +49,9 @@ std::vector<RichTextParser::Character> RichTextParser::Parse(std::u32string_view
                                                              const Color& baseColor, float baseSize) {
     std::vector<Character> shown;
     shown.reserve(text.size());
-    Scope scope{{baseColor}, {baseSize}, std::nullopt, false};
+    Scope scope;
+    scope.colors = {baseColor};
+    scope.sizes = {baseSize};
     for (std::size_t at = 0; at < text.size();) {
         if (richText && text[at] == U'<') {
             if (const auto length = ReadTag(text, at, scope)) {
@@ -50,7 +62,8 @@ std::vector<RichTextParser::Character> RichTextParser::Parse(std::u32string_view
         Color color = scope.colors.back();
         if (scope.alpha)
             color.a = *scope.alpha;
-        shown.push_back({text[at], static_cast<int>(at), color, scope.sizes.back()});
+        shown.push_back({text[at], static_cast<int>(at), color, scope.sizes.back(), scope.spacings.back(),
+                         scope.aligns.back()});
         ++at;
     }
     return shown;
@@ -85,6 +98,14 @@ std::optional<std::size_t> RichTextParser::ReadTag(std::u32string_view text, std
         PopAboveBase(scope.sizes);
         return length;
     }
+    if (tag == kSpaceClose) {
+        PopAboveBase(scope.spacings);
+        return length;
+    }
+    if (tag == kAlignClose) {
+        PopAboveBase(scope.aligns);
+        return length;
+    }
     return ApplyValueTag(tag, scope) ? std::optional(length) : std::nullopt;
 }
 
@@ -108,39 +129,77 @@ bool RichTextParser::ApplyValueTag(std::u32string_view tag, Scope& scope) {
             scope.sizes.push_back(*size);
         return size.has_value();
     }
+    return ApplyLayoutTag(tag, scope);
+}
+
+bool RichTextParser::ApplyLayoutTag(std::u32string_view tag, Scope& scope) {
+    if (tag.starts_with(kSpaceOpen)) {
+        const auto spacing = ParseLength(Unquoted(tag.substr(kSpaceOpen.size())));
+        if (!spacing || spacing->unit == Length::Unit::Percent)
+            return false;
+        scope.spacings.push_back(spacing->unit == Length::Unit::Em ? spacing->number * scope.sizes.back()
+                                                                   : spacing->number);
+        return true;
+    }
+    if (tag.starts_with(kAlignOpen)) {
+        const auto align = ParseAlign(Unquoted(tag.substr(kAlignOpen.size())));
+        if (align)
+            scope.aligns.push_back(*align);
+        return align.has_value();
+    }
     return false;
 }
 
-std::optional<float> RichTextParser::ParseSize(std::u32string_view value, float around, float base) {
+std::optional<RichTextParser::Length> RichTextParser::ParseLength(std::u32string_view value) {
     std::string ascii;
     for (char32_t c : value) {
         if (c > 0x7F)
             return std::nullopt;
         ascii.push_back(static_cast<char>(c));
     }
-    const bool relative = !ascii.empty() && (ascii.front() == '+' || ascii.front() == '-');
+    Length length;
+    length.relative = !ascii.empty() && (ascii.front() == '+' || ascii.front() == '-');
     const char* first = ascii.data() + (!ascii.empty() && ascii.front() == '+' ? 1 : 0);
     const char* last = ascii.data() + ascii.size();
-    float number = 0.0f;
-    const auto [end, error] = std::from_chars(first, last, number);
+    const auto [end, error] = std::from_chars(first, last, length.number);
     if (error != std::errc() || end == first)
         return std::nullopt;
     const std::string_view unit(end, static_cast<std::size_t>(last - end));
-    float size = 0.0f;
     if (unit == "%")
-        size = base * number / 100.0f;
+        length.unit = Length::Unit::Percent;
     else if (unit == "em")
-        size = base * number;
-    else if (unit.empty() || unit == "px")
-        size = relative ? around + number : number;
-    else
+        length.unit = Length::Unit::Em;
+    else if (!unit.empty() && unit != "px")
         return std::nullopt;
+    return length;
+}
+
+std::optional<float> RichTextParser::ParseSize(std::u32string_view value, float around, float base) {
+    const auto length = ParseLength(Unquoted(value));
+    if (!length)
+        return std::nullopt;
+    float size = length->number;
+    if (length->unit == Length::Unit::Percent)
+        size = base * length->number / 100.0f;
+    else if (length->unit == Length::Unit::Em)
+        size = base * length->number;
+    else if (length->relative)
+        size = around + length->number;
     return size > 0.0f ? std::optional(size) : std::nullopt;
 }
 
+std::optional<RichTextParser::Align> RichTextParser::ParseAlign(std::u32string_view value) {
+    if (value == U"left")
+        return Align::Left;
+    if (value == U"center")
+        return Align::Center;
+    if (value == U"right")
+        return Align::Right;
+    return std::nullopt;
+}
+
 std::optional<Color> RichTextParser::ParseHexColor(std::u32string_view hex) {
-    if (hex.size() >= 2 && hex.front() == U'"' && hex.back() == U'"')
-        hex = hex.substr(1, hex.size() - 2);
+    hex = Unquoted(hex);
     if (hex.empty() || hex.front() != U'#' || (hex.size() != 7 && hex.size() != 9))
         return std::nullopt;
     std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};

@@ -22,7 +22,8 @@ TMP_TextInfo TextLayout::Build(const std::vector<RichTextParser::Character>& cha
         top -= font.lineHeight * scale;
         lineInfo.baseline = lineInfo.ascender - font.ascender * scale;
         lineInfo.descender = lineInfo.baseline + font.descender * scale;
-        float x = rect.x;
+        const float start = rect.x + AlignmentOffset(characters, advances, spans[line], rect.width);
+        float x = start;
         for (int i = spans[line].first; i <= spans[line].last && i < info.characterCount; ++i) {
             const auto at = static_cast<std::size_t>(i);
             info.characterInfo.push_back({characters[at].character,
@@ -34,7 +35,7 @@ TMP_TextInfo TextLayout::Build(const std::vector<RichTextParser::Character>& cha
             x += advances[at];
             ++lineInfo.characterCount;
         }
-        lineInfo.width = x - rect.x;
+        lineInfo.width = x - start;
         info.lineInfo.push_back(lineInfo);
     }
     info.lineCount = static_cast<int>(info.lineInfo.size());
@@ -50,9 +51,31 @@ std::vector<float> TextLayout::Advances(const std::vector<RichTextParser::Charac
     std::vector<float> advances;
     advances.reserve(characters.size());
     style.font->AppendAdvances(text, advances);
-    for (std::size_t i = 0; i < advances.size(); ++i)
+    for (std::size_t i = 0; i < advances.size(); ++i) {
         advances[i] *= characters[i].size / style.font->unitsPerEm;
+        if (characters[i].character != U'\n')
+            advances[i] += characters[i].spacing;
+    }
     return advances;
+}
+
+float TextLayout::AlignmentOffset(const std::vector<RichTextParser::Character>& characters,
+                                  const std::vector<float>& advances, const Span& span, float width) {
+    const int end = std::min(span.last, static_cast<int>(characters.size()) - 1);
+    if (span.first > end)
+        return 0.0f;
+    const RichTextParser::Align align = characters[static_cast<std::size_t>(span.first)].align;
+    if (align == RichTextParser::Align::Left)
+        return 0.0f;
+    int shownEnd = end;
+    while (shownEnd >= span.first && (characters[static_cast<std::size_t>(shownEnd)].character == U' ' ||
+                                      characters[static_cast<std::size_t>(shownEnd)].character == U'\n'))
+        --shownEnd;
+    float shown = 0.0f;
+    for (int i = span.first; i <= shownEnd; ++i)
+        shown += advances[static_cast<std::size_t>(i)];
+    const float room = width - shown;
+    return align == RichTextParser::Align::Center ? room / 2.0f : room;
 }
 
 float TextLayout::LargestSize(const std::vector<RichTextParser::Character>& characters, const Span& span,

@@ -15,7 +15,8 @@ namespace engine {
 // rectangle of some width, at the last space before a character that would cross the right edge (a
 // word longer than the width stays whole). The first line's ascender sits at the rectangle's top and
 // each further line lies one line height below the one above, scaled by the largest character size on
-// that line over unitsPerEm (an empty line takes the style's size).
+// that line over unitsPerEm (an empty line takes the style's size). A line's alignment is that of its
+// first character; centred and right-aligned lines leave their trailing spaces out of the measure.
 class TextLayout {
 public:
     struct Style {
@@ -35,6 +36,9 @@ private:
     // Each character's advance at its size.
     static std::vector<float> Advances(const std::vector<RichTextParser::Character>& characters,
                                        const Style& style);
+    // How far right of the rectangle's left edge the line starts.
+    static float AlignmentOffset(const std::vector<RichTextParser::Character>& characters,
+                                 const std::vector<float>& advances, const Span& span, float width);
     static float LargestSize(const std::vector<RichTextParser::Character>& characters, const Span& span,
                              float emptyLineSize);
     // The lines; no wrapping for a width of 0.

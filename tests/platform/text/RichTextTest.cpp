@@ -5,6 +5,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/text/TextMeshProUGUI.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::Color;
@@ -44,6 +45,8 @@ const Markup kMarkup[] = {
     {"ColourWithAlphaAndQuotes", "<color=\"#00FF0080\">x</color>", true, "x"},
     {"Styles", "<b>a</b><i>b</i><u>c</u><s>d</s>", true, "abcd"},
     {"AlphaAndSize", "<alpha=#80><size=150%>a</size><size=+2>b<size=12px>c</size></size>", true, "abc"},
+    {"SpacingAndAlignment", "<cspace=0.1em><align=\"center\">a</align></cspace>", true, "a"},
+    {"BadAlignIsLiteral", "<align=middle>a", true, "<align=middle>a"},
     {"BadAlphaIsLiteral", "<alpha=#8>a", true, "<alpha=#8>a"},
     {"BadSizeIsLiteral", "<size=big>a<size=-99>", true, "<size=big>a<size=-99>"},
     {"EscapeShowsTagsAsTyped", "<noparse><b></noparse>x", true, "<b>x"},
@@ -101,6 +104,34 @@ TEST_F(RichTextTest, SizeTagsScaleTheCharactersAndTheirLine) {
     EXPECT_FLOAT_EQ(info.lineInfo[0].ascender - info.lineInfo[1].ascender, 24.0f);
     EXPECT_FLOAT_EQ(info.lineInfo[1].ascender - info.lineInfo[2].ascender, 24.0f);
     EXPECT_FLOAT_EQ(info.lineInfo[2].ascender - info.lineInfo[2].baseline, 4.0f) << "a line of a small f";
+}
+
+TEST_F(RichTextTest, CharacterSpacingTagsAddRoomAfterEachCharacter) {
+    label_->SetFontSize(10.0f);
+    label_->SetText("a<cspace=2>b</cspace>c<cspace=0.5em>d\n");
+
+    const auto& info = label_->textInfo();
+
+    const float advances[] = {5.0f, 7.0f, 5.0f, 10.0f, 0.0f};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(info.characterInfo[i].advance, advances[i]) << i;
+}
+
+// In a 100 wide rectangle (x from -50 to 50) at size 10 of the built-in font, 5 to a character.
+TEST_F(RichTextTest, AlignTagsPlaceTheLinesThatStartInside) {
+    auto object = engine::GameObject::Create("Paragraph");
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 50.0f});
+    auto paragraph = object->AddComponent<engine::TextMeshProUGUI>();
+    paragraph->SetFontSize(10.0f);
+    paragraph->SetText("<align=center>ab</align>\n<align=right>abc  </align>\ncd");
+
+    const auto& info = paragraph->textInfo();
+
+    ASSERT_EQ(info.lineCount, 3);
+    EXPECT_FLOAT_EQ(info.characterInfo[0].origin.x, -5.0f) << "ab centred";
+    EXPECT_FLOAT_EQ(info.characterInfo[3].origin.x, 35.0f)
+        << "abc at the right, its trailing spaces left out";
+    EXPECT_FLOAT_EQ(info.characterInfo[9].origin.x, -50.0f) << "cd at the left";
 }
 
 }  // namespace
