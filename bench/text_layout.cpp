@@ -32,9 +32,12 @@ void LayOutParagraph(benchmark::State& state) {
     const std::u32string text = Paragraph();
     const auto& font = engine::FontAsset::Sans();
     const engine::Rect rect(0.0f, 0.0f, 600.0f, 10000.0f);
+    // Kept between layouts, as a text component keeps its layout.
+    std::vector<engine::RichTextParser::Character> characters;
+    engine::TMP_TextInfo info;
     for (auto _ : state) {
-        const auto characters = engine::RichTextParser::Parse(text, true, engine::Color::white(), 14.0f);
-        const auto info = engine::TextLayout::Build(characters, {font.get(), 14.0f, true}, rect);
+        engine::RichTextParser::Parse(text, true, engine::Color::white(), 14.0f, characters);
+        engine::TextLayout::Build(characters, {font.get(), 14.0f, true}, rect, info);
         benchmark::DoNotOptimize(info.lineCount);
     }
 }

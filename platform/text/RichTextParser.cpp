@@ -48,6 +48,13 @@ void PopAboveBase(std::vector<T>& stack) {
 std::vector<RichTextParser::Character> RichTextParser::Parse(std::u32string_view text, bool richText,
                                                              const Color& baseColor, float baseSize) {
     std::vector<Character> shown;
+    Parse(text, richText, baseColor, baseSize, shown);
+    return shown;
+}
+
+void RichTextParser::Parse(std::u32string_view text, bool richText, const Color& baseColor, float baseSize,
+                           std::vector<Character>& shown) {
+    shown.clear();
     shown.reserve(text.size());
     Scope scope;
     scope.colors = {baseColor};
@@ -66,7 +73,6 @@ std::vector<RichTextParser::Character> RichTextParser::Parse(std::u32string_view
                          scope.aligns.back()});
         ++at;
     }
-    return shown;
 }
 
 std::optional<std::size_t> RichTextParser::ReadTag(std::u32string_view text, std::size_t at, Scope& scope) {

@@ -40,6 +40,9 @@ public:
 
     static std::vector<Character> Parse(std::u32string_view text, bool richText, const Color& baseColor,
                                         float baseSize);
+    // Parses into `shown` in place, keeping the room it already has.
+    static void Parse(std::u32string_view text, bool richText, const Color& baseColor, float baseSize,
+                      std::vector<Character>& shown);
 
 private:
     struct Scope {

@@ -60,7 +60,7 @@ const TMP_TextInfo& TMP_Text::textInfo() {
 void TMP_Text::ForceMeshUpdate(bool, bool) {
     laidOutIn_ = LayoutRect();
     const auto characters = RichTextParser::Parse(Utf8::Decode(text_), richText_, color(), fontSize_);
-    info_ = TextLayout::Build(characters, {font().get(), fontSize_, wrapping_}, laidOutIn_);
+    TextLayout::Build(characters, {font().get(), fontSize_, wrapping_}, laidOutIn_, info_);
     dirty_ = false;
 }
 

@@ -6,10 +6,18 @@ namespace engine {
 
 TMP_TextInfo TextLayout::Build(const std::vector<RichTextParser::Character>& characters, const Style& style,
                                const Rect& rect) {
+    TMP_TextInfo info;
+    Build(characters, style, rect, info);
+    return info;
+}
+
+void TextLayout::Build(const std::vector<RichTextParser::Character>& characters, const Style& style,
+                       const Rect& rect, TMP_TextInfo& info) {
     const FontAsset& font = *style.font;
     const std::vector<float> advances = Advances(characters, style);
-    TMP_TextInfo info;
     info.characterCount = static_cast<int>(characters.size());
+    info.characterInfo.clear();
+    info.lineInfo.clear();
     info.characterInfo.reserve(characters.size());
     const std::vector<Span> spans = BreakLines(characters, advances, style.wrap ? rect.width : 0.0f);
     float top = rect.y + rect.height;
@@ -39,7 +47,6 @@ TMP_TextInfo TextLayout::Build(const std::vector<RichTextParser::Character>& cha
         info.lineInfo.push_back(lineInfo);
     }
     info.lineCount = static_cast<int>(info.lineInfo.size());
-    return info;
 }
 
 std::vector<float> TextLayout::Advances(const std::vector<RichTextParser::Character>& characters,

@@ -27,6 +27,9 @@ public:
 
     static TMP_TextInfo Build(const std::vector<RichTextParser::Character>& characters, const Style& style,
                               const Rect& rect);
+    // Lays out into `info` in place, keeping the room it already has.
+    static void Build(const std::vector<RichTextParser::Character>& characters, const Style& style,
+                      const Rect& rect, TMP_TextInfo& info);
 
 private:
     struct Span {
