@@ -27,17 +27,21 @@ float Metric(const nlohmann::json& json, const char* key, float fallback, const 
 }  // namespace
 
 const std::shared_ptr<FontAsset>& FontAsset::Default() {
-    static const auto font = std::make_shared<FontAsset>();
-    return font;
+    return Sans();
 }
 
 const std::shared_ptr<FontAsset>& FontAsset::Sans() {
-    static const auto font = LoadOrDefault(kSansFile);
+    static const auto font = LoadOr(kSansFile, *Metrics());
     return font;
 }
 
 const std::shared_ptr<FontAsset>& FontAsset::Mono() {
-    static const auto font = LoadOrDefault(kMonoFile);
+    static const auto font = LoadOr(kMonoFile, *Metrics());
+    return font;
+}
+
+const std::shared_ptr<FontAsset>& FontAsset::Metrics() {
+    static const auto font = std::make_shared<FontAsset>();
     return font;
 }
 
@@ -68,12 +72,16 @@ std::shared_ptr<FontAsset> FontAsset::Load(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<FontAsset> FontAsset::LoadOrDefault(const std::filesystem::path& file) {
+    return LoadOr(file, *Default());
+}
+
+std::shared_ptr<FontAsset> FontAsset::LoadOr(const std::filesystem::path& file, const FontAsset& fallback) {
     try {
         return Load(file);
     } catch (const AssetError& error) {
-        Debug::LogError(std::string(error.what()) + "; the text falls back to the built-in font");
-        // A copy, so the asset keeps the address it was asked for and the shared default keeps none.
-        return std::make_shared<FontAsset>(*Default());
+        Debug::LogError(std::string(error.what()) + "; the text falls back to the default font");
+        // A copy, so the asset keeps the address it was asked for and the shared fallback keeps none.
+        return std::make_shared<FontAsset>(fallback);
     }
 }
 

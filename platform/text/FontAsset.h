@@ -34,12 +34,14 @@ public:
     // The font file's outlines and shaping; none for JSON metrics.
     std::shared_ptr<const FontFace> face;
 
-    // The built-in font: the metrics above, every character 500 units wide.
+    // The font of a text that names none: DejaVu Sans.
     static const std::shared_ptr<FontAsset>& Default();
     // The system's text font and the code editor's fixed-width one (DejaVu Sans and DejaVu Sans Mono),
-    // read once; the built-in font, with one error logged, where the file cannot be read.
+    // read once; the built-in metrics, with one error logged, where the file cannot be read.
     static const std::shared_ptr<FontAsset>& Sans();
     static const std::shared_ptr<FontAsset>& Mono();
+    // The built-in metrics above, every character 500 units wide, for layouts in whole numbers.
+    static const std::shared_ptr<FontAsset>& Metrics();
 
     // The advance of one character alone, without shaping.
     float Advance(char32_t character) const;
@@ -50,11 +52,14 @@ public:
     // Reads a font file: a .json file as metrics within the data size limit, any other as a TrueType or
     // OpenType font; throws AssetError naming it when it cannot be read or its metrics make no sense.
     static std::shared_ptr<FontAsset> Load(const std::filesystem::path& file);
-    // The font at `file`, or a copy of the built-in font when it cannot be read, with one error naming
+    // The font at `file`, or a copy of the default font when it cannot be read, with one error naming
     // the file.
     static std::shared_ptr<FontAsset> LoadOrDefault(const std::filesystem::path& file);
     static std::shared_ptr<FontAsset> FromJson(const nlohmann::json& json, const std::string& source);
     static std::shared_ptr<FontAsset> FromFace(std::shared_ptr<const FontFace> face);
+
+private:
+    static std::shared_ptr<FontAsset> LoadOr(const std::filesystem::path& file, const FontAsset& fallback);
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Gives the text components the names scenes and prefabs use for them and registers the loader of font
 // assets (font files or JSON metrics of the content folder, by path; one that cannot be read gives the
-// built-in font and one error), when the platform library is loaded.
+// default font and one error), when the platform library is loaded.
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/TextAsset.h"

@@ -26,7 +26,7 @@ namespace {
 constexpr float kSize = 20.0f;
 constexpr float kUnit = kSize / 2048.0f;
 
-// A label of a wide, unwrapped line in a font file, with the content folder of the test.
+// A label of a wide, unwrapped line in the default font, with the content folder of the test.
 class FontFileTest : public testing::Test {
 protected:
     FontFileTest() : previousContent_(engine::ContentFolder::root()) {
@@ -36,7 +36,6 @@ protected:
         label_ = object->AddComponent<TextMeshProUGUI>();
         label_->SetFontSize(kSize);
         label_->SetEnableWordWrapping(false);
-        label_->SetFont(FontAsset::Sans());
     }
     ~FontFileTest() override { engine::ContentFolder::Use(previousContent_); }
 
@@ -122,7 +121,7 @@ TEST_F(FontFileTest, AFontFileOfTheContentFolderLoadsAsAFont) {
     EXPECT_EQ(font->address().text, "Code.ttf");
 }
 
-TEST_F(FontFileTest, AnUnreadableFontLogsOneErrorAndFallsBackToTheBuiltInFont) {
+TEST_F(FontFileTest, AnUnreadableFontLogsOneErrorAndFallsBackToTheDefaultFont) {
     for (const char* name : {"Broken.ttf", "Missing.otf"}) {
         world_.log().Clear();
         const auto font = name == std::string("Missing.otf")
@@ -131,8 +130,7 @@ TEST_F(FontFileTest, AnUnreadableFontLogsOneErrorAndFallsBackToTheBuiltInFont) {
 
         EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 1u) << name;
         EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, name)) << name;
-        EXPECT_EQ(font->face, nullptr) << name;
-        EXPECT_FLOAT_EQ(font->Advance(U'W'), FontAsset::Default()->Advance(U'W')) << name;
+        EXPECT_EQ(font->face, FontAsset::Sans()->face) << name;
         EXPECT_EQ(font->address().text, name) << name;
         EXPECT_EQ(FontAsset::Default()->address().text, "") << "the shared default keeps no address";
     }

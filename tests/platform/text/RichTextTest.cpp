@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
+#include "platform/text/FontAsset.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "tests/support/EngineWorld.h"
@@ -26,7 +27,11 @@ void PrintTo(const Markup& row, std::ostream* out) {
 
 class RichTextTest : public testing::TestWithParam<Markup> {
 protected:
-    RichTextTest() { label_ = engine::GameObject::Create("Label")->AddComponent<engine::TextMeshProUGUI>(); }
+    // In the built-in metrics, for positions in whole numbers.
+    RichTextTest() {
+        label_ = engine::GameObject::Create("Label")->AddComponent<engine::TextMeshProUGUI>();
+        label_->SetFont(engine::FontAsset::Metrics());
+    }
 
     EngineWorld world_;
     engine::Ref<engine::TextMeshProUGUI> label_;
@@ -87,7 +92,7 @@ TEST_F(RichTextTest, AlphaTagsSetTheOpacityOverTheColour) {
     EXPECT_FLOAT_EQ(info.characterInfo[2].color.r, 1.0f) << "the colour stays";
 }
 
-// At size 10 of the built-in font a character is 5 wide and a line 12 high; a size tag scales both, and
+// At size 10 of the built-in metrics a character is 5 wide and a line 12 high; a size tag scales both, and
 // a line is as high as its largest character.
 TEST_F(RichTextTest, SizeTagsScaleTheCharactersAndTheirLine) {
     label_->SetFontSize(10.0f);
@@ -117,11 +122,12 @@ TEST_F(RichTextTest, CharacterSpacingTagsAddRoomAfterEachCharacter) {
         EXPECT_FLOAT_EQ(info.characterInfo[i].advance, advances[i]) << i;
 }
 
-// In a 100 wide rectangle (x from -50 to 50) at size 10 of the built-in font, 5 to a character.
+// In a 100 wide rectangle (x from -50 to 50) at size 10 of the built-in metrics, 5 to a character.
 TEST_F(RichTextTest, AlignTagsPlaceTheLinesThatStartInside) {
     auto object = engine::GameObject::Create("Paragraph");
     object->AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 50.0f});
     auto paragraph = object->AddComponent<engine::TextMeshProUGUI>();
+    paragraph->SetFont(engine::FontAsset::Metrics());
     paragraph->SetFontSize(10.0f);
     paragraph->SetText("<align=center>ab</align>\n<align=right>abc  </align>\ncd");
 
