@@ -1,12 +1,19 @@
 #include "platform/text/FontAsset.h"
 
+#include <algorithm>
+
+#include "platform/core/app/Debug.h"
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonFile.h"
+#include "platform/text/FontFace.h"
 #include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kSansFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kMonoFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 float Metric(const nlohmann::json& json, const char* key, float fallback, const std::string& source) {
     const auto found = json.find(key);
@@ -20,6 +27,20 @@ float Metric(const nlohmann::json& json, const char* key, float fallback, const 
 }  // namespace
 
 const std::shared_ptr<FontAsset>& FontAsset::Default() {
+    return Sans();
+}
+
+const std::shared_ptr<FontAsset>& FontAsset::Sans() {
+    static const auto font = LoadOr(kSansFile, *Metrics());
+    return font;
+}
+
+const std::shared_ptr<FontAsset>& FontAsset::Mono() {
+    static const auto font = LoadOr(kMonoFile, *Metrics());
+    return font;
+}
+
+const std::shared_ptr<FontAsset>& FontAsset::Metrics() {
     static const auto font = std::make_shared<FontAsset>();
     return font;
 }
@@ -29,8 +50,49 @@ float FontAsset::Advance(char32_t character) const {
     return found != advances.end() ? found->second : defaultAdvance;
 }
 
+void FontAsset::AppendAdvances(std::u32string_view text, std::vector<float>& out) const {
+    if (face == nullptr) {
+        for (char32_t character : text)
+            out.push_back(character == U'\n' ? 0.0f : Advance(character));
+        return;
+    }
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t lineFeed = std::min(text.find(U'\n', start), text.size());
+        face->Shape(text.substr(start, lineFeed - start), out);
+        if (lineFeed < text.size())
+            out.push_back(0.0f);
+        start = lineFeed + 1;
+    }
+}
+
 std::shared_ptr<FontAsset> FontAsset::Load(const std::filesystem::path& file) {
-    return FromJson(JsonFile::Read(file, InputFileLimit::kData), file.string());
+    if (file.extension() == ".json")
+        return FromJson(JsonFile::Read(file, InputFileLimit::kData), file.string());
+    return FromFace(FontFace::Open(file));
+}
+
+std::shared_ptr<FontAsset> FontAsset::LoadOrDefault(const std::filesystem::path& file) {
+    return LoadOr(file, *Default());
+}
+
+std::shared_ptr<FontAsset> FontAsset::LoadOr(const std::filesystem::path& file, const FontAsset& fallback) {
+    try {
+        return Load(file);
+    } catch (const AssetError& error) {
+        Debug::LogError(std::string(error.what()) + "; the text falls back to the default font");
+        // A copy, so the asset keeps the address it was asked for and the shared fallback keeps none.
+        return std::make_shared<FontAsset>(fallback);
+    }
+}
+
+std::shared_ptr<FontAsset> FontAsset::FromFace(std::shared_ptr<const FontFace> face) {
+    auto font = std::make_shared<FontAsset>();
+    font->unitsPerEm = face->unitsPerEm();
+    font->ascender = face->ascender();
+    font->descender = face->descender();
+    font->lineHeight = face->lineHeight();
+    font->face = std::move(face);
+    return font;
 }
 
 std::shared_ptr<FontAsset> FontAsset::FromJson(const nlohmann::json& json, const std::string& source) {

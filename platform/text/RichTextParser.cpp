@@ -1,15 +1,30 @@
 #include "platform/text/RichTextParser.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 
 namespace engine {
 namespace {
 
-constexpr std::u32string_view kStyleTags[] = {U"b", U"/b", U"i", U"/i", U"u", U"/u"};
+constexpr std::u32string_view kStyleTags[] = {U"b", U"/b", U"i", U"/i", U"u", U"/u", U"s", U"/s"};
 constexpr std::u32string_view kNoparseOpen = U"noparse";
 constexpr std::u32string_view kNoparseClose = U"/noparse";
 constexpr std::u32string_view kColorOpen = U"color=";
 constexpr std::u32string_view kColorClose = U"/color";
+constexpr std::u32string_view kAlphaOpen = U"alpha=";
+constexpr std::u32string_view kSizeOpen = U"size=";
+constexpr std::u32string_view kSizeClose = U"/size";
+constexpr std::u32string_view kSpaceOpen = U"cspace=";
+constexpr std::u32string_view kSpaceClose = U"/cspace";
+constexpr std::u32string_view kAlignOpen = U"align=";
+constexpr std::u32string_view kAlignClose = U"/align";
+
+std::u32string_view Unquoted(std::u32string_view value) {
+    if (value.size() >= 2 && value.front() == U'"' && value.back() == U'"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
 
 int HexDigit(char32_t c) {
     if (c >= U'0' && c <= U'9')
@@ -21,43 +36,60 @@ int HexDigit(char32_t c) {
     return -1;
 }
 
+// Ends the innermost scope of a tag; the text's own value at the bottom stays.
+template <class T>
+void PopAboveBase(std::vector<T>& stack) {
+    if (stack.size() > 1)
+        stack.pop_back();
+}
+
 }  // namespace
 
 std::vector<RichTextParser::Character> RichTextParser::Parse(std::u32string_view text, bool richText,
-                                                             const Color& baseColor) {
+                                                             const Color& baseColor, float baseSize) {
     std::vector<Character> shown;
+    Parse(text, richText, baseColor, baseSize, shown);
+    return shown;
+}
+
+void RichTextParser::Parse(std::u32string_view text, bool richText, const Color& baseColor, float baseSize,
+                           std::vector<Character>& shown) {
+    shown.clear();
     shown.reserve(text.size());
-    std::vector<Color> colors{baseColor};
-    bool noparse = false;
+    Scope scope;
+    scope.colors = {baseColor};
+    scope.sizes = {baseSize};
     for (std::size_t at = 0; at < text.size();) {
         if (richText && text[at] == U'<') {
-            if (const auto length = ReadTag(text, at, colors, noparse)) {
+            if (const auto length = ReadTag(text, at, scope)) {
                 at += *length;
                 continue;
             }
         }
-        shown.push_back({text[at], static_cast<int>(at), colors.back()});
+        Color color = scope.colors.back();
+        if (scope.alpha)
+            color.a = *scope.alpha;
+        shown.push_back({text[at], static_cast<int>(at), color, scope.sizes.back(), scope.spacings.back(),
+                         scope.aligns.back()});
         ++at;
     }
-    return shown;
 }
 
-std::optional<std::size_t> RichTextParser::ReadTag(std::u32string_view text, std::size_t at,
-                                                   std::vector<Color>& colors, bool& noparse) {
+std::optional<std::size_t> RichTextParser::ReadTag(std::u32string_view text, std::size_t at, Scope& scope) {
     const std::size_t close = text.find(U'>', at + 1);
     const std::size_t nextOpen = text.find(U'<', at + 1);
     if (close == std::u32string_view::npos || nextOpen < close)
         return std::nullopt;
     const std::u32string_view tag = text.substr(at + 1, close - at - 1);
     const std::size_t length = close - at + 1;
-    if (noparse) {
+    if (scope.noparse) {
         if (tag != kNoparseClose)
             return std::nullopt;
-        noparse = false;
+        scope.noparse = false;
         return length;
     }
     if (tag == kNoparseOpen) {
-        noparse = true;
+        scope.noparse = true;
         return length;
     }
     for (std::u32string_view style : kStyleTags) {
@@ -65,22 +97,115 @@ std::optional<std::size_t> RichTextParser::ReadTag(std::u32string_view text, std
             return length;
     }
     if (tag == kColorClose) {
-        if (colors.size() > 1)
-            colors.pop_back();
+        PopAboveBase(scope.colors);
         return length;
     }
-    if (tag.starts_with(kColorOpen)) {
-        if (const auto color = ParseHexColor(tag.substr(kColorOpen.size()))) {
-            colors.push_back(*color);
-            return length;
-        }
+    if (tag == kSizeClose) {
+        PopAboveBase(scope.sizes);
+        return length;
     }
+    if (tag == kSpaceClose) {
+        PopAboveBase(scope.spacings);
+        return length;
+    }
+    if (tag == kAlignClose) {
+        PopAboveBase(scope.aligns);
+        return length;
+    }
+    return ApplyValueTag(tag, scope) ? std::optional(length) : std::nullopt;
+}
+
+bool RichTextParser::ApplyValueTag(std::u32string_view tag, Scope& scope) {
+    if (tag.starts_with(kColorOpen)) {
+        const auto color = ParseHexColor(tag.substr(kColorOpen.size()));
+        if (color)
+            scope.colors.push_back(*color);
+        return color.has_value();
+    }
+    if (tag.starts_with(kAlphaOpen)) {
+        const std::u32string_view hex = tag.substr(kAlphaOpen.size());
+        if (hex.size() != 3 || hex[0] != U'#' || HexDigit(hex[1]) < 0 || HexDigit(hex[2]) < 0)
+            return false;
+        scope.alpha = static_cast<float>(HexDigit(hex[1]) * 16 + HexDigit(hex[2])) / 255.0f;
+        return true;
+    }
+    if (tag.starts_with(kSizeOpen)) {
+        const auto size = ParseSize(tag.substr(kSizeOpen.size()), scope.sizes.back(), scope.sizes.front());
+        if (size)
+            scope.sizes.push_back(*size);
+        return size.has_value();
+    }
+    return ApplyLayoutTag(tag, scope);
+}
+
+bool RichTextParser::ApplyLayoutTag(std::u32string_view tag, Scope& scope) {
+    if (tag.starts_with(kSpaceOpen)) {
+        const auto spacing = ParseLength(Unquoted(tag.substr(kSpaceOpen.size())));
+        if (!spacing || spacing->unit == Length::Unit::Percent)
+            return false;
+        scope.spacings.push_back(spacing->unit == Length::Unit::Em ? spacing->number * scope.sizes.back()
+                                                                   : spacing->number);
+        return true;
+    }
+    if (tag.starts_with(kAlignOpen)) {
+        const auto align = ParseAlign(Unquoted(tag.substr(kAlignOpen.size())));
+        if (align)
+            scope.aligns.push_back(*align);
+        return align.has_value();
+    }
+    return false;
+}
+
+std::optional<RichTextParser::Length> RichTextParser::ParseLength(std::u32string_view value) {
+    std::string ascii;
+    for (char32_t c : value) {
+        if (c > 0x7F)
+            return std::nullopt;
+        ascii.push_back(static_cast<char>(c));
+    }
+    Length length;
+    length.relative = !ascii.empty() && (ascii.front() == '+' || ascii.front() == '-');
+    const char* first = ascii.data() + (!ascii.empty() && ascii.front() == '+' ? 1 : 0);
+    const char* last = ascii.data() + ascii.size();
+    const auto [end, error] = std::from_chars(first, last, length.number);
+    if (error != std::errc() || end == first)
+        return std::nullopt;
+    const std::string_view unit(end, static_cast<std::size_t>(last - end));
+    if (unit == "%")
+        length.unit = Length::Unit::Percent;
+    else if (unit == "em")
+        length.unit = Length::Unit::Em;
+    else if (!unit.empty() && unit != "px")
+        return std::nullopt;
+    return length;
+}
+
+std::optional<float> RichTextParser::ParseSize(std::u32string_view value, float around, float base) {
+    const auto length = ParseLength(Unquoted(value));
+    if (!length)
+        return std::nullopt;
+    float size = length->number;
+    if (length->unit == Length::Unit::Percent)
+        size = base * length->number / 100.0f;
+    else if (length->unit == Length::Unit::Em)
+        size = base * length->number;
+    else if (length->relative)
+        size = around + length->number;
+    return size > 0.0f ? std::optional(size) : std::nullopt;
+}
+
+std::optional<RichTextParser::Align> RichTextParser::ParseAlign(std::u32string_view value) {
+    if (value == U"left")
+        return Align::Left;
+    if (value == U"center")
+        return Align::Center;
+    if (value == U"right")
+        return Align::Right;
     return std::nullopt;
 }
 
 std::optional<Color> RichTextParser::ParseHexColor(std::u32string_view hex) {
-    if (hex.size() >= 2 && hex.front() == U'"' && hex.back() == U'"')
-        hex = hex.substr(1, hex.size() - 2);
+    hex = Unquoted(hex);
     if (hex.empty() || hex.front() != U'#' || (hex.size() != 7 && hex.size() != 9))
         return std::nullopt;
     std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};

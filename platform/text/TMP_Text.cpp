@@ -59,14 +59,14 @@ const TMP_TextInfo& TMP_Text::textInfo() {
 
 void TMP_Text::ForceMeshUpdate(bool, bool) {
     laidOutIn_ = LayoutRect();
-    const auto characters = RichTextParser::Parse(Utf8::Decode(text_), richText_, color());
-    info_ = TextLayout::Build(characters, {font().get(), fontSize_, wrapping_}, laidOutIn_);
+    const auto characters = RichTextParser::Parse(Utf8::Decode(text_), richText_, color(), fontSize_);
+    TextLayout::Build(characters, {font().get(), fontSize_, wrapping_}, laidOutIn_, info_);
     dirty_ = false;
 }
 
 std::string TMP_Text::GetParsedText() {
     std::string parsed;
-    for (const auto& character : RichTextParser::Parse(Utf8::Decode(text_), richText_, color()))
+    for (const auto& character : RichTextParser::Parse(Utf8::Decode(text_), richText_, color(), fontSize_))
         Utf8::Append(parsed, character.character);
     return parsed;
 }

@@ -1,5 +1,6 @@
 // Gives the text components the names scenes and prefabs use for them and registers the loader of font
-// assets (JSON files of the content folder, by path), when the platform library is loaded.
+// assets (font files or JSON metrics of the content folder, by path; one that cannot be read gives the
+// default font and one error), when the platform library is loaded.
 #include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/assets/TextAsset.h"
@@ -17,7 +18,7 @@ const bool textTypesRegistered = [] {
     RegisterType<RtlText>("RtlText");
     RegisterType<FontAsset>("FontAsset");
     AssetRegistry::Register<FontAsset>([](const AssetAddress& address) {
-        return FontAsset::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+        return FontAsset::LoadOrDefault(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
     });
     return true;
 }();

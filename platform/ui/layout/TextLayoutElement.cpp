@@ -27,7 +27,7 @@ float TextLayoutElement::preferredHeight() const {
 TMP_TextInfo TextLayoutElement::Layout(bool wrapping) const {
     const RectTransform* area = text_.rectTransform();
     const auto characters =
-        RichTextParser::Parse(Utf8::Decode(text_.text()), text_.richText(), text_.color());
+        RichTextParser::Parse(Utf8::Decode(text_.text()), text_.richText(), text_.color(), text_.fontSize());
     return TextLayout::Build(characters, {text_.font().get(), text_.fontSize(), wrapping},
                              area != nullptr ? area->rect() : Rect());
 }

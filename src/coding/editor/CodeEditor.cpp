@@ -4,6 +4,7 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/text/FontAsset.h"
 #include "platform/text/TMP_Text.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/controls/TMP_InputField.h"
@@ -12,6 +13,17 @@
 #include "src/coding/language/TextRules.h"
 
 namespace brenloch {
+namespace {
+
+// The code, its coloured copy and the gutter are set in the fixed-width font, unless the scene named a
+// font of its own, so columns line up and the copy covers the code glyph for glyph.
+void UseFixedWidthFont(const engine::Ref<engine::TMP_Text>& text) {
+    if (text != nullptr && text->font() == engine::FontAsset::Default())
+        text->SetFont(engine::FontAsset::Mono());
+}
+
+}  // namespace
+
 void CodeEditor::Reflect(engine::TypeBuilder<CodeEditor>& type) {
     type.Field("inputField", &CodeEditor::inputField)
         .Field("overlayText", &CodeEditor::overlayText)
@@ -27,6 +39,8 @@ void CodeEditor::Start() {
         engine::Debug::LogError(editor::EditorFieldMissingMessage, this);
         return;
     }
+    for (const auto& text : {inputField->textComponent(), overlayText, lineNumbersText})
+        UseFixedWidthFont(text);
     highlighter_ = std::make_unique<SyntaxHighlighter>(keywords);
     changedListener_ =
         inputField->onValueChanged().AddListener(*this, [this](const std::string&) { Refresh(); });

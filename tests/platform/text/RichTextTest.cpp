@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
+#include "platform/text/FontAsset.h"
 #include "platform/text/TextMeshProUGUI.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::Color;
@@ -25,7 +27,11 @@ void PrintTo(const Markup& row, std::ostream* out) {
 
 class RichTextTest : public testing::TestWithParam<Markup> {
 protected:
-    RichTextTest() { label_ = engine::GameObject::Create("Label")->AddComponent<engine::TextMeshProUGUI>(); }
+    // In the built-in metrics, for positions in whole numbers.
+    RichTextTest() {
+        label_ = engine::GameObject::Create("Label")->AddComponent<engine::TextMeshProUGUI>();
+        label_->SetFont(engine::FontAsset::Metrics());
+    }
 
     EngineWorld world_;
     engine::Ref<engine::TextMeshProUGUI> label_;
@@ -42,7 +48,12 @@ TEST_P(RichTextTest, TagsAreNoCharacters) {
 const Markup kMarkup[] = {
     {"Colour", "<color=#FF0000>say</color> hi", true, "say hi"},
     {"ColourWithAlphaAndQuotes", "<color=\"#00FF0080\">x</color>", true, "x"},
-    {"Styles", "<b>a</b><i>b</i><u>c</u>", true, "abc"},
+    {"Styles", "<b>a</b><i>b</i><u>c</u><s>d</s>", true, "abcd"},
+    {"AlphaAndSize", "<alpha=#80><size=150%>a</size><size=+2>b<size=12px>c</size></size>", true, "abc"},
+    {"SpacingAndAlignment", "<cspace=0.1em><align=\"center\">a</align></cspace>", true, "a"},
+    {"BadAlignIsLiteral", "<align=middle>a", true, "<align=middle>a"},
+    {"BadAlphaIsLiteral", "<alpha=#8>a", true, "<alpha=#8>a"},
+    {"BadSizeIsLiteral", "<size=big>a<size=-99>", true, "<size=big>a<size=-99>"},
     {"EscapeShowsTagsAsTyped", "<noparse><b></noparse>x", true, "<b>x"},
     {"UnknownTagIsLiteral", "<blink>a", true, "<blink>a"},
     {"BadColourIsLiteral", "<color=#GG0000>a", true, "<color=#GG0000>a"},
@@ -66,6 +77,67 @@ TEST_F(RichTextTest, ColoursNestAndCharacterIndexesCountTheSourceText) {
         EXPECT_EQ(info.characterInfo[static_cast<std::size_t>(i)].color, colors[static_cast<std::size_t>(i)])
             << i;
     EXPECT_EQ(info.characterInfo[1].index, 31) << "b stands after two colour tags";
+}
+
+TEST_F(RichTextTest, AlphaTagsSetTheOpacityOverTheColour) {
+    label_->SetColor(Color::white());
+    label_->SetText("a<alpha=#80>b<color=#FF0000FF>c</color><alpha=#FF>d");
+
+    const auto& info = label_->textInfo();
+
+    ASSERT_EQ(info.characterCount, 4);
+    const float alphas[] = {1.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(info.characterInfo[i].color.a, alphas[i]) << i;
+    EXPECT_FLOAT_EQ(info.characterInfo[2].color.r, 1.0f) << "the colour stays";
+}
+
+// At size 10 of the built-in metrics a character is 5 wide and a line 12 high; a size tag scales both, and
+// a line is as high as its largest character.
+TEST_F(RichTextTest, SizeTagsScaleTheCharactersAndTheirLine) {
+    label_->SetFontSize(10.0f);
+    label_->SetText("a<size=200%>b</size>c\nd<size=+10>e</size>\n<size=5>f</size>");
+
+    const auto& info = label_->textInfo();
+
+    ASSERT_EQ(info.lineCount, 3);
+    const float advances[] = {5.0f, 10.0f, 5.0f, 0.0f, 5.0f, 10.0f, 0.0f, 2.5f};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_FLOAT_EQ(info.characterInfo[i].advance, advances[i]) << i;
+    EXPECT_FLOAT_EQ(info.characterInfo[2].origin.x - info.characterInfo[0].origin.x, 15.0f);
+    EXPECT_FLOAT_EQ(info.lineInfo[0].ascender - info.lineInfo[0].baseline, 16.0f) << "the 20 high b";
+    EXPECT_FLOAT_EQ(info.lineInfo[0].ascender - info.lineInfo[1].ascender, 24.0f);
+    EXPECT_FLOAT_EQ(info.lineInfo[1].ascender - info.lineInfo[2].ascender, 24.0f);
+    EXPECT_FLOAT_EQ(info.lineInfo[2].ascender - info.lineInfo[2].baseline, 4.0f) << "a line of a small f";
+}
+
+TEST_F(RichTextTest, CharacterSpacingTagsAddRoomAfterEachCharacter) {
+    label_->SetFontSize(10.0f);
+    label_->SetText("a<cspace=2>b</cspace>c<cspace=0.5em>d\n");
+
+    const auto& info = label_->textInfo();
+
+    const float advances[] = {5.0f, 7.0f, 5.0f, 10.0f, 0.0f};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(info.characterInfo[i].advance, advances[i]) << i;
+}
+
+// In a 100 wide rectangle (x from -50 to 50) at size 10 of the built-in metrics, 5 to a character.
+TEST_F(RichTextTest, AlignTagsPlaceTheLinesThatStartInside) {
+    auto object = engine::GameObject::Create("Paragraph");
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 50.0f});
+    auto paragraph = object->AddComponent<engine::TextMeshProUGUI>();
+    paragraph->SetFont(engine::FontAsset::Metrics());
+    paragraph->SetFontSize(10.0f);
+    paragraph->SetText("<align=center>ab</align>\n<align=right>abc  </align>\ncd");
+
+    const auto& info = paragraph->textInfo();
+
+    ASSERT_EQ(info.lineCount, 3);
+    EXPECT_FLOAT_EQ(info.characterInfo[0].origin.x, -5.0f) << "ab centred";
+    EXPECT_FLOAT_EQ(info.characterInfo[3].origin.x, 35.0f)
+        << "abc at the right, its trailing spaces left out";
+    EXPECT_FLOAT_EQ(info.characterInfo[9].origin.x, -50.0f) << "cd at the left";
 }
 
 }  // namespace

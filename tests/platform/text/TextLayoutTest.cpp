@@ -24,6 +24,7 @@ protected:
         auto object = engine::GameObject::Create("Label");
         object->AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 50.0f});
         label_ = object->AddComponent<TextMeshProUGUI>();
+        label_->SetFont(engine::FontAsset::Metrics());
         label_->SetFontSize(10.0f);
     }
 

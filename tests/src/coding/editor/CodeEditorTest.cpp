@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/object/GameObject.h"
+#include "platform/text/FontAsset.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/controls/TMP_InputField.h"
 #include "src/coding/editor/CodeEditor.h"
@@ -146,6 +147,24 @@ TEST(CodeEditorAlone, WithoutAFieldItLogsAndStaysIdle) {
 
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, brenloch::editor::EditorFieldMissingMessage));
     EXPECT_EQ(editor->LineCount(), 1);
+}
+
+TEST(CodeEditorFontTest, TheEditorsTextsTakeTheFixedWidthFontUnlessTheyNameOne) {
+    brenloch::test::EngineWorld world;
+    auto object = engine::GameObject::Create("Editor");
+    auto field = object->AddComponent<engine::TMP_InputField>();
+    field->SetTextComponent(engine::GameObject::Create("Code")->AddComponent<engine::TextMeshProUGUI>());
+    auto editor = object->AddComponent<CodeEditor>();
+    editor->inputField = field;
+    editor->overlayText = engine::GameObject::Create("Overlay")->AddComponent<engine::TextMeshProUGUI>();
+    editor->lineNumbersText = engine::GameObject::Create("Gutter")->AddComponent<engine::TextMeshProUGUI>();
+    editor->lineNumbersText->SetFont(engine::FontAsset::Metrics());
+
+    world.Step();
+
+    EXPECT_EQ(field->textComponent()->font(), engine::FontAsset::Mono());
+    EXPECT_EQ(editor->overlayText->font(), engine::FontAsset::Mono());
+    EXPECT_EQ(editor->lineNumbersText->font(), engine::FontAsset::Metrics()) << "the font it names stays";
 }
 
 }  // namespace

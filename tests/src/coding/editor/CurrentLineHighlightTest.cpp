@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object/GameObject.h"
+#include "platform/text/FontAsset.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/controls/TMP_InputField.h"
@@ -11,7 +12,7 @@ using brenloch::CurrentLineHighlight;
 
 namespace {
 
-// A field whose label is 100 x 50 at size 10 of the built-in font: line i has its ascender at
+// A field whose label is 100 x 50 at size 10 of the built-in metrics: line i has its ascender at
 // 25 - 12 i and a height of 10.
 class CurrentLineHighlightTest : public testing::Test {
 protected:
@@ -23,6 +24,7 @@ protected:
         engine::RectTransform::Require(*labelObject).SetParent(&fieldObject->transform(), false);
         labelObject->GetComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 50.0f});
         auto label = labelObject->AddComponent<engine::TextMeshProUGUI>();
+        label->SetFont(engine::FontAsset::Metrics());
         label->SetFontSize(10.0f);
         field->SetTextComponent(label);
         highlight = fieldObject->AddComponent<CurrentLineHighlight>();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct hb_font_t;
+struct hb_buffer_t;
+
+namespace engine {
+
+// One TrueType or OpenType font file, read with FreeType and shaped with HarfBuzz. Metrics and advances
+// are in font units, unhinted, so a layout is the same at every size and in every run, windowed or not.
+class FontFace {
+public:
+    // Throws AssetError naming the file when it cannot be read as a font.
+    static std::shared_ptr<FontFace> Open(const std::filesystem::path& file);
+
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    float unitsPerEm() const;
+    float ascender() const;
+    float descender() const;
+    float lineHeight() const;
+
+    // Shapes one line of text (no line feeds; in the order it is shown: right-to-left text arrives
+    // already shaped into that order) and writes each character's advance, kerning included, into
+    // `advances`. The characters of one shaped cluster (a ligature) share its advance equally.
+    void Shape(std::u32string_view text, std::vector<float>& advances) const;
+
+    FT_FaceRec_* face() const { return face_; }
+
+private:
+    FontFace() = default;
+
+    FT_LibraryRec_* library_ = nullptr;
+    FT_FaceRec_* face_ = nullptr;
+    hb_font_t* font_ = nullptr;
+    hb_buffer_t* buffer_ = nullptr;
+};
+
+}  // namespace engine
