@@ -29,7 +29,7 @@ bool PixelsDiffer(const engine::Bitmap& a, const engine::Bitmap& b, std::size_t 
 
 // The picture dimmed, with the differing pixels in red.
 engine::Bitmap Difference(const engine::Bitmap& picture, const engine::Bitmap& reference,
-                         std::size_t& differing) {
+                          std::size_t& differing) {
     engine::Bitmap marked = picture;
     differing = 0;
     for (std::size_t pixel = 0; pixel < marked.rgba.size() / 4; ++pixel) {

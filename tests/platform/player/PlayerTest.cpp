@@ -30,8 +30,8 @@ TEST_F(PlayerTest, HelpExplainsEveryOption) {
     const auto run = Run("--help");
 
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--content", "--data", "--frames", "--seconds", "--real-time", "--audio-out", "--window",
-                               "--fullscreen", "--record", "--screenshot", "--size", "--help"})
+    for (const char* option : {"--content", "--data", "--frames", "--seconds", "--real-time", "--audio-out",
+                               "--window", "--fullscreen", "--record", "--screenshot", "--size", "--help"})
         EXPECT_THAT(run.output, testing::HasSubstr(option));
 }
 
