@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/mixing/AudioSampleStream.h"
+#include "platform/audio/output/AudioOutput.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
@@ -39,7 +41,9 @@ void VideoPlayer::Reflect(TypeBuilder<VideoPlayer>& type) {
 ENGINE_REFLECTION(VideoPlayer);
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() {
+    StopSound();
+}
 
 void VideoPlayer::SetClip(Ref<VideoClip> clip) {
     if (clip == clip_)
@@ -124,6 +128,7 @@ void VideoPlayer::Pause() {
         return;
     playing_ = false;
     paused_ = true;
+    StopSound();
 }
 
 void VideoPlayer::Stop() {
@@ -133,6 +138,7 @@ void VideoPlayer::Stop() {
     time_ = 0.0;
     frame_ = -1;
     decoder_ = nullptr;
+    StopSound();
     if (audio_ != nullptr)
         audio_->Clear();
 }
@@ -204,6 +210,7 @@ void VideoPlayer::AdvancePlayback(double seconds) {
     time_ += seconds * playbackSpeed_;
     if (HasFile() && !ShowFramesUpTo(time_))
         return;
+    HandSoundOver();
     if (time_ + kFrameTimeTolerance >= clip_->length())
         ReachEnd();
 }
@@ -215,6 +222,7 @@ void VideoPlayer::ReachEnd() {
         playing_ = false;
         startedCounting_ = false;
         decoder_ = nullptr;
+        StopSound();
     }
     loopPointReached_.Invoke(*this);
     if (!isLooping_ || !playing_ || clip_ == nullptr)
@@ -278,11 +286,38 @@ void VideoPlayer::Fail(const std::string& reason) {
 
 void VideoPlayer::RaiseError(const std::string& reason) {
     decoder_ = nullptr;
+    StopSound();
     preparing_ = false;
     prepared_ = false;
     playing_ = false;
     startedCounting_ = false;
     errorReceived_.Invoke(*this, reason);
+}
+
+void VideoPlayer::HandSoundOver() {
+    if (audio_ == nullptr || !AudioOutput::isOpen())
+        return;
+    if (AudioOutput::frequency() != audio_->sampleRate() || audio_->channels() != 2) {
+        // The track is resampled to the output's usual rate; an output at another rate plays it silent.
+        return;
+    }
+    if (heard_ == nullptr) {
+        const auto frames =
+            static_cast<std::size_t>(audio_->sampleRate() * VideoAudioStream::kCapacitySeconds);
+        heard_ = std::make_shared<AudioSampleStream>(frames);
+        soundHandOver_.resize(frames * 2);
+        AudioOutput::AddStream(heard_);
+    }
+    const std::size_t room = std::min(soundHandOver_.size() / 2, heard_->capacity() - heard_->available());
+    const std::size_t frames = audio_->Read(std::span<float>(soundHandOver_.data(), room * 2));
+    heard_->Write(std::span<const float>(soundHandOver_.data(), frames * 2));
+}
+
+void VideoPlayer::StopSound() {
+    if (heard_ == nullptr)
+        return;
+    AudioOutput::RemoveStream(*heard_);
+    heard_ = nullptr;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/MulticastEvent.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class AudioSampleStream;
 class VideoAudioStream;
 class VideoDecoder;
 struct DecodedFrame;
@@ -71,7 +73,8 @@ public:
     // The picture, once prepared: the target texture when one is set; none before.
     Ref<Texture> texture() const;
     // The clip's sound track, resampled, once the player has prepared a clip with one; none otherwise.
-    // The stream is filled as the frames are decoded, for the sound mixer to take.
+    // The stream is filled as the frames are decoded; while the clip plays and a sound output is open,
+    // the player hands it to the output's mixer.
     const std::shared_ptr<VideoAudioStream>& audioStream() const { return audio_; }
 
     // Raised when preparing has finished.
@@ -110,6 +113,9 @@ private:
     void Fail(const std::string& reason);
     // Ends preparing and playback and raises the error event.
     void RaiseError(const std::string& reason);
+    // Moves the sound track decoded so far to the sound output, which mixes it from then on.
+    void HandSoundOver();
+    void StopSound();
 
     Ref<VideoClip> clip_;
     Ref<Texture> texture_;
@@ -128,6 +134,10 @@ private:
     int requestFrame_ = -1;
     std::unique_ptr<VideoDecoder> decoder_;
     std::shared_ptr<VideoAudioStream> audio_;
+    // The sound track on its way into the output's mixer while the clip plays, and the room it moves
+    // through (made once).
+    std::shared_ptr<AudioSampleStream> heard_;
+    std::vector<float> soundHandOver_;
     MulticastEvent<VideoPlayer&> prepareCompleted_;
     MulticastEvent<VideoPlayer&> started_;
     MulticastEvent<VideoPlayer&> loopPointReached_;

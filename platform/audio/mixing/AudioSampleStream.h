@@ -19,6 +19,7 @@ public:
     std::size_t Write(std::span<const float> stereo);
     // Frames written and not yet mixed.
     std::size_t available() const;
+    std::size_t capacity() const { return capacity_; }
 
     // The mixer: adds up to the frames of `stereo` from the stream, times `gain`; returns the frames read.
     std::size_t MixInto(std::span<float> stereo, float gain);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/output/AudioOutput.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/ui/canvas/RawImage.h"
@@ -13,6 +14,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/decoding/VideoAudioStream.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/MixedSound.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestVideos.h"
 
@@ -261,6 +263,23 @@ TEST_F(VideoFilePlayerTest, TheSoundTrackFillsAsTheClipPlays) {
     ASSERT_NE(player_->audioStream(), nullptr);
     world_.Step(6);
     EXPECT_GT(player_->audioStream()->availableFrames(), 0u);
+}
+
+TEST_F(VideoFilePlayerTest, TheSoundTrackIsHeardThroughTheSoundOutputWhileTheClipPlays) {
+    brenloch::test::TempFolder folder;
+    ASSERT_TRUE(engine::AudioOutput::WriteToFile(folder.path() / "mix.wav"));
+    PlayAndPrepare();
+    world_.Step(4);
+    player_->Pause();
+    world_.Step(3);
+    engine::AudioOutput::Close();
+
+    const auto sound = brenloch::test::MixedSound::Read(folder.path() / "mix.wav");
+    // The clip's sound is lossy: its tone is judged within 2 % of its pitch and 15 % of its loudness.
+    const double tone = brenloch::test::SineRms(TestVideos::kTonePeak);
+    EXPECT_NEAR(sound.Frequency(0, 0.15, 0.35), TestVideos::kToneHertz, 0.02 * TestVideos::kToneHertz);
+    EXPECT_NEAR(sound.Rms(0, 0.15, 0.35), tone, 0.15 * tone);
+    EXPECT_LT(sound.Rms(0, sound.seconds() - 0.15, sound.seconds()), 0.01) << "silent once paused";
 }
 
 TEST_F(VideoFilePlayerTest, AFileThatCannotBeOpenedOrDecodedRaisesTheErrorAndIsLoggedOnce) {
