@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(MenuScenesTest, TheGameSceneOpensOnTheTitleMenuWithSettingsBehindIt) {
-    LoadBundledMenuScene("content-server/level2.bundle.json", "scenes/Level2.scene.json");
+    LoadBundledMenuScene("content-server/titlemenu.bundle.json", "scenes/TitleMenu.scene.json");
     world.Step(2);
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
     const auto title = FindInMenuScene<TitleMenuWindow>("Title Menu");
