@@ -94,7 +94,7 @@ TEST_F(MenuScenesTest, LevelOneOpensItsLevelMenuOnTheMenuKey) {
     const auto menu = FindInMenuScene<MainMenuWindow>("Level Menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->isOpen);
-    EXPECT_EQ(LevelButton::registry().size(), 2u);
+    EXPECT_EQ(LevelButton::registry().size(), 1u);
 
     Press(engine::Key::M);
     EXPECT_TRUE(menu->isOpen);
