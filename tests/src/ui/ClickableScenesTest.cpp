@@ -139,7 +139,8 @@ class SceneRun {
 public:
     explicit SceneRun(const SceneState& state) {
         if (state.signedIn)
-            SaveStore::SaveAll(ProfileRecord{.sessionToken = "token", .serverProfile = ServerProfile{.name = "Ada"}});
+            SaveStore::SaveAll(
+                ProfileRecord{.sessionToken = "token", .serverProfile = ServerProfile{.name = "Ada"}});
         engine::SceneFileReader::Load(state.scene->Read(), state.scene->file,
                                       {.sceneHandle = engine::World::Current().activeSceneHandle()});
         world.StepSeconds(kSettleSeconds);
@@ -197,8 +198,8 @@ const SceneState kStates[] = {
     {"Settings", &kTitleMenuScene, false, Clicks({"Settings Button"}), "Settings", "Settings Back",
      "Title Menu"},
     {"Credits", &kTitleMenuScene, false, Clicks({"Credits Button"}), "Credits", kAnyClick, "Title Menu"},
-    {"LevelProgress", &kTitleMenuScene, false, Clicks({"Progress Button"}), "Level Progress",
-     "Progress Back", "Title Menu"},
+    {"LevelProgress", &kTitleMenuScene, false, Clicks({"Progress Button"}), "Level Progress", "Progress Back",
+     "Title Menu"},
     {"LevelMenu", &kLevelOneScene, false, Presses(engine::Key::M), "Level Menu", std::nullopt},
     {"CodeEditor", &kLevelOneScene, false, Activates("Code Editor"), "Code Editor", std::nullopt},
 };
@@ -232,8 +233,7 @@ TEST_P(ClickableScenesTest, EveryControlTakesTheClickWhereItIsDrawn) {
         SceneRun run(state);
         const test::ClickOutcome outcome = test::ClickControlNamed(run.world, name);
         EXPECT_EQ(outcome.reached, name) << "the click at (" << outcome.point.x << ", " << outcome.point.y
-                                         << ") on '" << name << "' is caught by '" << outcome.caughtBy
-                                         << "'";
+                                         << ") on '" << name << "' is caught by '" << outcome.caughtBy << "'";
     }
 }
 
@@ -246,7 +246,8 @@ TEST_P(WayBackTest, OpensTheWindowItCameFrom) {
     else
         test::ClickControlNamed(run.world, *state.back);
     run.world.StepSeconds(kSettleSeconds);
-    EXPECT_TRUE(IsShown(state.backTo)) << "back from " << state.shown << " leaves " << state.backTo << " closed";
+    EXPECT_TRUE(IsShown(state.backTo))
+        << "back from " << state.shown << " leaves " << state.backTo << " closed";
     if (!state.staysUnder)
         EXPECT_FALSE(IsShown(state.shown)) << state.shown << " stays open after its way back";
 }
