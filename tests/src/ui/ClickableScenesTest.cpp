@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/app/Screen.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonText.h"
 #include "platform/core/object/GameObject.h"
@@ -32,7 +33,10 @@ namespace brenloch {
 namespace {
 
 // Long enough for any window's fade and any panel's scale to end after a click.
-constexpr double kSettleSeconds = 0.6;
+constexpr double kSettleSeconds = 0.4;
+// The player's default window, where the canvases scale their full-HD layout down.
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
 // The back control of a window that any click dismisses.
 constexpr const char* kAnyClick = "";
 
@@ -67,6 +71,8 @@ struct SceneState {
     const char* backTo = "";
     // Whether the window stays open under the one its way back opens.
     bool staysUnder = false;
+    // Played in the player's default window rather than on the full-HD screen of a headless run.
+    bool inWindow = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const SceneState& state) {
@@ -133,11 +139,13 @@ bool IsShown(const std::string& name) {
     return object->activeInHierarchy();
 }
 
-// One run of a bundled scene from its start, with fresh input, a fresh engine world and a fresh save
-// (holding a signed-in profile when asked), then the road to the state.
+// One run of a bundled scene from its start, with fresh input, a fresh engine world, a fresh save
+// (holding a signed-in profile when asked) and the screen of the state, then the road to the state.
 class SceneRun {
 public:
     explicit SceneRun(const SceneState& state) {
+        if (state.inWindow)
+            engine::Screen::SetResolution(kWindowWidth, kWindowHeight, false);
         if (state.signedIn)
             SaveStore::SaveAll(
                 ProfileRecord{.sessionToken = "token", .serverProfile = ServerProfile{.name = "Ada"}});
@@ -148,10 +156,20 @@ public:
             state.road(world);
     }
 
+    // The screen outlives engine resets; a run sets it (the window's size, or the settings' Resolution).
+    ~SceneRun() { engine::Screen::ResetState(); }
+    SceneRun(const SceneRun&) = delete;
+    SceneRun& operator=(const SceneRun&) = delete;
+
     test::FreshInput input;
     test::EngineWorld world;
     test::SaveStoreSandbox save;
 };
+
+bool OnScreen(const engine::Vector2& point) {
+    return point.x >= 0.0f && point.y >= 0.0f && point.x < static_cast<float>(engine::Screen::width()) &&
+           point.y < static_cast<float>(engine::Screen::height());
+}
 
 std::vector<std::string> ClickableNames() {
     std::vector<std::string> names;
@@ -195,6 +213,9 @@ const SceneState kStates[] = {
     {"ProfileWindow", &kAccountScene, true, Clicks({"Account Button"}), "ProfileWindow", "Account Button",
      "StartScreen"},
     {"TitleMenu", &kTitleMenuScene, false, kAtStart, "Title Menu", std::nullopt},
+    {"TitleMenuInTheWindow", &kTitleMenuScene, false, kAtStart, "Title Menu", std::nullopt, "", false, true},
+    {"LoginPanelInTheWindow", &kAccountScene, false, kToLogin, "Login Panel", "Login Back", "AccountMenu",
+     false, true},
     {"Settings", &kTitleMenuScene, false, Clicks({"Settings Button"}), "Settings", "Settings Back",
      "Title Menu"},
     {"Credits", &kTitleMenuScene, false, Clicks({"Credits Button"}), "Credits", kAnyClick, "Title Menu"},
@@ -223,17 +244,23 @@ using WayBackTest = ClickableScenesTest;
 
 TEST_P(ClickableScenesTest, EveryControlTakesTheClickWhereItIsDrawn) {
     const SceneState& state = GetParam();
+    // Each click has a fresh run of the road; the first run also lists the controls.
     std::vector<std::string> names;
-    {
+    for (std::size_t next = 0; next == 0 || next < names.size(); ++next) {
         SceneRun run(state);
-        ASSERT_TRUE(IsShown(state.shown)) << state.shown << " is not open";
-        names = ClickableNames();
-    }
-    for (const std::string& name : names) {
-        SceneRun run(state);
-        const test::ClickOutcome outcome = test::ClickControlNamed(run.world, name);
-        EXPECT_EQ(outcome.reached, name) << "the click at (" << outcome.point.x << ", " << outcome.point.y
-                                         << ") on '" << name << "' is caught by '" << outcome.caughtBy << "'";
+        if (next == 0) {
+            ASSERT_TRUE(IsShown(state.shown)) << state.shown << " is not open";
+            names = ClickableNames();
+            if (names.empty())
+                return;
+        }
+        const test::ClickOutcome outcome = test::ClickControlNamed(run.world, names[next]);
+        EXPECT_TRUE(OnScreen(outcome.point))
+            << "'" << names[next] << "' is drawn at (" << outcome.point.x << ", " << outcome.point.y
+            << "), off the screen of " << engine::Screen::width() << " x " << engine::Screen::height();
+        EXPECT_EQ(outcome.reached, names[next])
+            << "the click at (" << outcome.point.x << ", " << outcome.point.y << ") on '" << names[next]
+            << "' is caught by '" << outcome.caughtBy << "'";
     }
 }
 
