@@ -61,8 +61,10 @@ void SeeWhatTakesThePress(ClickOutcome& outcome) {
         return;
     engine::GameObject* hit = hits.front().gameObject.get();
     outcome.caughtBy = hit->name();
-    if (const engine::GameObject* taker = PressTaker(hit))
+    if (engine::GameObject* taker = PressTaker(hit)) {
         outcome.reached = taker->name();
+        outcome.reachedObject = engine::Ref<engine::GameObject>(taker);
+    }
 }
 
 }  // namespace

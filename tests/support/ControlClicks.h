@@ -8,8 +8,9 @@
 #include "tests/support/EngineWorld.h"
 
 namespace engine {
+class GameObject;
 class Selectable;
-}
+}  // namespace engine
 
 namespace brenloch::test {
 
@@ -20,6 +21,8 @@ struct ClickOutcome {
     engine::Vector2 point;
     std::string reached;
     std::string caughtBy;
+    // The object whose press it became, told apart from others of its name (the rows of a list).
+    engine::Ref<engine::GameObject> reachedObject;
 };
 
 // The centre of the rectangle the control is drawn in, in screen pixels: its rect transform's corners

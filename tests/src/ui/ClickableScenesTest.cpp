@@ -21,6 +21,7 @@
 #include "src/foundation/windows/UiWindow.h"
 #include "src/ui/account/flow/AppFlowPresenter.h"
 #include "src/ui/account/panels/ScalePanel.h"
+#include "src/ui/account/screens/UserListPanel.h"
 #include "tests/support/BundledContent.h"
 #include "tests/support/ControlClicks.h"
 #include "tests/support/EngineWorld.h"
@@ -171,17 +172,22 @@ bool OnScreen(const engine::Vector2& point) {
            point.y < static_cast<float>(engine::Screen::height());
 }
 
-std::vector<std::string> ClickableNames() {
-    std::vector<std::string> names;
-    for (const engine::Ref<engine::Selectable>& control : test::ClickableControls())
-        names.push_back(control->gameObject().name());
-    return names;
-}
-
 const Road kAtStart;
 const Road kToLogin = Clicks({"Sign-in Button"});
 const Road kToCodeSignIn = Clicks({"Sign-in Button", "Sign In With Code"});
 const Road kToUserList = ThenFlowShows(kToCodeSignIn, &FlowPanel<&AppFlowPresenter::userListPanel>);
+
+// The user list showing a page of three users, as the backend's reply to a code sign-in has it.
+void ShowThreeUsers(test::EngineWorld& world) {
+    kToUserList(world);
+    UserPage page{.users = std::vector<UserRecord>{{.userId = "1", .firstName = "Ada", .selectable = true},
+                                                   {.userId = "2", .firstName = "Ben", .selectable = true},
+                                                   {.userId = "3", .firstName = "Cai", .selectable = true}},
+                  .pagination = Pagination{.currentPage = 1, .pageSize = 3, .totalItems = 6, .totalPages = 2},
+                  .addAllowed = true};
+    engine::Object::FindObjectOfType<UserListPanel>()->Populate(page);
+    world.StepSeconds(kSettleSeconds);
+}
 
 const SceneState kStates[] = {
     {"AccountMenu", &kAccountScene, false, kAtStart, "AccountMenu", std::nullopt},
@@ -195,6 +201,7 @@ const SceneState kStates[] = {
      ThenFlowShows(kToCodeSignIn, &FlowPanel<&AppFlowPresenter::registrationPanel>), "Registration Panel",
      std::nullopt},
     {"UserListPanel", &kAccountScene, false, kToUserList, "User List Panel", std::nullopt},
+    {"UserListWithUsers", &kAccountScene, false, ShowThreeUsers, "User List Panel", std::nullopt},
     {"NewUserPanel", &kAccountScene, false,
      [](test::EngineWorld& world) {
          kToUserList(world);
@@ -244,23 +251,27 @@ using WayBackTest = ClickableScenesTest;
 
 TEST_P(ClickableScenesTest, EveryControlTakesTheClickWhereItIsDrawn) {
     const SceneState& state = GetParam();
-    // Each click has a fresh run of the road; the first run also lists the controls.
-    std::vector<std::string> names;
-    for (std::size_t next = 0; next == 0 || next < names.size(); ++next) {
+    // Each click has a fresh run of the road, which lays out the same controls in the same order.
+    std::size_t count = 0;
+    for (std::size_t next = 0; next == 0 || next < count; ++next) {
         SceneRun run(state);
+        const std::vector<engine::Ref<engine::Selectable>> controls = test::ClickableControls();
         if (next == 0) {
             ASSERT_TRUE(IsShown(state.shown)) << state.shown << " is not open";
-            names = ClickableNames();
-            if (names.empty())
+            count = controls.size();
+            if (count == 0)
                 return;
         }
-        const test::ClickOutcome outcome = test::ClickControlNamed(run.world, names[next]);
+        ASSERT_EQ(controls.size(), count) << "another run of the road shows other controls";
+        engine::GameObject& control = controls[next]->gameObject();
+        const std::string name = control.name();
+        const test::ClickOutcome outcome = test::ClickControl(run.world, *controls[next]);
         EXPECT_TRUE(OnScreen(outcome.point))
-            << "'" << names[next] << "' is drawn at (" << outcome.point.x << ", " << outcome.point.y
+            << "'" << name << "' is drawn at (" << outcome.point.x << ", " << outcome.point.y
             << "), off the screen of " << engine::Screen::width() << " x " << engine::Screen::height();
-        EXPECT_EQ(outcome.reached, names[next])
-            << "the click at (" << outcome.point.x << ", " << outcome.point.y << ") on '" << names[next]
-            << "' is caught by '" << outcome.caughtBy << "'";
+        EXPECT_EQ(outcome.reachedObject.get(), &control)
+            << "the click at (" << outcome.point.x << ", " << outcome.point.y << ") on '" << name
+            << "' is caught by '" << outcome.caughtBy << "' and reaches '" << outcome.reached << "'";
     }
 }
 
