@@ -9,6 +9,7 @@
 #include "platform/core/object/World.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlTriangleStream.h"
+#include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Graphic.h"
@@ -18,6 +19,12 @@
 
 namespace engine {
 namespace {
+
+// Texts are not drawn as rectangles: a label's rectangle would hide the button it stands on.
+bool IsTextGraphic(const Graphic& graphic) {
+    return dynamic_cast<const Text*>(&graphic) != nullptr ||
+           dynamic_cast<const TMP_Text*>(&graphic) != nullptr;
+}
 
 const Texture* ShownTexture(const Graphic& graphic) {
     const auto* raw = dynamic_cast<const RawImage*>(&graphic);
@@ -87,7 +94,7 @@ void CanvasRectDrawer::Visit(const Transform& transform, bool underCanvas, int s
     if (underCanvas) {
         for (const auto& component : owner.components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic != nullptr && graphic->enabled() && dynamic_cast<const Text*>(graphic) == nullptr &&
+            if (graphic != nullptr && graphic->enabled() && !IsTextGraphic(*graphic) &&
                 dynamic_cast<const RectTransform*>(&transform) != nullptr)
                 shown_.push_back({sortingOrder, static_cast<int>(shown_.size()), graphic, alpha});
         }

@@ -34,7 +34,7 @@ class MainMenuWindow : public UiWindow {
 public:
     ENGINE_REFLECTED(MainMenuWindow);
 
-    static constexpr std::string_view kMainSceneName = "Level2";
+    static constexpr std::string_view kMainSceneName = "TitleMenu";
     static constexpr std::string_view kBlockedText = "This level is not open yet.";
     static constexpr std::string_view kLevelTitlePrefix = "Level ";
     static constexpr std::string_view kLockedTitlePrefix = "Locked: level ";

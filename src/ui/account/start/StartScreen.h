@@ -54,7 +54,7 @@ public:
     std::string sessionCheckLogFormat = "Session check failed: {}";
     std::string refreshLogFormat = "Profile refresh failed: {}";
     std::string loadLogFormat = "Game scene load failed: {}";
-    std::string gameSceneName = "Level2";
+    std::string gameSceneName = "TitleMenu";
     std::string accountMenuName = "AccountMenu";
     std::string profileWindowName = "ProfileWindow";
 

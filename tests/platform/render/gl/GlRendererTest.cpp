@@ -26,6 +26,7 @@
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/render/renderers/LineRenderer.h"
 #include "platform/render/renderers/MeshRenderer.h"
+#include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/RawImage.h"
@@ -277,7 +278,14 @@ TEST_F(GlRendererTest, CanvasGraphicsDrawAsRectanglesOverTheScene) {
         return object;
     };
     auto panel = element("Panel", *canvas, {40.0f, 60.0f}, {60.0f, 100.0f}, Color::red());
-    element("Button", *panel, {30.0f, 30.0f}, {40.0f, 20.0f}, Color::blue());
+    auto button = element("Button", *panel, {30.0f, 30.0f}, {40.0f, 20.0f}, Color::blue());
+    auto buttonLabel = GameObject::Create("Button Label");
+    auto& labelArea = engine::RectTransform::Require(*buttonLabel);
+    labelArea.SetParent(&button->transform(), false);
+    labelArea.SetAnchorMin(Vector2::zero());
+    labelArea.SetAnchorMax(Vector2::one());
+    labelArea.SetSizeDelta(Vector2::zero());
+    buttonLabel->AddComponent<engine::TextMeshProUGUI>()->SetColor(Color::white());
     auto faded = element("Faded", *canvas, {120.0f, 60.0f}, {30.0f, 30.0f}, Color::white());
     faded->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
     auto label = GameObject::Create("Label");
@@ -290,9 +298,9 @@ TEST_F(GlRendererTest, CanvasGraphicsDrawAsRectanglesOverTheScene) {
     const Pixel panelPixel = PixelAt(lastPicture_, 20, 100);
     EXPECT_EQ(panelPixel.r, 255);
     EXPECT_EQ(panelPixel.b, 0);
-    const Pixel button = PixelAt(lastPicture_, 30, 30);
-    EXPECT_EQ(button.b, 255);
-    EXPECT_EQ(button.r, 0);
+    const Pixel buttonPixel = PixelAt(lastPicture_, 30, 30);
+    EXPECT_EQ(buttonPixel.b, 255) << "the label on the button is no rectangle of its own";
+    EXPECT_EQ(buttonPixel.r, 0);
     const Pixel fadedPixel = PixelAt(lastPicture_, 120, 60);
     EXPECT_NEAR(fadedPixel.r, (255 + 51) / 2, 3) << "half of white over the background";
     EXPECT_TRUE(IsBackground(PixelAt(lastPicture_, kWidth - 2, kHeight - 2)));

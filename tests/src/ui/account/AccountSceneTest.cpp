@@ -72,7 +72,7 @@ TEST_F(AccountSceneTest, TheBundledSceneIsWiredFromMenuToStartScreen) {
     EXPECT_TRUE(SaveStore::IsGuestMode());
     EXPECT_TRUE(start->isOpen);
     EXPECT_FALSE(menu->isOpen);
-    EXPECT_EQ(start->gameSceneName, "Level2");
+    EXPECT_EQ(start->gameSceneName, "TitleMenu");
 }
 
 TEST_F(AccountSceneTest, TheProfileWindowShowsTheStoredAccountAndItsDeleteButtonWipesTheSave) {

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(MenuScenesTest, TheGameSceneOpensOnTheTitleMenuWithSettingsBehindIt) {
-    LoadBundledMenuScene("content-server/level2.bundle.json", "scenes/Level2.scene.json");
+    LoadBundledMenuScene("content-server/titlemenu.bundle.json", "scenes/TitleMenu.scene.json");
     world.Step(2);
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
     const auto title = FindInMenuScene<TitleMenuWindow>("Title Menu");
@@ -94,7 +94,7 @@ TEST_F(MenuScenesTest, LevelOneOpensItsLevelMenuOnTheMenuKey) {
     const auto menu = FindInMenuScene<MainMenuWindow>("Level Menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->isOpen);
-    EXPECT_EQ(LevelButton::registry().size(), 2u);
+    EXPECT_EQ(LevelButton::registry().size(), 1u);
 
     Press(engine::Key::M);
     EXPECT_TRUE(menu->isOpen);

@@ -86,7 +86,7 @@ TEST_F(StartScreenTest, AGuestLoadsAtOnceWithoutARequest) {
     PressPlay();
     AwaitFlow();
     EXPECT_TRUE(backend_.ReceivedAll().empty());
-    EXPECT_EQ(loading_->keys, (std::vector<std::string>{"Scenes/Level2"}));
+    EXPECT_EQ(loading_->keys, (std::vector<std::string>{"Scenes/TitleMenu"}));
     EXPECT_TRUE(loading_->sinkGiven);
     EXPECT_FALSE(s.start->statusObject->activeSelf());
     EXPECT_TRUE(s.start->progressView->gameObject().activeSelf());
