@@ -16,8 +16,11 @@
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/ui/controls/Selectable.h"
+#include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/records/JsonRecord.h"
 #include "src/foundation/save/records/ProfileRecord.h"
+#include "src/foundation/version/VersionRecord.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "src/ui/account/flow/AppFlowPresenter.h"
 #include "src/ui/account/panels/ScalePanel.h"
@@ -28,6 +31,8 @@
 #include "tests/support/FreshInput.h"
 #include "tests/support/KeyboardTyping.h"
 #include "tests/support/ProjectPaths.h"
+#include "tests/support/foundation/FakeBackend.h"
+#include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -54,11 +59,18 @@ struct BundledScene {
     }
 };
 const BundledScene kAccountScene{"content/bundles/loading.bundle.json", "scenes/Account.scene.json"};
+const BundledScene kLoadingScene{"content/bundles/loading.bundle.json", "scenes/Loading.scene.json"};
 const BundledScene kTitleMenuScene{"content-server/titlemenu.bundle.json", "scenes/TitleMenu.scene.json"};
 const BundledScene kLevelOneScene{"content/bundles/levels.bundle.json", "scenes/Level1.scene.json"};
 const BundledScene kCodingDemoScene{"content/scenes/CodingDemo.scene.json"};
 
 using Road = std::function<void(test::EngineWorld&)>;
+
+// The backend's answer to the loading scene's version check: a version newer than the installed one.
+struct UpdateReply {
+    const char* version;
+    bool mandatory;
+};
 
 // A state of a bundled scene a player reaches, with its window or panel open: the road there from the
 // scene's start, and the control that leads back to the window it came from (none for the first one).
@@ -74,6 +86,8 @@ struct SceneState {
     bool staysUnder = false;
     // Played in the player's default window rather than on the full-HD screen of a headless run.
     bool inWindow = false;
+    // What the backend answers the version check with; no backend answers without one.
+    std::optional<UpdateReply> update = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const SceneState& state) {
@@ -140,8 +154,17 @@ bool IsShown(const std::string& name) {
     return object->activeInHierarchy();
 }
 
+// Waits for the window that the backend's reply opens, then lets its fade end.
+Road UntilShown(std::string name) {
+    return [name](test::EngineWorld& world) {
+        ASSERT_TRUE(world.StepUntil([&] { return IsShown(name); })) << name << " never opens";
+        world.StepSeconds(kSettleSeconds);
+    };
+}
+
 // One run of a bundled scene from its start, with fresh input, a fresh engine world, a fresh save
-// (holding a signed-in profile when asked) and the screen of the state, then the road to the state.
+// (holding a signed-in profile when asked), a backend on loopback when the state has a version to answer
+// with, and the screen of the state, then the road to the state.
 class SceneRun {
 public:
     explicit SceneRun(const SceneState& state) {
@@ -150,6 +173,8 @@ public:
         if (state.signedIn)
             SaveStore::SaveAll(
                 ProfileRecord{.sessionToken = "token", .serverProfile = ServerProfile{.name = "Ada"}});
+        if (state.update)
+            AnswerVersionCheck(*state.update);
         engine::SceneFileReader::Load(state.scene->Read(), state.scene->file,
                                       {.sceneHandle = engine::World::Current().activeSceneHandle()});
         world.StepSeconds(kSettleSeconds);
@@ -158,13 +183,26 @@ public:
     }
 
     // The screen outlives engine resets; a run sets it (the window's size, or the settings' Resolution).
-    ~SceneRun() { engine::Screen::ResetState(); }
+    ~SceneRun() {
+        if (backend)
+            test::DrainWebRequests(world);
+        engine::Screen::ResetState();
+    }
     SceneRun(const SceneRun&) = delete;
     SceneRun& operator=(const SceneRun&) = delete;
 
     test::FreshInput input;
     test::EngineWorld world;
     test::SaveStoreSandbox save;
+    std::optional<test::FakeBackend> backend;
+
+private:
+    void AnswerVersionCheck(const UpdateReply& reply) {
+        backend.emplace();
+        backend->Install();
+        backend->SetScript(BackendProtocol::kVersionPath,
+                           {200, ToIndentedJsonText(VersionRecord{reply.version, nullptr, reply.mandatory})});
+    }
 };
 
 bool OnScreen(const engine::Vector2& point) {
@@ -230,6 +268,12 @@ const SceneState kStates[] = {
      "Title Menu"},
     {"LevelMenu", &kLevelOneScene, false, Presses(engine::Key::M), "Level Menu", std::nullopt},
     {"CodeEditor", &kLevelOneScene, false, Activates("Code Editor"), "Code Editor", std::nullopt},
+    // A mandatory update has no way on: its one button opens the store page, and the dialog stays.
+    {"MandatoryUpdate", &kLoadingScene, false, UntilShown("Update Dialog"), "Update Dialog", std::nullopt, "",
+     false, false, UpdateReply{"2.0", true}},
+    // Closing an optional update lets the loading go on.
+    {"OptionalUpdate", &kLoadingScene, false, UntilShown("Update Dialog"), "Update Dialog", "Later Button",
+     "Loading Panel", false, false, UpdateReply{"1.1", false}},
 };
 
 // The states a player leaves by a way back.
