@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/app/Application.h"
 #include "platform/core/app/Screen.h"
 #include "platform/core/assets/InputFile.h"
 #include "platform/core/assets/JsonText.h"
@@ -20,6 +22,7 @@
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/save/records/JsonRecord.h"
 #include "src/foundation/save/records/ProfileRecord.h"
+#include "src/foundation/version/VersionCheckHandler.h"
 #include "src/foundation/version/VersionRecord.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "src/ui/account/flow/AppFlowPresenter.h"
@@ -268,7 +271,6 @@ const SceneState kStates[] = {
      "Title Menu"},
     {"LevelMenu", &kLevelOneScene, false, Presses(engine::Key::M), "Level Menu", std::nullopt},
     {"CodeEditor", &kLevelOneScene, false, Activates("Code Editor"), "Code Editor", std::nullopt},
-    // A mandatory update has no way on: its one button opens the store page, and the dialog stays.
     {"MandatoryUpdate", &kLoadingScene, false, UntilShown("Update Dialog"), "Update Dialog", std::nullopt, "",
      false, false, UpdateReply{"2.0", true}},
     // Closing an optional update lets the loading go on.
@@ -332,6 +334,29 @@ TEST_P(WayBackTest, OpensTheWindowItCameFrom) {
         << "back from " << state.shown << " leaves " << state.backTo << " closed";
     if (!state.staysUnder)
         EXPECT_FALSE(IsShown(state.shown)) << state.shown << " stays open after its way back";
+}
+
+class MandatoryUpdateTest : public testing::Test {
+protected:
+    test::BundledContent content_;
+};
+
+// A mandatory update has no way on but the store: its one button, clicked where it is drawn, opens the
+// store page, and neither that nor a click beside the dialog closes it or lets the loading go on.
+TEST_F(MandatoryUpdateTest, ItsButtonOpensTheStorePageAndTheDialogStays) {
+    const auto state = std::find_if(std::begin(kStates), std::end(kStates), [](const SceneState& candidate) {
+        return std::string(candidate.name) == "MandatoryUpdate";
+    });
+    ASSERT_NE(state, std::end(kStates));
+    SceneRun run(*state);
+    test::ClickControlNamed(run.world, "Update Button");
+    test::ClickAt(run.world, {100, 100});
+    run.world.StepSeconds(kSettleSeconds);
+    EXPECT_EQ(engine::Application::lastOpenedUrl(),
+              std::string(VersionCheckHandler::kStoreAddressPrefix) + "brenloch");
+    EXPECT_TRUE(IsShown("Update Dialog"));
+    EXPECT_FALSE(IsShown("Later Button"));
+    EXPECT_FALSE(IsShown("Loading Panel"));
 }
 
 std::string StateName(const testing::TestParamInfo<SceneState>& info) {
