@@ -83,6 +83,7 @@
 #include "src/coding/actions/pointer/RandomPointInSphereAction.h"
 #include "src/coding/actions/pointer/RightViewCheckAction.h"
 #include "src/coding/actions/pointer/RotateByMouseDragAction.h"
+#include "src/coding/actions/pointer/SetCursorVisibleAction.h"
 #include "src/coding/actions/pointer/ViewportVisibilityAction.h"
 #include "src/coding/actions/slots/ArrangeTaggedChildrenAction.h"
 #include "src/coding/actions/slots/CompactSlotsAction.h"
@@ -261,6 +262,7 @@ void RegisterPointerActions() {
     engine::RegisterFsmAction<FaceMousePointAction>("FaceMousePointAction");
     engine::RegisterFsmAction<DragOnPlaneAction>("DragOnPlaneAction");
     engine::RegisterFsmAction<RotateByMouseDragAction>("RotateByMouseDragAction");
+    engine::RegisterFsmAction<SetCursorVisibleAction>("SetCursorVisibleAction");
 }
 
 void RegisterTweenActions() {

@@ -12,7 +12,6 @@
 namespace brenloch {
 
 void ResourcePickup::Start() {
-    progressKey_ = std::string(kProgressPrefix) + identifier;
     if (rememberCollected && IsCollected())
         gameObject().SetActive(false);
 }
@@ -27,12 +26,12 @@ void ResourcePickup::Collect() {
     bank->AddAt(resourceId, static_cast<float>(amount), position);
     PlaySoundAt(sound, position);
     if (rememberCollected)
-        SaveStore::SaveProgressEntry(ProgressEntry{progressKey_, true});
+        SaveStore::SaveProgressEntry(ProgressEntry{progressKey(), true});
     engine::Object::Destroy(gameObject());
 }
 
 bool ResourcePickup::IsCollected() const {
-    const auto entry = SaveStore::FindProgressEntry(progressKey_);
+    const auto entry = SaveStore::FindProgressEntry(progressKey());
     return entry.has_value() && entry->done;
 }
 

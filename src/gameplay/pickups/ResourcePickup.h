@@ -21,18 +21,17 @@ public:
 
     // For scene events. Without a resource bank nothing is paid and the pickup stays.
     void Collect();
+    // Whether a pickup under this identifier was collected and remembered; known before it starts.
     bool IsCollected() const;
 
-    const std::string& progressKey() const { return progressKey_; }
+    // The progress entry a remembered pickup is saved under.
+    std::string progressKey() const { return std::string(kProgressPrefix) + identifier; }
 
     std::string identifier;
     std::string resourceId;
     std::string sound{kDefaultSound};
     int amount = 0;
     bool rememberCollected = false;
-
-private:
-    std::string progressKey_;
 };
 
 }  // namespace brenloch

@@ -9,7 +9,9 @@
 
 #include "platform/content/Addressables.h"
 #include "platform/content/AsyncOperationStatus.h"
+#include "platform/core/app/Cursor.h"
 #include "platform/core/assets/ContentFolder.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneCatalog.h"
@@ -19,11 +21,14 @@
 #include "platform/input/events/InputEvent.h"
 #include "platform/physics/layers/LayerTable.h"
 #include "platform/text/TMP_Text.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Text.h"
 #include "src/foundation/resources/ResourceBank.h"
+#include "src/foundation/resources/ResourceKinds.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/gameplay/objectives/ObjectiveSequence.h"
+#include "src/player/camera/CameraRig.h"
 #include "src/ui/hud/ObjectiveWindow.h"
 #include "src/ui/windows/WindowNames.h"
 #include "tests/support/EngineWorld.h"
@@ -44,12 +49,20 @@ constexpr const char* kDemoLevelCoinsText = "Collect the three coins";
 constexpr const char* kDemoLevelBarrierText = "Lift the barrier: fix the program at the second terminal";
 constexpr const char* kDemoLevelDoorProgram = "say open the door\nstep 2";
 constexpr const char* kDemoLevelWrongBarrierProgram = "say lift the barrier\nstep two";
-// The platform's edge stops the player here; its top is 0.25 m above the ground.
+constexpr const char* kDemoLevelCheckpointText = "Jump down and reach the checkpoint";
+// The player jumps near the platform's edge; its top is a step 0.25 m above the ground.
 constexpr float kDemoLevelJumpZ = 17.4f;
+constexpr float kDemoLevelPlatformEdgeZ = 18.0f;
 constexpr float kDemoLevelPlatformTop = 0.25f;
-// The code editor's text area and its Run button, in screen pixels.
+// The player passes the second coin here and the third a little further on.
+constexpr float kDemoLevelSecondCoinZ = 13.0f;
+// The barrier's height before and after the barrier program lifts it.
+constexpr float kDemoLevelBarrierClosedY = kDemoLevelPlatformTop + 1.5f;
+constexpr float kDemoLevelBarrierLift = 3.5f;
+// The code editor's text area and its Run button, and the level menu's close button, in screen pixels.
 constexpr engine::Vector2 kDemoLevelEditorArea{600, 800};
 constexpr engine::Vector2 kDemoLevelRunButton{960, 160};
+constexpr engine::Vector2 kDemoLevelMenuCloseButton{1700, 960};
 
 // The bundled level 1, loaded by its content key from the content's catalogue with the content's
 // layers, on an empty save store whose backend does not answer. The test plays it with the keys and
@@ -108,6 +121,14 @@ protected:
         Click(kDemoLevelRunButton);
     }
 
+    void Press(engine::Key key) { test::TypeInFrame(world, {engine::InputEvent::KeyDown(key)}); }
+    void MoveMouse(engine::Vector2 position) {
+        test::TypeInFrame(world, {engine::InputEvent::MouseMove(position)});
+    }
+    static bool Gone(const char* name) { return engine::GameObject::Find(name) == nullptr; }
+    static float Coins() { return ResourceBank::Instance()->GetAmount(ResourceKinds::kMainCurrencyId); }
+    static CameraRig& Rig() { return *engine::GameObject::Find("Rig")->GetComponent<CameraRig>(); }
+
     static bool ProgressDone(const std::string& id) {
         const auto entry = SaveStore::FindProgressEntry(id);
         return entry.has_value() && entry->done;
@@ -139,15 +160,18 @@ protected:
         return errors;
     }
 
-    // Forward until the door terminal opens the editor, the door program, then on over the coins and
-    // both platforms to the barrier terminal.
-    void PlayToBarrierTerminal() {
-        LoadLevel();
+    // Forward until the door terminal opens the editor, then the door program; the door opens.
+    void OpenTheDoor() {
         Hold(engine::Key::W);
         ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
         Release(engine::Key::W);
         RunProgram(kDemoLevelDoorProgram);
         ASSERT_FALSE(EditorOpen());
+    }
+    // The door program, then on over the coins and both platforms to the barrier terminal.
+    void PlayToBarrierTerminal() {
+        LoadLevel();
+        OpenTheDoor();
         Hold(engine::Key::W);
         ASSERT_TRUE(StepUntil([] { return PlayerPosition().z > kDemoLevelJumpZ; }, 300));
         JumpOntoPlatform();
@@ -157,8 +181,8 @@ protected:
     // A jump from the platform's edge onto it.
     void JumpOntoPlatform() {
         test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::Space)});
-        ASSERT_TRUE(StepUntil([] { return PlayerPosition().y > 1.0f + 2 * kDemoLevelPlatformTop; }, 60))
-            << "the jump takes off";
+        ASSERT_TRUE(StepUntil([] { return PlayerPosition().y > 1.1f + kDemoLevelPlatformTop; }, 60))
+            << "the jump takes off above the platform";
         ASSERT_TRUE(StepUntil(
             [] { return std::abs(PlayerPosition().y - 1.0f - kDemoLevelPlatformTop) < 0.02f; }, 120))
             << "the player lands on the platform";
@@ -257,10 +281,138 @@ TEST_F(DemoLevelSceneTest, ARevisitSkipsEveryObjectiveAsDoneAndStartsAtTheCheckp
     EXPECT_TRUE(ObjectiveSequence::Instance()->IsComplete());
     EXPECT_FALSE(Window().isOpen);
     for (const char* gone : {"Coin 1", "Coin 2", "Coin 3", "Level Done Flag"})
-        EXPECT_EQ(engine::GameObject::Find(gone), nullptr) << gone << " stays hidden";
+        EXPECT_TRUE(Gone(gone)) << gone << " stays hidden";
+    EXPECT_TRUE(Gone("Door")) << "the door passed before stands open";
+    EXPECT_NEAR(engine::GameObject::Find("Barrier")->transform().position().y,
+                kDemoLevelBarrierClosedY + kDemoLevelBarrierLift, 0.01f)
+        << "the barrier passed before stands lifted";
     EXPECT_NEAR(PlayerPosition().z, 32.0f, 0.5f);
     EXPECT_EQ(ResourceBank::Instance()->GetAmount(ResourceKinds::kMainCurrencyId), 3.0f);
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoLevelSceneTest, ThePlayerWalksUpTheStepOntoTheWalkwayWithoutAJump) {
+    LoadLevel();
+    OpenTheDoor();
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([] { return PlayerPosition().z > kDemoLevelPlatformEdgeZ + 1.0f; }, 300))
+        << "the step does not stop the walk";
+    Release(engine::Key::W);
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(PlayerPosition().y, 1.0f + kDemoLevelPlatformTop, 0.02f)
+        << "the player stands on the walkway";
+}
+
+TEST_F(DemoLevelSceneTest, CoinsTakenOverTwoVisitsCompleteTheCoinsAndTheRoadGoesOn) {
+    LoadLevel();
+    OpenTheDoor();
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([] { return Coins() == 2.0f; }, 300));
+    Release(engine::Key::W);
+    world.StepSeconds(0.5);
+    ASSERT_LT(PlayerPosition().z, kDemoLevelSecondCoinZ + 1.0f) << "the third coin is left behind";
+    EXPECT_FALSE(ProgressDone("level1.coins"));
+
+    world.log().Clear();
+    LoadLevel();
+    world.Step(8);
+    EXPECT_TRUE(Gone("Door")) << "the door passed before stands open";
+    EXPECT_TRUE(Gone("Coin 1"));
+    EXPECT_TRUE(Gone("Coin 2"));
+    EXPECT_FALSE(Gone("Coin 3"));
+    EXPECT_EQ(WindowText(), kDemoLevelCoinsText);
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([] { return ProgressDone("level1.coins"); }, 400))
+        << "the third coin completes them";
+    EXPECT_EQ(Coins(), 3.0f);
+    EXPECT_EQ(WindowText(), kDemoLevelBarrierText) << "the barrier objective begins";
+    EXPECT_FALSE(EditorOpen()) << "the door's terminal on the way asks for no program again";
+
+    ASSERT_TRUE(StepUntil([] { return PlayerPosition().z > kDemoLevelJumpZ; }, 300));
+    JumpOntoPlatform();
+    ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+    Release(engine::Key::W);
+    RunProgram("say lift the barrier\nstep 2");
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([] { return ProgressDone("level1.barrier"); }, 300));
+    Release(engine::Key::W);
+    EXPECT_EQ(WindowText(), kDemoLevelCheckpointText) << "the checkpoint objective begins";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoLevelSceneTest, TheLevelMenuClosesByItsButtonByMAndByEscapeAndThePlayerWalksOn) {
+    LoadLevel();
+    world.Step();
+    const UiWindow& menu = *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"its close button", [this] { Click(kDemoLevelMenuCloseButton); }},
+        {"M", [this] { Press(engine::Key::M); }},
+        {"Escape", [this] { Press(engine::Key::Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Press(engine::Key::M);
+        ASSERT_TRUE(menu.isOpen) << "M opens the menu";
+        EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None) << "the cursor is free to click";
+        // The menu's own keys answer from a second after it opened.
+        world.StepSeconds(1.5);
+        EXPECT_EQ(menu.canvasGroup->alpha(), 1.0f) << "the menu shows while the game is paused";
+        way.close();
+        world.Step();
+        EXPECT_FALSE(menu.isOpen);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked) << "play has the mouse again";
+        world.StepSeconds(0.5);
+    }
+    const float z = PlayerPosition().z;
+    Hold(engine::Key::W);
+    world.StepSeconds(0.5);
+    Release(engine::Key::W);
+    EXPECT_GT(PlayerPosition().z, z + 1.0f) << "the player walks on";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoLevelSceneTest, TheHeartsAndTheCoinCountShowWhilePlaying) {
+    LoadLevel();
+    OpenTheDoor();
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([] { return Coins() == 2.0f; }, 300));
+    Release(engine::Key::W);
+    // The count goes up as the coin's icon lands on it.
+    world.StepSeconds(2.0);
+    for (const char* shown : {"Heart 1 Icon", "Heart 2 Icon", "Heart 3 Icon", "Coin Icon", "Coin Count"})
+        EXPECT_FALSE(Gone(shown)) << shown << " shows";
+    EXPECT_EQ(engine::GameObject::Find("Coin Count")->GetComponent<engine::Text>()->text(), "2");
+}
+
+TEST_F(DemoLevelSceneTest, TheMouseTurnsTheCameraInPlayButNotWhileTheEditorIsOpen) {
+    MoveMouse({960, 540});
+    LoadLevel();
+    world.Step();
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked) << "play locks the cursor";
+    const float facing = Rig().yaw();
+    MoveMouse({1160, 540});
+    world.Step();
+    EXPECT_NEAR(Rig().yaw(), facing + 200 * Rig().lookSensitivity, 0.5f) << "moving right turns right";
+    MoveMouse({960, 540});
+    world.Step();
+    EXPECT_NEAR(Rig().yaw(), facing, 0.5f) << "and back";
+
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+    Release(engine::Key::W);
+    world.Step(30);
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None) << "the editor frees the cursor";
+    const float editing = Rig().yaw();
+    const float pitch = Rig().pitch();
+    RunProgram(kDemoLevelDoorProgram);
+    EXPECT_FLOAT_EQ(Rig().yaw(), editing) << "clicking into the editor and on Run turns nothing";
+    EXPECT_FLOAT_EQ(Rig().pitch(), pitch);
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked)
+        << "the open door gives play the mouse";
 }
 
 }  // namespace

@@ -13,13 +13,12 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/events/InputReplay.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/gameplay/objectives/ObjectiveSequence.h"
 #include "tests/support/BundledContent.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
+#include "tests/support/LevelPartReplay.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -28,12 +27,6 @@ namespace {
 constexpr const char* kRoadLevelKey = "Scenes/Level1";
 constexpr const char* kRoadLevelBundle = "bundles/levels.bundle.json";
 constexpr const char* kRoadLevelScenePath = "scenes/Level1.scene.json";
-constexpr const char* kRoadReplay = "replays/level1.replay";
-// The road's events from this moment of its clock on are played in level 1; those before drive the
-// account and title screens, which these tests pass by loading the level themselves. On the road the
-// level is up a moment before its part starts.
-constexpr double kRoadLevelPartStart = 12.0;
-constexpr double kRoadLevelLead = 1.0;
 // The level part ends with the level done well within this many frames of the level being up.
 constexpr int kRoadLevelFrames = 2000;
 // After an object is destroyed the road goes on this long: the tweens, delayed calls and coroutines
@@ -42,31 +35,6 @@ constexpr int kRoadRunOnFrames = 120;
 // The destroy frames: one for each object of the level and a few more for objects drawn at random.
 constexpr unsigned kRoadSeed = 5;
 constexpr int kRoadExtraRuns = 4;
-
-// The road's replay from its level part on: each timed event is queued at the first frame that starts
-// once its moment has come on the road's clock, which runs kRoadLevelLead seconds ahead of the level.
-class LevelPartReplay {
-public:
-    LevelPartReplay() : replay_(engine::InputReplay::Load(test::BundledContent::Folder() / kRoadReplay)) {
-        for (const engine::InputReplay::TimedEvent& timed : replay_.timeEvents()) {
-            if (timed.at >= kRoadLevelPartStart)
-                events_.push_back(timed);
-        }
-    }
-
-    bool timedThroughout() const { return replay_.frameEvents().empty(); }
-
-    void QueueDue(double secondsSinceLevelUp) {
-        const double roadTime = kRoadLevelPartStart - kRoadLevelLead + secondsSinceLevelUp;
-        for (; next_ < events_.size() && events_[next_].at <= roadTime; ++next_)
-            engine::InputSystem::QueueEvent(events_[next_].event);
-    }
-
-private:
-    engine::InputReplay replay_;
-    std::vector<engine::InputReplay::TimedEvent> events_;
-    std::size_t next_ = 0;
-};
 
 // The names of level 1's objects in the order its scene lists them.
 std::vector<std::string> LevelObjectNames() {
@@ -150,7 +118,7 @@ protected:
     test::EngineWorld world;
     test::SaveStoreSandbox sandbox;
     test::BundledContent content;
-    LevelPartReplay replay;
+    test::LevelPartReplay replay;
 
 private:
     double levelUp_ = 0;

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/core/object/GameObject.h"
+#include "src/foundation/save/SaveStore.h"
 #include "src/gameplay/objectives/counts/ActivationCountObjective.h"
 #include "src/gameplay/objectives/switches/SwitchCycler.h"
 #include "src/gameplay/objectives/switches/SwitchOrderObjective.h"
+#include "src/gameplay/pickups/ResourcePickup.h"
 #include "src/gameplay/switches/PressureSwitch.h"
 #include "src/gameplay/switches/TriggerEventRelay.h"
 #include "tests/src/gameplay/objectives/ObjectiveSequenceFixture.h"
@@ -26,6 +28,15 @@ protected:
     }
     static engine::Ref<TriggerEventRelay> AddRelay(const std::string& name) {
         return engine::GameObject::Create(name)->AddComponent<TriggerEventRelay>();
+    }
+    // A relay on a pickup whose collection was saved on an earlier visit; remembered or not.
+    static engine::Ref<TriggerEventRelay> AddCollectedPickupRelay(const std::string& name, bool remembered) {
+        engine::Ref<TriggerEventRelay> relay = AddRelay(name);
+        auto pickup = relay->gameObject().AddComponent<ResourcePickup>();
+        pickup->identifier = name;
+        pickup->rememberCollected = remembered;
+        SaveStore::SaveProgressEntry(ProgressEntry{pickup->progressKey(), true});
+        return relay;
     }
 };
 
@@ -72,6 +83,37 @@ TEST_F(SwitchObjectivesTest, ActivationsCountEarlyTwiceForARepeatedRelayAndShowT
     EXPECT_EQ(activations->count(), 2);
     EXPECT_EQ(trace, "b0f0b1") << "the early total advances the current objective";
     EXPECT_EQ(DoneIds(), std::vector<std::string>{"objective-0"});
+}
+
+TEST_F(SwitchObjectivesTest, PickupsRememberedAsCollectedCountFromTheStartAndTheRestFinishTheCount) {
+    auto activations = AddObjective<ActivationCountObjective>();
+    AddObjective();
+    auto taken = AddCollectedPickupRelay("Taken", true);
+    auto forgotten = AddCollectedPickupRelay("Forgotten", false);
+    auto left = AddRelay("Left");
+    activations->entries = {ActivationEntry{taken, {}}, ActivationEntry{forgotten, {}},
+                            ActivationEntry{left, {}}};
+    StartSequence();
+    world.Step();
+    EXPECT_EQ(activations->count(), 1)
+        << "the remembered pickup counts, the one not remembered lies there again";
+    forgotten->enterEvent.Invoke();
+    EXPECT_EQ(trace, "b0");
+    left->enterEvent.Invoke();
+    EXPECT_EQ(trace, "b0f0b1");
+}
+
+TEST_F(SwitchObjectivesTest, ACountFullOfPickupsCollectedBeforeCompletesWhenItBegins) {
+    AddObjective();
+    auto activations = AddObjective<ActivationCountObjective>();
+    AddObjective();
+    activations->entries = {ActivationEntry{AddCollectedPickupRelay("A", true), {}},
+                            ActivationEntry{AddCollectedPickupRelay("B", true), {}}};
+    StartSequence();
+    world.Step();
+    EXPECT_EQ(trace, "b0") << "a full count does not move on another objective";
+    sequence->Advance(true);
+    EXPECT_EQ(trace, "b0f0b1f1b2");
 }
 
 TEST_F(SwitchObjectivesTest, TheCyclerLowersTheCurrentPlatformAndRaisesTheNextInTurn) {
