@@ -276,34 +276,15 @@ float TextLayout::PlaceLine(const Characters& characters, const Shaped& shaped, 
     lineInfo.ascender = line.ascender;
     lineInfo.baseline = line.baseline;
     lineInfo.descender = line.descender;
-    const int shownEnd = LastShown(characters, span);
-    float shown = 0.0f;
-    for (int i = span.first; i <= shownEnd; ++i)
-        shown += shaped.advances[static_cast<std::size_t>(i)];
-    const HorizontalAlignmentOptions alignment = LineAlignment(characters, span, style);
     const bool paragraphEnd = last < line.span.last || span.last + 1 >= count ||
                               characters[static_cast<std::size_t>(span.last)].character == U'\n';
-    bool onSpaces = true;
-    const float stretch = Stretch(characters, span, paragraphEnd, rect.width - shown, alignment, onSpaces);
-    const auto extra = [&](int i) {
-        const bool gets =
-            i < shownEnd && (!onSpaces || characters[static_cast<std::size_t>(i)].character == U' ');
-        return gets ? stretch : 0.0f;
-    };
-    float stretched = shown;
-    for (int i = span.first; i < shownEnd; ++i)
-        stretched += extra(i);
-    const float room = rect.width - stretched;
-    float x = rect.x + (alignment == HorizontalAlignmentOptions::Center  ? room / 2.0f
-                        : alignment == HorizontalAlignmentOptions::Right ? room
-                                                                         : 0.0f);
-    if (style.rightToLeft)
-        x += stretched;
+    const Arrangement arrangement = Arrange(characters, shaped, span, paragraphEnd, style, rect);
     const int lineNumber = static_cast<int>(info.lineInfo.size());
+    float x = arrangement.start;
     for (int i = span.first; i <= span.last; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const RichTextParser::Character& character = characters[at];
-        const float step = shaped.advances[at] + extra(i);
+        const float step = shaped.advances[at] + arrangement.Extra(characters, i);
         if (style.rightToLeft)
             x -= step;
         info.characterInfo.push_back({character.character,
@@ -325,6 +306,42 @@ float TextLayout::PlaceLine(const Characters& characters, const Shaped& shaped, 
     return x;
 }
 
+float TextLayout::Arrangement::Extra(const Characters& characters, int i) const {
+    const bool gets =
+        i < shownEnd && (!onSpaces || characters[static_cast<std::size_t>(i)].character == U' ');
+    return gets ? stretch : 0.0f;
+}
+
+TextLayout::Arrangement TextLayout::Arrange(const Characters& characters, const Shaped& shaped,
+                                            const Span& span, bool paragraphEnd, const Style& style,
+                                            const Rect& rect) {
+    Arrangement arrangement;
+    arrangement.shownEnd = LastShown(characters, span);
+    float shown = 0.0f;
+    int spaces = 0;
+    for (int i = span.first; i <= arrangement.shownEnd; ++i) {
+        shown += shaped.advances[static_cast<std::size_t>(i)];
+        spaces +=
+            i < arrangement.shownEnd && characters[static_cast<std::size_t>(i)].character == U' ' ? 1 : 0;
+    }
+    const HorizontalAlignmentOptions alignment = LineAlignment(characters, span, style);
+    const bool stretches = alignment == HorizontalAlignmentOptions::Flush ||
+                           (alignment == HorizontalAlignmentOptions::Justified && !paragraphEnd);
+    const int gaps = arrangement.shownEnd - span.first;
+    if (stretches && rect.width > shown && gaps > 0) {
+        arrangement.onSpaces = spaces > 0;
+        arrangement.stretch = (rect.width - shown) / static_cast<float>(arrangement.onSpaces ? spaces : gaps);
+        shown = rect.width;
+    }
+    const float room = rect.width - shown;
+    arrangement.start = rect.x + (alignment == HorizontalAlignmentOptions::Center  ? room / 2.0f
+                                  : alignment == HorizontalAlignmentOptions::Right ? room
+                                                                                   : 0.0f);
+    if (style.rightToLeft)
+        arrangement.start += shown;
+    return arrangement;
+}
+
 HorizontalAlignmentOptions TextLayout::LineAlignment(const Characters& characters, const Span& span,
                                                      const Style& style) {
     HorizontalAlignmentOptions alignment = HorizontalPart(style.alignment);
@@ -338,20 +355,6 @@ int TextLayout::LastShown(const Characters& characters, const Span& span) {
     while (shownEnd >= span.first && IsSpace(characters[static_cast<std::size_t>(shownEnd)].character))
         --shownEnd;
     return shownEnd;
-}
-
-float TextLayout::Stretch(const Characters& characters, const Span& span, bool paragraphEnd, float room,
-                          HorizontalAlignmentOptions alignment, bool& onSpaces) {
-    const bool stretches = alignment == HorizontalAlignmentOptions::Flush ||
-                           (alignment == HorizontalAlignmentOptions::Justified && !paragraphEnd);
-    const int shownEnd = LastShown(characters, span);
-    if (!stretches || !(room > 0.0f) || shownEnd <= span.first)
-        return 0.0f;
-    int spaces = 0;
-    for (int i = span.first; i < shownEnd; ++i)
-        spaces += characters[static_cast<std::size_t>(i)].character == U' ' ? 1 : 0;
-    onSpaces = spaces > 0;
-    return room / static_cast<float>(onSpaces ? spaces : shownEnd - span.first);
 }
 
 TMP_CharacterInfo TextLayout::Ellipsis(const Style& style) {

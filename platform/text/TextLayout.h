@@ -112,9 +112,18 @@ private:
                                                     const Style& style);
     // The last character of the line that is no trailing space or line feed (first - 1 for none).
     static int LastShown(const Characters& characters, const Span& span);
-    // The room each space (or, with none, each character but the last) gets beyond its advance.
-    static float Stretch(const Characters& characters, const Span& span, bool paragraphEnd, float room,
-                         HorizontalAlignmentOptions alignment, bool& onSpaces);
+    // Where a line's pen starts across (its right end right to left) and the room each space (or, with
+    // none, each character) before its last shown character gets beyond its advance.
+    struct Arrangement {
+        float start = 0.0f;
+        float stretch = 0.0f;
+        bool onSpaces = true;
+        int shownEnd = 0;
+
+        float Extra(const Characters& characters, int i) const;
+    };
+    static Arrangement Arrange(const Characters& characters, const Shaped& shaped, const Span& span,
+                               bool paragraphEnd, const Style& style, const Rect& rect);
     // The ellipsis at the text's size, to stand in for the character at `replaced` and after.
     static TMP_CharacterInfo Ellipsis(const Style& style);
     static void AppendEllipsis(const Characters& characters, const Style& style, int replaced, float penEnd,
