@@ -36,7 +36,7 @@ void LayOutParagraph(benchmark::State& state) {
     std::vector<engine::RichTextParser::Character> characters;
     engine::TMP_TextInfo info;
     for (auto _ : state) {
-        engine::RichTextParser::Parse(text, true, engine::Color::white(), 14.0f, characters);
+        engine::RichTextParser::Parse(text, true, {engine::Color::white(), 14.0f}, characters);
         engine::TextLayout::Build(characters, {font.get(), 14.0f, true}, rect, info);
         benchmark::DoNotOptimize(info.lineCount);
     }

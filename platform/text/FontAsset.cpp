@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kSansFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kSansBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kMonoFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+constexpr const char* kMonoBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 
 float Metric(const nlohmann::json& json, const char* key, float fallback, const std::string& source) {
     const auto found = json.find(key);
@@ -31,12 +33,12 @@ const std::shared_ptr<FontAsset>& FontAsset::Default() {
 }
 
 const std::shared_ptr<FontAsset>& FontAsset::Sans() {
-    static const auto font = LoadOr(kSansFile, *Metrics());
+    static const auto font = LoadFamily(kSansFile, kSansBoldFile);
     return font;
 }
 
 const std::shared_ptr<FontAsset>& FontAsset::Mono() {
-    static const auto font = LoadOr(kMonoFile, *Metrics());
+    static const auto font = LoadFamily(kMonoFile, kMonoBoldFile);
     return font;
 }
 
@@ -50,17 +52,22 @@ float FontAsset::Advance(char32_t character) const {
     return found != advances.end() ? found->second : defaultAdvance;
 }
 
-void FontAsset::AppendAdvances(std::u32string_view text, std::vector<float>& out) const {
+void FontAsset::AppendAdvances(std::u32string_view text, bool rightToLeft, std::vector<float>& advances,
+                               std::vector<std::uint32_t>& glyphs) const {
     if (face == nullptr) {
-        for (char32_t character : text)
-            out.push_back(character == U'\n' ? 0.0f : Advance(character));
+        for (char32_t character : text) {
+            advances.push_back(character == U'\n' ? 0.0f : Advance(character));
+            glyphs.push_back(0);
+        }
         return;
     }
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t lineFeed = std::min(text.find(U'\n', start), text.size());
-        face->Shape(text.substr(start, lineFeed - start), out);
-        if (lineFeed < text.size())
-            out.push_back(0.0f);
+        face->Shape(text.substr(start, lineFeed - start), rightToLeft, advances, glyphs);
+        if (lineFeed < text.size()) {
+            advances.push_back(0.0f);
+            glyphs.push_back(0);
+        }
         start = lineFeed + 1;
     }
 }
@@ -85,12 +92,26 @@ std::shared_ptr<FontAsset> FontAsset::LoadOr(const std::filesystem::path& file, 
     }
 }
 
+std::shared_ptr<FontAsset> FontAsset::LoadFamily(const std::filesystem::path& regular,
+                                                 const std::filesystem::path& bold) {
+    auto font = LoadOr(regular, *Metrics());
+    if (font->face == nullptr)
+        return font;
+    try {
+        font->boldTypeface = Load(bold);
+    } catch (const AssetError& error) {
+        Debug::LogError(std::string(error.what()) + "; bold characters are emboldened instead");
+    }
+    return font;
+}
+
 std::shared_ptr<FontAsset> FontAsset::FromFace(std::shared_ptr<const FontFace> face) {
     auto font = std::make_shared<FontAsset>();
     font->unitsPerEm = face->unitsPerEm();
     font->ascender = face->ascender();
     font->descender = face->descender();
     font->lineHeight = face->lineHeight();
+    font->capHeight = face->capHeight();
     font->face = std::move(face);
     return font;
 }
@@ -103,7 +124,9 @@ std::shared_ptr<FontAsset> FontAsset::FromJson(const nlohmann::json& json, const
     font->ascender = Metric(json, "ascender", font->ascender, source);
     font->descender = Metric(json, "descender", font->descender, source);
     font->lineHeight = Metric(json, "lineHeight", font->lineHeight, source);
+    font->capHeight = Metric(json, "capHeight", font->capHeight, source);
     font->defaultAdvance = Metric(json, "defaultAdvance", font->defaultAdvance, source);
+    font->boldSpacing = Metric(json, "boldSpacing", font->boldSpacing, source);
     if (!(font->unitsPerEm > 0.0f) || !(font->lineHeight > 0.0f) || font->ascender < font->descender ||
         font->defaultAdvance < 0.0f)
         throw AssetError(source +

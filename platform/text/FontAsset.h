@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,12 +16,14 @@ namespace engine {
 class FontFace;
 
 // The metrics of a font, in font units: the em square, the ascender above and the descender below the
-// baseline (negative), the distance from one line to the next, and each character's advance. A font
+// baseline (negative), the distance from one line to the next, the capitals' height, and each
+// character's advance; the room a bold character takes beyond its advance, in hundredths of an em, where
+// the font has no bold typeface to show it in. A font
 // asset is a TrueType or OpenType file in the content folder (.ttf, .otf: metrics, advances, kerning
 // and ligatures come from the font), or JSON metrics that give every character a fixed advance:
 //
-//     {"unitsPerEm": 1000, "ascender": 800, "descender": -200, "lineHeight": 1200,
-//      "defaultAdvance": 500, "advances": {"i": 250, "W": 900}}
+//     {"unitsPerEm": 1000, "ascender": 800, "descender": -200, "lineHeight": 1200, "capHeight": 700,
+//      "defaultAdvance": 500, "boldSpacing": 7, "advances": {"i": 250, "W": 900}}
 //
 // In JSON metrics a character without an advance of its own takes defaultAdvance.
 class FontAsset : public Asset {
@@ -29,10 +32,15 @@ public:
     float ascender = 800.0f;
     float descender = -200.0f;
     float lineHeight = 1200.0f;
+    float capHeight = 700.0f;
     float defaultAdvance = 500.0f;
+    float boldSpacing = 7.0f;
     std::map<char32_t, float> advances;
     // The font file's outlines and shaping; none for JSON metrics.
     std::shared_ptr<const FontFace> face;
+    // The font bold characters are shaped and drawn in (DejaVu Sans Bold for DejaVu Sans); none where
+    // they are the regular ones, emboldened, with the bold spacing.
+    std::shared_ptr<FontAsset> boldTypeface;
 
     // The font of a text that names none: DejaVu Sans.
     static const std::shared_ptr<FontAsset>& Default();
@@ -45,9 +53,11 @@ public:
 
     // The advance of one character alone, without shaping.
     float Advance(char32_t character) const;
-    // Appends the advance of each character of `text` in font units: shaped line by line with a font
-    // file (a line feed has none), looked up one by one with JSON metrics.
-    void AppendAdvances(std::u32string_view text, std::vector<float>& out) const;
+    // Appends the advance of each character of `text` in font units and its glyph: shaped line by line
+    // with a font file in the direction given (a line feed has no advance), looked up one by one with
+    // JSON metrics (glyph 0).
+    void AppendAdvances(std::u32string_view text, bool rightToLeft, std::vector<float>& advances,
+                        std::vector<std::uint32_t>& glyphs) const;
 
     // Reads a font file: a .json file as metrics within the data size limit, any other as a TrueType or
     // OpenType font; throws AssetError naming it when it cannot be read or its metrics make no sense.
@@ -60,6 +70,9 @@ public:
 
 private:
     static std::shared_ptr<FontAsset> LoadOr(const std::filesystem::path& file, const FontAsset& fallback);
+    // A system font with its bold typeface.
+    static std::shared_ptr<FontAsset> LoadFamily(const std::filesystem::path& regular,
+                                                 const std::filesystem::path& bold);
 };
 
 }  // namespace engine

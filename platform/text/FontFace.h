@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -27,11 +28,15 @@ public:
     float ascender() const;
     float descender() const;
     float lineHeight() const;
+    // The height of the capitals above the baseline; 70% of the ascender where the font gives none.
+    float capHeight() const;
 
-    // Shapes one line of text (no line feeds; in the order it is shown: right-to-left text arrives
-    // already shaped into that order) and writes each character's advance, kerning included, into
-    // `advances`. The characters of one shaped cluster (a ligature) share its advance equally.
-    void Shape(std::u32string_view text, std::vector<float>& advances) const;
+    // Shapes one line of text (no line feeds), in the order it is written, left to right or right to
+    // left (each character's own joined form and the order HarfBuzz gives that direction), and appends
+    // each character's advance, kerning included, to `advances` and its glyph to `glyphs`. The
+    // characters of one shaped cluster (a ligature) share its advance equally and keep their own glyphs.
+    void Shape(std::u32string_view text, bool rightToLeft, std::vector<float>& advances,
+               std::vector<std::uint32_t>& glyphs) const;
 
     FT_FaceRec_* face() const { return face_; }
 

@@ -1,5 +1,6 @@
 #include "platform/text/RichTextParser.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -7,7 +8,11 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view kStyleTags[] = {U"b", U"/b", U"i", U"/i", U"u", U"/u", U"s", U"/s"};
+// The tags of the styles a scope can add, in the order of Scope::styleDepths.
+constexpr std::u32string_view kStyleTags[] = {U"b", U"i", U"u", U"s"};
+constexpr engine::FontStyles kTagStyles[] = {engine::FontStyles::Bold, engine::FontStyles::Italic,
+                                             engine::FontStyles::Underline,
+                                             engine::FontStyles::Strikethrough};
 constexpr std::u32string_view kNoparseOpen = U"noparse";
 constexpr std::u32string_view kNoparseClose = U"/noparse";
 constexpr std::u32string_view kColorOpen = U"color=";
@@ -19,6 +24,8 @@ constexpr std::u32string_view kSpaceOpen = U"cspace=";
 constexpr std::u32string_view kSpaceClose = U"/cspace";
 constexpr std::u32string_view kAlignOpen = U"align=";
 constexpr std::u32string_view kAlignClose = U"/align";
+constexpr std::u32string_view kLineHeightOpen = U"line-height=";
+constexpr std::u32string_view kLineHeightClose = U"/line-height";
 
 std::u32string_view Unquoted(std::u32string_view value) {
     if (value.size() >= 2 && value.front() == U'"' && value.back() == U'"')
@@ -45,20 +52,30 @@ void PopAboveBase(std::vector<T>& stack) {
 
 }  // namespace
 
+FontStyles RichTextParser::Scope::style() const {
+    FontStyles style = baseStyle;
+    for (std::size_t i = 0; i < styleDepths.size(); ++i) {
+        if (styleDepths[i] > 0)
+            style = style | kTagStyles[i];
+    }
+    return style;
+}
+
 std::vector<RichTextParser::Character> RichTextParser::Parse(std::u32string_view text, bool richText,
-                                                             const Color& baseColor, float baseSize) {
+                                                             const Defaults& defaults) {
     std::vector<Character> shown;
-    Parse(text, richText, baseColor, baseSize, shown);
+    Parse(text, richText, defaults, shown);
     return shown;
 }
 
-void RichTextParser::Parse(std::u32string_view text, bool richText, const Color& baseColor, float baseSize,
+void RichTextParser::Parse(std::u32string_view text, bool richText, const Defaults& defaults,
                            std::vector<Character>& shown) {
     shown.clear();
     shown.reserve(text.size());
     Scope scope;
-    scope.colors = {baseColor};
-    scope.sizes = {baseSize};
+    scope.colors = {defaults.color};
+    scope.sizes = {defaults.size};
+    scope.baseStyle = defaults.style;
     for (std::size_t at = 0; at < text.size();) {
         if (richText && text[at] == U'<') {
             if (const auto length = ReadTag(text, at, scope)) {
@@ -70,7 +87,7 @@ void RichTextParser::Parse(std::u32string_view text, bool richText, const Color&
         if (scope.alpha)
             color.a = *scope.alpha;
         shown.push_back({text[at], static_cast<int>(at), color, scope.sizes.back(), scope.spacings.back(),
-                         scope.aligns.back()});
+                         scope.aligns.back(), scope.style(), scope.lineHeight});
         ++at;
     }
 }
@@ -92,10 +109,8 @@ std::optional<std::size_t> RichTextParser::ReadTag(std::u32string_view text, std
         scope.noparse = true;
         return length;
     }
-    for (std::u32string_view style : kStyleTags) {
-        if (tag == style)
-            return length;
-    }
+    if (ApplyStyleTag(tag, scope))
+        return length;
     if (tag == kColorClose) {
         PopAboveBase(scope.colors);
         return length;
@@ -110,6 +125,10 @@ std::optional<std::size_t> RichTextParser::ReadTag(std::u32string_view text, std
     }
     if (tag == kAlignClose) {
         PopAboveBase(scope.aligns);
+        return length;
+    }
+    if (tag == kLineHeightClose) {
+        scope.lineHeight.reset();
         return length;
     }
     return ApplyValueTag(tag, scope) ? std::optional(length) : std::nullopt;
@@ -138,6 +157,19 @@ bool RichTextParser::ApplyValueTag(std::u32string_view tag, Scope& scope) {
     return ApplyLayoutTag(tag, scope);
 }
 
+bool RichTextParser::ApplyStyleTag(std::u32string_view tag, Scope& scope) {
+    const bool closing = tag.starts_with(U'/');
+    const std::u32string_view name = closing ? tag.substr(1) : tag;
+    for (std::size_t i = 0; i < std::size(kStyleTags); ++i) {
+        if (name == kStyleTags[i]) {
+            int& depth = scope.styleDepths[i];
+            depth = closing ? std::max(depth - 1, 0) : depth + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool RichTextParser::ApplyLayoutTag(std::u32string_view tag, Scope& scope) {
     if (tag.starts_with(kSpaceOpen)) {
         const auto spacing = ParseLength(Unquoted(tag.substr(kSpaceOpen.size())));
@@ -153,7 +185,19 @@ bool RichTextParser::ApplyLayoutTag(std::u32string_view tag, Scope& scope) {
             scope.aligns.push_back(*align);
         return align.has_value();
     }
-    return false;
+    return ApplyLineHeightTag(tag, scope);
+}
+
+bool RichTextParser::ApplyLineHeightTag(std::u32string_view tag, Scope& scope) {
+    if (!tag.starts_with(kLineHeightOpen))
+        return false;
+    auto height = ParseLength(Unquoted(tag.substr(kLineHeightOpen.size())));
+    if (!height || height->relative || height->number < 0.0f)
+        return false;
+    if (height->unit == Length::Unit::Em)
+        height = Length{height->number * scope.sizes.back(), Length::Unit::Pixels, false};
+    scope.lineHeight = height;
+    return true;
 }
 
 std::optional<RichTextParser::Length> RichTextParser::ParseLength(std::u32string_view value) {
@@ -194,13 +238,17 @@ std::optional<float> RichTextParser::ParseSize(std::u32string_view value, float 
     return size > 0.0f ? std::optional(size) : std::nullopt;
 }
 
-std::optional<RichTextParser::Align> RichTextParser::ParseAlign(std::u32string_view value) {
+std::optional<HorizontalAlignmentOptions> RichTextParser::ParseAlign(std::u32string_view value) {
     if (value == U"left")
-        return Align::Left;
+        return HorizontalAlignmentOptions::Left;
     if (value == U"center")
-        return Align::Center;
+        return HorizontalAlignmentOptions::Center;
     if (value == U"right")
-        return Align::Right;
+        return HorizontalAlignmentOptions::Right;
+    if (value == U"justified")
+        return HorizontalAlignmentOptions::Justified;
+    if (value == U"flush")
+        return HorizontalAlignmentOptions::Flush;
     return std::nullopt;
 }
 

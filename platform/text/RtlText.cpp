@@ -5,7 +5,7 @@
 namespace engine {
 
 void RtlText::Reflect(TypeBuilder<RtlText>& type) {
-    type.Property("text", &RtlText::text, &RtlText::SetText);
+    type.Inherits<TextMeshProUGUI>();
 }
 ENGINE_REFLECTION(RtlText);
 

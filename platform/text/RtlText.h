@@ -1,23 +1,18 @@
 #pragma once
 
-#include <string>
-
-#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/reflect/Reflected.h"
+#include "platform/text/TextMeshProUGUI.h"
 
 namespace engine {
 
-// The text component of the right-to-left text package: it keeps and shows its text exactly as given
-// (shaping right-to-left scripts is the package's own affair, outside a headless run).
-class RtlText : public MonoBehaviour {
+// The text component of the right-to-left text package: a canvas text that is right to left from the
+// start, its text kept as given and shaped right to left when laid out (each Arabic letter in its
+// joined form, the first character at the right end of its line).
+class RtlText : public TextMeshProUGUI {
 public:
     ENGINE_REFLECTED(RtlText);
 
-    const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-
-private:
-    std::string text_;
+    RtlText() { SetIsRightToLeftText(true); }
 };
 
 }  // namespace engine

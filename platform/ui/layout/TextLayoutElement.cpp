@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text/RichTextParser.h"
 #include "platform/text/TMP_Text.h"
-#include "platform/text/TextLayout.h"
-#include "platform/text/Utf8.h"
 #include "platform/ui/canvas/RectTransform.h"
 
 namespace engine {
@@ -26,10 +23,7 @@ float TextLayoutElement::preferredHeight() const {
 
 TMP_TextInfo TextLayoutElement::Layout(bool wrapping) const {
     const RectTransform* area = text_.rectTransform();
-    const auto characters =
-        RichTextParser::Parse(Utf8::Decode(text_.text()), text_.richText(), text_.color(), text_.fontSize());
-    return TextLayout::Build(characters, {text_.font().get(), text_.fontSize(), wrapping},
-                             area != nullptr ? area->rect() : Rect());
+    return text_.LayOutIn(area != nullptr ? area->rect() : Rect(), wrapping);
 }
 
 }  // namespace engine

@@ -25,6 +25,12 @@ namespace {
 // is 20 / 2048 of a pixel.
 constexpr float kSize = 20.0f;
 constexpr float kUnit = kSize / 2048.0f;
+constexpr const char* kMonoFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+std::string FileBytes(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
 
 // A label of a wide, unwrapped line in the default font, with the content folder of the test.
 class FontFileTest : public testing::Test {
@@ -109,16 +115,87 @@ TEST_F(FontFileTest, TheMonoFontGivesEveryCharacterOneAdvance) {
 }
 
 TEST_F(FontFileTest, AFontFileOfTheContentFolderLoadsAsAFont) {
-    const auto bytes = [] {
-        std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }();
-
-    const auto font = LoadFromContent("Code.ttf", bytes);
+    const auto font = LoadFromContent("Code.ttf", FileBytes(kMonoFile));
 
     EXPECT_NE(font->face, nullptr);
     EXPECT_FLOAT_EQ(font->unitsPerEm, 2048.0f);
     EXPECT_EQ(font->address().text, "Code.ttf");
+}
+
+TEST_F(FontFileTest, BoldCharactersTakeTheBoldTypefacesAdvances) {
+    const float regular = Width("Wide");
+    const float bold = Width("<b>Wide</b>");
+    label_->SetFont(FontAsset::Sans()->boldTypeface);
+    const float typeface = Width("Wide");
+
+    EXPECT_GT(bold, regular + 1.0f);
+    EXPECT_FLOAT_EQ(bold, typeface) << "DejaVu Sans Bold's own advances, no bold spacing";
+}
+
+TEST_F(FontFileTest, AFontWithoutABoldTypefaceGivesBoldCharactersTheBoldSpacing) {
+    label_->SetFont(LoadFromContent("Code.ttf", FileBytes(kMonoFile)));
+    label_->SetText("<b>a</b>b");
+
+    const auto& info = label_->textInfo();
+
+    ASSERT_EQ(info.characterCount, 2);
+    EXPECT_NEAR(info.characterInfo[0].advance, 1233.0f * kUnit + 0.07f * kSize, 1e-3f);
+    EXPECT_NEAR(info.characterInfo[1].advance, 1233.0f * kUnit, 1e-3f);
+}
+
+struct RightToLeft {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const RightToLeft& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RightToLeftTest : public FontFileTest, public testing::WithParamInterface<RightToLeft> {};
+
+// The first character of the text stands at the right end of the line, each next one to the left of the
+// one before, with a record each in the order of the text.
+TEST_P(RightToLeftTest, TheFirstCharacterStandsAtTheRightEnd) {
+    label_->SetIsRightToLeftText(true);
+    label_->SetText(GetParam().text);
+
+    const auto& info = label_->textInfo();
+
+    ASSERT_EQ(info.characterCount, 4);
+    const auto& first = info.characterInfo[0];
+    EXPECT_NEAR(first.origin.x + first.advance, -500.0f + info.lineInfo[0].width, 1e-3f)
+        << "a left-aligned line, read from its right end";
+    for (std::size_t i = 1; i < 4; ++i) {
+        const auto& character = info.characterInfo[i];
+        EXPECT_NEAR(character.origin.x + character.advance, info.characterInfo[i - 1].origin.x, 1e-3f) << i;
+        EXPECT_EQ(character.index, static_cast<int>(i));
+    }
+}
+
+const RightToLeft kRightToLeft[] = {
+    {"Hebrew", "\u05E9\u05DC\u05D5\u05DD"},
+    {"Arabic", "\u0633\u0644\u0627\u0645"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, RightToLeftTest, testing::ValuesIn(kRightToLeft),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FontFileTest, ArabicLettersTakeTheirJoinedForms) {
+    label_->SetIsRightToLeftText(true);
+    const auto glyphOf = [&](const char* text, std::size_t at) {
+        label_->SetText(text);
+        return label_->textInfo().characterInfo.at(at).glyphIndex;
+    };
+
+    const auto seenAlone = glyphOf("\u0633", 0);
+    const auto seenStarting = glyphOf("\u0633\u0644\u0627\u0645", 0);
+    const auto lamBetween = glyphOf("\u0633\u0644\u0645", 1);
+    const auto lamAlone = glyphOf("\u0644", 0);
+
+    EXPECT_NE(seenAlone, 0u);
+    EXPECT_NE(seenStarting, seenAlone) << "the initial form of seen";
+    EXPECT_NE(lamBetween, lamAlone) << "the medial form of lam";
 }
 
 TEST_F(FontFileTest, AnUnreadableFontLogsOneErrorAndFallsBackToTheDefaultFont) {

@@ -10,6 +10,7 @@
 #include "tests/support/EngineWorld.h"
 
 using engine::Color;
+using engine::FontStyles;
 
 namespace brenloch::test::text_test {
 namespace {
@@ -25,10 +26,10 @@ void PrintTo(const Markup& row, std::ostream* out) {
     *out << row.name;
 }
 
-class RichTextTest : public testing::TestWithParam<Markup> {
+class RichTextLabel : public testing::Test {
 protected:
     // In the built-in metrics, for positions in whole numbers.
-    RichTextTest() {
+    RichTextLabel() {
         label_ = engine::GameObject::Create("Label")->AddComponent<engine::TextMeshProUGUI>();
         label_->SetFont(engine::FontAsset::Metrics());
     }
@@ -36,6 +37,8 @@ protected:
     EngineWorld world_;
     engine::Ref<engine::TextMeshProUGUI> label_;
 };
+
+class RichTextTest : public RichTextLabel, public testing::WithParamInterface<Markup> {};
 
 TEST_P(RichTextTest, TagsAreNoCharacters) {
     label_->SetRichText(GetParam().richText);
@@ -51,6 +54,10 @@ const Markup kMarkup[] = {
     {"Styles", "<b>a</b><i>b</i><u>c</u><s>d</s>", true, "abcd"},
     {"AlphaAndSize", "<alpha=#80><size=150%>a</size><size=+2>b<size=12px>c</size></size>", true, "abc"},
     {"SpacingAndAlignment", "<cspace=0.1em><align=\"center\">a</align></cspace>", true, "a"},
+    {"JustifiedAndFlush", "<align=justified>a</align><align=flush>b", true, "ab"},
+    {"LineHeights", "<line-height=50%>a<line-height=1.5em>b<line-height=20px>c</line-height>", true, "abc"},
+    {"RelativeLineHeightIsLiteral", "<line-height=+5>a", true, "<line-height=+5>a"},
+    {"AStyleClosedBeforeItOpensIsMarkup", "a</b></i>", true, "a"},
     {"BadAlignIsLiteral", "<align=middle>a", true, "<align=middle>a"},
     {"BadAlphaIsLiteral", "<alpha=#8>a", true, "<alpha=#8>a"},
     {"BadSizeIsLiteral", "<size=big>a<size=-99>", true, "<size=big>a<size=-99>"},
@@ -91,6 +98,50 @@ TEST_F(RichTextTest, AlphaTagsSetTheOpacityOverTheColour) {
         EXPECT_FLOAT_EQ(info.characterInfo[i].color.a, alphas[i]) << i;
     EXPECT_FLOAT_EQ(info.characterInfo[2].color.r, 1.0f) << "the colour stays";
 }
+
+struct Styled {
+    const char* name;
+    FontStyles own;
+    const char* text;
+    std::vector<FontStyles> styles;
+};
+
+void PrintTo(const Styled& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StyleTagsTest : public RichTextLabel, public testing::WithParamInterface<Styled> {};
+
+TEST_P(StyleTagsTest, EachCharacterRecordsTheStylesAroundIt) {
+    const Styled& row = GetParam();
+    label_->SetFontStyle(row.own);
+    label_->SetText(row.text);
+
+    std::vector<FontStyles> styles;
+    for (const auto& character : label_->textInfo().characterInfo)
+        styles.push_back(character.style);
+
+    EXPECT_EQ(styles, row.styles);
+}
+
+constexpr FontStyles kBold = FontStyles::Bold;
+constexpr FontStyles kItalic = FontStyles::Italic;
+constexpr FontStyles kNormal = FontStyles::Normal;
+
+const Styled kStyled[] = {
+    {"Plain", kNormal, "ab", {kNormal, kNormal}},
+    {"BoldThenItalicOverlapping", kNormal, "<b>a<i>b</b>c</i>d", {kBold, kBold | kItalic, kItalic, kNormal}},
+    {"UnderlineAndStrikethrough",
+     kNormal,
+     "<u>a</u><s>b</s>",
+     {FontStyles::Underline, FontStyles::Strikethrough}},
+    {"NestedBoldEndsWithTheOuterTag", kNormal, "<b><b>a</b>b</b>c", {kBold, kBold, kNormal}},
+    {"TheTextsOwnStyleStaysPastAClosingTag", kBold, "a</b>b<i>c", {kBold, kBold, kBold | kItalic}},
+    {"NoParseShowsStyleTagsAsTyped", kNormal, "<noparse><b></noparse>", {kNormal, kNormal, kNormal}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, StyleTagsTest, testing::ValuesIn(kStyled),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // At size 10 of the built-in metrics a character is 5 wide and a line 12 high; a size tag scales both, and
 // a line is as high as its largest character.
@@ -138,6 +189,33 @@ TEST_F(RichTextTest, AlignTagsPlaceTheLinesThatStartInside) {
     EXPECT_FLOAT_EQ(info.characterInfo[3].origin.x, 35.0f)
         << "abc at the right, its trailing spaces left out";
     EXPECT_FLOAT_EQ(info.characterInfo[9].origin.x, -50.0f) << "cd at the left";
+}
+
+// The built-in metrics give a bold character 7 hundredths of an em more room: 0.7 at size 10.
+TEST_F(RichTextTest, BoldCharactersTakeTheFontsBoldSpacing) {
+    label_->SetFontSize(10.0f);
+    label_->SetText("a<b>b</b>c");
+
+    const auto& info = label_->textInfo();
+
+    const float advances[] = {5.0f, 5.7f, 5.0f};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(info.characterInfo[i].advance, advances[i]) << i;
+    EXPECT_FLOAT_EQ(info.characterInfo[2].origin.x - info.characterInfo[0].origin.x, 10.7f);
+}
+
+// A line-height tag sets how far below its line the next one starts: in percent of the font's line
+// height (12 at size 10), in ems of the size or in pixels; the closing tag goes back to the font's.
+TEST_F(RichTextTest, LineHeightTagsSetTheDistanceToTheNextLine) {
+    label_->SetFontSize(10.0f);
+    label_->SetText("a\n<line-height=50%>b\nc<line-height=2em>\nd<line-height=30>\ne</line-height>\nf\ng");
+
+    const auto& lines = label_->textInfo().lineInfo;
+
+    ASSERT_EQ(lines.size(), 7u);
+    const float steps[] = {12.0f, 6.0f, 20.0f, 30.0f, 12.0f, 12.0f};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(lines[i].baseline - lines[i + 1].baseline, steps[i]) << "below line " << i;
 }
 
 }  // namespace

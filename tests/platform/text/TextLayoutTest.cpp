@@ -9,28 +9,16 @@
 #include "platform/text/FontAsset.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "tests/platform/text/MetricsLabel.h"
 #include "tests/support/EngineWorld.h"
 
+using engine::TextAlignmentOptions;
 using engine::TextMeshProUGUI;
 
 namespace brenloch::test::text_test {
 namespace {
 
-// A text in a 100 x 50 rectangle around its pivot (x from -50 to 50, top at y = 25), at size 10 of the
-// built-in font: every character 5 wide, ascender 8, descender -2, a line 12 below the one above.
-class TextLayoutTest : public testing::Test {
-protected:
-    TextLayoutTest() {
-        auto object = engine::GameObject::Create("Label");
-        object->AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 50.0f});
-        label_ = object->AddComponent<TextMeshProUGUI>();
-        label_->SetFont(engine::FontAsset::Metrics());
-        label_->SetFontSize(10.0f);
-    }
-
-    EngineWorld world_;
-    engine::Ref<TextMeshProUGUI> label_;
-};
+using TextLayoutTest = MetricsLabel;
 
 TEST_F(TextLayoutTest, LinesSitOneLineHeightApartFromTheTopAscender) {
     label_->SetText("ab\ncd");
@@ -117,6 +105,148 @@ TEST_F(TextLayoutTest, TheLayoutFollowsTheRectangle) {
     label_->rectTransform()->SetSizeDelta({20.0f, 50.0f});
 
     EXPECT_EQ(label_->textInfo().lineCount, 2);
+}
+
+struct Aligned {
+    const char* name;
+    TextAlignmentOptions alignment;
+    float width;
+    const char* text;
+    // Each character's x, in the order of the text.
+    std::vector<float> xs;
+    float firstBaseline;
+};
+
+void PrintTo(const Aligned& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TextAlignmentTest : public TextLayoutTest, public testing::WithParamInterface<Aligned> {};
+
+TEST_P(TextAlignmentTest, LinesSitAcrossAndDownAsTheAlignmentSays) {
+    const Aligned& row = GetParam();
+    label_->rectTransform()->SetSizeDelta({row.width, 50.0f});
+    label_->SetAlignment(row.alignment);
+    label_->SetText(row.text);
+
+    const auto& info = label_->textInfo();
+
+    std::vector<float> xs;
+    for (const auto& character : info.characterInfo)
+        xs.push_back(character.origin.x);
+    EXPECT_THAT(xs, testing::Pointwise(testing::FloatEq(), row.xs));
+    ASSERT_FALSE(info.lineInfo.empty());
+    EXPECT_FLOAT_EQ(info.lineInfo[0].baseline, row.firstBaseline);
+}
+
+// Two lines at size 10 of the built-in metrics in a rectangle 50 high (y from -25 to 25): "ab" (a
+// first line of width 10; its line feed stands after it) and "c", or in a 30 wide rectangle the wrapped
+// "ab cd " and "ef". Down, the first ascender is 8 above the baseline and the second line's descender
+// 22 below the first ascender; the capitals are 7 high.
+const Aligned kAligned[] = {
+    {"TopLeft", TextAlignmentOptions::TopLeft, 100.0f, "ab\nc", {-50, -45, -40, -50}, 17.0f},
+    {"TopCentred", TextAlignmentOptions::Top, 100.0f, "ab\nc", {-5, 0, 5, -2.5f}, 17.0f},
+    {"TopRight", TextAlignmentOptions::TopRight, 100.0f, "ab\nc", {40, 45, 50, 45}, 17.0f},
+    {"GeometryCentredAsCentred",
+     TextAlignmentOptions::TopGeoAligned,
+     100.0f,
+     "ab\nc",
+     {-5, 0, 5, -2.5f},
+     17.0f},
+    {"Middle", TextAlignmentOptions::Left, 100.0f, "ab\nc", {-50, -45, -40, -50}, 3.0f},
+    {"MidlineAsMiddle", TextAlignmentOptions::MidlineLeft, 100.0f, "ab\nc", {-50, -45, -40, -50}, 3.0f},
+    {"Bottom", TextAlignmentOptions::BottomLeft, 100.0f, "ab\nc", {-50, -45, -40, -50}, -11.0f},
+    {"BaselineAtTheMiddle", TextAlignmentOptions::BaselineLeft, 100.0f, "ab\nc", {-50, -45, -40, -50}, 0.0f},
+    {"CapitalsAtTheMiddle", TextAlignmentOptions::CaplineLeft, 100.0f, "ab\nc", {-50, -45, -40, -50}, -3.5f},
+    {"JustifiedSpreadsAWrappedLineOverItsSpaces",
+     TextAlignmentOptions::TopJustified,
+     30.0f,
+     "ab cd ef",
+     {-15, -10, -5, 5, 10, 15, -15, -10},
+     17.0f},
+    {"JustifiedLeavesAParagraphsLastLine",
+     TextAlignmentOptions::Justified,
+     30.0f,
+     "ab\ncd",
+     {-15, -10, -5, -15, -10},
+     3.0f},
+    {"FlushSpreadsEveryLine",
+     TextAlignmentOptions::TopFlush,
+     30.0f,
+     "ab cd ef",
+     {-15, -10, -5, 5, 10, 15, -15, 10},
+     17.0f},
+    {"AnAlignTagOverTheTextsAlignment",
+     TextAlignmentOptions::TopRight,
+     100.0f,
+     "<align=left>ab</align>\nc",
+     {-50, -45, -40, 45},
+     17.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextAlignmentTest, testing::ValuesIn(kAligned),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Spaced {
+    const char* name;
+    float character;
+    float word;
+    float line;
+    float paragraph;
+    const char* text;
+    std::vector<float> xs;
+    std::vector<float> baselines;
+};
+
+void PrintTo(const Spaced& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TextSpacingTest : public TextLayoutTest, public testing::WithParamInterface<Spaced> {};
+
+TEST_P(TextSpacingTest, SpacingOptionsAddHundredthsOfAnEm) {
+    const Spaced& row = GetParam();
+    label_->SetCharacterSpacing(row.character);
+    label_->SetWordSpacing(row.word);
+    label_->SetLineSpacing(row.line);
+    label_->SetParagraphSpacing(row.paragraph);
+    label_->SetText(row.text);
+
+    const auto& info = label_->textInfo();
+
+    std::vector<float> xs;
+    for (const auto& character : info.characterInfo)
+        xs.push_back(character.origin.x);
+    std::vector<float> baselines;
+    for (const auto& line : info.lineInfo)
+        baselines.push_back(line.baseline);
+    EXPECT_THAT(xs, testing::Pointwise(testing::FloatEq(), row.xs));
+    EXPECT_THAT(baselines, testing::Pointwise(testing::FloatEq(), row.baselines));
+}
+
+// At size 10 a hundredth of an em is 0.1; a character is 5 wide and a line 12 below the one above.
+const Spaced kSpaced[] = {
+    {"None", 0, 0, 0, 0, "a b", {-50, -45, -40}, {17}},
+    {"CharacterSpacingAfterEachCharacter", 10, 0, 0, 0, "a b", {-50, -44, -38}, {17}},
+    {"WordSpacingAfterEachSpace", 0, 20, 0, 0, "a b", {-50, -45, -38}, {17}},
+    {"NegativeCharacterSpacingPullsTogether", -20, 0, 0, 0, "ab", {-50, -47}, {17}},
+    {"LineSpacingBetweenEveryTwoLines", 0, 0, 50, 0, "a\nb", {-50, -45, -50}, {17, 0}},
+    {"ParagraphSpacingAfterALineFeedOnly", 0, 0, 0, 100, "a\nb", {-50, -45, -50}, {17, -5}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextSpacingTest, testing::ValuesIn(kSpaced),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextLayoutTest, ParagraphSpacingLeavesWrappedLinesAlone) {
+    label_->rectTransform()->SetSizeDelta({30.0f, 50.0f});
+    label_->SetParagraphSpacing(100.0f);
+    label_->SetText("ab cd ef\ng");
+
+    const auto& lines = label_->textInfo().lineInfo;
+
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FLOAT_EQ(lines[0].baseline - lines[1].baseline, 12.0f) << "a wrap";
+    EXPECT_FLOAT_EQ(lines[1].baseline - lines[2].baseline, 22.0f) << "a line feed";
 }
 
 struct BadFont {

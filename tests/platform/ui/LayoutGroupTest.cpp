@@ -209,10 +209,13 @@ TEST_F(LayoutGroupTest, ATextPrefersTheHeightOfItsLines) {
     const float oneLine = engine::LayoutUtility::GetPreferredHeight(*label);
     text->SetText("first line\nsecond line");
     const float twoLines = engine::LayoutUtility::GetPreferredHeight(*label);
+    text->SetOverflowMode(engine::TextOverflowModes::Truncate);
+    const float truncated = engine::LayoutUtility::GetPreferredHeight(*label);
     LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
 
     EXPECT_GT(oneLine, 0.0f);
     EXPECT_GT(twoLines, oneLine);
+    EXPECT_FLOAT_EQ(truncated, twoLines) << "every line, though the 10 high label shows none";
     EXPECT_FLOAT_EQ(label->rect().height, twoLines);
     EXPECT_GT(engine::LayoutUtility::GetPreferredWidth(*label), 0.0f);
 }
