@@ -33,6 +33,9 @@ public:
     std::map<char32_t, float> advances;
     // The font file's outlines and shaping; none for JSON metrics.
     std::shared_ptr<const FontFace> face;
+    // The font bold characters are shaped and drawn in (DejaVu Sans Bold for DejaVu Sans); none where
+    // they are the regular ones, emboldened, with the bold spacing.
+    std::shared_ptr<const FontAsset> boldTypeface;
 
     // The font of a text that names none: DejaVu Sans.
     static const std::shared_ptr<FontAsset>& Default();

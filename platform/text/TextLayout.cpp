@@ -39,7 +39,9 @@ void TextLayout::Build(const std::vector<RichTextParser::Character>& characters,
                                           {x, lineInfo.baseline},
                                           advances[at],
                                           characters[at].color,
-                                          static_cast<int>(line)});
+                                          static_cast<int>(line),
+                                          FontStyles::Normal,
+                                          characters[at].size});
             x += advances[at];
             ++lineInfo.characterCount;
         }
