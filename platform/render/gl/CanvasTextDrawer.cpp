@@ -73,22 +73,22 @@ bool CanvasTextDrawer::Draws(const Component& component) {
 void CanvasTextDrawer::Draw(const Component& component, float alpha, GlCanvasBatch& batch) {
     // Laying out on demand is the text's own cache of what it shows, not a change to it.
     if (const auto* text = dynamic_cast<const TMP_Text*>(&component))
-        DrawText(const_cast<TMP_Text&>(*text), alpha, batch);
+        DrawLaidOut(*text->font(), const_cast<TMP_Text&>(*text).textInfo(), PlacementOf(*text, alpha), batch);
     else if (const auto* field = dynamic_cast<const InputFieldBase*>(&component))
         DrawField(*field, alpha, batch);
 }
 
-CanvasTextDrawer::Placement CanvasTextDrawer::PlacementOf(const TMP_Text& text, float alpha) {
+CanvasTextDrawer::Placement CanvasTextDrawer::PlacementOf(const Component& text, float alpha) {
     return {text.transform().localToWorldMatrix(), std::abs(text.transform().lossyScale().x), alpha};
 }
 
-void CanvasTextDrawer::DrawText(TMP_Text& text, float alpha, GlCanvasBatch& batch) {
-    const std::shared_ptr<const FontFace>& face = FaceOf(*text.font());
-    const Placement placement = PlacementOf(text, alpha);
+void CanvasTextDrawer::DrawLaidOut(const FontAsset& font, const TMP_TextInfo& info,
+                                   const Placement& placement, GlCanvasBatch& batch) {
+    const std::shared_ptr<const FontFace>& face = FaceOf(font);
     if (face == nullptr || !(placement.pixelsPerUnit > 0.0f))
         return;
-    const std::vector<TMP_CharacterInfo>& characters = text.textInfo().characterInfo;
-    FindGlyphs(characters, *text.font(), placement, batch);
+    const std::vector<TMP_CharacterInfo>& characters = info.characterInfo;
+    FindGlyphs(characters, font, placement, batch);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (shown_[i].atlas != nullptr)
             AddCharacter(characters[i], shown_[i], *face, placement, batch);

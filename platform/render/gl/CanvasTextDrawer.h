@@ -65,8 +65,10 @@ private:
         bool embolden = false;
     };
 
-    static Placement PlacementOf(const TMP_Text& text, float alpha);
-    void DrawText(TMP_Text& text, float alpha, GlCanvasBatch& batch);
+    static Placement PlacementOf(const Component& text, float alpha);
+    // The characters of a text's layout in `font`.
+    void DrawLaidOut(const FontAsset& font, const TMP_TextInfo& info, const Placement& placement,
+                     GlCanvasBatch& batch);
     // Finds each character's glyph before any of its quads, so that every atlas is on the device,
     // complete, when they sample it.
     void FindGlyphs(const std::vector<TMP_CharacterInfo>& characters, const FontAsset& font,
