@@ -9,7 +9,6 @@
 #include "platform/core/object/World.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlTriangleStream.h"
-#include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Graphic.h"
@@ -20,14 +19,8 @@
 namespace engine {
 namespace {
 
-// Texts are not drawn as rectangles: a label's rectangle would hide the button it stands on.
-bool IsTextGraphic(const Graphic& graphic) {
-    return dynamic_cast<const Text*>(&graphic) != nullptr ||
-           dynamic_cast<const TMP_Text*>(&graphic) != nullptr;
-}
-
-const Texture* ShownTexture(const Graphic& graphic) {
-    const auto* raw = dynamic_cast<const RawImage*>(&graphic);
+const Texture* ShownTexture(const Behaviour& shown) {
+    const auto* raw = dynamic_cast<const RawImage*>(&shown);
     return raw != nullptr ? raw->texture().get() : nullptr;
 }
 
@@ -54,23 +47,22 @@ void CanvasRectDrawer::Draw(int width, int height, std::uint64_t frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Screen-space canvases lay out in pixels from the bottom-left corner.
-    const Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f,
-                                              static_cast<float>(height), -100000.0f, 100000.0f);
-    const Texture* texture = ShownTexture(*shown_.front().graphic);
+    batch_.Begin(Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
+                                  -100000.0f, 100000.0f),
+                 true);
     for (const Shown& entry : shown_) {
-        const Texture* next = ShownTexture(*entry.graphic);
-        if (next != texture) {
-            stream_.Draw(unlit_, screen, textures_.Get(texture, frame));
-            ++drawCalls_;
-            texture = next;
+        if (CanvasTextDrawer::Draws(*entry.shown)) {
+            text_.Draw(*entry.shown, entry.alpha, batch_);
+            continue;
         }
-        const auto corners = static_cast<const RectTransform&>(entry.graphic->transform()).GetWorldCorners();
-        Color color = entry.graphic->color();
+        batch_.Use(textures_.Get(ShownTexture(*entry.shown), frame));
+        const auto corners = static_cast<const RectTransform&>(entry.shown->transform()).GetWorldCorners();
+        Color color = static_cast<const Graphic&>(*entry.shown).color();
         color.a *= entry.alpha;
         stream_.AddQuad({corners[0], corners[1], corners[2], corners[3]}, {color, color, color, color});
     }
-    stream_.Draw(unlit_, screen, textures_.Get(texture, frame));
-    ++drawCalls_;
+    batch_.Flush();
+    drawCalls_ = batch_.drawCalls();
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -91,16 +83,22 @@ void CanvasRectDrawer::Visit(const Transform& transform, bool underCanvas, int s
             alpha *= group->alpha();
         }
     }
-    if (underCanvas) {
+    if (underCanvas && dynamic_cast<const RectTransform*>(&transform) != nullptr) {
         for (const auto& component : owner.components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic != nullptr && graphic->enabled() && !IsTextGraphic(*graphic) &&
-                dynamic_cast<const RectTransform*>(&transform) != nullptr)
-                shown_.push_back({sortingOrder, static_cast<int>(shown_.size()), graphic, alpha});
+            if (Shows(*component))
+                shown_.push_back({sortingOrder, static_cast<int>(shown_.size()),
+                                  static_cast<const Behaviour*>(component.get()), alpha});
         }
     }
     for (int child = 0; child < transform.childCount(); ++child)
         Visit(transform.GetChild(child), underCanvas, sortingOrder, alpha);
+}
+
+bool CanvasRectDrawer::Shows(const Component& component) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    if (behaviour == nullptr || !behaviour->enabled() || dynamic_cast<const Text*>(behaviour) != nullptr)
+        return false;
+    return dynamic_cast<const Graphic*>(behaviour) != nullptr || CanvasTextDrawer::Draws(*behaviour);
 }
 
 }  // namespace engine

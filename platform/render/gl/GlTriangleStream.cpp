@@ -52,6 +52,11 @@ void GlTriangleStream::AddQuad(const Vector3 (&corners)[4], const Color (&colors
         AddVertex(corners[corner], colors[corner], kUvs[corner]);
 }
 
+void GlTriangleStream::AddQuad(const Vector3 (&corners)[4], const Color& color, const Vector2 (&uvs)[4]) {
+    for (int corner : {0, 1, 2, 0, 2, 3})
+        AddVertex(corners[corner], color, uvs[corner]);
+}
+
 void GlTriangleStream::Draw(const GlProgram& unlit, const Matrix4x4& viewProjection, unsigned texture) {
     if (vertices_.empty())
         return;

@@ -23,6 +23,8 @@ public:
 
     // Four corners in order around the quad, with their colours; texture coordinates 0..1 over it.
     void AddQuad(const Vector3 (&corners)[4], const Color (&colors)[4]);
+    // Four corners in order around the quad in one colour, with the texture coordinates of each.
+    void AddQuad(const Vector3 (&corners)[4], const Color& color, const Vector2 (&uvs)[4]);
     bool empty() const { return vertices_.empty(); }
     // Draws what was added with the unlit program through `viewProjection`, then starts empty.
     void Draw(const GlProgram& unlit, const Matrix4x4& viewProjection, unsigned texture);

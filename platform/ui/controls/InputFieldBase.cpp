@@ -1,14 +1,17 @@
 #include "platform/ui/controls/InputFieldBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
+#include "platform/core/loop/Time.h"
 #include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/devices/Keyboard.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/canvas/Graphic.h"
 #include "platform/ui/controls/TouchScreenKeyboard.h"
 #include "platform/ui/events/EventSystem.h"
 
@@ -41,6 +44,12 @@ void InputFieldBase::Reflect(TypeBuilder<InputFieldBase>& type) {
         .Property("characterLimit", &InputFieldBase::characterLimit, &InputFieldBase::SetCharacterLimit)
         .Property("contentType", &InputFieldBase::contentType, &InputFieldBase::SetContentType)
         .Property("keyboardType", &InputFieldBase::keyboardType, &InputFieldBase::SetKeyboardType)
+        .Property("placeholder", &InputFieldBase::placeholder, &InputFieldBase::SetPlaceholder)
+        .Property("caretBlinkRate", &InputFieldBase::caretBlinkRate, &InputFieldBase::SetCaretBlinkRate)
+        .Property("caretWidth", &InputFieldBase::caretWidth, &InputFieldBase::SetCaretWidth)
+        .Property("caretColor", &InputFieldBase::caretColor, &InputFieldBase::SetCaretColor)
+        .Property("customCaretColor", &InputFieldBase::customCaretColor, &InputFieldBase::SetCustomCaretColor)
+        .Property("selectionColor", &InputFieldBase::selectionColor, &InputFieldBase::SetSelectionColor)
         .Field("onValueChanged", &InputFieldBase::onValueChanged_)
         .Field("onSubmit", &InputFieldBase::onSubmit_)
         .Field("onEndEdit", &InputFieldBase::onEndEdit_)
@@ -91,7 +100,7 @@ void InputFieldBase::Store(std::string text, bool notify) {
     text_ = std::move(text);
     anchor_ = Clamp(anchor_);
     focus_ = Clamp(focus_);
-    ShowText(DisplayedText());
+    ForceLabelUpdate();
     if (notify) {
         // Code sets this text, even when it does so inside a handler of the player's edit.
         const bool outer = std::exchange(editedByInput_, false);
@@ -102,6 +111,7 @@ void InputFieldBase::Store(std::string text, bool notify) {
 
 void InputFieldBase::SetCaretPosition(int position) {
     anchor_ = focus_ = Clamp(position);
+    RestartCaretBlink();
 }
 
 void InputFieldBase::SetSelectionAnchorPosition(int position) {
@@ -110,6 +120,7 @@ void InputFieldBase::SetSelectionAnchorPosition(int position) {
 
 void InputFieldBase::SetSelectionFocusPosition(int position) {
     focus_ = Clamp(position);
+    RestartCaretBlink();
 }
 
 void InputFieldBase::MoveTextEnd(bool shift) {
@@ -120,6 +131,7 @@ void InputFieldBase::ActivateInputField() {
     if (!IsInteractable() || !isActiveAndEnabled())
         return;
     focused_ = true;
+    RestartCaretBlink();
     TouchScreenKeyboard::ShowForFocusedField();
     EventSystem* events = EventSystem::current();
     if (events != nullptr && events->currentSelectedGameObject() != &gameObject())
@@ -165,6 +177,30 @@ void InputFieldBase::SetKeyboardType(TouchScreenKeyboardType type) {
 
 void InputFieldBase::Paste(std::string_view text) {
     Insert(Utf8::Decode(text));
+}
+
+void InputFieldBase::ForceLabelUpdate() {
+    ShowText(DisplayedText());
+    if (Graphic* shown = placeholder_.get())
+        shown->SetEnabled(text_.empty());
+}
+
+void InputFieldBase::SetPlaceholder(Ref<Graphic> placeholder) {
+    placeholder_ = std::move(placeholder);
+    ForceLabelUpdate();
+}
+
+bool InputFieldBase::caretVisible() const {
+    if (!focused_ || anchor_ != focus_)
+        return false;
+    if (caretBlinkRate_ <= 0.0f)
+        return true;
+    const float period = 1.0f / caretBlinkRate_;
+    return std::fmod(Time::unscaledTime() - caretBlinkStart_, period) < period / 2.0f;
+}
+
+void InputFieldBase::RestartCaretBlink() {
+    caretBlinkStart_ = Time::unscaledTime();
 }
 
 std::string InputFieldBase::DisplayedText() const {
@@ -303,7 +339,8 @@ void InputFieldBase::Erase(bool backwards) {
 void InputFieldBase::ApplyPlayerEdit(std::string text, int caret) {
     text_ = std::move(text);
     anchor_ = focus_ = Clamp(caret);
-    ShowText(DisplayedText());
+    RestartCaretBlink();
+    ForceLabelUpdate();
     editedByInput_ = true;
     onValueChanged_.Invoke(text_);
     editedByInput_ = false;
@@ -311,6 +348,7 @@ void InputFieldBase::ApplyPlayerEdit(std::string text, int caret) {
 
 void InputFieldBase::MoveCaret(int position, bool shift) {
     focus_ = Clamp(position);
+    RestartCaretBlink();
     if (!shift)
         anchor_ = focus_;
 }

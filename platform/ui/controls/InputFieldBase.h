@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/math/Color.h"
+#include "platform/core/object/Ref.h"
 #include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/ui/controls/Selectable.h"
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class Graphic;
 struct InputEvent;
 
 // How a field treats Enter: a single line submits; MultiLineSubmit wraps but submits; MultiLineNewline
@@ -33,6 +36,11 @@ enum class TouchScreenKeyboardType { Default, NumberPad };
 // its own change at once. Typed and pasted characters go through the validator (which may replace a
 // character, or reject it with 0) and stop at the character limit; a paste is one edit, and so is one
 // typed text event (up to a line feed that submits).
+//
+// How the field looks: its placeholder graphic is enabled while the text is empty and disabled
+// otherwise; while it is focused, a selection is drawn behind its text in the selection colour, and the
+// caret, caretWidth pixels wide, blinks caretBlinkRate times a second on the engine's unscaled clock,
+// starting visible whenever the field is focused or the caret moves (a rate of 0 keeps it visible).
 class InputFieldBase : public Selectable,
                        public ISelectHandler,
                        public IDeselectHandler,
@@ -76,8 +84,25 @@ public:
     // Whether the change being reported comes from the player's typing rather than from code.
     bool isEditedByInput() const { return editedByInput_; }
 
-    // Shows the field's text in its text component again (after something else wrote there).
-    void ForceLabelUpdate() { ShowText(DisplayedText()); }
+    // Shows the field's text in its text component again (after something else wrote there), and the
+    // placeholder when the text is empty.
+    void ForceLabelUpdate();
+
+    const Ref<Graphic>& placeholder() const { return placeholder_; }
+    void SetPlaceholder(Ref<Graphic> placeholder);
+    float caretBlinkRate() const { return caretBlinkRate_; }
+    void SetCaretBlinkRate(float rate) { caretBlinkRate_ = rate < 0.0f ? 0.0f : rate; }
+    int caretWidth() const { return caretWidth_; }
+    void SetCaretWidth(int width) { caretWidth_ = width < 1 ? 1 : width; }
+    // The caret takes caretColor when customCaretColor is set, else its text's colour.
+    const Color& caretColor() const { return caretColor_; }
+    void SetCaretColor(const Color& color) { caretColor_ = color; }
+    bool customCaretColor() const { return customCaretColor_; }
+    void SetCustomCaretColor(bool custom) { customCaretColor_ = custom; }
+    const Color& selectionColor() const { return selectionColor_; }
+    void SetSelectionColor(const Color& color) { selectionColor_ = color; }
+    // Whether the caret shows now: focused, with no selection, in the visible half of its blink.
+    bool caretVisible() const;
 
     ListenerEvent<std::string>& onValueChanged() { return onValueChanged_; }
     ListenerEvent<std::string>& onSubmit() { return onSubmit_; }
@@ -114,6 +139,7 @@ private:
     int InsertAccepted(std::string& text, std::size_t byte, int position, std::u32string_view typed,
                        int textLength) const;
     std::string DisplayedText() const;
+    void RestartCaretBlink();
     // Removes the selection, or the character before (backwards) or after the caret.
     void Erase(bool backwards);
     void ApplyPlayerEdit(std::string text, int caret);
@@ -132,6 +158,13 @@ private:
     int characterLimit_ = 0;
     InputFieldContentType contentType_ = InputFieldContentType::Standard;
     TouchScreenKeyboardType keyboardType_ = TouchScreenKeyboardType::Default;
+    Ref<Graphic> placeholder_;
+    float caretBlinkRate_ = 0.85f;
+    int caretWidth_ = 1;
+    Color caretColor_{50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f};
+    bool customCaretColor_ = false;
+    Color selectionColor_{168.0f / 255.0f, 206.0f / 255.0f, 1.0f, 192.0f / 255.0f};
+    float caretBlinkStart_ = 0.0f;
     ListenerEvent<std::string> onValueChanged_;
     ListenerEvent<std::string> onSubmit_;
     ListenerEvent<std::string> onEndEdit_;
