@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,15 +17,16 @@ public:
     struct Entry {
         std::string name;
         const TypeInfo* type = nullptr;
-        std::function<std::unique_ptr<FsmStateAction>()> create;
+        std::unique_ptr<FsmStateAction> (*create)() = nullptr;
         // The action as the reflected type's own object, for reading and writing its fields.
-        std::function<void*(FsmStateAction&)> self;
+        void* (*self)(FsmStateAction&) = nullptr;
     };
 
     template <class T>
     static void Register(std::string name) {
         RegisterType<T>(name);
-        Add({std::move(name), &TypeRegistry::Of<T>(), [] { return std::make_unique<T>(); },
+        Add({std::move(name), &TypeRegistry::Of<T>(),
+             []() -> std::unique_ptr<FsmStateAction> { return std::make_unique<T>(); },
              [](FsmStateAction& action) -> void* { return static_cast<T*>(&action); }});
     }
     static const Entry* Find(std::string_view name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -44,8 +43,8 @@ private:
     struct Factory {
         std::string name;
         const TypeInfo* type = nullptr;
-        std::function<std::shared_ptr<ScriptableObject>()> create;
-        std::function<void*(ScriptableObject&)> self;
+        std::shared_ptr<ScriptableObject> (*create)() = nullptr;
+        void* (*self)(ScriptableObject&) = nullptr;
     };
     static NamedEntries<Factory>& Factories();
     static void AddFactory(Factory factory);
@@ -58,7 +57,8 @@ void ScriptableObject::Register(std::string name) {
     static_assert(std::is_base_of_v<ScriptableObject, T>, "data assets derive from ScriptableObject");
     RegisterType<T>(name);
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        AddFactory({std::move(name), &TypeRegistry::Of<T>(), [] { return std::make_shared<T>(); },
+        AddFactory({std::move(name), &TypeRegistry::Of<T>(),
+                    []() -> std::shared_ptr<ScriptableObject> { return std::make_shared<T>(); },
                     [](ScriptableObject& asset) -> void* { return static_cast<T*>(&asset); }});
     }
     AssetRegistry::Register<T>([](const AssetAddress& address) {

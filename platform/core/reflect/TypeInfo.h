@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +48,7 @@ private:
     std::vector<MethodInfo> methods_;
     std::vector<FieldInfo> fields_;
     unsigned callbacks_ = 0;
-    std::function<std::shared_ptr<Component>()> factory_;
+    std::shared_ptr<Component> (*factory_)() = nullptr;
 };
 
 }  // namespace engine

@@ -80,7 +80,7 @@ const TypeInfo& TypeRegistry::Build() {
     }
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
                   std::is_default_constructible_v<T>) {
-        info->factory_ = [] { return std::make_shared<T>(); };
+        info->factory_ = []() -> std::shared_ptr<Component> { return std::make_shared<T>(); };
     }
     static_assert(detail::ReflectsItself<T> || !detail::DeclaresOwnReflect<T>,
                   "a type with its own Reflect declares it with ENGINE_REFLECTED");
