@@ -52,11 +52,11 @@ void GlTriangleStream::AddQuad(const Vector3 (&corners)[4], const Color (&colors
         AddVertex(corners[corner], colors[corner], kUvs[corner]);
 }
 
-void GlTriangleStream::Draw(const GlProgram& unlit, const Matrix4x4& viewProjection, unsigned texture) {
+void GlTriangleStream::Draw(const GlProgram& program, const Matrix4x4& viewProjection, unsigned texture) {
     if (vertices_.empty())
         return;
-    unlit.Use();
-    GlMatrix::SetUniform(unlit.Uniform("uViewProjection"), viewProjection);
+    program.Use();
+    GlMatrix::SetUniform(program.Uniform("uViewProjection"), viewProjection);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vertexArray_);

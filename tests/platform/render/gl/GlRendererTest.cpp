@@ -13,7 +13,6 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "platform/display/GlWindow.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -32,7 +31,7 @@
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/Text.h"
 #include "tests/support/EngineWorld.h"
-#include "tests/support/LoadedLibraries.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/ReferencePicture.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,24 +54,16 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 const Color kBackground{0.2f, 0.3f, 0.4f, 1.0f};
 
-// A small hidden window on SDL's off-screen driver (EGL on llvmpipe, no display) with the renderer,
-// shared by the tests, each over a fresh world on a screen of the window's size.
+// The off-screen renderer shared by the tests, each over a fresh world on a screen of the window's size.
 class GlRendererTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::GlWindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        const auto before = brenloch::test::LoadedLibraries();
-        window_ = engine::GlWindow::Open(options);
-        brenloch::test::KeepLoadedSince(before);
-        renderer_ = std::make_unique<engine::GlRenderer>();
+        offscreen_ = std::make_unique<brenloch::test::OffscreenRenderer>(kWidth, kHeight);
+        renderer_ = &offscreen_->renderer();
     }
     static void TearDownTestSuite() {
-        renderer_.reset();
-        window_.reset();
+        renderer_ = nullptr;
+        offscreen_.reset();
     }
 
     void SetUp() override { engine::Screen::SetResolution(kWidth, kHeight, false); }
@@ -81,10 +72,7 @@ protected:
         engine::Screen::ResetState();
     }
 
-    engine::Bitmap Draw() {
-        renderer_->DrawFrame(kWidth, kHeight);
-        return renderer_->ReadFrame(kWidth, kHeight);
-    }
+    engine::Bitmap Draw() { return offscreen_->Draw(); }
 
     static Ref<Camera> MakeCamera(const std::string& name, const Vector3& position, const Vector3& lookAt) {
         auto object = GameObject::Create(name);
@@ -119,8 +107,8 @@ protected:
     }
 
     brenloch::test::EngineWorld world_;
-    static inline std::unique_ptr<engine::GlWindow> window_;
-    static inline std::unique_ptr<engine::GlRenderer> renderer_;
+    static inline std::unique_ptr<brenloch::test::OffscreenRenderer> offscreen_;
+    static inline engine::GlRenderer* renderer_ = nullptr;
     static inline engine::Bitmap lastPicture_;
 };
 
