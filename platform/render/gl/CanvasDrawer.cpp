@@ -32,7 +32,8 @@ bool CameraShowsLayer(const Camera& camera, int layer) {
 }
 
 bool IsText(const Graphic& graphic) {
-    return dynamic_cast<const Text*>(&graphic) != nullptr || dynamic_cast<const TMP_Text*>(&graphic) != nullptr;
+    return dynamic_cast<const Text*>(&graphic) != nullptr ||
+           dynamic_cast<const TMP_Text*>(&graphic) != nullptr;
 }
 
 bool DrawnOverTheCameras(const Canvas& root) {
@@ -48,7 +49,8 @@ Matrix4x4 CameraPlane(const Camera& camera, float distance) {
     const Vector4 plane = camera.projectionMatrix() * Vector4(0.0f, 0.0f, -distance, 1.0f);
     const float depth = plane.w != 0.0f ? plane.z / plane.w : 0.0f;
     return Matrix4x4::Translate({0.0f, 0.0f, depth}) * Matrix4x4::Scale({1.0f, 1.0f, 0.0f}) *
-           Matrix4x4::Ortho(std::clamp(view.xMin(), 0.0f, 1.0f) * width, std::clamp(view.xMax(), 0.0f, 1.0f) * width,
+           Matrix4x4::Ortho(std::clamp(view.xMin(), 0.0f, 1.0f) * width,
+                            std::clamp(view.xMax(), 0.0f, 1.0f) * width,
                             std::clamp(view.yMin(), 0.0f, 1.0f) * height,
                             std::clamp(view.yMax(), 0.0f, 1.0f) * height, -1.0f, 1.0f);
 }
@@ -180,9 +182,11 @@ void CanvasDrawer::DrawOverlays(int width, int height, std::uint64_t frame) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     // Overlay canvases lay out in screen pixels from the bottom-left corner.
-    const Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
-                                              -100000.0f, 100000.0f);
-    const auto toClip = [&screen](const Canvas& root) { return screen * root.transform().localToWorldMatrix(); };
+    const Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f,
+                                              static_cast<float>(height), -100000.0f, 100000.0f);
+    const auto toClip = [&screen](const Canvas& root) {
+        return screen * root.transform().localToWorldMatrix();
+    };
     DrawCanvases(DrawnOverTheCameras, toClip, frame);
     glEnable(GL_DEPTH_TEST);
 }
@@ -225,9 +229,9 @@ void CanvasDrawer::DrawShown(const Shown& shown, const Matrix4x4& toCanvas, std:
         return;
     }
     shown.graphic->OnPopulateMesh(mesh_);
-    const Batch batch{shown.root,    textures_.Get(shown.graphic->mainTexture(), frame),
-                      shown.clip,    shown.stencil,
-                      shown.step,    shown.showsColor};
+    const Batch batch{shown.root, textures_.Get(shown.graphic->mainTexture(), frame),
+                      shown.clip, shown.stencil,
+                      shown.step, shown.showsColor};
     AddMesh(batch, toCanvas, shown.alpha);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/UiUpdate.h"
+#include "platform/ui/canvas/FirstComponent.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/events/ActiveList.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
@@ -116,9 +117,9 @@ void Canvas::EngineDisabled() {
 }
 
 Canvas* Canvas::parentCanvas() const {
-    for (Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
-        if (auto canvas = at->gameObject().GetComponent<Canvas>())
-            return canvas.get();
+    for (const Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
+        if (auto* canvas = FirstComponent<Canvas>(at->gameObject()))
+            return canvas;
     }
     return nullptr;
 }

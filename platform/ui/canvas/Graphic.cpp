@@ -3,6 +3,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/FirstComponent.h"
 #include "platform/ui/canvas/ICanvasRaycastFilter.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/RectTransformUtility.h"
@@ -21,7 +22,7 @@ void Graphic::Awake() {
 }
 
 Canvas* Graphic::canvas() const {
-    return GetComponentInParent<Canvas>().get();
+    return FirstComponentInParent<Canvas>(&transform());
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -88,8 +88,8 @@ int WedgeOutline(const Wedge& wedge, std::array<Vector2, 6>& points) {
     std::array<float, 4> angles{};
     std::array<Vector2, 4> corners{};
     int taken = 0;
-    for (const Vector2 corner : {Vector2{0.0f, 0.0f}, Vector2{0.0f, wedge.space.y}, wedge.space,
-                                 Vector2{wedge.space.x, 0.0f}}) {
+    for (const Vector2 corner :
+         {Vector2{0.0f, 0.0f}, Vector2{0.0f, wedge.space.y}, wedge.space, Vector2{wedge.space.x, 0.0f}}) {
         const Vector2 offset = corner - wedge.centre;
         if (offset.sqrMagnitude() < kRayEpsilon)
             continue;
@@ -104,21 +104,23 @@ int WedgeOutline(const Wedge& wedge, std::array<Vector2, 6>& points) {
         }
     }
     for (int i = 1; i < taken; ++i) {
-        for (int j = i; j > 0 && angles[static_cast<std::size_t>(j)] < angles[static_cast<std::size_t>(j - 1)];
-             --j) {
+        for (int j = i;
+             j > 0 && angles[static_cast<std::size_t>(j)] < angles[static_cast<std::size_t>(j - 1)]; --j) {
             std::swap(angles[static_cast<std::size_t>(j)], angles[static_cast<std::size_t>(j - 1)]);
             std::swap(corners[static_cast<std::size_t>(j)], corners[static_cast<std::size_t>(j - 1)]);
         }
     }
     for (int i = 0; i < taken; ++i)
         points[static_cast<std::size_t>(count++)] = corners[static_cast<std::size_t>(i)];
-    points[static_cast<std::size_t>(count++)] = RayExit(wedge.centre, DirectionAt(wedge.toDegrees), wedge.space);
+    points[static_cast<std::size_t>(count++)] =
+        RayExit(wedge.centre, DirectionAt(wedge.toDegrees), wedge.space);
     return count;
 }
 
 }  // namespace
 
-ImageGeometry::ImageGeometry(VertexHelper& mesh, const Sprite* sprite, const Color& color, float pixelsPerUnit)
+ImageGeometry::ImageGeometry(VertexHelper& mesh, const Sprite* sprite, const Color& color,
+                             float pixelsPerUnit)
     : mesh_(mesh),
       sprite_(sprite),
       color_(color),
@@ -195,12 +197,12 @@ void ImageGeometry::AddSliced(const Rect& rect, bool fillCenter) {
         return;
     }
     ForEachCell(rect, fillCenter,
-                [this](const Vector2& min, const Vector2& max, const Vector2& uvMin, const Vector2& uvMax, bool,
-                       bool) { mesh_.AddRect(min, max, uvMin, uvMax, color_); });
+                [this](const Vector2& min, const Vector2& max, const Vector2& uvMin, const Vector2& uvMax,
+                       bool, bool) { mesh_.AddRect(min, max, uvMin, uvMax, color_); });
 }
 
-void ImageGeometry::AddTiles(const Vector2& from, const Vector2& to, const Vector2& size, const Vector2& uvMin,
-                             const Vector2& uvMax) {
+void ImageGeometry::AddTiles(const Vector2& from, const Vector2& to, const Vector2& size,
+                             const Vector2& uvMin, const Vector2& uvMax) {
     const Vector2 span = to - from;
     if (span.x <= 0.0f || span.y <= 0.0f)
         return;
@@ -227,12 +229,13 @@ void ImageGeometry::AddTiled(const Rect& rect, bool fillCenter) {
     const Vector2 tile{(spriteSize.x - pixels.x - pixels.z) / pixelsPerUnit_,
                        (spriteSize.y - pixels.y - pixels.w) / pixelsPerUnit_};
     // Along an edge the border keeps its width and repeats at the tile's length; a corner is drawn once.
-    ForEachCell(rect, fillCenter,
-                [&](const Vector2& min, const Vector2& max, const Vector2& uvMin, const Vector2& uvMax,
-                    bool middleColumn, bool middleRow) {
-                    const Vector2 size{middleColumn ? tile.x : max.x - min.x, middleRow ? tile.y : max.y - min.y};
-                    AddTiles(min, max, size, uvMin, uvMax);
-                });
+    ForEachCell(
+        rect, fillCenter,
+        [&](const Vector2& min, const Vector2& max, const Vector2& uvMin, const Vector2& uvMax,
+            bool middleColumn, bool middleRow) {
+            const Vector2 size{middleColumn ? tile.x : max.x - min.x, middleRow ? tile.y : max.y - min.y};
+            AddTiles(min, max, size, uvMin, uvMax);
+        });
 }
 
 void ImageGeometry::AddFilled(const Rect& rect, const Fill& fill) {

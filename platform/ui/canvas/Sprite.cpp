@@ -37,8 +37,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, Ref<Texture> texture, c
                                        const Vector4& border, float pixelsPerUnit) {
     std::shared_ptr<Sprite> sprite = Create(std::move(name));
     if (texture != nullptr)
-        sprite->rect_ = InsideTexture(rect, static_cast<float>(texture->width()),
-                                      static_cast<float>(texture->height()));
+        sprite->rect_ =
+            InsideTexture(rect, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     sprite->border_ = InsideRect(border, sprite->rect_);
     sprite->texture_ = std::move(texture);
     sprite->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : kDefaultPixelsPerUnit;

@@ -2,6 +2,7 @@
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/ui/canvas/FirstComponent.h"
 #include "platform/ui/canvas/Graphic.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/RectTransformUtility.h"
@@ -18,7 +19,7 @@ void Mask::Awake() {
 }
 
 Graphic* Mask::graphic() const {
-    return gameObject().GetComponent<Graphic>().get();
+    return FirstComponent<Graphic>(gameObject());
 }
 
 RectTransform& Mask::rectTransform() const {
@@ -30,7 +31,8 @@ bool Mask::MaskEnabled() const {
 }
 
 bool Mask::IsRaycastLocationValid(const Vector2& screenPoint) const {
-    return !isActiveAndEnabled() || RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
+    return !isActiveAndEnabled() ||
+           RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
 }
 
 }  // namespace engine

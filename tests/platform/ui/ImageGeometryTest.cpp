@@ -63,7 +63,8 @@ protected:
         area.SetParent(&canvas->transform(), false);
         area.SetPivot(Vector2::zero());
         area.SetSizeDelta(size);
-        texture = engine::Texture::Create("Sheet", static_cast<int>(spritePixels.x), static_cast<int>(spritePixels.y));
+        texture = engine::Texture::Create("Sheet", static_cast<int>(spritePixels.x),
+                                          static_cast<int>(spritePixels.y));
         sprite = engine::Sprite::Create("Sprite", texture, {0.0f, 0.0f, spritePixels.x, spritePixels.y},
                                         {border, border, border, border});
         engine::Ref<Image> image = object->AddComponent<Image>();

@@ -77,7 +77,8 @@ TEST_F(SpriteTest, ASpriteWhosePictureCannotBeReadLogsOnceAndDrawsMagenta) {
 
 TEST_F(SpriteTest, ARectAndABorderThatDoNotFitAreCutToFitAndGiveTheirTextureCoordinates) {
     const engine::Ref<engine::Texture> sheet = engine::Texture::Create("Sheet", 64, 32);
-    const auto sprite = Sprite::Create("Button", sheet, {32.0f, 0.0f, 64.0f, 40.0f}, {8.0f, 4.0f, 40.0f, 4.0f}, 0.0f);
+    const auto sprite =
+        Sprite::Create("Button", sheet, {32.0f, 0.0f, 64.0f, 40.0f}, {8.0f, 4.0f, 40.0f, 4.0f}, 0.0f);
     EXPECT_EQ(sprite->rect(), Rect(32.0f, 0.0f, 32.0f, 32.0f));
     EXPECT_FLOAT_EQ(sprite->border().z, 24.0f) << "the right side takes what the left leaves";
     EXPECT_EQ(sprite->pixelsPerUnit(), Sprite::kDefaultPixelsPerUnit);

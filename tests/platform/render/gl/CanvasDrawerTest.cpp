@@ -13,6 +13,7 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/materials/Material.h"
+#include "platform/render/materials/RenderTexture.h"
 #include "platform/render/materials/Texture.h"
 #include "platform/render/mesh/MeshFilter.h"
 #include "platform/render/mesh/PrimitiveMeshes.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/Sprite.h"
 #include "platform/ui/canvas/Text.h"
@@ -75,7 +77,8 @@ protected:
         return canvas;
     }
     // An element of `size` whose lower left corner is `corner` of its parent's rect.
-    static Ref<GameObject> MakeElement(const std::string& name, GameObject& parent, Vector2 corner, Vector2 size) {
+    static Ref<GameObject> MakeElement(const std::string& name, GameObject& parent, Vector2 corner,
+                                       Vector2 size) {
         auto object = GameObject::Create(name);
         auto& area = engine::RectTransform::Require(*object);
         area.SetParent(&parent.transform(), false);
@@ -87,7 +90,8 @@ protected:
         return object;
     }
     static Image& MakeImage(const std::string& name, GameObject& parent, Vector2 corner, Vector2 size,
-                            const std::shared_ptr<engine::Sprite>& sprite = nullptr, const Color& color = Color::white()) {
+                            const std::shared_ptr<engine::Sprite>& sprite = nullptr,
+                            const Color& color = Color::white()) {
         engine::Ref<Image> image = MakeElement(name, parent, corner, size)->AddComponent<Image>();
         image->SetSprite(sprite.get());
         image->SetColor(color);
@@ -125,7 +129,8 @@ bool Near(const Pixel& pixel, const Color& color, int tolerance = 6) {
 ::testing::AssertionResult Shows(const Pixel& pixel, const Color& color) {
     if (Near(pixel, color))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the pixel is (" << pixel.r << ", " << pixel.g << ", " << pixel.b << ")";
+    return ::testing::AssertionFailure()
+           << "the pixel is (" << pixel.r << ", " << pixel.g << ", " << pixel.b << ")";
 }
 
 const Color kFrameBorder{0.0f, 0.0f, 0.5f, 1.0f};
@@ -137,7 +142,8 @@ TEST_F(CanvasDrawerTest, SlicedTiledAndFilledImagesShowTheirSprites) {
         return x < 4 || y < 4 || x >= 12 || y >= 12 ? kFrameBorder : kFrameInside;
     });
     const auto frame = engine::Sprite::Create("Frame", frameTexture, {0, 0, 16, 16}, {4, 4, 4, 4});
-    const auto tileTexture = MakeTexture("Tile", 10, 10, [](int x, int) { return x < 5 ? Color::red() : Color::green(); });
+    const auto tileTexture =
+        MakeTexture("Tile", 10, 10, [](int x, int) { return x < 5 ? Color::red() : Color::green(); });
     const auto tile = engine::Sprite::Create("Tile", tileTexture, {0, 0, 10, 10});
     auto canvas = MakeCanvas("Canvas");
     MakeImage("Sliced", *canvas, {10, 70}, {60, 40}, frame).SetType(Image::Type::Sliced);
@@ -146,8 +152,9 @@ TEST_F(CanvasDrawerTest, SlicedTiledAndFilledImagesShowTheirSprites) {
                                          Image::FillMethod::Radial90, Image::FillMethod::Radial180,
                                          Image::FillMethod::Radial360};
     for (int i = 0; i < 5; ++i) {
-        Image& filled = MakeImage("Filled " + std::to_string(i), *canvas, {4.0f + 31.0f * static_cast<float>(i), 20.0f},
-                                  {28, 28}, nullptr, Color::cyan());
+        Image& filled =
+            MakeImage("Filled " + std::to_string(i), *canvas, {4.0f + 31.0f * static_cast<float>(i), 20.0f},
+                      {28, 28}, nullptr, Color::cyan());
         filled.SetType(Image::Type::Filled);
         filled.SetFillMethod(methods[i]);
         filled.SetFillAmount(0.6f);
@@ -222,7 +229,8 @@ TEST_F(CanvasDrawerTest, ACanvasGroupAtHalfAlphaHalvesWhatIsUnderIt) {
 TEST_F(CanvasDrawerTest, CameraAndWorldCanvasesDrawInDepthWithTheScene) {
     auto cube = GameObject::Create("Cube");
     cube->transform().SetPosition({0.0f, 0.0f, 0.0f});
-    cube->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMeshes::Get(engine::PrimitiveType::Cube));
+    cube->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        engine::PrimitiveMeshes::Get(engine::PrimitiveType::Cube));
     cube->AddComponent<engine::MeshRenderer>()->SetMaterials({engine::Material("Green", Color::green())});
     // Behind the cube, covering the camera's view.
     auto backdrop = MakeCanvas("Backdrop");
@@ -263,6 +271,40 @@ TEST_F(CanvasDrawerTest, CameraAndWorldCanvasesDrawInDepthWithTheScene) {
     EXPECT_TRUE(Shows(At(outside.x, outside.y), Color::magenta())) << "the part out of the cube";
     const Vector3 inside = camera_->WorldToScreenPoint({-0.4f, -0.4f, 0.0f});
     EXPECT_TRUE(Near(At(inside.x, inside.y), Color::green(), 40)) << "the part inside the cube is hidden";
+}
+
+TEST_F(CanvasDrawerTest, ARawImageShowsItsUvRectOfATextureOrOfACamerasRenderTexture) {
+    // Left half red, right half blue.
+    const auto halves =
+        MakeTexture("Halves", 40, 2, [](int x, int) { return x < 20 ? Color::red() : Color::blue(); });
+    auto canvas = MakeCanvas("Canvas");
+    engine::Ref<engine::RawImage> right =
+        MakeElement("Right", *canvas, {10, 10}, {60, 40})->AddComponent<engine::RawImage>();
+    right->SetTexture(halves);
+    right->SetUvRect({0.5f, 0.0f, 0.5f, 1.0f});
+    // A camera far off draws a green cube on magenta into the texture the second image shows.
+    Ref<engine::RenderTexture> target = engine::RenderTexture::Create(32, 32, 24);
+    auto eye = GameObject::Create("Surface Camera");
+    eye->transform().SetPosition({50.0f, 0.0f, -3.0f});
+    engine::Ref<engine::Camera> surfaceCamera = eye->AddComponent<engine::Camera>();
+    surfaceCamera->SetTargetTexture(target);
+    surfaceCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    surfaceCamera->SetBackgroundColor(Color::magenta());
+    surfaceCamera->SetDepth(-1.0f);
+    auto cube = GameObject::Create("Cube");
+    cube->transform().SetPosition({50.0f, 0.0f, 0.0f});
+    cube->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        engine::PrimitiveMeshes::Get(engine::PrimitiveType::Cube));
+    cube->AddComponent<engine::MeshRenderer>()->SetMaterials({engine::Material("Green", Color::green())});
+    engine::Ref<engine::RawImage> surface =
+        MakeElement("Surface", *canvas, {90, 10}, {60, 60})->AddComponent<engine::RawImage>();
+    surface->SetTexture(target);
+
+    Draw();
+    EXPECT_TRUE(Shows(At(15, 30), Color::blue())) << "only the right half of the texture";
+    EXPECT_TRUE(Shows(At(65, 30), Color::blue()));
+    EXPECT_TRUE(Shows(At(120, 40), Color::green())) << "the camera's picture in the middle";
+    EXPECT_TRUE(Shows(At(92, 12), Color::magenta())) << "and its background at the edge";
 }
 
 TEST_F(CanvasDrawerTest, ImagesOfOneSpriteDrawTogether) {
