@@ -2,18 +2,16 @@
 // 1280 x 720: 400 images of one sprite sheet, sliced, tiled and filled by each fill method, in two
 // scroll views (one cut by a rect mask, one by a stencil mask) under a canvas group at half alpha.
 // BM_CanvasFrame is one frame of the renderer (gathering the canvases, filling each graphic's mesh,
-// issuing its batched draws, then glFinish); BM_BareCanvasGlFrame is a bare GL loop that uploads about as
-// many vertices and issues as many draws of the same shaders. Prints the renderer's CPU time per frame over the
-// bare loop's, the draws per frame and the allocations per steady frame (goal 0). Run it on two cores:
-// taskset -c 0,1 build/release/bin/bench_canvas_frame.
-#define GL_GLEXT_PROTOTYPES
+// issuing its batched draws, then glFinish). Prints the time per frame, the draws per frame and the
+// allocations per steady frame (goal 0). Run it on two cores: taskset -c 0,1
+// build/release/bin/bench_canvas_frame.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "bench/CountingAllocator.h"
@@ -22,9 +20,7 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/display/GlWindow.h"
-#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlShaders.h"
 #include "platform/render/materials/Texture.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -42,10 +38,7 @@ using engine::Vector2;
 constexpr int kCanvasWidth = 1280;
 constexpr int kCanvasHeight = 720;
 constexpr int kImagesPerView = 200;
-// Floats of one vertex of the canvas stream: position, colour, texture coordinates.
-constexpr int kVertexFloats = 9;
 const char* const kCanvasFrameName = "BM_CanvasFrame";
-const char* const kBareFrameName = "BM_BareCanvasGlFrame";
 
 std::unique_ptr<engine::GlWindow> canvasWindow;
 std::unique_ptr<engine::GlRenderer> canvasRenderer;
@@ -68,9 +61,10 @@ engine::GameObject& MakeScrollView(engine::GameObject& canvas, float left) {
     viewport.AddComponent<Image>();
     engine::GameObject& content = MakeElement(viewport, {0.0f, -200.0f}, {600.0f, 1000.0f});
     for (int i = 0; i < kImagesPerView; ++i) {
-        auto& icon = *MakeElement(content, {static_cast<float>(i % 10) * 60.0f, static_cast<float>(i / 10) * 50.0f},
-                                  {56.0f, 46.0f})
-                          .AddComponent<Image>();
+        auto& icon =
+            *MakeElement(content, {static_cast<float>(i % 10) * 60.0f, static_cast<float>(i / 10) * 50.0f},
+                         {56.0f, 46.0f})
+                 .AddComponent<Image>();
         icon.SetSprite(sheetSprite.get());
         icon.SetType(static_cast<Image::Type>(i % 4));
         icon.SetFillMethod(static_cast<Image::FillMethod>(i % 5));
@@ -83,7 +77,8 @@ void MakeScreen() {
     std::vector<std::uint8_t> pixels(64 * 64 * 4, 255);
     auto sheet = engine::Texture::Create("Sheet", 64, 64);
     sheet->SetPixels(std::move(pixels));
-    sheetSprite = engine::Sprite::Create("Button", sheet, {0.0f, 0.0f, 32.0f, 32.0f}, {8.0f, 8.0f, 8.0f, 8.0f});
+    sheetSprite =
+        engine::Sprite::Create("Button", sheet, {0.0f, 0.0f, 32.0f, 32.0f}, {8.0f, 8.0f, 8.0f, 8.0f});
     auto canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
@@ -114,43 +109,6 @@ void BM_CanvasFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasFrame)->Unit(benchmark::kMillisecond);
 
-// As many draws of the same shaders, each filling the stream buffer with its share of about as many
-// vertices (nine quads to an image), without the walk, the meshes or the state changes.
-void BM_BareCanvasGlFrame(benchmark::State& state) {
-    const engine::GlProgram program(engine::GlShaders::kUnlitVertex, engine::GlShaders::kCanvasFragment);
-    GLuint vertexArray = 0;
-    GLuint buffer = 0;
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &buffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const int draws = drawsPerFrame > 0 ? drawsPerFrame : 1;
-    const int verticesPerDraw = 2 * kImagesPerView * 9 * 6 / draws;
-    const std::vector<float> vertices(static_cast<std::size_t>(verticesPerDraw) * kVertexFloats, 0.5f);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kVertexFloats * sizeof(float), nullptr);
-    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    for (auto _ : state) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kCanvasWidth, kCanvasHeight);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        for (int draw = 0; draw < draws; ++draw) {
-            program.Use();
-            glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, identity);
-            glBindVertexArray(vertexArray);
-            glBindBuffer(GL_ARRAY_BUFFER, buffer);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                            vertices.data());
-            glDrawArrays(GL_TRIANGLES, 0, verticesPerDraw);
-        }
-        glFinish();
-    }
-    glDeleteBuffers(1, &buffer);
-    glDeleteVertexArrays(1, &vertexArray);
-}
-BENCHMARK(BM_BareCanvasGlFrame)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,14 +124,17 @@ int main(int argc, char** argv) {
         canvasWindow = engine::GlWindow::Open(options);
         canvasRenderer = std::make_unique<engine::GlRenderer>();
         MakeScreen();
-        status = brenloch::bench::RunAndReport(argc, argv, [](const brenloch::bench::RatioReporter& reporter) {
-            if (!reporter.Has(kCanvasFrameName, kBareFrameName))
-                return;
-            std::printf("a canvas of %d images drawn at %d x %d: renderer CPU time %.2f of a bare GL loop's; %d draws "
-                        "per frame; %.1f allocations per steady frame (goal 0)\n",
-                        2 * kImagesPerView, kCanvasWidth, kCanvasHeight,
-                        reporter.Ratio(kCanvasFrameName, kBareFrameName), drawsPerFrame, allocationsPerFrame);
-        });
+        status =
+            brenloch::bench::RunAndReport(argc, argv, [](const brenloch::bench::RatioReporter& reporter) {
+                if (!reporter.Has(kCanvasFrameName))
+                    return;
+                std::printf(
+                    "a canvas of %d images drawn at %d x %d: %.2f ms per frame on llvmpipe; %d draws per "
+                    "frame; "
+                    "%.1f allocations per steady frame (goal 0)\n",
+                    2 * kImagesPerView, kCanvasWidth, kCanvasHeight,
+                    reporter.Nanoseconds(kCanvasFrameName) / 1e6, drawsPerFrame, allocationsPerFrame);
+            });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot draw: %s\n", error.what());
     }

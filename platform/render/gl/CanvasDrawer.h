@@ -100,7 +100,9 @@ private:
     template <class Takes, class ToClip>
     void DrawCanvases(Takes takes, ToClip toClip, std::uint64_t frame);
     void DrawShown(const Shown& shown, const Matrix4x4& toCanvas, std::uint64_t frame);
-    // Where a text's glyph quads join the canvas's draws. Texts are not drawn yet.
+    // Where a text (TMP_Text or Text) joins the canvas's draws: its glyph quads go into mesh_, in the
+    // text's space, and through AddMesh with a batch of the glyph atlas (the rest of the batch from
+    // `shown`). Texts are not drawn yet.
     void DrawText(const Graphic& /*text*/, const Shown& /*shown*/, const Matrix4x4& /*toCanvas*/) {}
     // Adds mesh_ (in a graphic's space) to the run of `batch`, in its canvas's space.
     void AddMesh(const Batch& batch, const Matrix4x4& toCanvas, float alpha);
