@@ -213,6 +213,9 @@ TEST_F(CanvasDrawerTest, ACanvasGroupAtHalfAlphaHalvesWhatIsUnderIt) {
     Image& panel = MakeImage("Panel", *canvas, {20, 20}, {120, 80}, nullptr, Color::white());
     MakeImage("Button", panel.gameObject(), {20, 20}, {40, 40}, nullptr, Color::red());
     panel.gameObject().AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    // A group that ignores the groups above it shows at its own alpha.
+    Image& badge = MakeImage("Badge", panel.gameObject(), {90, 50}, {20, 20}, nullptr, Color::blue());
+    badge.gameObject().AddComponent<engine::CanvasGroup>()->SetIgnoreParentGroups(true);
     auto label = MakeElement("Label", *canvas, {0, 0}, {160, 120});
     label->AddComponent<engine::Text>()->SetColor(Color::black());
 
@@ -224,6 +227,7 @@ TEST_F(CanvasDrawerTest, ACanvasGroupAtHalfAlphaHalvesWhatIsUnderIt) {
     EXPECT_TRUE(Shows(At(50, 50), {(1.0f + underRed * 2) / 2, underRed, underRed, 1.0f}))
         << "half of red over half of white over grey";
     EXPECT_TRUE(Shows(At(5, 5), Color::gray())) << "a text draws no rectangle";
+    EXPECT_TRUE(Shows(At(120, 80), Color::blue()));
 }
 
 TEST_F(CanvasDrawerTest, CameraAndWorldCanvasesDrawInDepthWithTheScene) {
