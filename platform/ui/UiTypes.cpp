@@ -1,5 +1,6 @@
-// Gives the canvas UI's components the names scenes and prefabs use for them, when the platform library
-// is loaded.
+// Gives the canvas UI's components the names scenes and prefabs use for them, and registers the loader of
+// sprites, when the platform library is loaded.
+#include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/Sprite.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Dropdown.h"
@@ -22,6 +24,8 @@
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/masks/Mask.h"
+#include "platform/ui/masks/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -48,6 +52,9 @@ const bool uiTypesRegistered = [] {
     RegisterType<EventSystem>("EventSystem");
     RegisterType<GraphicRaycaster>("GraphicRaycaster");
     RegisterType<EventTrigger>("EventTrigger");
+    RegisterType<Mask>("Mask");
+    RegisterType<RectMask2D>("RectMask2D");
+    AssetRegistry::RegisterObject<Sprite>(Sprite::Load);
     return true;
 }();
 

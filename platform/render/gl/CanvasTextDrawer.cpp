@@ -15,6 +15,7 @@
 #include "platform/text/FontFace.h"
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/TMP_InputField.h"
 
 namespace engine {
@@ -67,19 +68,25 @@ CanvasTextDrawer::~CanvasTextDrawer() = default;
 
 bool CanvasTextDrawer::Draws(const Component& component) {
     return dynamic_cast<const TMP_Text*>(&component) != nullptr ||
+           dynamic_cast<const Text*>(&component) != nullptr ||
            dynamic_cast<const TMP_InputField*>(&component) != nullptr;
 }
 
-void CanvasTextDrawer::Draw(const Component& component, float alpha, GlCanvasBatch& batch) {
+void CanvasTextDrawer::Draw(const Component& component, float alpha, const Matrix4x4& toCanvas,
+                            GlCanvasBatch& batch) {
+    const Placement placement = PlacementOf(component, alpha, toCanvas);
     // Laying out on demand is the text's own cache of what it shows, not a change to it.
     if (const auto* text = dynamic_cast<const TMP_Text*>(&component))
-        DrawLaidOut(*text->font(), const_cast<TMP_Text&>(*text).textInfo(), PlacementOf(*text, alpha), batch);
+        DrawLaidOut(*text->font(), const_cast<TMP_Text&>(*text).textInfo(), placement, batch);
+    else if (const auto* legacy = dynamic_cast<const Text*>(&component))
+        DrawLaidOut(*legacy->font(), const_cast<Text&>(*legacy).textInfo(), placement, batch);
     else if (const auto* field = dynamic_cast<const InputFieldBase*>(&component))
-        DrawField(*field, alpha, batch);
+        DrawField(*field, alpha, toCanvas, batch);
 }
 
-CanvasTextDrawer::Placement CanvasTextDrawer::PlacementOf(const Component& text, float alpha) {
-    return {text.transform().localToWorldMatrix(), std::abs(text.transform().lossyScale().x), alpha};
+CanvasTextDrawer::Placement CanvasTextDrawer::PlacementOf(const Component& text, float alpha,
+                                                          const Matrix4x4& toCanvas) {
+    return {toCanvas, std::abs(text.transform().lossyScale().x), alpha};
 }
 
 void CanvasTextDrawer::DrawLaidOut(const FontAsset& font, const TMP_TextInfo& info,
@@ -155,10 +162,10 @@ void CanvasTextDrawer::AddGlyph(const TMP_CharacterInfo& character, const Shown&
     const float slant = HasStyle(character.style, FontStyles::Italic) ? kItalicSlant : 0.0f;
     const float topLean = (top - character.origin.y) * slant;
     const float bottomLean = (bottom - character.origin.y) * slant;
-    Vector3 corners[4] = {placement.toWorld.MultiplyPoint3x4({left + bottomLean, bottom, 0.0f}),
-                          placement.toWorld.MultiplyPoint3x4({left + topLean, top, 0.0f}),
-                          placement.toWorld.MultiplyPoint3x4({right + topLean, top, 0.0f}),
-                          placement.toWorld.MultiplyPoint3x4({right + bottomLean, bottom, 0.0f})};
+    Vector3 corners[4] = {placement.toCanvas.MultiplyPoint3x4({left + bottomLean, bottom, 0.0f}),
+                          placement.toCanvas.MultiplyPoint3x4({left + topLean, top, 0.0f}),
+                          placement.toCanvas.MultiplyPoint3x4({right + topLean, top, 0.0f}),
+                          placement.toCanvas.MultiplyPoint3x4({right + bottomLean, bottom, 0.0f})};
     const Vector3 snap = batch.SnapOffset(corners[1]);
     for (Vector3& corner : corners)
         corner = corner + snap;
@@ -193,23 +200,27 @@ void CanvasTextDrawer::AddLines(const TMP_CharacterInfo& character, const Shown&
 
 void CanvasTextDrawer::AddRectangle(const Area& area, const Color& color, const GlGlyphAtlas& atlas,
                                     const Placement& placement, GlCanvasBatch& batch) {
-    const Vector3 corners[4] = {placement.toWorld.MultiplyPoint3x4({area.left, area.bottom, 0.0f}),
-                                placement.toWorld.MultiplyPoint3x4({area.left, area.top, 0.0f}),
-                                placement.toWorld.MultiplyPoint3x4({area.right, area.top, 0.0f}),
-                                placement.toWorld.MultiplyPoint3x4({area.right, area.bottom, 0.0f})};
+    const Vector3 corners[4] = {placement.toCanvas.MultiplyPoint3x4({area.left, area.bottom, 0.0f}),
+                                placement.toCanvas.MultiplyPoint3x4({area.left, area.top, 0.0f}),
+                                placement.toCanvas.MultiplyPoint3x4({area.right, area.top, 0.0f}),
+                                placement.toCanvas.MultiplyPoint3x4({area.right, area.bottom, 0.0f})};
     const Vector2 solid = atlas.solidUv();
     const Vector2 uvs[4] = {solid, solid, solid, solid};
     batch.Use(atlas.texture());
     batch.stream().AddQuad(corners, color, uvs);
 }
 
-void CanvasTextDrawer::DrawField(const InputFieldBase& field, float alpha, GlCanvasBatch& batch) {
+void CanvasTextDrawer::DrawField(const InputFieldBase& field, float alpha, const Matrix4x4& toCanvas,
+                                 GlCanvasBatch& batch) {
     const auto* tmpField = dynamic_cast<const TMP_InputField*>(&field);
     TMP_Text* text = tmpField != nullptr ? tmpField->textComponent().get() : nullptr;
     if (!field.isFocused() || text == nullptr || !text->isActiveAndEnabled())
         return;
     const std::shared_ptr<const FontFace>& face = FaceOf(*text->font());
-    const Placement placement = PlacementOf(*text, alpha);
+    // The caret and the selection stand in the space of the field's text.
+    const Placement placement = PlacementOf(
+        *text, alpha,
+        toCanvas * field.transform().worldToLocalMatrix() * text->transform().localToWorldMatrix());
     if (face == nullptr || !(placement.pixelsPerUnit > 0.0f))
         return;
     GlGlyphAtlas& atlas = Atlas(face, PixelSize(text->fontSize(), placement));

@@ -37,16 +37,18 @@ public:
     CanvasTextDrawer(const CanvasTextDrawer&) = delete;
     CanvasTextDrawer& operator=(const CanvasTextDrawer&) = delete;
 
-    // Whether the component is one this drawer draws: a text or an input field.
+    // Whether the component is one this drawer draws: a text (the text engine's or the legacy one) or an
+    // input field.
     static bool Draws(const Component& component);
-    // Adds the component's quads to the batch, its colours times `alpha` (the canvas groups' alpha).
-    void Draw(const Component& component, float alpha, GlCanvasBatch& batch);
+    // Adds the component's quads to the batch, its colours times `alpha` (the canvas groups' alpha),
+    // `toCanvas` taking the component's space to the batch's.
+    void Draw(const Component& component, float alpha, const Matrix4x4& toCanvas, GlCanvasBatch& batch);
 
 private:
-    // Where a text is drawn: its local-to-world matrix, its screen pixels per local unit and the alpha of
+    // Where a text is drawn: its space to the batch's, its screen pixels per local unit and the alpha of
     // the canvas groups above it.
     struct Placement {
-        Matrix4x4 toWorld;
+        Matrix4x4 toCanvas;
         float pixelsPerUnit = 1.0f;
         float alpha = 1.0f;
     };
@@ -65,7 +67,7 @@ private:
         bool embolden = false;
     };
 
-    static Placement PlacementOf(const Component& text, float alpha);
+    static Placement PlacementOf(const Component& text, float alpha, const Matrix4x4& toCanvas);
     // The characters of a text's layout in `font`.
     void DrawLaidOut(const FontAsset& font, const TMP_TextInfo& info, const Placement& placement,
                      GlCanvasBatch& batch);
@@ -84,7 +86,7 @@ private:
     static void AddRectangle(const Area& area, const Color& color, const GlGlyphAtlas& atlas,
                              const Placement& placement, GlCanvasBatch& batch);
 
-    void DrawField(const InputFieldBase& field, float alpha, GlCanvasBatch& batch);
+    void DrawField(const InputFieldBase& field, float alpha, const Matrix4x4& toCanvas, GlCanvasBatch& batch);
     static void AddSelection(const InputFieldBase& field, const TMP_TextInfo& info, const GlGlyphAtlas& atlas,
                              const Placement& placement, GlCanvasBatch& batch);
     static void AddCaret(const InputFieldBase& field, TMP_Text& text, const GlGlyphAtlas& atlas,

@@ -17,7 +17,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/camera/GeometryUtility.h"
-#include "platform/render/gl/CanvasRectDrawer.h"
+#include "platform/render/gl/CanvasDrawer.h"
 #include "platform/render/gl/GlKept.h"
 #include "platform/render/gl/GlMatrix.h"
 #include "platform/render/gl/GlMeshCache.h"
@@ -70,17 +70,20 @@ GlRenderer::GlRenderer() {
     lit_ = std::make_unique<GlProgram>(GlShaders::kLitVertex, GlShaders::kLitFragment);
     shadow_ = std::make_unique<GlProgram>(GlShaders::kShadowVertex, GlShaders::kShadowFragment);
     unlit_ = std::make_unique<GlProgram>(GlShaders::kUnlitVertex, GlShaders::kUnlitFragment);
+    canvasProgram_ = std::make_unique<GlProgram>(GlShaders::kUnlitVertex, GlShaders::kCanvasFragment);
     glGenBuffers(1, &instanceBuffer_);
     meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
     textures_ = std::make_unique<GlTextureCache>();
     shadowMap_ = std::make_unique<GlShadowMap>();
     stream_ = std::make_unique<GlTriangleStream>();
-    canvas_ = std::make_unique<CanvasRectDrawer>(*unlit_, *stream_, *textures_);
+    canvas_ = std::make_unique<CanvasDrawer>(*canvasProgram_, *stream_, *textures_);
     lit_->Use();
     glUniform1i(lit_->Uniform("uMainTex"), 0);
     glUniform1i(lit_->Uniform("uShadowMap"), 1);
     unlit_->Use();
     glUniform1i(unlit_->Uniform("uMainTex"), 0);
+    canvasProgram_->Use();
+    glUniform1i(canvasProgram_->Uniform("uMainTex"), 0);
 }
 
 GlRenderer::~GlRenderer() {
@@ -99,6 +102,7 @@ void GlRenderer::DrawFrame(int width, int height) {
         return;
     ++frame_;
     scene_.Gather();
+    canvas_->Gather();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -118,7 +122,7 @@ void GlRenderer::DrawFrame(int width, int height) {
     for (Camera* camera : scene_.cameras)
         DrawCamera(*camera, width, height);
     glDisable(GL_SCISSOR_TEST);
-    canvas_->Draw(width, height, frame_);
+    canvas_->DrawOverlays(width, height, frame_);
     drawCalls_ += canvas_->drawCalls();
     if (frame_ % kKeepUnusedFrames == 0) {
         meshes_->DropUnusedSince(frame_ - kKeepUnusedFrames);
@@ -203,6 +207,7 @@ void GlRenderer::DrawCamera(Camera& camera, int width, int height) {
     glFrontFace(GL::invertCulling() ? GL_CCW : GL_CW);
     DrawMeshes(viewProjection, eye, camera.cullingMask());
     DrawStrips(camera, viewProjection, eye);
+    canvas_->DrawInCamera(camera, viewProjection, frame_);
 }
 
 bool GlRenderer::BindTarget(const Camera& camera, int width, int height) {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class CanvasRectDrawer;
+class CanvasDrawer;
 class GlMeshCache;
 class GlProgram;
 class GlShadowMap;
@@ -28,7 +28,8 @@ class LineRenderer;
 // the transparent ones and the sprites back to front, then the lines and the particles as strips and
 // squares that face the camera. Meshes are lit by the ambient light and the first kMaxLights lights;
 // the brightest directional light casts shadows when it asks for them and the quality settings allow.
-// The canvases are drawn over all of it.
+// A camera draws the world-space canvases and its own screen-space-camera canvases after its scene; the
+// overlay canvases are drawn over all of it.
 class GlRenderer {
 public:
     // Thrown, with one line, when the current context cannot run the renderer.
@@ -71,13 +72,14 @@ private:
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlProgram> shadow_;
     std::unique_ptr<GlProgram> unlit_;
+    std::unique_ptr<GlProgram> canvasProgram_;
     unsigned instanceBuffer_ = 0;
     std::size_t instanceBufferBytes_ = 0;
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> shadowMap_;
     std::unique_ptr<GlTriangleStream> stream_;
-    std::unique_ptr<CanvasRectDrawer> canvas_;
+    std::unique_ptr<CanvasDrawer> canvas_;
     FrameScene scene_;
     std::vector<std::size_t> order_;
     std::vector<float> sortKeys_;

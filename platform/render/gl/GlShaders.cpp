@@ -110,9 +110,11 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uViewProjection;
 out vec4 vColor;
 out vec2 vUv;
+out vec2 vPosition;
 void main() {
     vColor = aColor;
     vUv = aUv;
+    vPosition = aPosition.xy;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -124,6 +126,38 @@ uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uMainTex, vUv) * vColor;
+}
+)";
+
+// Canvas graphics (after the unlit vertex stage): positions in their canvas's space, cut to uClipRect (xMin,
+// yMin, xMax, yMax there) while uClip is set, faded over uSoftness units inside its edges; while uAlphaClip
+// is set (a mask's shape going into the stencil) the transparent parts are left out.
+const char* const GlShaders::kCanvasFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in vec2 vPosition;
+uniform sampler2D uMainTex;
+uniform int uClip;
+uniform vec4 uClipRect;
+uniform vec2 uSoftness;
+uniform int uAlphaClip;
+out vec4 fragColor;
+void main() {
+    vec4 color = texture(uMainTex, vUv) * vColor;
+    if (uClip != 0) {
+        vec2 inside = min(vPosition - uClipRect.xy, uClipRect.zw - vPosition);
+        if (inside.x < 0.0 || inside.y < 0.0)
+            discard;
+        vec2 fade = vec2(1.0);
+        if (uSoftness.x > 0.0)
+            fade.x = clamp(inside.x / uSoftness.x, 0.0, 1.0);
+        if (uSoftness.y > 0.0)
+            fade.y = clamp(inside.y / uSoftness.y, 0.0, 1.0);
+        color.a *= fade.x * fade.y;
+    }
+    if (uAlphaClip != 0 && color.a < 0.001)
+        discard;
+    fragColor = color;
 }
 )";
 

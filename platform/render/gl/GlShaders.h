@@ -12,9 +12,12 @@ struct GlShaders {
     // Depth from the main light for its shadow map.
     static const char* const kShadowVertex;
     static const char* const kShadowFragment;
-    // CPU-made triangles: position, colour and texture coordinates.
+    // CPU-made triangles: position, colour and texture coordinates; the position's x and y go on to the
+    // fragment stage.
     static const char* const kUnlitVertex;
     static const char* const kUnlitFragment;
+    // Canvas graphics, after the unlit vertex stage: cut to a rectangle of the canvas.
+    static const char* const kCanvasFragment;
 };
 
 }  // namespace engine

@@ -57,11 +57,11 @@ void GlTriangleStream::AddQuad(const Vector3 (&corners)[4], const Color& color, 
         AddVertex(corners[corner], color, uvs[corner]);
 }
 
-void GlTriangleStream::Draw(const GlProgram& unlit, const Matrix4x4& viewProjection, unsigned texture) {
+void GlTriangleStream::Draw(const GlProgram& program, const Matrix4x4& viewProjection, unsigned texture) {
     if (vertices_.empty())
         return;
-    unlit.Use();
-    GlMatrix::SetUniform(unlit.Uniform("uViewProjection"), viewProjection);
+    program.Use();
+    GlMatrix::SetUniform(program.Uniform("uViewProjection"), viewProjection);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vertexArray_);

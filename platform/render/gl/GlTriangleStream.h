@@ -25,13 +25,14 @@ public:
     void AddQuad(const Vector3 (&corners)[4], const Color (&colors)[4]);
     // Four corners in order around the quad in one colour, with the texture coordinates of each.
     void AddQuad(const Vector3 (&corners)[4], const Color& color, const Vector2 (&uvs)[4]);
+    // One corner of a triangle; every three make one.
+    void AddVertex(const Vector3& position, const Color& color, const Vector2& uv);
     bool empty() const { return vertices_.empty(); }
-    // Draws what was added with the unlit program through `viewProjection`, then starts empty.
-    void Draw(const GlProgram& unlit, const Matrix4x4& viewProjection, unsigned texture);
+    // Draws what was added with `program` (the unlit one, or one with its attributes) through
+    // `viewProjection`, then starts empty.
+    void Draw(const GlProgram& program, const Matrix4x4& viewProjection, unsigned texture);
 
 private:
-    void AddVertex(const Vector3& position, const Color& color, const Vector2& uv);
-
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     std::size_t bufferBytes_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/UiUpdate.h"
+#include "platform/ui/canvas/FirstComponent.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/events/ActiveList.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
@@ -116,9 +117,9 @@ void Canvas::EngineDisabled() {
 }
 
 Canvas* Canvas::parentCanvas() const {
-    for (Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
-        if (auto canvas = at->gameObject().GetComponent<Canvas>())
-            return canvas.get();
+    for (const Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
+        if (auto* canvas = FirstComponent<Canvas>(at->gameObject()))
+            return canvas;
     }
     return nullptr;
 }
@@ -130,7 +131,8 @@ void Canvas::CoverScreen() {
     if (area == nullptr)
         return;
     const float scale = std::max(scaleFactor_, kSmallestScaleFactor);
-    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Rect covered = CoveredPixels();
+    const Vector2 screen = covered.size();
     // Each setter lays the whole canvas out again, so only changed values are written.
     if (!SameVector(area->anchorMin(), Vector2::zero()))
         area->SetAnchorMin(Vector2::zero());
@@ -142,7 +144,19 @@ void Canvas::CoverScreen() {
         area->SetSizeDelta(screen / scale);
     area->SetRotation(Quaternion::identity());
     area->SetLocalScale({scale, scale, scale});
-    area->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    area->SetPosition({covered.center().x, covered.center().y, 0.0f});
+}
+
+Rect Canvas::CoveredPixels() const {
+    const Camera* camera = worldCamera_.get();
+    if (renderMode_ != RenderMode::ScreenSpaceCamera || camera == nullptr)
+        return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Rect& view = camera->rect();
+    const float width = static_cast<float>(camera->pixelWidth());
+    const float height = static_cast<float>(camera->pixelHeight());
+    return Rect::MinMaxRect(
+        std::clamp(view.xMin(), 0.0f, 1.0f) * width, std::clamp(view.yMin(), 0.0f, 1.0f) * height,
+        std::clamp(view.xMax(), 0.0f, 1.0f) * width, std::clamp(view.yMax(), 0.0f, 1.0f) * height);
 }
 
 }  // namespace engine

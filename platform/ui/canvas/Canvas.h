@@ -34,8 +34,10 @@ constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannel
 // under it are screen pixels. A nested canvas takes render mode and scale factor from the root; it sorts
 // with the root unless it overrides sorting.
 //
-// A screen-space-camera canvas is still placed like an overlay canvas (the camera's view covers the same
-// screen), and world-space canvases are not hit by pointer rays yet.
+// A screen-space-camera canvas covers its camera's rect on the screen, in screen pixels as an overlay
+// canvas does (so pointer rays hit it alike), and is drawn by that camera at its plane distance, in
+// depth with the camera's scene; without a camera it is an overlay canvas. World-space canvases are not
+// hit by pointer rays yet.
 class Canvas : public Behaviour {
 public:
     ENGINE_REFLECTED(Canvas);
@@ -83,8 +85,10 @@ protected:
 
 private:
     Canvas* parentCanvas() const;
-    // Fits a root screen-space canvas over the screen.
+    // Fits a root screen-space canvas over the screen, or over its camera's rect.
     void CoverScreen();
+    // That part of the screen, in pixels.
+    Rect CoveredPixels() const;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;

@@ -9,6 +9,8 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+class Texture;
+class VertexHelper;
 
 // Base of everything drawn on a canvas: a colour, and whether pointer rays stop at it.
 class Graphic : public MonoBehaviour {
@@ -26,9 +28,15 @@ public:
     Canvas* canvas() const;
     RectTransform* rectTransform() const;
 
-    // Whether a screen point hits this graphic: it lies inside the rectangle and every canvas group
-    // above lets rays through.
+    // Whether a screen point hits this graphic: it lies inside the rectangle, every canvas group above
+    // lets rays through and every raycast filter above (a mask) lets the point through.
     virtual bool Raycast(const Vector2& screenPoint) const;
+
+    // Fills `mesh` (cleared first) with this graphic's triangles in its rect transform's space: here its
+    // rect in its colour.
+    virtual void OnPopulateMesh(VertexHelper& mesh) const;
+    // The texture the mesh is drawn with; nullptr for the built-in white.
+    virtual const Texture* mainTexture() const { return nullptr; }
 
 private:
     Color color_ = Color::white();

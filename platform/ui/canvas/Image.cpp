@@ -1,10 +1,16 @@
 #include "platform/ui/canvas/Image.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/core/math/Mathf.h"
 #include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/render/materials/Texture.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/ImageGeometry.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/VertexHelper.h"
 
 namespace engine {
 
@@ -33,12 +39,64 @@ void Image::Reflect(TypeBuilder<Image>& type) {
         .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
         .Property("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin)
         .Property("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
-        .Property("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect);
+        .Property("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect)
+        .Property("fillCenter", &Image::fillCenter, &Image::SetFillCenter)
+        .Property("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier,
+                  &Image::SetPixelsPerUnitMultiplier);
 }
 ENGINE_REFLECTION(Image);
 
+namespace {
+
+constexpr float kSmallestPixelsPerUnitMultiplier = 0.01f;
+
+}  // namespace
+
 void Image::SetFillAmount(float amount) {
     fillAmount_ = Mathf::Clamp01(amount);
+}
+
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    pixelsPerUnitMultiplier_ = std::max(multiplier, kSmallestPixelsPerUnitMultiplier);
+}
+
+float Image::pixelsPerUnit() const {
+    const Sprite* shown = sprite_.get();
+    const float spritePixels = shown != nullptr ? shown->pixelsPerUnit() : Sprite::kDefaultPixelsPerUnit;
+    const Canvas* on = canvas();
+    const float reference = on != nullptr ? on->referencePixelsPerUnit() : Sprite::kDefaultPixelsPerUnit;
+    return spritePixels / (reference > 0.0f ? reference : Sprite::kDefaultPixelsPerUnit) *
+           pixelsPerUnitMultiplier_;
+}
+
+const Texture* Image::mainTexture() const {
+    const Sprite* shown = sprite_.get();
+    return shown != nullptr ? shown->texture().get() : nullptr;
+}
+
+void Image::OnPopulateMesh(VertexHelper& mesh) const {
+    mesh.Clear();
+    const RectTransform* area = rectTransform();
+    if (area == nullptr)
+        return;
+    ImageGeometry geometry(mesh, sprite_.get(), color(), pixelsPerUnit());
+    const Rect rect = area->rect();
+    const Rect shown = preserveAspect_ ? geometry.FitSprite(rect, area->pivot()) : rect;
+    switch (type_) {
+        case Type::Simple:
+            geometry.AddSimple(shown);
+            break;
+        case Type::Sliced:
+            geometry.AddSliced(rect, fillCenter_);
+            break;
+        case Type::Tiled:
+            geometry.AddTiled(rect, fillCenter_);
+            break;
+        case Type::Filled:
+            geometry.AddFilled(shown,
+                               {static_cast<int>(fillMethod_), fillOrigin_, fillAmount_, fillClockwise_});
+            break;
+    }
 }
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-// A graphic showing a sprite. A filled image shows the fillAmount fraction of it, cut by the fill method.
+// A graphic showing a sprite: over its rect (simple), with the sprite's border kept and the middle
+// stretched (sliced) or repeated at the sprite's size (tiled), or the fillAmount fraction of it cut by
+// the fill method from the fill origin (filled). A simple or filled image that preserves aspect keeps the
+// sprite's proportions inside its rect. Without a sprite it is its rect in its colour.
 class Image : public Graphic {
 public:
     ENGINE_REFLECTED(Image);
@@ -30,6 +33,17 @@ public:
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    // Whether a sliced or tiled image draws the middle of its sprite.
+    bool fillCenter() const { return fillCenter_; }
+    void SetFillCenter(bool fill) { fillCenter_ = fill; }
+    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    // At least 0.01.
+    void SetPixelsPerUnitMultiplier(float multiplier);
+    // The sprite's pixels per unit over its canvas's reference pixels per unit, times the multiplier.
+    float pixelsPerUnit() const;
+
+    void OnPopulateMesh(VertexHelper& mesh) const override;
+    const Texture* mainTexture() const override;
 
 private:
     Ref<Sprite> sprite_;
@@ -39,6 +53,8 @@ private:
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    bool fillCenter_ = true;
+    float pixelsPerUnitMultiplier_ = 1.0f;
 };
 
 }  // namespace engine

@@ -55,8 +55,7 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 const Color kBackground{0.2f, 0.3f, 0.4f, 1.0f};
 
-// A small hidden window on SDL's off-screen driver (EGL on llvmpipe, no display) with the renderer,
-// shared by the tests, each over a fresh world on a screen of the window's size.
+// The off-screen renderer shared by the tests, each over a fresh world on a screen of the window's size.
 class GlRendererTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
