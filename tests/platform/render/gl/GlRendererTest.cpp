@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneFileReader.h"
-#include "platform/display/GlWindow.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -32,7 +30,7 @@
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/Text.h"
 #include "tests/support/EngineWorld.h"
-#include "tests/support/LoadedLibraries.h"
+#include "tests/support/OffscreenPicture.h"
 #include "tests/support/ReferencePicture.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,20 +58,9 @@ const Color kBackground{0.2f, 0.3f, 0.4f, 1.0f};
 class GlRendererTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::GlWindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        const auto before = brenloch::test::LoadedLibraries();
-        window_ = engine::GlWindow::Open(options);
-        brenloch::test::KeepLoadedSince(before);
-        renderer_ = std::make_unique<engine::GlRenderer>();
+        picture_ = std::make_unique<brenloch::test::OffscreenPicture>(kWidth, kHeight);
     }
-    static void TearDownTestSuite() {
-        renderer_.reset();
-        window_.reset();
-    }
+    static void TearDownTestSuite() { picture_.reset(); }
 
     void SetUp() override { engine::Screen::SetResolution(kWidth, kHeight, false); }
     void TearDown() override {
@@ -81,10 +68,8 @@ protected:
         engine::Screen::ResetState();
     }
 
-    engine::Bitmap Draw() {
-        renderer_->DrawFrame(kWidth, kHeight);
-        return renderer_->ReadFrame(kWidth, kHeight);
-    }
+    static engine::Bitmap Draw() { return picture_->Draw(); }
+    static engine::GlRenderer& Renderer() { return picture_->renderer(); }
 
     static Ref<Camera> MakeCamera(const std::string& name, const Vector3& position, const Vector3& lookAt) {
         auto object = GameObject::Create(name);
@@ -119,8 +104,7 @@ protected:
     }
 
     brenloch::test::EngineWorld world_;
-    static inline std::unique_ptr<engine::GlWindow> window_;
-    static inline std::unique_ptr<engine::GlRenderer> renderer_;
+    static inline std::unique_ptr<brenloch::test::OffscreenPicture> picture_;
     static inline engine::Bitmap lastPicture_;
 };
 
@@ -377,14 +361,14 @@ TEST_F(GlRendererTest, DrawCallsGrowWithMeshesAndTexturesNotWithRenderers) {
             MakeShape("Cube", PrimitiveType::Cube,
                       {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10), 0.0f},
                       Color(0.1f * static_cast<float>(i % 10), 0.5f, 0.5f, 1.0f));
-        renderer_->DrawFrame(kWidth, kHeight);
-        return renderer_->drawCalls();
+        Renderer().DrawFrame(kWidth, kHeight);
+        return Renderer().drawCalls();
     };
     const int one = drawsWithCubes(1);
     EXPECT_EQ(drawsWithCubes(49), one) << "fifty cubes of ten colours draw as one";
     MakeShape("Ball", PrimitiveType::Sphere, {0.0f, -3.0f, 0.0f}, Color::white());
-    renderer_->DrawFrame(kWidth, kHeight);
-    EXPECT_EQ(renderer_->drawCalls(), one + 1);
+    Renderer().DrawFrame(kWidth, kHeight);
+    EXPECT_EQ(Renderer().drawCalls(), one + 1);
 }
 
 }  // namespace
