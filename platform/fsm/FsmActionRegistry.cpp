@@ -16,6 +16,10 @@ const FsmActionRegistry::Entry* FsmActionRegistry::Find(std::string_view name) {
     return Entries().Find(name);
 }
 
+const std::vector<FsmActionRegistry::Entry>& FsmActionRegistry::All() {
+    return Entries().All();
+}
+
 void FsmActionRegistry::Add(Entry entry) {
     Entries().Put(std::move(entry));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/reflect/TypeRegistry.h"
 
@@ -30,6 +31,8 @@ public:
              [](FsmStateAction& action) -> void* { return static_cast<T*>(&action); }});
     }
     static const Entry* Find(std::string_view name);
+    // Every registered action type, in the order of registration.
+    static const std::vector<Entry>& All();
 
     template <class T>
     static const std::string& NameOf() {

@@ -1,6 +1,11 @@
 #include "tests/support/BundledContent.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "platform/core/assets/ContentFolder.h"
+#include "platform/core/object/World.h"
+#include "platform/core/scene/SceneFileReader.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/physics/layers/LayerTable.h"
 #include "tests/support/ProjectPaths.h"
@@ -25,6 +30,12 @@ BundledContent::~BundledContent() {
 
 std::filesystem::path BundledContent::Folder() {
     return SourceDir() / "content";
+}
+
+void BundledContent::LoadScene(const std::string& bundleFile, const std::string& scenePath) {
+    std::ifstream file(SourceDir() / bundleFile);
+    engine::SceneFileReader::Load(nlohmann::json::parse(file).at("scenes").at(scenePath), scenePath,
+                                  {.sceneHandle = engine::World::Current().activeSceneHandle()});
 }
 
 }  // namespace brenloch::test

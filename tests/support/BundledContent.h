@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/core/scene/SceneCatalog.h"
 
@@ -17,6 +18,9 @@ public:
     BundledContent& operator=(const BundledContent&) = delete;
 
     static std::filesystem::path Folder();
+    // Loads a scene of a bundle of the source tree (content/bundles/..., content-server/...) into the
+    // active scene, as the bundle holds it.
+    static void LoadScene(const std::string& bundleFile, const std::string& scenePath);
 
 private:
     std::filesystem::path previousContent_;

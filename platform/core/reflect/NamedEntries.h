@@ -29,6 +29,8 @@ public:
         return nullptr;
     }
 
+    const std::vector<Entry>& All() const { return entries_; }
+
 private:
     std::vector<Entry> entries_;
 };

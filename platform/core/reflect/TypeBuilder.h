@@ -7,6 +7,7 @@
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/reflect/FieldCodec.h"
+#include "platform/core/reflect/FieldKind.h"
 #include "platform/core/reflect/PassedArguments.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/core/reflect/TypeInfo.h"
@@ -90,7 +91,9 @@ public:
                                  },
                                  [member](const void* self, FieldWriter& writer) {
                                      return FieldCodec<V>::Write(detail::SelfAs<T>(self).*member, writer);
-                                 }});
+                                 },
+                                 &FieldKind<V>::Name, &FieldKind<V>::EnumValues, &FieldKind<V>::Record,
+                                 &FieldKind<V>::RecordDefault});
         return *this;
     }
 
@@ -110,7 +113,9 @@ public:
                                  [get](const void* self, FieldWriter& writer) {
                                      return FieldCodec<V>::Write(std::invoke(get, detail::SelfAs<T>(self)),
                                                                  writer);
-                                 }});
+                                 },
+                                 &FieldKind<V>::Name, &FieldKind<V>::EnumValues, &FieldKind<V>::Record,
+                                 &FieldKind<V>::RecordDefault});
         return *this;
     }
 

@@ -27,6 +27,9 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     // Every serialized field, those of the bases first, each in declaration order.
     std::vector<const FieldInfo*> Fields() const;
+    // What this type declares itself, in declaration order, without its bases'.
+    const std::vector<FieldInfo>& DeclaredFields() const { return fields_; }
+    const std::vector<MethodInfo>& DeclaredMethods() const { return methods_; }
     bool Overrides(LifecycleCallback callback) const {
         return (callbacks_ & static_cast<unsigned>(callback)) != 0;
     }
