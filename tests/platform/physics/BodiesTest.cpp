@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,34 @@ TEST_F(BodiesTest, SwitchingToKinematicKeepsThePoseAndStopsTheBody) {
     body->SetIsKinematic(false);
     scene_.Step();
     EXPECT_LT(body->position().y, held.y);
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Bodies of no size at the far end of the float range, as a hostile scene file may place them: each
+// kind of collider is simulated with finite values throughout, and a body elsewhere falls as usual.
+TEST_F(BodiesTest, BodiesOfZeroScaleFarOutStepWithFiniteValues) {
+    PhysicsScene::Ground();
+    const Vector3 farOut(3e38f, 3e38f, 3e38f);
+    std::vector<Ref<Rigidbody>> bodies;
+    for (engine::Collider* collider : std::initializer_list<engine::Collider*>{
+             PhysicsScene::Box("Box", farOut).get(), PhysicsScene::Sphere("Ball", farOut).get(),
+             PhysicsScene::Capsule("Capsule", farOut).get()}) {
+        collider->transform().SetLocalScale(Vector3::zero());
+        bodies.push_back(PhysicsScene::BodyOn(*collider));
+    }
+    const Ref<Rigidbody> faller = PhysicsScene::BodyOn(*PhysicsScene::Box("Faller", {0, 5, 0}));
+
+    scene_.Step(10);
+
+    for (const Ref<Rigidbody>& body : bodies) {
+        EXPECT_TRUE(Finite(body->position())) << body->gameObject().name();
+        EXPECT_TRUE(Finite(body->linearVelocity())) << body->gameObject().name();
+        EXPECT_TRUE(Finite(body->angularVelocity())) << body->gameObject().name();
+    }
+    EXPECT_LT(faller->position().y, 5.0f);
 }
 
 std::vector<float> RunPile(PhysicsScene& scene) {
