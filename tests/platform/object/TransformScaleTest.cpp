@@ -33,17 +33,18 @@ protected:
 // collider or a spline below it does.
 TEST_F(TransformScaleTest, WorldScalesOfADeepChainCostLinearlyInItsDepth) {
     std::vector<engine::Transform*> chain;
-    ExpectLinearCost({"LossyScalesOfAChain", "the world scales of a chain 500 deep", 500, [&](std::size_t size) {
-                          engine::Engine::Get().Reset();
-                          chain = ScaledChain(size);
-                          return [&] {
-                              chain.front()->Translate({0, 1, 0});
-                              float widest = 0.0f;
-                              for (const engine::Transform* transform : chain)
-                                  widest = std::max(widest, transform->lossyScale().x);
-                              EXPECT_GT(widest, 1.0f);
-                          };
-                      }});
+    ExpectLinearCost(
+        {"LossyScalesOfAChain", "the world scales of a chain 500 deep", 500, [&](std::size_t size) {
+             engine::Engine::Get().Reset();
+             chain = ScaledChain(size);
+             return [&] {
+                 chain.front()->Translate({0, 1, 0});
+                 float widest = 0.0f;
+                 for (const engine::Transform* transform : chain)
+                     widest = std::max(widest, transform->lossyScale().x);
+                 EXPECT_GT(widest, 1.0f);
+             };
+         }});
 }
 
 }  // namespace
