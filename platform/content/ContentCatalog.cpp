@@ -85,12 +85,16 @@ ContentSceneEntry ParseScene(const json& entry, const std::string& where) {
 template <class Entry, class ParseEntry>
 std::vector<Entry> ParseList(const json& document, const char* member, const std::string& source,
                              ParseEntry parse) {
-    const auto list = document.value(member, json::array());
-    if (!list.is_array())
+    // Read where it stands: a copy of a long list would cost more than reading it.
+    const auto found = document.find(member);
+    if (found == document.end())
+        return {};
+    if (!found->is_array())
         throw AssetError(source + ": \"" + member + "\" must be a list");
     std::vector<Entry> entries;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        entries.push_back(parse(list[i], source + ": " + member + "[" + std::to_string(i) + "]"));
+    entries.reserve(found->size());
+    for (std::size_t i = 0; i < found->size(); ++i)
+        entries.push_back(parse((*found)[i], source + ": " + member + "[" + std::to_string(i) + "]"));
     return entries;
 }
 
@@ -116,6 +120,8 @@ ContentCatalog ContentCatalog::Parse(std::string_view text, const std::string& s
 }
 
 void ContentCatalog::IndexEntries(const std::string& source) {
+    bundleByName_.reserve(bundles_.size());
+    entryByKey_.reserve(scenes_.size());
     for (std::size_t i = 0; i < bundles_.size(); ++i) {
         if (!bundleByName_.emplace(bundles_[i].name, i).second)
             throw AssetError(source + ": bundle \"" + bundles_[i].name + "\" is listed twice");

@@ -191,9 +191,10 @@ void Transform::ComposeWorldPose() const {
             Matrix4x4::TRS(transform.localPosition_, transform.localRotation_, transform.localScale_);
         if (const Transform* parent = transform.parent_) {
             transform.world_ = {parent->world_.matrix * local,
-                                parent->world_.rotation * transform.localRotation_};
+                                parent->world_.rotation * transform.localRotation_,
+                                Vector3::Scale(parent->world_.scale, transform.localScale_)};
         } else {
-            transform.world_ = {local, transform.localRotation_};
+            transform.world_ = {local, transform.localRotation_, transform.localScale_};
         }
         transform.worldStamp_ = changeCount_;
     }
@@ -213,15 +214,7 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    // Multiplied from the root down, the order in which a parent's scale is derived before its child's.
-    static std::vector<const Transform*> chain;
-    chain.clear();
-    for (const Transform* at = this; at != nullptr; at = at->parent_)
-        chain.push_back(at);
-    Vector3 scale = chain.back()->localScale_;
-    for (auto at = std::next(chain.rbegin()); at != chain.rend(); ++at)
-        scale = Vector3::Scale(scale, (*at)->localScale_);
-    return scale;
+    return worldPose().scale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

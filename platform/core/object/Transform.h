@@ -116,11 +116,11 @@ private:
     friend class GameObject;
     friend class SceneFileReader;
 
-    // The world values, derived together from the parent's. The world scale is rarely read, so it is
-    // not kept: lossyScale derives it along the chain when asked.
+    // The world values, derived together from the parent's.
     struct WorldPose {
         Matrix4x4 matrix;
         Quaternion rotation;
+        Vector3 scale;
     };
 
     // The ordered children; most transforms have none, so their list is made with the first child.

@@ -119,11 +119,6 @@ void World::CompactObjects() {
     objectHoles_ = 0;
 }
 
-Object* World::FirstLiveObject() const {
-    const auto found = std::ranges::find_if(objects_, [](const auto& object) { return object != nullptr; });
-    return found != objects_.end() ? found->get() : nullptr;
-}
-
 void World::AddRoot(Transform& root) {
     roots_.push_back(&root);
 }
@@ -179,9 +174,21 @@ void World::ForgetPendingStarts() {
 void World::Clear() {
     while (!roots_.empty())
         Object::DestroyImmediate(&roots_.back()->gameObject());
-    // What is left outside the hierarchy (assets) is few objects, in creation order.
-    while (Object* object = FirstLiveObject())
-        Object::DestroyImmediate(object);
+    // What is left outside the hierarchy (assets), in creation order: walked once from a list of its
+    // own, as each destroy leaves a hole in the world's list until the list is compacted. A destroy
+    // that makes objects of its own is followed by another pass.
+    while (liveCount() > 0) {
+        std::vector<std::shared_ptr<Object>> left;
+        left.reserve(liveCount());
+        for (const auto& object : objects_) {
+            if (object != nullptr)
+                left.push_back(object);
+        }
+        for (const auto& object : left) {
+            if (object->alive())
+                Object::DestroyImmediate(object.get());
+        }
+    }
     destroyQueue_.clear();
     ForgetPendingStarts();
     updates_.Clear();

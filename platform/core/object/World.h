@@ -86,7 +86,6 @@ private:
 
     // Removes the holes that ended lives left in objects_ once they are half of it.
     void CompactObjects();
-    Object* FirstLiveObject() const;
 
     // In creation order; an object's place is its worldSlot_, a hole once its life ended.
     std::vector<std::shared_ptr<Object>> objects_;

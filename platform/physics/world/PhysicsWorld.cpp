@@ -22,6 +22,7 @@
 #include "platform/physics/world/CollisionGroups.h"
 #include "platform/physics/world/PairLimit.h"
 #include "platform/physics/world/PhysicsProxy.h"
+#include "platform/physics/world/StaticGroup.h"
 
 namespace engine {
 namespace {
@@ -57,35 +58,6 @@ void EraseByCreation(std::vector<T*>& list, T& item) {
     if (at != list.end() && *at == &item)
         list.erase(at);
 }
-
-// The world scales one sync reads, each derived once from its parent's as lossyScale multiplies them
-// (root first): asking lossyScale for every collider of a deep chain would walk the chain once for each.
-class SyncScaleMemo {
-public:
-    Vector3 Of(const Transform& transform) {
-        path_.clear();
-        Vector3 scale = Vector3::one();
-        for (const Transform* at = &transform; at != nullptr; at = at->parent()) {
-            if (const auto known = scales_.find(at); known != scales_.end()) {
-                scale = known->second;
-                break;
-            }
-            path_.push_back(at);
-        }
-        for (auto walked = path_.rbegin(); walked != path_.rend(); ++walked) {
-            scale = Vector3::Scale(scale, (*walked)->localScale());
-            scales_.emplace(*walked, scale);
-        }
-        return scale;
-    }
-
-private:
-    std::unordered_map<const Transform*, Vector3> scales_;
-    std::vector<const Transform*> path_;
-};
-
-// The memo of the sync under way; SyncCollider reads the scales through it.
-SyncScaleMemo* syncScales = nullptr;
 
 bool Near(const btTransform& a, const btTransform& b) {
     if ((a.getOrigin() - b.getOrigin()).length2() > kChildPoseTolerance * kChildPoseTolerance)
@@ -142,6 +114,7 @@ void PhysicsWorld::Reset() {
         RemoveCollider(*colliders_.back());
     while (!bodies_.empty())
         RemoveBody(*bodies_.back());
+    staticGroups_.clear();
     contacts_.Clear();
     CreateWorld();
     gravity_ = kDefaultGravity;
@@ -281,9 +254,21 @@ void PhysicsWorld::TakeColliderOut(Collider& collider) {
         state.standalone.reset();
     } else if (state.placement == ColliderState::Placement::BodyChild && state.body != nullptr) {
         TakeBodyOut(*state.body);
+    } else if (state.placement == ColliderState::Placement::StaticChild && state.staticGroup != nullptr) {
+        TakeGroupOut(*state.staticGroup);
     }
     state.placement = ColliderState::Placement::None;
+    state.staticGroup = nullptr;
     state.childIndex = -1;
+}
+
+// Takes a static group out of the Bullet world until it is built again (before a shape it uses goes away).
+void PhysicsWorld::TakeGroupOut(StaticGroup& group) {
+    if (group.object->getBroadphaseHandle() != nullptr) {
+        WakeTouching(*group.object);
+        world_->removeCollisionObject(group.object.get());
+    }
+    group.dirty = true;
 }
 
 // Bullet drops the contacts of an object taken out or carried away without waking what rested on it.
@@ -324,11 +309,8 @@ void PhysicsWorld::Sync() {
     seenChanges_ = Transform::changeCount();
     for (Rigidbody* body : bodies_)
         SyncBody(*body);
-    SyncScaleMemo scales;
-    syncScales = &scales;
     for (Collider* collider : colliders_)
         SyncCollider(*collider);
-    syncScales = nullptr;
     RefitMovedCompounds();
     WakeTouchingMoved();
     // A scale change needs new shapes.
@@ -345,13 +327,26 @@ void PhysicsWorld::RebuildStructure() {
     structureDirty_ = false;
     seenHierarchy_ = Transform::hierarchyChangeCount();
     BodyHierarchy hierarchy(bodies_);
+    std::vector<Rigidbody*> owners;
+    owners.reserve(colliders_.size());
+    // The solid colliders of each static object, in creation order.
+    std::unordered_map<const Transform*, std::vector<Collider*>> staticSolids;
+    for (Collider* collider : colliders_) {
+        owners.push_back(hierarchy.NearestBody(collider->transform()));
+        if (owners.back() == nullptr && !collider->isTrigger())
+            staticSolids[&collider->transform()].push_back(collider);
+    }
     // Each body's solid colliders, in creation order.
     std::unordered_map<Rigidbody*, std::vector<Collider*>> solids;
-    for (Collider* collider : colliders_) {
-        PlaceCollider(*collider, hierarchy.NearestBody(collider->transform()));
-        if (collider->state_->body != nullptr && !collider->isTrigger())
-            solids[collider->state_->body].push_back(collider);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& collider = *colliders_[i];
+        const bool solid = !collider.isTrigger();
+        PlaceCollider(collider, owners[i],
+                      solid && owners[i] == nullptr && staticSolids.at(&collider.transform()).size() > 1);
+        if (owners[i] != nullptr && solid)
+            solids[owners[i]].push_back(&collider);
     }
+    PlaceStaticGroups(staticSolids);
     std::vector<std::pair<int, Rigidbody*>> byDepth;
     byDepth.reserve(bodies_.size());
     for (Rigidbody* body : bodies_) {
@@ -370,19 +365,20 @@ void PhysicsWorld::RebuildStructure() {
         writeOrder_.push_back(entry.second);
 }
 
-void PhysicsWorld::PlaceCollider(Collider& collider, Rigidbody* body) {
+void PhysicsWorld::PlaceCollider(Collider& collider, Rigidbody* body, bool grouped) {
     ColliderState& state = *collider.state_;
-    const bool standalone = body == nullptr || collider.isTrigger();
+    const bool standalone = (body == nullptr || collider.isTrigger()) && !grouped;
     const int group = CollisionGroup(KindOf(body), collider.isTrigger());
-    const auto placement =
-        standalone ? ColliderState::Placement::Standalone : ColliderState::Placement::BodyChild;
+    const auto placement = standalone ? ColliderState::Placement::Standalone
+                           : grouped  ? ColliderState::Placement::StaticChild
+                                      : ColliderState::Placement::BodyChild;
     const bool placed =
         state.placement == placement && state.body == body && (!standalone || state.group == group);
     if (placed && !state.shapeDirty)
         return;
     TakeColliderOut(collider);
     state.body = body;
-    if (body != nullptr && !standalone)
+    if (placement == ColliderState::Placement::BodyChild)
         TakeBodyOut(*body);
     state.shape = collider.CreateShape();
     state.shapeDirty = false;
@@ -447,6 +443,57 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
     state.shapeDirty = false;
 }
 
+void PhysicsWorld::PlaceStaticGroups(
+    const std::unordered_map<const Transform*, std::vector<Collider*>>& staticSolids) {
+    for (auto group = staticGroups_.begin(); group != staticGroups_.end();) {
+        const auto solids = staticSolids.find(group->first);
+        if (solids != staticSolids.end() && solids->second.size() > 1) {
+            ++group;
+            continue;
+        }
+        TakeGroupOut(*group->second);
+        group = staticGroups_.erase(group);
+    }
+    for (Collider* collider : colliders_) {
+        if (collider->state_->placement != ColliderState::Placement::StaticChild)
+            continue;
+        const std::vector<Collider*>& solids = staticSolids.at(&collider->transform());
+        // Each group once, at its first collider.
+        if (solids.front() != collider)
+            continue;
+        std::unique_ptr<StaticGroup>& group = staticGroups_[&collider->transform()];
+        if (group == nullptr)
+            group = std::make_unique<StaticGroup>();
+        if (!group->dirty && solids == group->solids)
+            continue;
+        TakeGroupOut(*group);
+        group->solids = solids;
+        BuildStaticGroup(*group);
+    }
+}
+
+void PhysicsWorld::BuildStaticGroup(StaticGroup& group) {
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(group.solids.size()));
+    for (std::size_t i = 0; i < group.solids.size(); ++i) {
+        Collider& child = *group.solids[i];
+        ColliderState& state = *child.state_;
+        compound->addChildShape(ToBullet(child.worldCenter(), state.pose.rotation), state.shape.get());
+        state.staticGroup = &group;
+        state.childIndex = static_cast<int>(i);
+    }
+    // The children sit at their world poses in a shape that sits at the origin.
+    group.object->setWorldTransform(btTransform::getIdentity());
+    group.object->setCollisionShape(compound.get());
+    group.shape = std::move(compound);
+    group.proxy = {nullptr, &group.solids, nullptr, BodyKind::Static, false, 0};
+    group.object->setUserPointer(&group.proxy);
+    // Asleep, as a static collider of its own is.
+    group.object->setActivationState(ISLAND_SLEEPING);
+    world_->addCollisionObject(group.object.get(), CollisionGroup(BodyKind::Static, false),
+                               CollisionMask(BodyKind::Static, false));
+    group.dirty = false;
+}
+
 void PhysicsWorld::SyncBody(Rigidbody& body) {
     BodyState& state = *body.state_;
     const Transform& transform = body.transform();
@@ -468,8 +515,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (state.placement == ColliderState::Placement::None)
         return;
     const Transform& transform = collider.transform();
-    const Vector3 scale = syncScales != nullptr ? syncScales->Of(transform) : WorldPose::ScaleOf(transform);
-    const WorldPose scaled{state.pose.position, state.pose.rotation, scale};
+    const WorldPose scaled{state.pose.position, state.pose.rotation, WorldPose::ScaleOf(transform)};
     if (!scaled.SameScale(state.pose)) {
         state.shapeDirty = true;
         structureDirty_ = true;
@@ -488,26 +534,31 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
         NoteMoved(*state.standalone);
         return;
     }
-    if (state.childIndex < 0 || state.body == nullptr)
+    btCollisionObject* holder = nullptr;
+    if (state.placement == ColliderState::Placement::BodyChild && state.body != nullptr)
+        holder = state.body->state_->body.get();
+    else if (state.placement == ColliderState::Placement::StaticChild && state.staticGroup != nullptr &&
+             !state.staticGroup->dirty)
+        holder = state.staticGroup->object.get();
+    if (holder == nullptr || state.childIndex < 0)
         return;
-    btRigidBody& body = *state.body->state_->body;
-    auto& compound = static_cast<btCompoundShape&>(*body.getCollisionShape());
-    const btTransform local = body.getWorldTransform().inverse() * pose;
+    auto& compound = static_cast<btCompoundShape&>(*holder->getCollisionShape());
+    const btTransform local = holder->getWorldTransform().inverse() * pose;
     if (Near(local, compound.getChildTransform(state.childIndex)))
         return;
     compound.updateChildTransform(state.childIndex, local, false);
-    movedCompounds_.push_back(&body);
+    movedCompounds_.push_back(holder);
 }
 
 // In the order the colliders moved, so that the bounds reach the broadphase in the same order every run.
 void PhysicsWorld::RefitMovedCompounds() {
-    std::unordered_set<const btRigidBody*> refitted;
-    for (btRigidBody* body : movedCompounds_) {
-        if (!refitted.insert(body).second)
+    std::unordered_set<const btCollisionObject*> refitted;
+    for (btCollisionObject* holder : movedCompounds_) {
+        if (!refitted.insert(holder).second)
             continue;
-        static_cast<btCompoundShape&>(*body->getCollisionShape()).recalculateLocalAabb();
-        if (body->isInWorld())
-            NoteMoved(*body);
+        static_cast<btCompoundShape&>(*holder->getCollisionShape()).recalculateLocalAabb();
+        if (holder->getBroadphaseHandle() != nullptr)
+            NoteMoved(*holder);
     }
     movedCompounds_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math/Ray.h"
@@ -24,7 +25,9 @@ class Collider;
 class ConfigurableJoint;
 class PairLimit;
 class Rigidbody;
+class Transform;
 struct RaycastHit;
+struct StaticGroup;
 
 // The simulation behind the physics components: one single-threaded Bullet world, stepped in the frame
 // loop's fixed step after the FixedUpdates. Each step flushes transform writes into the simulation, applies
@@ -74,9 +77,14 @@ private:
     void CreateWorld();
     void Reset();
     void RebuildStructure();
-    void PlaceCollider(Collider& collider, Rigidbody* body);
+    // `grouped`: a static solid collider that shares its object with others.
+    void PlaceCollider(Collider& collider, Rigidbody* body, bool grouped);
     void RebuildBodyShape(Rigidbody& body);
+    // Brings the static groups in line with the static solid colliders of each object, in creation order.
+    void PlaceStaticGroups(const std::unordered_map<const Transform*, std::vector<Collider*>>& staticSolids);
+    void BuildStaticGroup(StaticGroup& group);
     void TakeBodyOut(Rigidbody& body);
+    void TakeGroupOut(StaticGroup& group);
     void TakeColliderOut(Collider& collider);
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
@@ -102,7 +110,10 @@ private:
     std::vector<Rigidbody*> writeOrder_;
     // The Bullet objects a transform write or a move carried away since their contacts were last woken.
     std::vector<const btCollisionObject*> moved_;
-    std::vector<btRigidBody*> movedCompounds_;
+    // The bodies and static groups whose compound children SyncCollider moved.
+    std::vector<btCollisionObject*> movedCompounds_;
+    // By the transform of the static object whose solid colliders they hold.
+    std::unordered_map<const Transform*, std::unique_ptr<StaticGroup>> staticGroups_;
     bool structureDirty_ = true;
     std::uint64_t seenHierarchy_ = ~std::uint64_t{0};
     std::uint64_t seenChanges_ = ~std::uint64_t{0};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,62 @@ TEST_F(BodiesTest, SwitchingToKinematicKeepsThePoseAndStopsTheBody) {
     body->SetIsKinematic(false);
     scene_.Step();
     EXPECT_LT(body->position().y, held.y);
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Bodies of no size at the far end of the float range, as a hostile scene file may place them: each
+// kind of collider is simulated with finite values throughout, and a body elsewhere falls as usual.
+TEST_F(BodiesTest, BodiesOfZeroScaleFarOutStepWithFiniteValues) {
+    PhysicsScene::Ground();
+    const Vector3 farOut(3e38f, 3e38f, 3e38f);
+    std::vector<Ref<Rigidbody>> bodies;
+    for (engine::Collider* collider : std::initializer_list<engine::Collider*>{
+             PhysicsScene::Box("Box", farOut).get(), PhysicsScene::Sphere("Ball", farOut).get(),
+             PhysicsScene::Capsule("Capsule", farOut).get()}) {
+        collider->transform().SetLocalScale(Vector3::zero());
+        bodies.push_back(PhysicsScene::BodyOn(*collider));
+    }
+    const Ref<Rigidbody> faller = PhysicsScene::BodyOn(*PhysicsScene::Box("Faller", {0, 5, 0}));
+
+    scene_.Step(10);
+
+    for (const Ref<Rigidbody>& body : bodies) {
+        EXPECT_TRUE(Finite(body->position())) << body->gameObject().name();
+        EXPECT_TRUE(Finite(body->linearVelocity())) << body->gameObject().name();
+        EXPECT_TRUE(Finite(body->angularVelocity())) << body->gameObject().name();
+    }
+    EXPECT_LT(faller->position().y, 5.0f);
+}
+
+// Two solid colliders of one static object, far apart: each holds what falls on it, a ray names the
+// one it meets, and moving the object carries both away.
+TEST_F(BodiesTest, TheCollidersOfOneStaticObjectEachHoldWhatFallsOnThemAndMoveWithIt) {
+    auto ground = PhysicsScene::Object("Ground", {0, 0, 0});
+    std::vector<Ref<engine::BoxCollider>> boxes;
+    for (const float x : {-3.0f, 3.0f}) {
+        boxes.push_back(ground->AddComponent<engine::BoxCollider>());
+        boxes.back()->SetSize({2, 1, 2});
+        boxes.back()->SetCenter({x, -0.5f, 0});
+    }
+    const Ref<Rigidbody> ball = PhysicsScene::BodyOn(*PhysicsScene::Sphere("Ball", {3, 1, 0}));
+
+    scene_.Step(100);
+    ExpectNear(ball->position(), {3, 0.5f, 0}, 0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-3, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider.get(), boxes[0].get());
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit)) << "the gap between them";
+
+    ground->transform().SetPosition({0, -10, 0});
+    ASSERT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider.get(), ball.get()->gameObject().GetComponent<engine::SphereCollider>().get());
+    ASSERT_TRUE(Physics::Raycast({-3, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, -10.0f, 1e-3f);
+    scene_.Step(5);
+    EXPECT_LT(ball->position().y, 0.47f) << "it falls freely, 5 cm in the 0.1 s";
 }
 
 std::vector<float> RunPile(PhysicsScene& scene) {

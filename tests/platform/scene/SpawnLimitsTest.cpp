@@ -3,8 +3,10 @@
 
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/SpawnLimits.h"
+#include "platform/core/object/World.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/core/reflect/TypeRegistry.h"
+#include "platform/core/scene/Prefab.h"
 #include "tests/platform/scene/SceneFixture.h"
 
 using engine::LogLevel;
@@ -29,15 +31,37 @@ public:
 void SelfCopier::Reflect(engine::TypeBuilder<SelfCopier>&) {}
 ENGINE_REFLECTION(SelfCopier);
 
+// Makes an instance of its prefab every frame, and counts the frames and the instances made.
+class PrefabSpawner : public engine::MonoBehaviour {
+public:
+    ENGINE_REFLECTED(PrefabSpawner);
+    static inline const engine::Prefab* prefab = nullptr;
+    static inline int frames = 0;
+    static inline int made = 0;
+
+    void Update() override {
+        ++frames;
+        made += engine::Object::Instantiate(*prefab) != nullptr ? 1 : 0;
+    }
+};
+
+void PrefabSpawner::Reflect(engine::TypeBuilder<PrefabSpawner>&) {}
+ENGINE_REFLECTION(PrefabSpawner);
+
 namespace {
 
 class SpawnLimitsTest : public SceneFixture {
 protected:
     SpawnLimitsTest() {
         engine::RegisterType<SelfCopier>("SelfCopier");
+        engine::RegisterType<PrefabSpawner>("PrefabSpawner");
         SelfCopier::made = 0;
+        PrefabSpawner::frames = PrefabSpawner::made = 0;
     }
 };
+
+// The cheapest object the world counts among its live objects.
+class Filler : public engine::Object {};
 
 TEST_F(SpawnLimitsTest, APrefabThatCopiesItselfOnStartMakesAtMostTheBoundInAFrameAndSaysSoOnce) {
     engine::GameObject::Create("Seed")->AddComponent<SelfCopier>();
@@ -49,6 +73,25 @@ TEST_F(SpawnLimitsTest, APrefabThatCopiesItselfOnStartMakesAtMostTheBoundInAFram
     ASSERT_EQ(world_.log().Count(LogLevel::Error), 1u);
     EXPECT_THAT(world_.log().entries().back().message,
                 testing::HasSubstr("more than 10000 instances in one frame; the copy of 'Seed"));
+}
+
+TEST_F(SpawnLimitsTest, APrefabInstancePastTheLiveObjectBoundIsNotMadeAndTheFramesGoOn) {
+    const engine::Prefab lamp(nlohmann::json::parse(R"({"objects":[{"name":"Lamp"}]})"), "Lamp.prefab.json");
+    PrefabSpawner::prefab = &lamp;
+    engine::GameObject::Create("Spawner")->AddComponent<PrefabSpawner>();
+    engine::World& world = engine::World::Current();
+    // One instance short of the bound.
+    for (std::size_t live = world.liveCount(); live + 1 < SpawnLimits::kMaxLiveObjects; ++live)
+        world.Adopt(std::make_shared<Filler>());
+
+    world_.Step(3);
+
+    EXPECT_EQ(PrefabSpawner::frames, 3);
+    EXPECT_EQ(PrefabSpawner::made, 1) << "the bound is reached, not undercut";
+    EXPECT_EQ(world.liveCount(), SpawnLimits::kMaxLiveObjects);
+    ASSERT_EQ(world_.log().Count(LogLevel::Error), 1u);
+    EXPECT_THAT(world_.log().entries().back().message,
+                testing::HasSubstr("the world holds 1000000 game objects and assets; the copy of 'Lamp'"));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "src/foundation/save/records/OrderedJsonReader.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
 private:
     // Small objects are searched; a larger one gets an index of its members.
     static constexpr std::size_t kSearchedMembers = 16;
+    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+
+    // A place of the index: open addressing in one flat table, which a lookup reads in place, where a
+    // map of nodes would fetch a node and its key from elsewhere in memory for every member named.
+    struct Indexed {
+        std::size_t hash = 0;
+        std::size_t slot = kNoSlot;
+    };
 
     std::optional<std::size_t> SlotOf(const std::string& key) const {
         if (index_.empty()) {
@@ -54,22 +63,44 @@ private:
             }
             return std::nullopt;
         }
-        const auto found = index_.find(key);
-        return found != index_.end() ? std::optional(found->second) : std::nullopt;
+        const std::size_t hash = std::hash<std::string>{}(key);
+        for (std::size_t at = hash & (index_.size() - 1);; at = (at + 1) & (index_.size() - 1)) {
+            const Indexed& place = index_[at];
+            if (place.slot == kNoSlot)
+                return std::nullopt;
+            if (place.hash == hash && members_[place.slot].first == key)
+                return place.slot;
+        }
     }
 
     void IndexMember(const std::string& key, std::size_t slot) {
-        if (index_.empty()) {
-            for (std::size_t i = 0; i < members_.size(); ++i)
-                index_.emplace(members_[i].first, i);
+        // At most half full, so that a search meets a free place soon.
+        if (2 * (slot + 1) > index_.size()) {
+            std::vector<Indexed> former = std::move(index_);
+            index_.assign(std::max<std::size_t>(4 * kSearchedMembers, 2 * former.size()), Indexed{});
+            if (former.empty()) {
+                for (std::size_t i = 0; i < members_.size(); ++i)
+                    Place({std::hash<std::string>{}(members_[i].first), i});
+            }
+            for (const Indexed& place : former) {
+                if (place.slot != kNoSlot)
+                    Place(place);
+            }
         }
-        index_.emplace(key, slot);
+        Place({std::hash<std::string>{}(key), slot});
+    }
+
+    void Place(const Indexed& member) {
+        std::size_t at = member.hash & (index_.size() - 1);
+        while (index_[at].slot != kNoSlot)
+            at = (at + 1) & (index_.size() - 1);
+        index_[at] = member;
     }
 
     bool isObject_;
     std::string key_;
     std::vector<std::pair<std::string, Json>> members_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::vector<Indexed> index_;
     std::vector<Json> elements_;
 };
 
