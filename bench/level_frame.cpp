@@ -1,11 +1,10 @@
 // One frame of level 1 played headless: the addressable scene Scenes/Level1 of the bundled content, with
-// nothing saved at the start and the backend BRENLOCH_BACKEND_URL names (scripts/bench starts the fake
-// one; without a backend the level's requests fail and log why), the player walking down the corridor
-// with W held and jumping now and then, so its motor and states, the level's state machines, the physics
-// and the HUD all run. Against the 16.6 ms a frame may take at 60 frames per second; the level starts
-// over every 240 frames, so the time per frame averages quiet frames and the ones where objectives
-// change. Prints the share of the frame budget (target: at most 0.05) and the process's peak resident
-// memory once level 1 has loaded.
+// nothing saved at the start and played as a guest, so no backend is asked, the player walking down the
+// corridor with W held and jumping now and then, so its motor and states, the level's state machines,
+// the physics and the HUD all run. Against the 16.6 ms a frame may take at 60 frames per second; the
+// level starts over every 240 frames, so the time per frame averages quiet frames and the ones where
+// objectives change. Prints the share of the frame budget (target: at most 0.05) and the process's
+// peak resident memory once level 1 has loaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -55,7 +54,10 @@ float PlayerForward() {
 class LevelFramePlay {
 public:
     LevelFramePlay() : input_(engine::InputReplay::Parse(kLevelFrameInput, "level frame input")) {
+        // A guest sends the backend nothing: a signed-in player's uploads need a session, which the
+        // benchmark does not open, so a backend would refuse them.
         brenloch::SaveStore::DeleteAll();
+        brenloch::SaveStore::SetGuestMode();
         auto handle = engine::Addressables::LoadSceneAsync(kLevelFrameScene);
         engine::Engine& engine = engine::Engine::Get();
         for (int frame = 0; frame < kLevelFrameLoadFrameLimit && !handle.isDone(); ++frame)

@@ -42,6 +42,8 @@ void BuildNavBenchLevel() {
 
 void BM_CalculatePathThroughNavMesh(benchmark::State& state) {
     BuildNavBenchLevel();
+    // The mesh is built on first use: here, as for the raw queries, before the timing.
+    engine::NavMeshWorld::Get().detourMesh();
     engine::NavMeshPath path;
     for (auto _ : state) {
         const bool found =

@@ -136,11 +136,12 @@ void Fsm::UpdateListed(const std::vector<Fsm*>& machines) {
         if (fsm == nullptr || (insidePass && fsm->InPass()))
             continue;
         try {
+            // The mark stays until the next machine's: nothing runs between two updates.
             pass.Mark(fsm);
-            const bool settle = fsm->RunUpdatePass();
-            pass.Mark(nullptr);
-            if (settle)
+            if (fsm->RunUpdatePass()) {
+                pass.Mark(nullptr);
                 fsm->Settle(fsm->NextAfterPass());
+            }
         } catch (...) {
             pass.Mark(nullptr);
             Debug::LogException(std::current_exception(), fsm->owner());
@@ -149,19 +150,19 @@ void Fsm::UpdateListed(const std::vector<Fsm*>& machines) {
 }
 
 inline bool Fsm::RunUpdatePass() {
-    // A stopped machine has no active state.
-    if (active_ == nullptr || changing_)
-        return false;
     const FsmState* state = active_;
-    const auto* actions = activeActions_;
-    const std::uint32_t count = activeCount_;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!actions[i]->finished_)
-            actions[i]->OnUpdate();
-        if (chosen_ != nullptr || active_ != state)
-            break;
+    // A stopped machine has no active state.
+    if (state == nullptr || changing_)
+        return false;
+    FsmStateAction* const* const end = activeActions_ + activeCount_;
+    for (FsmStateAction* const* action = activeActions_; action != end; ++action) {
+        if (!(*action)->finished_)
+            (*action)->OnUpdate();
+        if (chosen_ != nullptr || active_ != state) [[unlikely]]
+            return chosen_ != nullptr || AllActiveFinished();
     }
-    return chosen_ != nullptr || AllActiveFinished();
+    // The state is still the active one.
+    return chosen_ != nullptr || unfinished_ == 0;
 }
 
 void Fsm::RunEnterPass() {
