@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "platform/core/math/Rect.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/controls/Slider.h"
+#include "tests/platform/ui/UiScene.h"
 #include "tests/support/CallbackOwner.h"
+#include "tests/support/ControlClicks.h"
 #include "tests/support/EngineWorld.h"
 
 namespace {
@@ -77,4 +81,161 @@ TEST_F(SliderTest, ChangingTheLimitsMovesTheValueAndTellsListeners) {
 
     slider->SetNormalizedValue(0.5f);
     EXPECT_FLOAT_EQ(slider->value(), 3.0f);
+}
+
+namespace {
+
+using engine::Slider;
+using engine::Vector2;
+
+// On the screen, a slider 200 x 40 pixels from (400, 280) to (600, 320), whose fill and handle (10 x 10
+// beyond its anchors) are its own children.
+class SliderOnScreen : public UiScene {
+protected:
+    void SetUp() override {
+        UiScene::SetUp();
+        MakeEventSystem();
+        auto canvas = MakeCanvas("Canvas");
+        auto sliderObject = MakeImage("Slider", *canvas, {500, 300}, {200, 40});
+        fill = MakeElement("Fill", *sliderObject, Vector2::zero(), Vector2::zero());
+        handle = MakeElement("Handle", *sliderObject, Vector2::zero(), {10, 10});
+        slider = sliderObject->AddComponent<Slider>();
+        slider->onValueChanged().AddListener(brenloch::test::CallbackOwner(),
+                                             [this](float value) { changes.push_back(value); });
+    }
+
+    static engine::Rect ScreenRect(engine::GameObject& object) {
+        const auto corners = engine::RectTransform::Require(object).GetWorldCorners();
+        return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
+
+    void ExpectRect(engine::GameObject& object, const engine::Rect& expected) {
+        SCOPED_TRACE(object.name());
+        const engine::Rect shown = ScreenRect(object);
+        EXPECT_NEAR(shown.xMin(), expected.xMin(), 0.01f);
+        EXPECT_NEAR(shown.yMin(), expected.yMin(), 0.01f);
+        EXPECT_NEAR(shown.xMax(), expected.xMax(), 0.01f);
+        EXPECT_NEAR(shown.yMax(), expected.yMax(), 0.01f);
+    }
+
+    void Attach() {
+        slider->SetFillRect(&engine::RectTransform::Require(*fill));
+        slider->SetHandleRect(&engine::RectTransform::Require(*handle));
+    }
+
+    engine::Ref<engine::GameObject> fill;
+    engine::Ref<engine::GameObject> handle;
+    engine::Ref<Slider> slider;
+    std::vector<float> changes;
+};
+
+struct PlacementCase {
+    const char* name;
+    Slider::Direction direction;
+    float value;  // between 10 and 20
+    engine::Rect fill, handle;
+};
+
+const PlacementCase kPlacementCases[] = {
+    {"left to right, a quarter", Slider::Direction::LeftToRight, 12.5f,
+     engine::Rect::MinMaxRect(400, 280, 450, 320), engine::Rect::MinMaxRect(445, 275, 455, 325)},
+    {"right to left, a quarter", Slider::Direction::RightToLeft, 12.5f,
+     engine::Rect::MinMaxRect(550, 280, 600, 320), engine::Rect::MinMaxRect(545, 275, 555, 325)},
+    {"bottom to top, a quarter", Slider::Direction::BottomToTop, 12.5f,
+     engine::Rect::MinMaxRect(400, 280, 600, 290), engine::Rect::MinMaxRect(395, 285, 605, 295)},
+    {"top to bottom, a quarter", Slider::Direction::TopToBottom, 12.5f,
+     engine::Rect::MinMaxRect(400, 310, 600, 320), engine::Rect::MinMaxRect(395, 305, 605, 315)},
+    {"left to right, the minimum", Slider::Direction::LeftToRight, 10,
+     engine::Rect::MinMaxRect(400, 280, 400, 320), engine::Rect::MinMaxRect(395, 275, 405, 325)},
+    {"right to left, the maximum", Slider::Direction::RightToLeft, 20,
+     engine::Rect::MinMaxRect(400, 280, 600, 320), engine::Rect::MinMaxRect(395, 275, 405, 325)},
+    {"top to bottom, the maximum", Slider::Direction::TopToBottom, 20,
+     engine::Rect::MinMaxRect(400, 280, 600, 320), engine::Rect::MinMaxRect(395, 275, 605, 285)},
+};
+
+struct PointerCase {
+    const char* name;
+    Slider::Direction direction;
+    Vector2 click;
+    float expected;
+};
+
+// Each click is three quarters of the way along the slider from its left or bottom end.
+const PointerCase kPointerCases[] = {
+    {"left to right", Slider::Direction::LeftToRight, {550, 300}, 0.75f},
+    {"right to left", Slider::Direction::RightToLeft, {550, 300}, 0.25f},
+    {"bottom to top", Slider::Direction::BottomToTop, {500, 310}, 0.75f},
+    {"top to bottom", Slider::Direction::TopToBottom, {500, 310}, 0.25f},
+};
+
+}  // namespace
+
+TEST_F(SliderOnScreen, FillAndHandleFollowTheValueInEveryDirection) {
+    Attach();
+    slider->SetMinValue(10);
+    slider->SetMaxValue(20);
+    for (const PlacementCase& expected : kPlacementCases) {
+        SCOPED_TRACE(expected.name);
+        slider->SetDirection(expected.direction);
+        slider->SetValue(expected.value);
+        ExpectRect(*fill, expected.fill);
+        ExpectRect(*handle, expected.handle);
+    }
+}
+
+TEST_F(SliderOnScreen, FillTakesTheValueWhenAttachedAndFollowsTheLimits) {
+    slider->SetMaxValue(20);
+    slider->SetValue(10);
+    Attach();
+    ExpectRect(*fill, engine::Rect::MinMaxRect(400, 280, 500, 320));
+
+    slider->SetMaxValue(40);  // the value stays 10, now a quarter of the range
+    ExpectRect(*fill, engine::Rect::MinMaxRect(400, 280, 450, 320));
+    ExpectRect(*handle, engine::Rect::MinMaxRect(445, 275, 455, 325));
+}
+
+TEST_F(SliderOnScreen, AClickSetsTheValueFromThePointersPlaceAlongTheSlider) {
+    Attach();
+    for (const PointerCase& expected : kPointerCases) {
+        SCOPED_TRACE(expected.name);
+        slider->SetDirection(expected.direction);
+        slider->SetValueWithoutNotify(0.5f);
+        const auto outcome = brenloch::test::ClickAt(world, expected.click);
+        EXPECT_EQ(outcome.reached, "Slider");
+        EXPECT_NEAR(slider->value(), expected.expected, 0.01f);
+    }
+}
+
+TEST_F(SliderOnScreen, DraggingMovesTheValueAndTellsListeners) {
+    Attach();
+    MoveMouse({450, 300});
+    PressMouse();
+    EXPECT_NEAR(slider->value(), 0.25f, 0.001f);
+    MoveMouse({470, 300});
+    MoveMouse({550, 300});
+    MoveMouse({700, 300});  // past the end: the maximum
+    ReleaseMouse();
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_NEAR(changes[1], 0.35f, 0.001f);
+    EXPECT_NEAR(changes[2], 0.75f, 0.001f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+}
+
+TEST_F(SliderOnScreen, APressOnTheHandleKeepsItsOffsetFromThePointer) {
+    Attach();
+    slider->SetValue(0.5f);  // the handle spans 495 to 505
+    MoveMouse({503, 300});
+    PressMouse();
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    MoveMouse({523, 300});
+    EXPECT_NEAR(slider->value(), 0.6f, 0.001f);
+    ReleaseMouse();
+}
+
+TEST_F(SliderOnScreen, ASliderThatIsNotInteractableIgnoresThePointer) {
+    Attach();
+    slider->SetInteractable(false);
+    brenloch::test::ClickAt(world, {550, 300});
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+    EXPECT_TRUE(changes.empty());
 }

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/math/Rect.h"
+#include "platform/core/object/Object.h"
+#include "platform/core/object/World.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "src/foundation/loading/screen/DownloadProgressView.h"
 #include "tests/src/foundation/windows/WindowScene.h"
+#include "tests/support/ProjectPaths.h"
+
+extern "C" void BrenlochRegisterTypes();
 
 namespace {
 
@@ -101,6 +111,40 @@ TEST_F(DownloadProgressViewTest, SetVisibleSwitchesTheViewAndTheBar) {
     view->SetVisible(true);
     EXPECT_TRUE(view->gameObject().activeSelf());
     EXPECT_TRUE(view->bar->gameObject().activeSelf());
+}
+
+// The drawn rectangle of the bundled loading scene's object of that name.
+engine::Rect LoadingSceneRect(const std::string& name) {
+    const engine::Ref<engine::GameObject> object = engine::GameObject::Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    if (object == nullptr)
+        return {};
+    const auto corners = engine::RectTransform::Require(*object).GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+TEST(BundledLoadingPanelTest, ItsBarFillsAsFarAsTheLoadHasGoneInsideThePanel) {
+    brenloch::test::EngineWorld world;
+    BrenlochRegisterTypes();
+    std::ifstream file(brenloch::test::SourceDir() / "content/bundles/loading.bundle.json");
+    engine::SceneFileReader::Load(nlohmann::json::parse(file).at("scenes").at("scenes/Loading.scene.json"),
+                                  "Loading.scene.json",
+                                  {.sceneHandle = engine::World::Current().activeSceneHandle()});
+    const auto view = engine::Object::FindObjectOfType<DownloadProgressView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->bar, nullptr);
+
+    view->Show(LoadProgress(LoadPhase::Downloading, 0.4f, 40, 100, std::nullopt));
+    const engine::Rect bar = LoadingSceneRect("Loading Bar");
+    const engine::Rect fill = LoadingSceneRect("Loading Bar Fill");
+    EXPECT_NEAR(fill.xMin(), bar.xMin(), 0.5f);
+    EXPECT_NEAR(fill.width, bar.width * 0.4f, 0.5f);
+    EXPECT_NEAR(fill.height, bar.height, 0.5f);
+    EXPECT_FALSE(view->bar->IsInteractable()) << "only the load moves the bar";
+
+    const engine::Rect panel = LoadingSceneRect("Loading Panel Background");
+    EXPECT_TRUE(panel.Contains({bar.xMin(), bar.yMin()}) && panel.Contains({bar.xMax(), bar.yMax()}));
+    EXPECT_FALSE(bar.Overlaps(LoadingSceneRect("Loading Size")));
 }
 
 }  // namespace
