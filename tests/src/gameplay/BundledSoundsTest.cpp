@@ -36,7 +36,7 @@ struct BundledScene {
     const char* scene;
 };
 constexpr BundledScene kLevelOne{"content/bundles/levels.bundle.json", "scenes/Level1.scene.json"};
-constexpr BundledScene kTitleMenu{"content-server/level2.bundle.json", "scenes/Level2.scene.json"};
+constexpr BundledScene kTitleMenu{"content-server/titlemenu.bundle.json", "scenes/TitleMenu.scene.json"};
 
 // The music heard from this moment of the title menu on, once the slider has been set.
 constexpr double kHeardFrom = 0.2;

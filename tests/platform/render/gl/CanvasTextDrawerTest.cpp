@@ -135,7 +135,7 @@ TEST_F(CanvasTextDrawerTest, TextsInThreeFontsShowTheirRichTextColoursSizesAndSt
     EXPECT_TRUE(shown.HasLineAcross(TextPicture::BaselineBand(*serif, struck, 6, 3.0f, 12.0f)))
         << "a line runs through the word";
     const ScreenBox small = TextPicture::SpanBox(*serif, 13, 17);
-    EXPECT_FALSE(shown.HasLineAcross(TextPicture::BaselineBand(*serif, small, 13, 1.0f, 12.0f)))
+    EXPECT_FALSE(shown.HasLineAcross(TextPicture::BaselineBand(*serif, small, 13, 3.0f, 12.0f)))
         << "no line through plain text";
 }
 

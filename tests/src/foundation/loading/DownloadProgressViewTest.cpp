@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/app/Settings.h"
 #include "platform/core/math/Rect.h"
 #include "platform/core/object/Object.h"
 #include "platform/core/object/World.h"
@@ -126,6 +127,8 @@ engine::Rect LoadingSceneRect(const std::string& name) {
 TEST(BundledLoadingPanelTest, ItsBarFillsAsFarAsTheLoadHasGoneInsideThePanel) {
     brenloch::test::EngineWorld world;
     BrenlochRegisterTypes();
+    // No backend to ask for the version, whatever an earlier test set: the panel opens at once.
+    engine::Settings::SetCurrent(engine::Settings::Parse("{}", "no settings"));
     std::ifstream file(brenloch::test::SourceDir() / "content/bundles/loading.bundle.json");
     engine::SceneFileReader::Load(nlohmann::json::parse(file).at("scenes").at("scenes/Loading.scene.json"),
                                   "Loading.scene.json",
