@@ -62,6 +62,46 @@ TEST_F(SpriteTest, AScenesSpriteByPathIsTheWholePictureAndByKeyANameWithoutAText
     EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(SpriteTest, AScenesSpriteAddressGivesItsRectBorderAndPixelsPerUnit) {
+    const Sprite* panel = LoadImage(R"({"path": "ui/panel.png"})").sprite().get();
+    const Sprite* sliced =
+        LoadImage(R"({"path": "ui/panel.png", "rect": {"x": 1, "y": 0, "width": 3, "height": 2},
+                      "border": {"x": 1, "y": 0.5, "z": 1, "w": 0.5}, "pixelsPerUnit": 50})")
+            .sprite()
+            .get();
+    ASSERT_NE(sliced, nullptr);
+    EXPECT_NE(sliced, panel) << "other settings, another sprite";
+    EXPECT_EQ(sliced->texture(), panel->texture()) << "of the same picture";
+    EXPECT_EQ(sliced->rect(), Rect(1.0f, 0.0f, 3.0f, 2.0f));
+    EXPECT_EQ(sliced->border(), engine::Vector4(1.0f, 0.5f, 1.0f, 0.5f));
+    EXPECT_EQ(sliced->pixelsPerUnit(), 50.0f);
+
+    const Sprite* bordered =
+        LoadImage(R"({"border": {"x": 2, "y": 1, "z": 0, "w": 0}, "path": "ui/panel.png"})").sprite().get();
+    EXPECT_EQ(bordered->rect(), Rect(0.0f, 0.0f, 4.0f, 2.0f)) << "the whole picture when no rect is given";
+    EXPECT_EQ(bordered->border(), engine::Vector4(2.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SpriteTest, ASpriteSettingThatCannotBeReadIsLoggedOnceAgainstItsObjectAndLeftOut) {
+    const Sprite* sprite =
+        LoadImage(R"({"path": "ui/panel.png", "border": {"x": 1, "y": "wide"}, "pixelsPerUnit": 20})")
+            .sprite()
+            .get();
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "object 'Panel'"));
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "sprite.border"));
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->border(), engine::Vector4::zero());
+    EXPECT_EQ(sprite->pixelsPerUnit(), 20.0f) << "the readable settings stay";
+
+    LoadImage(R"({"path": "ui/panel.png", "slices": 9})");
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "unknown field of 'SpriteSettings'"));
+    LoadImage(R"({"path": "ui/panel.png", "key": "UISprite"})");
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 3u);
+}
+
 TEST_F(SpriteTest, ASpriteWhosePictureCannotBeReadLogsOnceAndDrawsMagenta) {
     const engine::Image& image = LoadImage(R"({"path": "ui/missing.png"})");
     EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 1u);
