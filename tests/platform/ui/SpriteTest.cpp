@@ -5,6 +5,8 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/FieldWriter.h"
+#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/render/images/Bitmap.h"
 #include "platform/render/materials/Texture.h"
@@ -64,17 +66,23 @@ TEST_F(SpriteTest, AScenesSpriteByPathIsTheWholePictureAndByKeyANameWithoutAText
 
 TEST_F(SpriteTest, AScenesSpriteAddressGivesItsRectBorderAndPixelsPerUnit) {
     const Sprite* panel = LoadImage(R"({"path": "ui/panel.png"})").sprite().get();
-    const Sprite* sliced =
+    const engine::Image& slicedImage =
         LoadImage(R"({"path": "ui/panel.png", "rect": {"x": 1, "y": 0, "width": 3, "height": 2},
-                      "border": {"x": 1, "y": 0.5, "z": 1, "w": 0.5}, "pixelsPerUnit": 50})")
-            .sprite()
-            .get();
+                      "border": {"x": 1, "y": 0.5, "z": 1, "w": 0.5}, "pixelsPerUnit": 50})");
+    const Sprite* sliced = slicedImage.sprite().get();
     ASSERT_NE(sliced, nullptr);
     EXPECT_NE(sliced, panel) << "other settings, another sprite";
     EXPECT_EQ(sliced->texture(), panel->texture()) << "of the same picture";
     EXPECT_EQ(sliced->rect(), Rect(1.0f, 0.0f, 3.0f, 2.0f));
     EXPECT_EQ(sliced->border(), engine::Vector4(1.0f, 0.5f, 1.0f, 0.5f));
     EXPECT_EQ(sliced->pixelsPerUnit(), 50.0f);
+    engine::FieldWriter writer({});
+    const nlohmann::json written =
+        writer.WriteFields(engine::TypeRegistry::Of<engine::Image>(),
+                           static_cast<const engine::Object*>(&slicedImage))["sprite"];
+    EXPECT_EQ(written["path"], "ui/panel.png") << "a saved scene names the sprite as it was loaded";
+    EXPECT_EQ(written["border"]["y"], 0.5);
+    EXPECT_EQ(written["pixelsPerUnit"], 50);
 
     const Sprite* bordered =
         LoadImage(R"({"border": {"x": 2, "y": 1, "z": 0, "w": 0}, "path": "ui/panel.png"})").sprite().get();
