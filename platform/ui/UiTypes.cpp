@@ -54,6 +54,7 @@ const bool uiTypesRegistered = [] {
     RegisterType<EventTrigger>("EventTrigger");
     RegisterType<Mask>("Mask");
     RegisterType<RectMask2D>("RectMask2D");
+    RegisterType<SpriteSettings>("SpriteSettings");
     AssetRegistry::RegisterObject<Sprite>(Sprite::Load);
     return true;
 }();

@@ -17,12 +17,16 @@ constexpr double kLineShare = 0.9;
 }  // namespace
 
 ScreenBox TextPicture::CharacterBox(engine::TMP_Text& text, int index) {
-    const engine::TMP_TextInfo& info = text.textInfo();
+    return CharacterBox(text.textInfo(), text.transform(), index);
+}
+
+ScreenBox TextPicture::CharacterBox(const engine::TMP_TextInfo& info, const engine::Transform& space,
+                                    int index) {
     const auto& character = info.characterInfo.at(static_cast<std::size_t>(index));
     const auto& line = info.lineInfo.at(static_cast<std::size_t>(character.lineNumber));
-    const engine::Vector3 low = text.transform().TransformPoint({character.origin.x, line.descender, 0.0f});
+    const engine::Vector3 low = space.TransformPoint({character.origin.x, line.descender, 0.0f});
     const engine::Vector3 high =
-        text.transform().TransformPoint({character.origin.x + character.advance, line.ascender, 0.0f});
+        space.TransformPoint({character.origin.x + character.advance, line.ascender, 0.0f});
     return {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
             static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))};
 }

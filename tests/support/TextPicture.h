@@ -7,6 +7,8 @@
 
 namespace engine {
 class TMP_Text;
+class Transform;
+struct TMP_TextInfo;
 }  // namespace engine
 
 namespace brenloch::test {
@@ -28,6 +30,9 @@ public:
 
     // A character's rectangle: its advance across, its line from the descender to the ascender.
     static ScreenBox CharacterBox(engine::TMP_Text& text, int index);
+    // The same for a layout drawn in `space` (a legacy text's).
+    static ScreenBox CharacterBox(const engine::TMP_TextInfo& info, const engine::Transform& space,
+                                  int index);
     // From the first character's rectangle to the last's, on one line.
     static ScreenBox SpanBox(engine::TMP_Text& text, int first, int last);
     // The rows of a character's line from `from` to `to` pixels above its baseline (negative: below).

@@ -126,7 +126,10 @@ struct NamedFloats {
 };
 
 inline nlohmann::json AddressJson(const AssetAddress& address) {
-    return {{address.kind == AssetAddress::Kind::Path ? "path" : "key", address.text}};
+    nlohmann::json json =
+        address.settings.empty() ? nlohmann::json::object() : nlohmann::json::parse(address.settings);
+    json[address.kind == AssetAddress::Kind::Path ? "path" : "key"] = address.text;
+    return json;
 }
 
 template <class T>

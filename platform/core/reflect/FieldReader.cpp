@@ -116,17 +116,35 @@ Object* FieldReader::ResolveComponent(GameObject& owner, const nlohmann::json& r
     return nullptr;
 }
 
-std::optional<AssetAddress> FieldReader::ParseAddress(const nlohmann::json& address) {
+std::optional<AssetAddress> FieldReader::ParseAddress(const nlohmann::json& address,
+                                                      const AddressSettings& settings) {
     if (address.is_null())
         return std::nullopt;
-    for (auto [member, kind] :
-         {std::pair{"path", AssetAddress::Kind::Path}, std::pair{"key", AssetAddress::Kind::Key}}) {
-        if (address.is_object() && address.size() == 1 && address.contains(member) &&
-            address[member].is_string())
-            return AssetAddress{kind, address[member].get<std::string>()};
-    }
+    const bool byPath = address.is_object() && address.contains("path");
+    const std::string member = byPath ? "path" : "key";
+    if (address.is_object() && byPath != address.contains("key") && address[member].is_string() &&
+        (address.size() == 1 || settings.type != nullptr))
+        return AssetAddress{byPath ? AssetAddress::Kind::Path : AssetAddress::Kind::Key,
+                            address[member].get<std::string>(), ReadableSettings(address, member, settings)};
     WrongType("an asset address {\"path\": ...} or {\"key\": ...} or null", address);
     return std::nullopt;
+}
+
+// The address's members beside `member` that read as fields of the settings record, as compact JSON.
+std::string FieldReader::ReadableSettings(const nlohmann::json& address, const std::string& member,
+                                          const AddressSettings& settings) {
+    nlohmann::json readable = nlohmann::json::object();
+    for (const auto& item : address.items()) {
+        if (item.key() == member)
+            continue;
+        nlohmann::json one = nlohmann::json::object();
+        one[item.key()] = item.value();
+        const int errorsBefore = errorCount_;
+        ReadFields(*settings.type, settings.scratch, one);
+        if (errorCount_ == errorsBefore)
+            readable[item.key()] = item.value();
+    }
+    return readable.empty() ? std::string() : readable.dump();
 }
 
 }  // namespace engine

@@ -65,10 +65,18 @@ public:
                                         [](const AssetAddress& at) { return AssetRegistry::Load<T>(at); });
     }
 
-    // The same for engine objects that are assets.
+    // The same for engine objects that are assets. A type with AddressSettings (a reflected record) takes
+    // more members in its address, read as that record's fields: one that cannot be read is logged and
+    // left out of the address.
     template <class T>
     Ref<T> LoadObjectAsset(const nlohmann::json& address) {
-        return Load<Ref<T>>(address, [](const AssetAddress& at) { return AssetRegistry::LoadObject<T>(at); });
+        const auto load = [](const AssetAddress& at) { return AssetRegistry::LoadObject<T>(at); };
+        if constexpr (requires { typename T::AddressSettings; }) {
+            typename T::AddressSettings scratch{};
+            return Load<Ref<T>>(address, load, {&TypeRegistry::Of<typename T::AddressSettings>(), &scratch});
+        } else {
+            return Load<Ref<T>>(address, load);
+        }
     }
 
     // Whether the JSON value has the form of an asset address rather than an object reference.
@@ -77,9 +85,16 @@ public:
     }
 
 private:
+    // The record type an address's further members are read as, and one to read them into; both null
+    // for a type whose address is its path or key alone.
+    struct AddressSettings {
+        const TypeInfo* type;
+        void* scratch;
+    };
+
     template <class Result, class LoadAt>
-    Result Load(const nlohmann::json& address, LoadAt load) {
-        const auto parsed = ParseAddress(address);
+    Result Load(const nlohmann::json& address, LoadAt load, AddressSettings settings = {}) {
+        const auto parsed = ParseAddress(address, settings);
         if (!parsed)
             return nullptr;
         try {
@@ -92,7 +107,9 @@ private:
         }
     }
 
-    std::optional<AssetAddress> ParseAddress(const nlohmann::json& address);
+    std::optional<AssetAddress> ParseAddress(const nlohmann::json& address, const AddressSettings& settings);
+    std::string ReadableSettings(const nlohmann::json& address, const std::string& member,
+                                 const AddressSettings& settings);
     Object* ResolveComponent(GameObject& owner, const nlohmann::json& reference);
 
     std::string source_;

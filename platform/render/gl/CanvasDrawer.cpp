@@ -14,6 +14,7 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlTriangleStream.h"
+#include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Graphic.h"
@@ -111,7 +112,7 @@ void CanvasDrawer::Visit(const Transform& transform, Walk walk) {
         for (const auto& component : transform.gameObject().components()) {
             const auto* mask = dynamic_cast<const RectMask2D*>(component.get());
             if (mask != nullptr && mask->enabled())
-                below.clip = AddClip(*mask, walk);
+                below.clip = AddClip(mask->CanvasRect(walk.root->transform()), mask->softness(), walk);
         }
     }
     for (int child = 0; child < transform.childCount(); ++child)
@@ -142,7 +143,7 @@ void CanvasDrawer::AddGraphics(const Transform& transform, const Walk& walk, con
         if (stencilMask != nullptr && graphic == stencilMask->graphic())
             Add(*graphic, walk, MaskStep::Write, stencilMask->showMaskGraphic());
         else
-            Add(*graphic, walk, MaskStep::None, true);
+            Add(*graphic, WalkOf(*graphic, walk), MaskStep::None, true);
     }
 }
 
@@ -168,12 +169,22 @@ bool CanvasDrawer::Enter(const Transform& transform, Walk& walk) {
     return true;
 }
 
-int CanvasDrawer::AddClip(const RectMask2D& mask, const Walk& walk) {
-    Rect rect = mask.CanvasRect(walk.root->transform());
-    if (walk.clip >= 0)
-        rect = Overlap(rect, clips_[static_cast<std::size_t>(walk.clip)].rect);
-    clips_.push_back({rect, mask.softness()});
+int CanvasDrawer::AddClip(const Rect& rect, const Vector2& softness, const Walk& walk) {
+    const Rect cut = walk.clip >= 0 ? Overlap(rect, clips_[static_cast<std::size_t>(walk.clip)].rect) : rect;
+    clips_.push_back({cut, softness});
     return static_cast<int>(clips_.size()) - 1;
+}
+
+CanvasDrawer::Walk CanvasDrawer::WalkOf(const Graphic& graphic, const Walk& walk) {
+    const auto* text = dynamic_cast<const TMP_Text*>(&graphic);
+    if (text == nullptr || text->overflowMode() != TextOverflowModes::Masking ||
+        text->rectTransform() == nullptr)
+        return walk;
+    Walk masked = walk;
+    masked.clip = AddClip(
+        RectMask2D::CanvasRect(text->transform(), text->rectTransform()->rect(), walk.root->transform()),
+        Vector2::zero(), walk);
+    return masked;
 }
 
 void CanvasDrawer::Add(const Behaviour& drawn, const Walk& walk, MaskStep step, bool showsColor) {

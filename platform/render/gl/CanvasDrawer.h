@@ -28,9 +28,9 @@ class Transform;
 // in depth with the scene. Canvases draw in their sorting order, and within one every enabled graphic in
 // hierarchy order, each as the mesh it fills (its texture, its colour times the alpha of the canvas groups
 // above it), a text and a focused input field's caret or selection as the text drawer places their
-// glyphs, cut to the rect masks above it and to the shapes of the stencil masks above it. Runs of
-// graphics with the same texture and cut are drawn together; the kept lists make a steady frame
-// allocate nothing.
+// glyphs (a text whose overflow mode is Masking cut at its own rectangle), cut to the rect masks above it and
+// to the shapes of the stencil masks above it. Runs of graphics with the same texture and cut are drawn
+// together; the kept lists make a steady frame allocate nothing.
 class CanvasDrawer {
 public:
     CanvasDrawer(const GlProgram& program, GlTriangleStream& stream, GlTextureCache& textures)
@@ -96,8 +96,10 @@ private:
     static const Mask* StencilMask(const Transform& transform);
     // The object's graphics, its stencil mask's going into the stencil.
     void AddGraphics(const Transform& transform, const Walk& walk, const Mask* stencilMask);
-    // The cut of `mask` within the one of the walk so far.
-    int AddClip(const RectMask2D& mask, const Walk& walk);
+    // The cut to `rect` (in the root canvas's space) within the one of the walk so far.
+    int AddClip(const Rect& rect, const Vector2& softness, const Walk& walk);
+    // The walk of a graphic: a text that masks its overflow is cut at its rectangle too.
+    Walk WalkOf(const Graphic& graphic, const Walk& walk);
     void Add(const Behaviour& drawn, const Walk& walk, MaskStep step, bool showsColor);
 
     // Draws the gathered graphics of the canvases `takes` picks, `toClip` taking a root canvas's space

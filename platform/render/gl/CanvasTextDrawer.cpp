@@ -16,6 +16,7 @@
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/TMP_InputField.h"
 
 namespace engine {
@@ -69,7 +70,8 @@ CanvasTextDrawer::~CanvasTextDrawer() = default;
 bool CanvasTextDrawer::Draws(const Component& component) {
     return dynamic_cast<const TMP_Text*>(&component) != nullptr ||
            dynamic_cast<const Text*>(&component) != nullptr ||
-           dynamic_cast<const TMP_InputField*>(&component) != nullptr;
+           dynamic_cast<const TMP_InputField*>(&component) != nullptr ||
+           dynamic_cast<const InputField*>(&component) != nullptr;
 }
 
 void CanvasTextDrawer::Draw(const Component& component, float alpha, const Matrix4x4& toCanvas,
@@ -210,26 +212,40 @@ void CanvasTextDrawer::AddRectangle(const Area& area, const Color& color, const 
     batch.stream().AddQuad(corners, color, uvs);
 }
 
+CanvasTextDrawer::FieldText CanvasTextDrawer::TextOf(const InputFieldBase& field) {
+    // Laying out on demand is the text's own cache of what it shows, not a change to it.
+    if (const auto* tmpField = dynamic_cast<const TMP_InputField*>(&field)) {
+        TMP_Text* text = tmpField->textComponent().get();
+        if (text != nullptr && text->isActiveAndEnabled())
+            return {text, text->font().get(), text->fontSize(), &text->textInfo()};
+    } else if (const auto* legacyField = dynamic_cast<const InputField*>(&field)) {
+        Text* text = legacyField->textComponent().get();
+        if (text != nullptr && text->isActiveAndEnabled())
+            return {text, text->font().get(), static_cast<float>(text->fontSize()), &text->textInfo()};
+    }
+    return {};
+}
+
 void CanvasTextDrawer::DrawField(const InputFieldBase& field, float alpha, const Matrix4x4& toCanvas,
                                  GlCanvasBatch& batch) {
-    const auto* tmpField = dynamic_cast<const TMP_InputField*>(&field);
-    TMP_Text* text = tmpField != nullptr ? tmpField->textComponent().get() : nullptr;
-    if (!field.isFocused() || text == nullptr || !text->isActiveAndEnabled())
+    if (!field.isFocused())
         return;
-    const std::shared_ptr<const FontFace>& face = FaceOf(*text->font());
+    const FieldText text = TextOf(field);
+    if (text.graphic == nullptr)
+        return;
+    const std::shared_ptr<const FontFace>& face = FaceOf(*text.font);
     // The caret and the selection stand in the space of the field's text.
     const Placement placement = PlacementOf(
-        *text, alpha,
-        toCanvas * field.transform().worldToLocalMatrix() * text->transform().localToWorldMatrix());
+        *text.graphic, alpha,
+        toCanvas * field.transform().worldToLocalMatrix() * text.graphic->transform().localToWorldMatrix());
     if (face == nullptr || !(placement.pixelsPerUnit > 0.0f))
         return;
-    GlGlyphAtlas& atlas = Atlas(face, PixelSize(text->fontSize(), placement));
+    GlGlyphAtlas& atlas = Atlas(face, PixelSize(text.fontSize, placement));
     Refresh(atlas, batch);
-    const TMP_TextInfo& info = text->textInfo();
     if (field.selectionAnchorPosition() != field.selectionFocusPosition())
-        AddSelection(field, info, atlas, placement, batch);
+        AddSelection(field, *text.info, atlas, placement, batch);
     else if (field.caretVisible())
-        AddCaret(field, *text, atlas, placement, batch);
+        AddCaret(field, text, atlas, placement, batch);
 }
 
 void CanvasTextDrawer::AddSelection(const InputFieldBase& field, const TMP_TextInfo& info,
@@ -248,24 +264,26 @@ void CanvasTextDrawer::AddSelection(const InputFieldBase& field, const TMP_TextI
     }
 }
 
-void CanvasTextDrawer::AddCaret(const InputFieldBase& field, TMP_Text& text, const GlGlyphAtlas& atlas,
+void CanvasTextDrawer::AddCaret(const InputFieldBase& field, const FieldText& text, const GlGlyphAtlas& atlas,
                                 const Placement& placement, GlCanvasBatch& batch) {
     const Area at = CaretArea(field.caretPosition(), text);
     const float width = static_cast<float>(field.caretWidth()) / placement.pixelsPerUnit;
-    const Color color = Faded(field.customCaretColor() ? field.caretColor() : text.color(), placement.alpha);
+    const Color color =
+        Faded(field.customCaretColor() ? field.caretColor() : text.graphic->color(), placement.alpha);
     AddRectangle({at.left, at.bottom, at.left + width, at.top}, color, atlas, placement, batch);
 }
 
-CanvasTextDrawer::Area CanvasTextDrawer::CaretArea(int position, TMP_Text& text) {
-    const TMP_TextInfo& info = text.textInfo();
+CanvasTextDrawer::Area CanvasTextDrawer::CaretArea(int position, const FieldText& text) {
+    const TMP_TextInfo& info = *text.info;
     const std::vector<TMP_CharacterInfo>& characters = info.characterInfo;
     const auto before =
         std::find_if(characters.begin(), characters.end(),
                      [&](const TMP_CharacterInfo& character) { return character.index >= position; });
-    const Rect rect = text.rectTransform() != nullptr ? text.rectTransform()->rect() : Rect();
+    const RectTransform* area = text.graphic->rectTransform();
+    const Rect rect = area != nullptr ? area->rect() : Rect();
     if (characters.empty()) {
-        const FontAsset& font = *text.font();
-        const float scale = text.fontSize() / font.unitsPerEm;
+        const FontAsset& font = *text.font;
+        const float scale = text.fontSize / font.unitsPerEm;
         const float top = rect.y + rect.height;
         return {rect.x, top - (font.ascender - font.descender) * scale, rect.x, top};
     }

@@ -13,6 +13,7 @@ class Component;
 class FontAsset;
 class FontFace;
 class GlCanvasBatch;
+class Graphic;
 class GlGlyphAtlas;
 class InputFieldBase;
 class TMP_Text;
@@ -27,9 +28,9 @@ struct TMP_TextInfo;
 // joined form of a right-to-left script; a ligature's characters each in their own glyph), else the font's
 // glyph for the character. A font of metrics alone is drawn with the default font's glyphs.
 //
-// An input field that has the focus adds, behind its text, its selection in the selection colour or its
-// caret in the caret colour: from the line's descender to its ascender, before the character at the
-// caret (after the last one at the end of the text).
+// An input field (the text engine's or the legacy one) that has the focus adds, behind its text, its
+// selection in the selection colour or its caret in the caret colour: from the line's descender to its
+// ascender, before the character at the caret (after the last one at the end of the text).
 class CanvasTextDrawer {
 public:
     CanvasTextDrawer();
@@ -86,13 +87,23 @@ private:
     static void AddRectangle(const Area& area, const Color& color, const GlGlyphAtlas& atlas,
                              const Placement& placement, GlCanvasBatch& batch);
 
+    // A field's text component, as its caret and selection need it.
+    struct FieldText {
+        const Graphic* graphic = nullptr;
+        const FontAsset* font = nullptr;
+        float fontSize = 0.0f;
+        const TMP_TextInfo* info = nullptr;
+    };
+
+    // The field's text component, with no graphic when it has none that is active and enabled.
+    static FieldText TextOf(const InputFieldBase& field);
     void DrawField(const InputFieldBase& field, float alpha, const Matrix4x4& toCanvas, GlCanvasBatch& batch);
     static void AddSelection(const InputFieldBase& field, const TMP_TextInfo& info, const GlGlyphAtlas& atlas,
                              const Placement& placement, GlCanvasBatch& batch);
-    static void AddCaret(const InputFieldBase& field, TMP_Text& text, const GlGlyphAtlas& atlas,
+    static void AddCaret(const InputFieldBase& field, const FieldText& text, const GlGlyphAtlas& atlas,
                          const Placement& placement, GlCanvasBatch& batch);
     // The caret's line at the position, as a rectangle of no width.
-    static Area CaretArea(int position, TMP_Text& text);
+    static Area CaretArea(int position, const FieldText& text);
 
     GlGlyphAtlas& Atlas(const std::shared_ptr<const FontFace>& face, int pixelSize);
     static int PixelSize(float pointSize, const Placement& placement);

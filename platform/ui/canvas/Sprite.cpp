@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/assets/AssetAddress.h"
+#include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/object/World.h"
+#include "platform/core/reflect/FieldReader.h"
+#include "platform/core/reflect/TypeBuilder.h"
+#include "platform/core/reflect/Vector4Codec.h"
 #include "platform/render/materials/Texture.h"
 
 namespace engine {
@@ -25,6 +29,19 @@ Vector4 InsideRect(const Vector4& border, const Rect& rect) {
             std::clamp(border.w, 0.0f, rect.height - bottom)};
 }
 
+// The settings an address carries, each one that cannot be read logged against the address.
+SpriteSettings ReadSettings(const AssetAddress& address) {
+    SpriteSettings settings;
+    if (address.settings.empty())
+        return settings;
+    static const FieldReader::ObjectIds kNoObjects;
+    static const std::vector<Ref<Object>> kNoExternals;
+    FieldReader reader(address.Describe(), kNoObjects, kNoExternals);
+    reader.ReadFields(TypeRegistry::Of<SpriteSettings>(), &settings,
+                      nlohmann::json::parse(address.settings, nullptr, false));
+    return settings;
+}
+
 Ref<Sprite> Adopted(std::shared_ptr<Sprite> sprite) {
     Ref<Sprite> kept(sprite.get());
     World::Current().Adopt(std::move(sprite));
@@ -32,6 +49,13 @@ Ref<Sprite> Adopted(std::shared_ptr<Sprite> sprite) {
 }
 
 }  // namespace
+
+void SpriteSettings::Reflect(TypeBuilder<SpriteSettings>& type) {
+    type.Field("rect", &SpriteSettings::rect)
+        .Field("border", &SpriteSettings::border)
+        .Field("pixelsPerUnit", &SpriteSettings::pixelsPerUnit);
+}
+ENGINE_REFLECTION(SpriteSettings);
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, Ref<Texture> texture, const Rect& rect,
                                        const Vector4& border, float pixelsPerUnit) {
@@ -48,11 +72,15 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, Ref<Texture> texture, c
 Ref<Sprite> Sprite::Load(const AssetAddress& address) {
     if (address.kind == AssetAddress::Kind::Key)
         return Adopted(Create(address.text));
-    Ref<Texture> texture = Texture::Load(address);
+    // The sprites cut from one picture share its texture.
+    Ref<Texture> texture = AssetRegistry::LoadObject<Texture>(AssetAddress::Path(address.text));
     if (texture == nullptr)
         return Adopted(Create(address.text));
-    const Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
-    return Adopted(Create(address.text, std::move(texture), whole));
+    const SpriteSettings settings = ReadSettings(address);
+    const Rect rect = settings.coversWholePicture() ? Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                           static_cast<float>(texture->height()))
+                                                    : settings.rect;
+    return Adopted(Create(address.text, std::move(texture), rect, settings.border, settings.pixelsPerUnit));
 }
 
 Vector4 Sprite::outerUV() const {

@@ -7,6 +7,7 @@
 #include "platform/core/math/Vector4.h"
 #include "platform/core/object/Object.h"
 #include "platform/core/object/Ref.h"
+#include "platform/ui/canvas/SpriteSettings.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ class Texture;
 // shows in logs; an image draws it as white, its own colour.
 class Sprite : public Object {
 public:
-    static constexpr float kDefaultPixelsPerUnit = 100.0f;
+    static constexpr float kDefaultPixelsPerUnit = SpriteSettings::kDefaultPixelsPerUnit;
+    // What the members of a scene's sprite address beside its path may set.
+    using AddressSettings = SpriteSettings;
 
     static std::shared_ptr<Sprite> Create(std::string name) {
         return std::shared_ptr<Sprite>(new Sprite(std::move(name)));
@@ -31,8 +34,9 @@ public:
                                           float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     // The sprite at a content address, the loader scenes name sprites through: a PNG or JPEG file of the
-    // content folder by path (the whole picture, no border), or by key a sprite of that name without a
-    // texture. A file that cannot be read draws magenta, as a texture does.
+    // content folder by path (the whole picture and no border, unless the address's settings give a rect,
+    // border or pixels per unit), or by key a sprite of that name without a texture. A file that cannot
+    // be read draws magenta, as a texture does; a setting that cannot be read is logged and left out.
     static Ref<Sprite> Load(const AssetAddress& address);
 
     // Empty for a sprite that is only a name.

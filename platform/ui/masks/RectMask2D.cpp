@@ -37,12 +37,15 @@ RectTransform& RectMask2D::rectTransform() const {
 }
 
 Rect RectMask2D::CanvasRect(const Transform& canvas) const {
-    const Rect local = Padded(rectTransform().rect(), padding_);
+    return CanvasRect(transform(), Padded(rectTransform().rect(), padding_), canvas);
+}
+
+Rect RectMask2D::CanvasRect(const Transform& area, const Rect& local, const Transform& canvas) {
     const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0.0f},
                                 {local.xMin(), local.yMax(), 0.0f},
                                 {local.xMax(), local.yMax(), 0.0f},
                                 {local.xMax(), local.yMin(), 0.0f}};
-    const Matrix4x4 toCanvas = canvas.worldToLocalMatrix() * transform().localToWorldMatrix();
+    const Matrix4x4 toCanvas = canvas.worldToLocalMatrix() * area.localToWorldMatrix();
     Vector2 min{INFINITY, INFINITY};
     Vector2 max{-INFINITY, -INFINITY};
     for (const Vector3& corner : corners) {

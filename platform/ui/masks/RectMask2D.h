@@ -31,6 +31,9 @@ public:
     // The cut, padding applied, in the space of `canvas` (the root canvas it is drawn on): the smallest
     // rectangle there that holds its corners.
     Rect CanvasRect(const Transform& canvas) const;
+    // The same cut of `local`, a rectangle in the space of `area`: what a text that masks its overflow
+    // is cut to.
+    static Rect CanvasRect(const Transform& area, const Rect& local, const Transform& canvas);
 
     bool IsRaycastLocationValid(const Vector2& screenPoint) const override;
 

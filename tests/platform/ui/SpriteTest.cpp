@@ -5,6 +5,8 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/FieldWriter.h"
+#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/render/images/Bitmap.h"
 #include "platform/render/materials/Texture.h"
@@ -60,6 +62,52 @@ TEST_F(SpriteTest, AScenesSpriteByPathIsTheWholePictureAndByKeyANameWithoutAText
     EXPECT_EQ(named.sprite()->texture(), nullptr);
     EXPECT_EQ(named.mainTexture(), nullptr) << "drawn white, in the image's colour";
     EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SpriteTest, AScenesSpriteAddressGivesItsRectBorderAndPixelsPerUnit) {
+    const Sprite* panel = LoadImage(R"({"path": "ui/panel.png"})").sprite().get();
+    const engine::Image& slicedImage =
+        LoadImage(R"({"path": "ui/panel.png", "rect": {"x": 1, "y": 0, "width": 3, "height": 2},
+                      "border": {"x": 1, "y": 0.5, "z": 1, "w": 0.5}, "pixelsPerUnit": 50})");
+    const Sprite* sliced = slicedImage.sprite().get();
+    ASSERT_NE(sliced, nullptr);
+    EXPECT_NE(sliced, panel) << "other settings, another sprite";
+    EXPECT_EQ(sliced->texture(), panel->texture()) << "of the same picture";
+    EXPECT_EQ(sliced->rect(), Rect(1.0f, 0.0f, 3.0f, 2.0f));
+    EXPECT_EQ(sliced->border(), engine::Vector4(1.0f, 0.5f, 1.0f, 0.5f));
+    EXPECT_EQ(sliced->pixelsPerUnit(), 50.0f);
+    engine::FieldWriter writer({});
+    const nlohmann::json written =
+        writer.WriteFields(engine::TypeRegistry::Of<engine::Image>(),
+                           static_cast<const engine::Object*>(&slicedImage))["sprite"];
+    EXPECT_EQ(written["path"], "ui/panel.png") << "a saved scene names the sprite as it was loaded";
+    EXPECT_EQ(written["border"]["y"], 0.5);
+    EXPECT_EQ(written["pixelsPerUnit"], 50);
+
+    const Sprite* bordered =
+        LoadImage(R"({"border": {"x": 2, "y": 1, "z": 0, "w": 0}, "path": "ui/panel.png"})").sprite().get();
+    EXPECT_EQ(bordered->rect(), Rect(0.0f, 0.0f, 4.0f, 2.0f)) << "the whole picture when no rect is given";
+    EXPECT_EQ(bordered->border(), engine::Vector4(2.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SpriteTest, ASpriteSettingThatCannotBeReadIsLoggedOnceAgainstItsObjectAndLeftOut) {
+    const Sprite* sprite =
+        LoadImage(R"({"path": "ui/panel.png", "border": {"x": 1, "y": "wide"}, "pixelsPerUnit": 20})")
+            .sprite()
+            .get();
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "object 'Panel'"));
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "sprite.border"));
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->border(), engine::Vector4::zero());
+    EXPECT_EQ(sprite->pixelsPerUnit(), 20.0f) << "the readable settings stay";
+
+    LoadImage(R"({"path": "ui/panel.png", "slices": 9})");
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "unknown field of 'SpriteSettings'"));
+    LoadImage(R"({"path": "ui/panel.png", "key": "UISprite"})");
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 3u);
 }
 
 TEST_F(SpriteTest, ASpriteWhosePictureCannotBeReadLogsOnceAndDrawsMagenta) {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "platform/core/app/Screen.h"
+#include "platform/core/assets/ContentFolder.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/scene/SceneFileReader.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/images/Bitmap.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/RenderTexture.h"
 #include "platform/render/materials/Texture.h"
@@ -30,6 +33,7 @@
 #include "tests/support/EngineWorld.h"
 #include "tests/support/OffscreenRenderer.h"
 #include "tests/support/ReferencePicture.h"
+#include "tests/support/TempFolder.h"
 
 using brenloch::test::MatchesReferencePicture;
 using brenloch::test::Pixel;
@@ -80,14 +84,17 @@ protected:
     static Ref<GameObject> MakeElement(const std::string& name, GameObject& parent, Vector2 corner,
                                        Vector2 size) {
         auto object = GameObject::Create(name);
-        auto& area = engine::RectTransform::Require(*object);
+        Place(*object, parent, corner, size);
+        return object;
+    }
+    static void Place(GameObject& object, GameObject& parent, Vector2 corner, Vector2 size) {
+        auto& area = engine::RectTransform::Require(object);
         area.SetParent(&parent.transform(), false);
         area.SetAnchorMin(Vector2::zero());
         area.SetAnchorMax(Vector2::zero());
         area.SetPivot(Vector2::zero());
         area.SetSizeDelta(size);
         area.SetAnchoredPosition(corner);
-        return object;
     }
     static Image& MakeImage(const std::string& name, GameObject& parent, Vector2 corner, Vector2 size,
                             const std::shared_ptr<engine::Sprite>& sprite = nullptr,
@@ -181,6 +188,33 @@ TEST_F(CanvasDrawerTest, SlicedTiledAndFilledImagesShowTheirSprites) {
     EXPECT_TRUE(Shows(At(97 + 24, 20 + 4), Color::gray()));
     EXPECT_TRUE(Shows(At(128 + 7, 20 + 21), Color::cyan()));
     EXPECT_TRUE(Shows(At(128 + 21, 20 + 7), Color::gray()));
+}
+
+TEST_F(CanvasDrawerTest, ASlicedImageOfAScenesBorderedPictureKeepsItsCornersUnstretched) {
+    // A 16-pixel picture: red 4-pixel corners, blue edges between them, yellow inside.
+    const auto picture = MakeTexture("Picture", 16, 16, [](int x, int y) {
+        const bool acrossEdge = x < 4 || x >= 12;
+        const bool upEdge = y < 4 || y >= 12;
+        return acrossEdge && upEdge ? Color::red() : acrossEdge || upEdge ? kFrameBorder : kFrameInside;
+    });
+    brenloch::test::TempFolder content;
+    engine::Bitmap{16, 16, picture->pixels()}.WritePng(content.path() / "frame.png");
+    const auto previousContent = engine::ContentFolder::root();
+    engine::ContentFolder::Use(content.path());
+    const auto objects = engine::SceneFileReader::LoadText(
+        R"({"objects": [{"id": 1, "name": "Frame", "components": [{"type": "Image", "fields": {"type": "Sliced",
+            "sprite": {"path": "frame.png", "border": {"x": 4, "y": 4, "z": 4, "w": 4}}}}]}]})",
+        "Frame.scene.json");
+    engine::ContentFolder::Use(previousContent);
+    Place(*objects.front(), *MakeCanvas("Canvas"), {10, 70}, {60, 40});
+
+    Draw();
+    for (const Vector2 corner :
+         {Vector2{12.0f, 72.0f}, Vector2{68.0f, 72.0f}, Vector2{12.0f, 108.0f}, Vector2{68.0f, 108.0f}})
+        EXPECT_TRUE(Shows(At(corner.x, corner.y), Color::red())) << corner.x << ", " << corner.y;
+    EXPECT_TRUE(Shows(At(17.0f, 72.0f), kFrameBorder)) << "a corner stays 4 pixels wide";
+    EXPECT_TRUE(Shows(At(12.0f, 78.0f), kFrameBorder)) << "and 4 pixels high";
+    EXPECT_TRUE(Shows(At(40.0f, 90.0f), kFrameInside));
 }
 
 TEST_F(CanvasDrawerTest, AScrollViewsContentIsCutAtItsViewportByEitherMask) {

@@ -12,9 +12,12 @@
 #include "platform/text/FontAsset.h"
 #include "platform/text/FontStyles.h"
 #include "platform/text/TextMeshProUGUI.h"
+#include "platform/text/TextOverflowModes.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/TMP_InputField.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/OffscreenRenderer.h"
@@ -91,6 +94,16 @@ protected:
     }
 
     brenloch::test::TextPicture Shown() const { return {picture_, kPaperPixel}; }
+
+    // Whether the pixel is the field's selection colour laid over the paper.
+    static void ExpectSelectionOverPaper(const Pixel& shown, const Color& selection) {
+        const auto over = [&](float colour, float paper) {
+            return static_cast<int>(
+                std::lround((colour * selection.a + paper * (1.0f - selection.a)) * 255.0f));
+        };
+        EXPECT_NEAR(shown.r, over(selection.r, kPaper.r), 3);
+        EXPECT_NEAR(shown.b, over(selection.b, kPaper.b), 3);
+    }
 
     static std::unique_ptr<brenloch::test::OffscreenRenderer> display_;
     brenloch::test::EngineWorld world_;
@@ -205,13 +218,8 @@ TEST_F(CanvasTextDrawerTest, AFocusedFieldShowsItsSelectionBehindItsTextOrItsBli
     // Over the x-height of "e", under the ascender: the selection alone there, or the paper after it.
     auto& selected = static_cast<TextMeshProUGUI&>(*selecting->textComponent());
     const ScreenBox e = TextPicture::CharacterBox(selected, 1);
-    const Pixel behind = PixelAt(picture_, (e.left + e.right) / 2.0f, e.top - 2.0f);
-    const Color& selection = selecting->selectionColor();
-    const auto over = [](float colour, float paper, float alpha) {
-        return static_cast<int>(std::lround((colour * alpha + paper * (1.0f - alpha)) * 255.0f));
-    };
-    EXPECT_NEAR(behind.r, over(selection.r, kPaper.r, selection.a), 3);
-    EXPECT_NEAR(behind.b, over(selection.b, kPaper.b, selection.a), 3);
+    ExpectSelectionOverPaper(PixelAt(picture_, (e.left + e.right) / 2.0f, e.top - 2.0f),
+                             selecting->selectionColor());
     const ScreenBox m = TextPicture::CharacterBox(selected, 7);
     EXPECT_LE(TextPicture::Distance(PixelAt(picture_, (m.left + m.right) / 2.0f, m.top - 2.0f), kPaperPixel),
               3);
@@ -240,6 +248,57 @@ TEST_F(CanvasTextDrawerTest, AFocusedFieldShowsItsSelectionBehindItsTextOrItsBli
 
     unnamed->SetText("Ada");
     EXPECT_FALSE(placeholder->enabled()) << "a field with text hides its placeholder";
+}
+
+TEST_F(CanvasTextDrawerTest, AFocusedLegacyFieldShowsItsSelectionAndItsCaretOnItsLegacyText) {
+    auto object = Place("Legacy", {10.0f, 60.0f, 220.0f, 40.0f});
+    auto label = Place("Text", {4.0f, 4.0f, 212.0f, 32.0f}, object.get())->AddComponent<engine::Text>();
+    label->SetColor(Color::black());
+    label->SetFontSize(22);
+    auto input = object->AddComponent<engine::InputField>();
+    input->SetTextComponent(label);
+    input->SetText("legacy");
+    input->ActivateInputField();
+    input->SetSelectionAnchorPosition(0);
+    input->SetSelectionFocusPosition(3);
+
+    Draw();
+    // Over the x-height of "e", under the ascender; "a" after the selection stands on the paper.
+    const ScreenBox e = TextPicture::CharacterBox(label->textInfo(), label->transform(), 1);
+    ExpectSelectionOverPaper(PixelAt(picture_, (e.left + e.right) / 2.0f, e.top - 2.0f),
+                             input->selectionColor());
+    const ScreenBox a = TextPicture::CharacterBox(label->textInfo(), label->transform(), 3);
+    EXPECT_LE(TextPicture::Distance(PixelAt(picture_, (a.left + a.right) / 2.0f, a.top - 2.0f), kPaperPixel),
+              3);
+
+    input->SetCaretPosition(3);
+    input->SetCaretWidth(2);
+    input->SetCustomCaretColor(true);
+    input->SetCaretColor(Color::red());
+    Draw();
+    const Pixel caret =
+        PixelAt(picture_, static_cast<float>(a.left) + 1.5f, static_cast<float>(a.top) - 3.0f);
+    EXPECT_EQ(caret.r, 255) << "the caret stands after \"leg\"";
+    EXPECT_EQ(caret.g, 0);
+    EXPECT_LE(TextPicture::Distance(PixelAt(picture_, (e.left + e.right) / 2.0f, e.top - 2.0f), kPaperPixel),
+              3)
+        << "the selection went with the moved caret";
+}
+
+TEST_F(CanvasTextDrawerTest, ATextThatMasksItsOverflowIsCutAtItsRectangleAndOneThatOverflowsIsNot) {
+    const std::pair<engine::TextOverflowModes, float> rows[] = {{engine::TextOverflowModes::Masking, 100.0f},
+                                                                {engine::TextOverflowModes::Overflow, 40.0f}};
+    for (const auto& [mode, y] : rows) {
+        auto line = AddText({10.0f, y, 80.0f, 30.0f}, "Running past the edge", 20.0f);
+        line->SetEnableWordWrapping(false);
+        line->SetOverflowMode(mode);
+    }
+
+    Draw();
+    const TextPicture shown = Shown();
+    EXPECT_GT(shown.InkCount({10, 100, 90, 130}), 0) << "the masked text shows inside its rectangle";
+    EXPECT_EQ(shown.InkCount({90, 96, kSheetWidth, 134}), 0) << "and nothing past it";
+    EXPECT_GT(shown.InkCount({90, 36, kSheetWidth, 74}), 0) << "the overflowing text runs on";
 }
 
 TEST_F(CanvasTextDrawerTest, ARightToLeftLineStandsAtTheRightOfItsRectangle) {
