@@ -103,10 +103,11 @@ std::vector<DocumentedExample> ReadDocumentedExamples() {
 
 using ProgramRun = brenloch::test::CommandResult;
 
-// The built codecheck in a folder, with its input at its end so that it does not wait.
+// The built codecheck in a folder, with its input at its end so that it does not wait. The leak check at
+// exit costs the checked build more than the check itself; the program tests run codecheck with it.
 std::string CodecheckCommand(const std::filesystem::path& folder) {
-    return "cd '" + folder.string() + "' && '" + brenloch::test::BuiltProgram("codecheck").string() +
-           "' < /dev/null 2>&1";
+    return "cd '" + folder.string() + "' && LSAN_OPTIONS=detect_leaks=0 '" +
+           brenloch::test::BuiltProgram("codecheck").string() + "' < /dev/null 2>&1";
 }
 
 ProgramRun RunCodecheck(const std::filesystem::path& folder) {
