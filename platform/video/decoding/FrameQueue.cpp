@@ -6,7 +6,9 @@ namespace engine {
 
 bool FrameQueue::Push(DecodedFrame frame) {
     std::unique_lock lock(mutex_);
+    waitingForRoom_ = true;
     changed_.wait(lock, [this] { return closed_ || frames_.size() < capacity_; });
+    waitingForRoom_ = false;
     if (closed_)
         return false;
     frames_.push_back(std::move(frame));
@@ -40,6 +42,12 @@ DecodedFrame FrameQueue::Pop() {
     frames_.pop_front();
     changed_.notify_all();
     return frame;
+}
+
+bool FrameQueue::workerHalted() {
+    std::lock_guard lock(mutex_);
+    // Right after a picture is taken the worker may not have woken yet; it is not halted then.
+    return finished_ || (waitingForRoom_ && frames_.size() >= capacity_);
 }
 
 bool FrameQueue::drained() {

@@ -29,6 +29,8 @@ public:
     bool WaitForFront();
     // Reader: takes the oldest picture; the queue must not be empty.
     DecodedFrame Pop();
+    // Reader: true while the worker decodes nothing: it has finished, or waits for room for a picture.
+    bool workerHalted();
     // Reader: true once the worker has finished and every picture is taken.
     bool drained();
     // Reader: the worker's reason for stopping early; empty while it decodes and after a clean end.
@@ -49,6 +51,7 @@ private:
     std::size_t capacity_;
     bool finished_ = false;
     bool closed_ = false;
+    bool waitingForRoom_ = false;
     std::string error_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/video/decoding/VideoDecoder.h"
 
+#include <chrono>
 #include <functional>
 #include <new>
 #include <optional>
@@ -18,6 +19,8 @@ extern "C" {
 
 namespace engine {
 namespace {
+
+constexpr std::chrono::microseconds kSoundPollInterval{200};
 
 struct PacketDeleter {
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
@@ -55,6 +58,14 @@ VideoDecoder::VideoDecoder(std::filesystem::path file, int width, int height,
 void VideoDecoder::Resize(int width, int height) {
     size_.store(static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32 |
                 static_cast<std::uint32_t>(height));
+}
+
+void VideoDecoder::WaitForSound(std::size_t frames) {
+    if (audio_ == nullptr)
+        return;
+    // The worker does not signal each sound write; the wait looks again in short steps.
+    while (audio_->availableFrames() < frames && !frames_.workerHalted())
+        std::this_thread::sleep_for(kSoundPollInterval);
 }
 
 VideoDecoder::~VideoDecoder() {

@@ -28,6 +28,10 @@ public:
     FrameQueue& frames() { return frames_; }
     // The size of the pictures decoded from now on; those in frames() keep theirs.
     void Resize(int width, int height);
+    // Waits until the sound stream holds `frames` sample frames, or the worker decodes no more before
+    // a picture is taken (its queue is full) or at all; what the stream holds then is what the file
+    // gives up to that point, however fast the machine decodes.
+    void WaitForSound(std::size_t frames);
 
 private:
     void Run();
