@@ -22,7 +22,8 @@ VideoSoundFeed::~VideoSoundFeed() {
 }
 
 std::size_t VideoSoundFeed::FramesDue(const VideoAudioStream& track, double untilSeconds) const {
-    const auto target = static_cast<std::int64_t>(std::floor(std::max(untilSeconds, 0.0) * track.sampleRate()));
+    const auto target =
+        static_cast<std::int64_t>(std::floor(std::max(untilSeconds, 0.0) * track.sampleRate()));
     return target > takenFrames_ ? static_cast<std::size_t>(target - takenFrames_) : 0;
 }
 
@@ -37,7 +38,8 @@ void VideoSoundFeed::Feed(VideoAudioStream& track, double untilSeconds, double s
     const auto channels = static_cast<std::size_t>(track.channels());
     taken_.resize(kTakeFrames * channels);
     for (std::size_t due = FramesDue(track, untilSeconds); due > 0;) {
-        const std::size_t frames = track.Read(std::span<float>(taken_.data(), std::min(due, kTakeFrames) * channels));
+        const std::size_t frames =
+            track.Read(std::span<float>(taken_.data(), std::min(due, kTakeFrames) * channels));
         if (frames == 0)
             return;
         takenFrames_ += static_cast<std::int64_t>(frames);
@@ -60,7 +62,8 @@ void VideoSoundFeed::Resample(std::size_t frames, double step, StereoGain gain) 
         const auto fraction = static_cast<float>(position_ - static_cast<double>(frame));
         for (std::size_t channel = 0; channel < 2; ++channel) {
             const float from = sample(frame, channel);
-            made_[2 * made + channel] = (from + (sample(frame + 1, channel) - from) * fraction) * gains[channel];
+            made_[2 * made + channel] =
+                (from + (sample(frame + 1, channel) - from) * fraction) * gains[channel];
         }
         if (++made == kMadeFrames) {
             WriteMade(made);

@@ -35,7 +35,8 @@ public:
     // Takes the track's sound up to `untilSeconds` into the clip, or what of it is decoded, and hands it to
     // the output at `speed` times its rate with `gain` on each channel. Without a gain, or while no output
     // is open, the sound is taken and dropped, so the track stays in step with the clock.
-    void Feed(VideoAudioStream& track, double untilSeconds, double speed, const std::optional<StereoGain>& gain);
+    void Feed(VideoAudioStream& track, double untilSeconds, double speed,
+              const std::optional<StereoGain>& gain);
     // Takes the stream out of the output's mix; what it holds plays when the feed is heard again (pause).
     void Silence();
     // The track starts over from the clip's start; what was handed over plays on (a loop).
