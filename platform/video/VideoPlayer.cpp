@@ -235,14 +235,15 @@ bool VideoPlayer::DecodesSound() const {
     return audioTrackCount() > 0 && controlledAudioTrackCount_ > 0 && audioTracks_[0].enabled;
 }
 
-void VideoPlayer::StartDecoder() {
+void VideoPlayer::StartDecoder(std::vector<std::vector<std::uint8_t>> storage) {
     // The track is resampled to the open output's rate, or to the usual one while none is open.
     const int rate = AudioOutput::isOpen() ? AudioOutput::frequency() : VideoAudioStream::kDefaultSampleRate;
     if (!DecodesSound())
         audio_ = nullptr;
     else if (audio_ == nullptr || audio_->sampleRate() != rate)
         audio_ = std::make_shared<VideoAudioStream>(rate);
-    decoder_ = std::make_unique<VideoDecoder>(clip_->file(), pictureWidth(), pictureHeight(), audio_);
+    decoder_ = std::make_unique<VideoDecoder>(clip_->file(), pictureWidth(), pictureHeight(), audio_,
+                                              std::move(storage));
 }
 
 void VideoPlayer::FinishPreparing() {
@@ -317,11 +318,13 @@ void VideoPlayer::ReachEnd() {
 }
 
 void VideoPlayer::Rewind() {
+    // The pictures' storage goes on to the next round of the loop.
+    std::vector<std::vector<std::uint8_t>> storage = decoder_->Stop();
     decoder_ = nullptr;
     if (audio_ != nullptr)
         audio_->Clear();
     sound_.Rewind();
-    StartDecoder();
+    StartDecoder(std::move(storage));
 }
 
 bool VideoPlayer::ShowFramesUpTo(double seconds) {

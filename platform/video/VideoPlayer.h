@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/mixing/StereoGain.h"
@@ -130,7 +131,8 @@ public:
 
 private:
     bool HasFile() const;
-    void StartDecoder();
+    // `storage`: what the decoder before gave back.
+    void StartDecoder(std::vector<std::vector<std::uint8_t>> storage = {});
     // The texture of the clip's size, when the player is prepared and has no target.
     void MakeOwnTexture();
     int pictureWidth() const;

@@ -75,6 +75,16 @@ std::vector<std::uint8_t> FrameQueue::TakeStorage() {
     return storage;
 }
 
+std::vector<std::vector<std::uint8_t>> FrameQueue::TakeAllStorage() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::vector<std::uint8_t>> storage = std::move(spare_);
+    spare_.clear();
+    for (DecodedFrame& frame : frames_)
+        storage.push_back(std::move(frame.rgba));
+    frames_.clear();
+    return storage;
+}
+
 void FrameQueue::Close() {
     std::lock_guard lock(mutex_);
     closed_ = true;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/video/decoding/DecodedFrame.h"
@@ -16,7 +17,9 @@ namespace engine {
 // the queue is full, and tells when it has no more (at the end of the file or on an error).
 class FrameQueue {
 public:
-    explicit FrameQueue(std::size_t capacity) : capacity_(capacity) {}
+    // `storage`: pixel storage of an earlier queue, for the first pictures.
+    explicit FrameQueue(std::size_t capacity, std::vector<std::vector<std::uint8_t>> storage = {})
+        : spare_(std::move(storage)), capacity_(capacity) {}
 
     // Worker: adds a picture, waiting while the queue is full; false once the reader has closed it.
     bool Push(DecodedFrame frame);
@@ -42,6 +45,9 @@ public:
     void Recycle(std::vector<std::uint8_t> storage);
     // Worker: storage given back for the next picture; empty when there is none.
     std::vector<std::uint8_t> TakeStorage();
+    // Once the worker has stopped: the storage given back and that of the pictures not taken, for the
+    // queue of a later worker.
+    std::vector<std::vector<std::uint8_t>> TakeAllStorage();
 
 private:
     std::mutex mutex_;
