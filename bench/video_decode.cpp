@@ -4,11 +4,11 @@
 // own. Neither decodes the sound track. Both sides are timed by the processor time of the whole process, the
 // decoder's worker and FFmpeg's own decoding threads included: the work each side does, which a busy
 // machine barely changes, where the wall-clock time of the worker's hand-over to the reader swings with
-// how soon the scheduler runs each of them. The printed ratio is player path time / baseline time, each the
-// best of ten runs.
+// how soon the scheduler runs each of them. The runs of the two take turns, and the printed ratio is player
+// path time / baseline time, each the median of 25 repetitions: on a loaded machine the best run of
+// either side is a matter of luck, the median of runs that share the load is not.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -27,11 +27,11 @@ extern "C" {
 namespace {
 
 constexpr int kWidth = 1280;
-constexpr int kRepetitions = 10;
+constexpr int kRepetitions = 25;
+// Runs of the clip in each repetition: a fixed count, so the benchmark takes a few seconds whatever the
+// minimum time asked for.
+constexpr int kRunsPerRepetition = 2;
 
-double Best(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
 constexpr int kHeight = 720;
 
 double ProcessCpuSeconds() {
@@ -56,8 +56,9 @@ std::filesystem::path ClipFile() {
 
 void BM_DecoderIntoTexture(benchmark::State& state) {
     engine::Texture texture("Clip", kWidth, kHeight);
-    // Each run plays the clip again as a looping player does, with the pictures' storage of the run before.
-    std::vector<std::vector<std::uint8_t>> storage;
+    // Each run plays the clip again as a looping player does, with the pictures' storage of the run before,
+    // from one repetition to the next too.
+    static std::vector<std::vector<std::uint8_t>> storage;
     TimeByProcessor(state, [&] {
         engine::VideoDecoder decoder(ClipFile(), kWidth, kHeight, nullptr, std::move(storage));
         while (decoder.frames().WaitForFront())
@@ -69,8 +70,8 @@ void BM_DecoderIntoTexture(benchmark::State& state) {
 BENCHMARK(BM_DecoderIntoTexture)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
+    ->Iterations(kRunsPerRepetition)
     ->Repetitions(kRepetitions)
-    ->ComputeStatistics("best", Best)
     ->ReportAggregatesOnly(true);
 
 // FFmpeg alone: open, decode every picture, scale it to RGBA.
@@ -124,15 +125,20 @@ void BM_FfmpegDecodeAndScale(benchmark::State& state) {
 BENCHMARK(BM_FfmpegDecodeAndScale)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
+    ->Iterations(kRunsPerRepetition)
     ->Repetitions(kRepetitions)
-    ->ComputeStatistics("best", Best)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The two sides take turns, so that a stretch of load on the machine falls on both.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = static_cast<int>(arguments.size());
     return brenloch::bench::RunAndPrintRatio(
-        argc, argv, "BM_DecoderIntoTexture/repeats:10/manual_time_best",
-        "BM_FfmpegDecodeAndScale/repeats:10/manual_time_best",
+        count, arguments.data(), "BM_DecoderIntoTexture/iterations:2/repeats:25/manual_time_median",
+        "BM_FfmpegDecodeAndScale/iterations:2/repeats:25/manual_time_median",
         "video decoding: player path / FFmpeg decode and scale = %.2f (goal <= 1.1)\n");
 }

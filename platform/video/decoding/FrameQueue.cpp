@@ -62,7 +62,8 @@ std::string FrameQueue::error() {
 
 void FrameQueue::Recycle(std::vector<std::uint8_t> storage) {
     std::lock_guard lock(mutex_);
-    if (spare_.size() < capacity_)
+    // Room for every picture in use at once: those queued, the one the worker converts and the one shown.
+    if (spare_.size() < capacity_ + 2)
         spare_.push_back(std::move(storage));
 }
 
