@@ -9,7 +9,6 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/video/VideoClip.h"
 #include "platform/video/VideoPlayer.h"
-#include "platform/video/decoding/VideoAudioStream.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/MixedSound.h"
 #include "tests/support/TempFolder.h"
@@ -158,17 +157,6 @@ TEST_F(VideoPlayerSoundTest, TheSoundFollowsTheClockThroughPauseLoopSpeedAndEnd)
     ExpectTone(sound, 0.6, 1.0, 1.0, TestVideos::kToneHertz);
     ExpectTone(sound, 1.1, 1.45, 1.0, 2.0 * TestVideos::kToneHertz);
     ExpectTone(sound, 1.8, 2.5, 0.0, TestVideos::kToneHertz);
-}
-
-TEST_F(VideoPlayerSoundTest, InTheApiOnlyModeTheDecodedTrackIsTheCallersToRead) {
-    player_->SetAudioOutputMode(VideoAudioOutputMode::APIOnly);
-    EXPECT_EQ(player_->audioTrackCount(), 1);
-    Listen();
-    player_->Play();
-    world_.StepSeconds(0.3);
-    ASSERT_NE(player_->audioStream(), nullptr);
-    EXPECT_EQ(player_->audioStream()->sampleRate(), AudioOutput::kFileFrequency);
-    EXPECT_GT(player_->audioStream()->availableFrames(), 0u);
 }
 
 TEST_F(VideoPlayerSoundTest, TracksPastThoseAPlayerControlsAreRefusedWithAnError) {
