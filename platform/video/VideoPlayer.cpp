@@ -391,6 +391,8 @@ void VideoPlayer::FeedSound() {
 
 std::optional<StereoGain> VideoPlayer::SoundGain() const {
     const AudioTrack& track = audioTracks_[0];
+    if (controlledAudioTrackCount_ == 0 || !track.enabled)
+        return std::nullopt;
     if (audioOutputMode_ == VideoAudioOutputMode::Direct) {
         const float gain = track.directMute ? 0.0f : track.directVolume;
         return StereoGain{gain, gain};

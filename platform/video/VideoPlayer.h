@@ -44,8 +44,8 @@ struct DecodedFrame;
 // sound from the start again. The audio output mode says where it goes (VideoAudioOutputMode): straight
 // to the sound output at the track's direct volume and mute, or through the audio source set for the
 // track, whose volume, mute, 3D settings and mixer group apply as to its own clips (the source plays
-// nothing of its own for it, and a disabled source or none is silent). The sound of tracks at or past
-// the controlled track count, or disabled before playback, is not decoded at all.
+// nothing of its own for it, and a disabled source or none is silent). Tracks at or past the controlled
+// track count, or disabled, are not heard, and from the next start of decoding on not decoded either.
 class VideoPlayer final : public Behaviour {
 public:
     ENGINE_REFLECTED(VideoPlayer);
@@ -102,7 +102,8 @@ public:
     // silent. 1 at first; more than kControlledAudioTrackMaxCount is refused with an error.
     std::uint16_t controlledAudioTrackCount() const { return controlledAudioTrackCount_; }
     void SetControlledAudioTrackCount(std::uint16_t count);
-    // Whether a track is decoded; a change while the clip plays takes effect when it plays again.
+    // Whether a track is decoded and heard; a disabled track falls silent at once and its decoding stops
+    // when the clip is next prepared or starts over.
     void EnableAudioTrack(std::uint16_t track, bool enabled);
     bool IsAudioTrackEnabled(std::uint16_t track) const;
     // The audio source a track is heard through in the AudioSource mode.

@@ -9,8 +9,11 @@ bool FrameQueue::Push(DecodedFrame frame) {
     waitingForRoom_ = true;
     changed_.wait(lock, [this] { return closed_ || frames_.size() < capacity_; });
     waitingForRoom_ = false;
-    if (closed_)
+    if (closed_) {
+        // The picture's storage stays for a later queue (TakeAllStorage).
+        KeepSpare(std::move(frame.rgba));
         return false;
+    }
     frames_.push_back(std::move(frame));
     changed_.notify_all();
     return true;
@@ -62,6 +65,10 @@ std::string FrameQueue::error() {
 
 void FrameQueue::Recycle(std::vector<std::uint8_t> storage) {
     std::lock_guard lock(mutex_);
+    KeepSpare(std::move(storage));
+}
+
+void FrameQueue::KeepSpare(std::vector<std::uint8_t> storage) {
     // Room for every picture in use at once: those queued, the one the worker converts and the one shown.
     if (spare_.size() < capacity_ + 2)
         spare_.push_back(std::move(storage));

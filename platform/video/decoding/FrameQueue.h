@@ -21,7 +21,8 @@ public:
     explicit FrameQueue(std::size_t capacity, std::vector<std::vector<std::uint8_t>> storage = {})
         : spare_(std::move(storage)), capacity_(capacity) {}
 
-    // Worker: adds a picture, waiting while the queue is full; false once the reader has closed it.
+    // Worker: adds a picture, waiting while the queue is full; false once the reader has closed it (the
+    // picture's storage is kept then).
     bool Push(DecodedFrame frame);
     // Worker: no more pictures follow; `error` says why decoding stopped early, empty at the end.
     void Finish(std::string error);
@@ -50,6 +51,9 @@ public:
     std::vector<std::vector<std::uint8_t>> TakeAllStorage();
 
 private:
+    // With the lock held.
+    void KeepSpare(std::vector<std::uint8_t> storage);
+
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<DecodedFrame> frames_;

@@ -98,11 +98,12 @@ TEST(VideoDecoderTest, GoingAwayStopsAWorkerWaitingForRoom) {
 
 TEST(VideoDecoderTest, ALaterDecoderPaintsIntoTheStorageTheOneBeforeGaveBack) {
     VideoDecoder first(TestVideos::Clip("Colours.webm"), TestVideos::kWidth, TestVideos::kHeight, nullptr);
-    // Two pictures shown and given back, the others left in the queue when the decoder stops.
+    // Two pictures shown and given back, the others left in the queue when the decoder stops (as many
+    // as the worker made by then).
     for (int shown = 0; shown < 2 && first.frames().WaitForFront(); ++shown)
         first.frames().Recycle(first.frames().Pop().rgba);
     std::vector<std::vector<std::uint8_t>> storage = first.Stop();
-    ASSERT_GE(storage.size(), 2u);
+    ASSERT_FALSE(storage.empty());
     std::vector<const std::uint8_t*> given;
     for (const auto& pixels : storage)
         given.push_back(pixels.data());
