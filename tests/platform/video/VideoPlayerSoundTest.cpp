@@ -155,6 +155,12 @@ TEST_F(VideoPlayerSoundTest, TheSoundFollowsTheClockThroughPauseLoopSpeedAndEnd)
     ExpectTone(sound, 0.1, 0.3, 1.0, TestVideos::kToneHertz);
     ExpectTone(sound, 0.35, 0.5, 0.0, TestVideos::kToneHertz);
     ExpectTone(sound, 0.6, 1.0, 1.0, TestVideos::kToneHertz);
+    // No gap where the clip starts over: no stretch of two periods of the tone falls quiet.
+    for (double from = 0.6; from < 1.0; from += 0.005) {
+        SCOPED_TRACE(from);
+        EXPECT_GT(sound.Rms(0, from, from + 2.0 / TestVideos::kToneHertz),
+                  0.7 * SineRms(TestVideos::kTonePeak));
+    }
     ExpectTone(sound, 1.1, 1.45, 1.0, 2.0 * TestVideos::kToneHertz);
     ExpectTone(sound, 1.8, 2.5, 0.0, TestVideos::kToneHertz);
 }
