@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "platform/audio/mixing/AudioSampleStream.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/mixing/SpatialGain.h"
 #include "platform/audio/output/AudioOutput.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Engine.h"
@@ -33,6 +35,7 @@ void VideoPlayer::Reflect(TypeBuilder<VideoPlayer>& type) {
         .Property("isLooping", &VideoPlayer::isLooping, &VideoPlayer::SetIsLooping)
         .Property("playbackSpeed", &VideoPlayer::playbackSpeed, &VideoPlayer::SetPlaybackSpeed)
         .Property("skipOnDrop", &VideoPlayer::skipOnDrop, &VideoPlayer::SetSkipOnDrop)
+        .Property("audioOutputMode", &VideoPlayer::audioOutputMode, &VideoPlayer::SetAudioOutputMode)
         .Method("Prepare", &VideoPlayer::Prepare)
         .Method("Play", &VideoPlayer::Play)
         .Method("Pause", &VideoPlayer::Pause)
@@ -41,9 +44,7 @@ void VideoPlayer::Reflect(TypeBuilder<VideoPlayer>& type) {
 ENGINE_REFLECTION(VideoPlayer);
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() {
-    StopSound();
-}
+VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetClip(Ref<VideoClip> clip) {
     if (clip == clip_)
@@ -87,6 +88,76 @@ void VideoPlayer::SetPlaybackSpeed(float speed) {
     playbackSpeed_ = speed;
 }
 
+std::uint16_t VideoPlayer::audioTrackCount() const {
+    return clip_ != nullptr && clip_->error().empty() ? static_cast<std::uint16_t>(clip_->audioTrackCount())
+                                                      : 0;
+}
+
+void VideoPlayer::SetControlledAudioTrackCount(std::uint16_t count) {
+    if (count > kControlledAudioTrackMaxCount) {
+        Debug::LogError("VideoPlayer '" + name() + "' controls " +
+                            std::to_string(kControlledAudioTrackMaxCount) + " sound tracks at most, not " +
+                            std::to_string(count) + ".",
+                        this);
+        return;
+    }
+    controlledAudioTrackCount_ = count;
+}
+
+VideoPlayer::AudioTrack* VideoPlayer::TrackAt(std::uint16_t index, const char* what) {
+    if (index < audioTracks_.size())
+        return &audioTracks_[index];
+    Debug::LogError("VideoPlayer '" + name() + "' cannot set the " + what + " of sound track " +
+                        std::to_string(index) + ": it controls tracks 0 to " +
+                        std::to_string(kControlledAudioTrackMaxCount - 1) + ".",
+                    this);
+    return nullptr;
+}
+
+const VideoPlayer::AudioTrack* VideoPlayer::TrackAt(std::uint16_t index) const {
+    return index < audioTracks_.size() ? &audioTracks_[index] : nullptr;
+}
+
+void VideoPlayer::EnableAudioTrack(std::uint16_t track, bool enabled) {
+    if (AudioTrack* settings = TrackAt(track, "decoding"))
+        settings->enabled = enabled;
+}
+
+bool VideoPlayer::IsAudioTrackEnabled(std::uint16_t track) const {
+    const AudioTrack* settings = TrackAt(track);
+    return settings != nullptr && settings->enabled;
+}
+
+void VideoPlayer::SetTargetAudioSource(std::uint16_t track, Ref<AudioSource> source) {
+    if (AudioTrack* settings = TrackAt(track, "audio source"))
+        settings->target = std::move(source);
+}
+
+Ref<AudioSource> VideoPlayer::GetTargetAudioSource(std::uint16_t track) const {
+    const AudioTrack* settings = TrackAt(track);
+    return settings != nullptr ? settings->target : nullptr;
+}
+
+void VideoPlayer::SetDirectAudioVolume(std::uint16_t track, float volume) {
+    if (AudioTrack* settings = TrackAt(track, "direct volume"))
+        settings->directVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float VideoPlayer::GetDirectAudioVolume(std::uint16_t track) const {
+    const AudioTrack* settings = TrackAt(track);
+    return settings != nullptr ? settings->directVolume : 0.0f;
+}
+
+void VideoPlayer::SetDirectAudioMute(std::uint16_t track, bool mute) {
+    if (AudioTrack* settings = TrackAt(track, "direct mute"))
+        settings->directMute = mute;
+}
+
+bool VideoPlayer::GetDirectAudioMute(std::uint16_t track) const {
+    const AudioTrack* settings = TrackAt(track);
+    return settings != nullptr && settings->directMute;
+}
+
 Ref<Texture> VideoPlayer::texture() const {
     if (!prepared_)
         return nullptr;
@@ -128,7 +199,7 @@ void VideoPlayer::Pause() {
         return;
     playing_ = false;
     paused_ = true;
-    StopSound();
+    sound_.Silence();
 }
 
 void VideoPlayer::Stop() {
@@ -138,7 +209,7 @@ void VideoPlayer::Stop() {
     time_ = 0.0;
     frame_ = -1;
     decoder_ = nullptr;
-    StopSound();
+    sound_.Restart();
     if (audio_ != nullptr)
         audio_->Clear();
 }
@@ -160,10 +231,19 @@ bool VideoPlayer::HasFile() const {
     return clip_ != nullptr && !clip_->file().empty() && clip_->error().empty();
 }
 
-void VideoPlayer::StartDecoder() {
-    if (audio_ == nullptr && clip_->audioTrackCount() > 0)
-        audio_ = std::make_shared<VideoAudioStream>();
-    decoder_ = std::make_unique<VideoDecoder>(clip_->file(), pictureWidth(), pictureHeight(), audio_);
+bool VideoPlayer::DecodesSound() const {
+    return audioTrackCount() > 0 && controlledAudioTrackCount_ > 0 && audioTracks_[0].enabled;
+}
+
+void VideoPlayer::StartDecoder(std::vector<std::vector<std::uint8_t>> storage) {
+    // The track is resampled to the open output's rate, or to the usual one while none is open.
+    const int rate = AudioOutput::isOpen() ? AudioOutput::frequency() : VideoAudioStream::kDefaultSampleRate;
+    if (!DecodesSound())
+        audio_ = nullptr;
+    else if (audio_ == nullptr || audio_->sampleRate() != rate)
+        audio_ = std::make_shared<VideoAudioStream>(rate);
+    decoder_ = std::make_unique<VideoDecoder>(clip_->file(), pictureWidth(), pictureHeight(), audio_,
+                                              std::move(storage));
 }
 
 void VideoPlayer::FinishPreparing() {
@@ -207,10 +287,13 @@ void VideoPlayer::AdvancePlayback(double seconds) {
         if (!playing_)
             return;
     }
+    // Played again after its end, a clip that does not loop has no sound left to give.
+    const bool soundDue = time_ < clip_->length();
     time_ += seconds * playbackSpeed_;
     if (HasFile() && !ShowFramesUpTo(time_))
         return;
-    HandSoundOver();
+    if (soundDue)
+        FeedSound();
     if (time_ + kFrameTimeTolerance >= clip_->length())
         ReachEnd();
 }
@@ -221,8 +304,8 @@ void VideoPlayer::ReachEnd() {
         time_ = length;
         playing_ = false;
         startedCounting_ = false;
+        // What was handed over of the sound's end plays out.
         decoder_ = nullptr;
-        StopSound();
     }
     loopPointReached_.Invoke(*this);
     if (!isLooping_ || !playing_ || clip_ == nullptr)
@@ -235,10 +318,13 @@ void VideoPlayer::ReachEnd() {
 }
 
 void VideoPlayer::Rewind() {
+    // The pictures' storage goes on to the next round of the loop.
+    std::vector<std::vector<std::uint8_t>> storage = decoder_->Stop();
     decoder_ = nullptr;
     if (audio_ != nullptr)
         audio_->Clear();
-    StartDecoder();
+    sound_.Rewind();
+    StartDecoder(std::move(storage));
 }
 
 bool VideoPlayer::ShowFramesUpTo(double seconds) {
@@ -286,7 +372,7 @@ void VideoPlayer::Fail(const std::string& reason) {
 
 void VideoPlayer::RaiseError(const std::string& reason) {
     decoder_ = nullptr;
-    StopSound();
+    sound_.Restart();
     preparing_ = false;
     prepared_ = false;
     playing_ = false;
@@ -294,30 +380,27 @@ void VideoPlayer::RaiseError(const std::string& reason) {
     errorReceived_.Invoke(*this, reason);
 }
 
-void VideoPlayer::HandSoundOver() {
-    if (audio_ == nullptr || !AudioOutput::isOpen())
+void VideoPlayer::FeedSound() {
+    if (audio_ == nullptr || decoder_ == nullptr || audioOutputMode_ == VideoAudioOutputMode::APIOnly)
         return;
-    if (AudioOutput::frequency() != audio_->sampleRate() || audio_->channels() != 2) {
-        // The track is resampled to the output's usual rate; an output at another rate plays it silent.
-        return;
-    }
-    if (heard_ == nullptr) {
-        const auto frames =
-            static_cast<std::size_t>(audio_->sampleRate() * VideoAudioStream::kCapacitySeconds);
-        heard_ = std::make_shared<AudioSampleStream>(frames);
-        soundHandOver_.resize(frames * 2);
-        AudioOutput::AddStream(heard_);
-    }
-    const std::size_t room = std::min(soundHandOver_.size() / 2, heard_->capacity() - heard_->available());
-    const std::size_t frames = audio_->Read(std::span<float>(soundHandOver_.data(), room * 2));
-    heard_->Write(std::span<const float>(soundHandOver_.data(), frames * 2));
+    const double until = std::min(time_ + VideoSoundFeed::kLeadSeconds * playbackSpeed_, clip_->length());
+    if (WaitsForFrames())
+        decoder_->WaitForSound(sound_.FramesDue(*audio_, until));
+    sound_.Feed(*audio_, until, playbackSpeed_, SoundGain());
 }
 
-void VideoPlayer::StopSound() {
-    if (heard_ == nullptr)
-        return;
-    AudioOutput::RemoveStream(*heard_);
-    heard_ = nullptr;
+std::optional<StereoGain> VideoPlayer::SoundGain() const {
+    const AudioTrack& track = audioTracks_[0];
+    if (controlledAudioTrackCount_ == 0 || !track.enabled)
+        return std::nullopt;
+    if (audioOutputMode_ == VideoAudioOutputMode::Direct) {
+        const float gain = track.directMute ? 0.0f : track.directVolume;
+        return StereoGain{gain, gain};
+    }
+    if (audioOutputMode_ == VideoAudioOutputMode::AudioSource && track.target != nullptr &&
+        track.target->isActiveAndEnabled())
+        return SpatialGain::Of(*track.target, AudioListener::Current());
+    return std::nullopt;
 }
 
 }  // namespace engine

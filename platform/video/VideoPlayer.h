@@ -1,20 +1,26 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/mixing/StereoGain.h"
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/MulticastEvent.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/render/materials/RenderTexture.h"
 #include "platform/render/materials/Texture.h"
+#include "platform/video/VideoAudioOutputMode.h"
 #include "platform/video/VideoClip.h"
+#include "platform/video/VideoSoundFeed.h"
 
 namespace engine {
 
-class AudioSampleStream;
 class VideoAudioStream;
 class VideoDecoder;
 struct DecodedFrame;
@@ -32,9 +38,20 @@ struct DecodedFrame;
 // it; otherwise it shows every frame, one a frame at most, and its clock waits for them. On the engine's
 // virtual clock (headless runs and tests) the player waits for the worker to have each frame whose time
 // has come, so what it shows does not depend on how fast the machine decodes.
+//
+// The clip's sound track is decoded with its pictures and heard by the player's clock: what the clock
+// has passed, at the playback speed, so a paused or stopped clip is silent and a looping one plays its
+// sound from the start again. The audio output mode says where it goes (VideoAudioOutputMode): straight
+// to the sound output at the track's direct volume and mute, or through the audio source set for the
+// track, whose volume, mute, 3D settings and mixer group apply as to its own clips (the source plays
+// nothing of its own for it, and a disabled source or none is silent). Tracks at or past the controlled
+// track count, or disabled, are not heard, and from the next start of decoding on not decoded either.
 class VideoPlayer final : public Behaviour {
 public:
     ENGINE_REFLECTED(VideoPlayer);
+
+    // Tracks of a file that a player can control at most.
+    static constexpr std::uint16_t kControlledAudioTrackMaxCount = 64;
 
     VideoPlayer();
     ~VideoPlayer() override;
@@ -72,10 +89,31 @@ public:
     long frame() const { return frame_; }
     // The picture, once prepared: the target texture when one is set; none before.
     Ref<Texture> texture() const;
-    // The clip's sound track, resampled, once the player has prepared a clip with one; none otherwise.
-    // The stream is filled as the frames are decoded; while the clip plays and a sound output is open,
-    // the player hands it to the output's mixer.
+    // The clip's sound track, resampled, once the player has prepared a clip with one to decode; none
+    // otherwise. The stream is filled as the frames are decoded; in the APIOnly mode it is the caller's
+    // to read, in the others the player takes from it as the clip plays.
     const std::shared_ptr<VideoAudioStream>& audioStream() const { return audio_; }
+
+    VideoAudioOutputMode audioOutputMode() const { return audioOutputMode_; }
+    void SetAudioOutputMode(VideoAudioOutputMode mode) { audioOutputMode_ = mode; }
+    // The sound tracks of the clip's file: 0 without a clip or a file, or for a file without sound.
+    std::uint16_t audioTrackCount() const;
+    // How many of the file's tracks, from the first, the player decodes and plays; the others are
+    // silent. 1 at first; more than kControlledAudioTrackMaxCount is refused with an error.
+    std::uint16_t controlledAudioTrackCount() const { return controlledAudioTrackCount_; }
+    void SetControlledAudioTrackCount(std::uint16_t count);
+    // Whether a track is decoded and heard; a disabled track falls silent at once and its decoding stops
+    // when the clip is next prepared or starts over.
+    void EnableAudioTrack(std::uint16_t track, bool enabled);
+    bool IsAudioTrackEnabled(std::uint16_t track) const;
+    // The audio source a track is heard through in the AudioSource mode.
+    void SetTargetAudioSource(std::uint16_t track, Ref<AudioSource> source);
+    Ref<AudioSource> GetTargetAudioSource(std::uint16_t track) const;
+    // A track's volume (0..1) and mute in the Direct mode.
+    void SetDirectAudioVolume(std::uint16_t track, float volume);
+    float GetDirectAudioVolume(std::uint16_t track) const;
+    void SetDirectAudioMute(std::uint16_t track, bool mute);
+    bool GetDirectAudioMute(std::uint16_t track) const;
 
     // Raised when preparing has finished.
     MulticastEvent<VideoPlayer&>& prepareCompleted() { return prepareCompleted_; }
@@ -94,7 +132,8 @@ public:
 
 private:
     bool HasFile() const;
-    void StartDecoder();
+    // `storage`: what the decoder before gave back.
+    void StartDecoder(std::vector<std::vector<std::uint8_t>> storage = {});
     // The texture of the clip's size, when the player is prepared and has no target.
     void MakeOwnTexture();
     int pictureWidth() const;
@@ -113,9 +152,22 @@ private:
     void Fail(const std::string& reason);
     // Ends preparing and playback and raises the error event.
     void RaiseError(const std::string& reason);
-    // Moves the sound track decoded so far to the sound output, which mixes it from then on.
-    void HandSoundOver();
-    void StopSound();
+    struct AudioTrack {
+        bool enabled = true;
+        float directVolume = 1.0f;
+        bool directMute = false;
+        Ref<AudioSource> target;
+    };
+
+    // Whether the first track's sound is decoded for the clip.
+    bool DecodesSound() const;
+    // The track at `index`, or none (an error naming `what`) past the ones a player can control.
+    AudioTrack* TrackAt(std::uint16_t index, const char* what);
+    const AudioTrack* TrackAt(std::uint16_t index) const;
+    // Hands the sound the clock has passed to the feed, as the output mode says.
+    void FeedSound();
+    // The gain of each channel the first track is heard with now; none when it is not heard.
+    std::optional<StereoGain> SoundGain() const;
 
     Ref<VideoClip> clip_;
     Ref<Texture> texture_;
@@ -134,10 +186,10 @@ private:
     int requestFrame_ = -1;
     std::unique_ptr<VideoDecoder> decoder_;
     std::shared_ptr<VideoAudioStream> audio_;
-    // The sound track on its way into the output's mixer while the clip plays, and the room it moves
-    // through (made once).
-    std::shared_ptr<AudioSampleStream> heard_;
-    std::vector<float> soundHandOver_;
+    VideoAudioOutputMode audioOutputMode_ = VideoAudioOutputMode::Direct;
+    std::uint16_t controlledAudioTrackCount_ = 1;
+    std::array<AudioTrack, kControlledAudioTrackMaxCount> audioTracks_;
+    VideoSoundFeed sound_;
     MulticastEvent<VideoPlayer&> prepareCompleted_;
     MulticastEvent<VideoPlayer&> started_;
     MulticastEvent<VideoPlayer&> loopPointReached_;

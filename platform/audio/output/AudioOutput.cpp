@@ -117,7 +117,13 @@ int AudioOutput::frequency() {
 }
 
 void AudioOutput::AddStream(std::shared_ptr<AudioSampleStream> stream, float gain) {
-    SoundOutput().streams.push_back({std::move(stream), gain});
+    auto& streams = SoundOutput().streams;
+    const auto added = std::find_if(streams.begin(), streams.end(),
+                                    [&](const AudioStreamFeed& feed) { return feed.stream == stream; });
+    if (added != streams.end())
+        added->gain = gain;
+    else
+        streams.push_back({std::move(stream), gain});
 }
 
 void AudioOutput::RemoveStream(const AudioSampleStream& stream) {

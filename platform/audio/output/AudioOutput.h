@@ -31,7 +31,8 @@ public:
     static int frequency();
 
     // Sound from elsewhere (a video's audio track), at the output's rate, mixed in at `gain` until
-    // removed; a stream added while nothing is open waits for an output.
+    // removed; a stream added while nothing is open waits for an output. Adding a stream again only sets
+    // its gain.
     static void AddStream(std::shared_ptr<AudioSampleStream> stream, float gain = 1.0f);
     static void RemoveStream(const AudioSampleStream& stream);
 

@@ -6,9 +6,14 @@ namespace engine {
 
 bool FrameQueue::Push(DecodedFrame frame) {
     std::unique_lock lock(mutex_);
+    waitingForRoom_ = true;
     changed_.wait(lock, [this] { return closed_ || frames_.size() < capacity_; });
-    if (closed_)
+    waitingForRoom_ = false;
+    if (closed_) {
+        // The picture's storage stays for a later queue (TakeAllStorage).
+        KeepSpare(std::move(frame.rgba));
         return false;
+    }
     frames_.push_back(std::move(frame));
     changed_.notify_all();
     return true;
@@ -42,6 +47,12 @@ DecodedFrame FrameQueue::Pop() {
     return frame;
 }
 
+bool FrameQueue::workerHalted() {
+    std::lock_guard lock(mutex_);
+    // Right after a picture is taken the worker may not have woken yet; it is not halted then.
+    return finished_ || (waitingForRoom_ && frames_.size() >= capacity_);
+}
+
 bool FrameQueue::drained() {
     std::lock_guard lock(mutex_);
     return finished_ && frames_.empty();
@@ -54,7 +65,12 @@ std::string FrameQueue::error() {
 
 void FrameQueue::Recycle(std::vector<std::uint8_t> storage) {
     std::lock_guard lock(mutex_);
-    if (spare_.size() < capacity_)
+    KeepSpare(std::move(storage));
+}
+
+void FrameQueue::KeepSpare(std::vector<std::uint8_t> storage) {
+    // Room for every picture in use at once: those queued, the one the worker converts and the one shown.
+    if (spare_.size() < capacity_ + 2)
         spare_.push_back(std::move(storage));
 }
 
@@ -64,6 +80,16 @@ std::vector<std::uint8_t> FrameQueue::TakeStorage() {
         return {};
     std::vector<std::uint8_t> storage = std::move(spare_.back());
     spare_.pop_back();
+    return storage;
+}
+
+std::vector<std::vector<std::uint8_t>> FrameQueue::TakeAllStorage() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::vector<std::uint8_t>> storage = std::move(spare_);
+    spare_.clear();
+    for (DecodedFrame& frame : frames_)
+        storage.push_back(std::move(frame.rgba));
+    frames_.clear();
     return storage;
 }
 

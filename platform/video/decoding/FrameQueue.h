@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/video/decoding/DecodedFrame.h"
@@ -16,9 +17,12 @@ namespace engine {
 // the queue is full, and tells when it has no more (at the end of the file or on an error).
 class FrameQueue {
 public:
-    explicit FrameQueue(std::size_t capacity) : capacity_(capacity) {}
+    // `storage`: pixel storage of an earlier queue, for the first pictures.
+    explicit FrameQueue(std::size_t capacity, std::vector<std::vector<std::uint8_t>> storage = {})
+        : spare_(std::move(storage)), capacity_(capacity) {}
 
-    // Worker: adds a picture, waiting while the queue is full; false once the reader has closed it.
+    // Worker: adds a picture, waiting while the queue is full; false once the reader has closed it (the
+    // picture's storage is kept then).
     bool Push(DecodedFrame frame);
     // Worker: no more pictures follow; `error` says why decoding stopped early, empty at the end.
     void Finish(std::string error);
@@ -29,6 +33,8 @@ public:
     bool WaitForFront();
     // Reader: takes the oldest picture; the queue must not be empty.
     DecodedFrame Pop();
+    // Reader: true while the worker decodes nothing: it has finished, or waits for room for a picture.
+    bool workerHalted();
     // Reader: true once the worker has finished and every picture is taken.
     bool drained();
     // Reader: the worker's reason for stopping early; empty while it decodes and after a clean end.
@@ -40,8 +46,14 @@ public:
     void Recycle(std::vector<std::uint8_t> storage);
     // Worker: storage given back for the next picture; empty when there is none.
     std::vector<std::uint8_t> TakeStorage();
+    // Once the worker has stopped: the storage given back and that of the pictures not taken, for the
+    // queue of a later worker.
+    std::vector<std::vector<std::uint8_t>> TakeAllStorage();
 
 private:
+    // With the lock held.
+    void KeepSpare(std::vector<std::uint8_t> storage);
+
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<DecodedFrame> frames_;
@@ -49,6 +61,7 @@ private:
     std::size_t capacity_;
     bool finished_ = false;
     bool closed_ = false;
+    bool waitingForRoom_ = false;
     std::string error_;
 };
 

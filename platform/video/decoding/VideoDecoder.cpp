@@ -1,6 +1,6 @@
 #include "platform/video/decoding/VideoDecoder.h"
 
-#include <functional>
+#include <chrono>
 #include <new>
 #include <optional>
 #include <utility>
@@ -19,6 +19,8 @@ extern "C" {
 namespace engine {
 namespace {
 
+constexpr std::chrono::microseconds kSoundPollInterval{200};
+
 struct PacketDeleter {
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
@@ -28,8 +30,8 @@ struct FrameDeleter {
 
 // Hands `packet` (null at the end of the track) to the decoder and every frame it gives back to
 // `take`; false once `take` wants no more.
-bool DecodePacket(AVCodecContext& decoder, const AVPacket* packet, AVFrame& frame,
-                  const std::function<bool(const AVFrame&)>& take) {
+template <class Take>
+bool DecodePacket(AVCodecContext& decoder, const AVPacket* packet, AVFrame& frame, const Take& take) {
     FfmpegError::ThrowIfFailed(avcodec_send_packet(&decoder, packet), "cannot decode");
     for (;;) {
         const int result = avcodec_receive_frame(&decoder, &frame);
@@ -46,8 +48,9 @@ bool DecodePacket(AVCodecContext& decoder, const AVPacket* packet, AVFrame& fram
 }  // namespace
 
 VideoDecoder::VideoDecoder(std::filesystem::path file, int width, int height,
-                           std::shared_ptr<VideoAudioStream> audio)
-    : file_(std::move(file)), audio_(std::move(audio)) {
+                           std::shared_ptr<VideoAudioStream> audio,
+                           std::vector<std::vector<std::uint8_t>> storage)
+    : file_(std::move(file)), audio_(std::move(audio)), frames_(kFramesAhead, std::move(storage)) {
     Resize(width, height);
     worker_ = std::thread([this] { Run(); });
 }
@@ -57,9 +60,23 @@ void VideoDecoder::Resize(int width, int height) {
                 static_cast<std::uint32_t>(height));
 }
 
-VideoDecoder::~VideoDecoder() {
+void VideoDecoder::WaitForSound(std::size_t frames) {
+    if (audio_ == nullptr)
+        return;
+    // The worker does not signal each sound write; the wait looks again in short steps.
+    while (audio_->availableFrames() < frames && !frames_.workerHalted())
+        std::this_thread::sleep_for(kSoundPollInterval);
+}
+
+std::vector<std::vector<std::uint8_t>> VideoDecoder::Stop() {
     frames_.Close();
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
+    return frames_.TakeAllStorage();
+}
+
+VideoDecoder::~VideoDecoder() {
+    Stop();
 }
 
 void VideoDecoder::Run() {

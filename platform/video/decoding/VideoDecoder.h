@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/video/decoding/FrameQueue.h"
 
@@ -20,14 +21,23 @@ class VideoDecoder {
 public:
     static constexpr std::size_t kFramesAhead = 4;
 
-    VideoDecoder(std::filesystem::path file, int width, int height, std::shared_ptr<VideoAudioStream> audio);
+    // `storage`: pixel storage an earlier decoder gave back (Stop), for the first pictures.
+    VideoDecoder(std::filesystem::path file, int width, int height, std::shared_ptr<VideoAudioStream> audio,
+                 std::vector<std::vector<std::uint8_t>> storage = {});
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
     FrameQueue& frames() { return frames_; }
+    // Stops the worker and gives back the pixel storage of the pictures it made, for a later decoder of
+    // the same pictures; nothing more is decoded.
+    std::vector<std::vector<std::uint8_t>> Stop();
     // The size of the pictures decoded from now on; those in frames() keep theirs.
     void Resize(int width, int height);
+    // Waits until the sound stream holds `frames` sample frames, or the worker decodes no more before
+    // a picture is taken (its queue is full) or at all; what the stream holds then is what the file
+    // gives up to that point, however fast the machine decodes.
+    void WaitForSound(std::size_t frames);
 
 private:
     void Run();
@@ -37,7 +47,7 @@ private:
     // Width in the high half, height in the low one, so the worker reads both at once.
     std::atomic<std::uint64_t> size_;
     std::shared_ptr<VideoAudioStream> audio_;
-    FrameQueue frames_{kFramesAhead};
+    FrameQueue frames_;
     std::thread worker_;
 };
 

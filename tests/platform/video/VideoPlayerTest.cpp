@@ -258,7 +258,9 @@ TEST_F(VideoFilePlayerTest, FramesGoIntoTheTargetTextureAtItsSize) {
 }
 
 TEST_F(VideoFilePlayerTest, TheSoundTrackFillsAsTheClipPlays) {
-    EXPECT_EQ(player_->clip()->audioTrackCount(), 1);
+    EXPECT_EQ(player_->audioTrackCount(), 1);
+    // Left to the caller to read, the stream is not taken from as the clip plays.
+    player_->SetAudioOutputMode(engine::VideoAudioOutputMode::APIOnly);
     PlayAndPrepare();
     ASSERT_NE(player_->audioStream(), nullptr);
     world_.Step(6);

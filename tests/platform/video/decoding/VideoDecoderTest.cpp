@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -93,6 +94,30 @@ TEST(VideoDecoderTest, GoingAwayStopsAWorkerWaitingForRoom) {
     // More frames than the queue holds, none taken.
     VideoDecoder decoder(TestVideos::Clip("Colours.webm"), 16, 16, nullptr);
     ASSERT_TRUE(decoder.frames().WaitForFront());
+}
+
+TEST(VideoDecoderTest, ALaterDecoderPaintsIntoTheStorageTheOneBeforeGaveBack) {
+    VideoDecoder first(TestVideos::Clip("Colours.webm"), TestVideos::kWidth, TestVideos::kHeight, nullptr);
+    // Two pictures shown and given back, the others left in the queue when the decoder stops (as many
+    // as the worker made by then).
+    for (int shown = 0; shown < 2 && first.frames().WaitForFront(); ++shown)
+        first.frames().Recycle(first.frames().Pop().rgba);
+    std::vector<std::vector<std::uint8_t>> storage = first.Stop();
+    ASSERT_FALSE(storage.empty());
+    std::vector<const std::uint8_t*> given;
+    for (const auto& pixels : storage)
+        given.push_back(pixels.data());
+
+    VideoDecoder second(TestVideos::Clip("Colours.webm"), TestVideos::kWidth, TestVideos::kHeight, nullptr,
+                        std::move(storage));
+    const std::vector<DecodedFrame> frames = DecodeAll(second);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(TestVideos::kFrameCount));
+    for (std::size_t i = 0; i < given.size() && i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(std::find(given.begin(), given.end(), frames[i].rgba.data()), given.end());
+        EXPECT_TRUE(TestVideos::ShowsFrame(frames[i].rgba, TestVideos::kWidth, TestVideos::kHeight,
+                                           static_cast<long>(i)));
+    }
 }
 
 }  // namespace
