@@ -7,14 +7,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/loopback-server.sh"
 # The account that content/replays/level1.replay signs in with, as USER:PASSWORD.
 fake_backend_demo_account="pupil:lantern-42"
 
-# start_fake_backend OUTPUT [CONTENT]: starts it with the check templates of CONTENT (default: content)
-# and its output in OUTPUT; sets fake_backend_pid, fake_backend_url (the base address, ending in /api/,
-# for BRENLOCH_BACKEND_URL) and fake_backend_requests (the request log, OUTPUT.requests). The program is
-# $fake_backend_program, build/debug/bin/fakebackend unless the caller names another build's.
+# start_fake_backend OUTPUT [CONTENT [ARGUMENTS]]: starts it with the check templates of CONTENT (default:
+# content), the further fakebackend ARGUMENTS and its output in OUTPUT; sets fake_backend_pid,
+# fake_backend_url (the base address, ending in /api/, for BRENLOCH_BACKEND_URL) and
+# fake_backend_requests (the request log, OUTPUT.requests). The program is $fake_backend_program,
+# build/debug/bin/fakebackend unless the caller names another build's.
 start_fake_backend() {
     fake_backend_requests="$1.requests"
     "${fake_backend_program:-build/debug/bin/fakebackend}" --content "${2:-content}" --port 0 --log "$fake_backend_requests" \
-        --account "$fake_backend_demo_account" >"$1" 2>&1 &
+        --account "$fake_backend_demo_account" "${@:3}" >"$1" 2>&1 &
     fake_backend_pid=$!
     fake_backend_url=$(await_server_url "$1" 'http://127.0.0.1:[0-9]*/api/' "fake backend")
 }

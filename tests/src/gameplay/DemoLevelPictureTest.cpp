@@ -19,6 +19,7 @@
 #include "tests/support/LevelPartReplay.h"
 #include "tests/support/OffscreenRenderer.h"
 #include "tests/support/ReferencePicture.h"
+#include "tests/support/TextPicture.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 namespace brenloch {
@@ -100,7 +101,16 @@ TEST_F(DemoLevelPictureTest, TheRoadEndsAtTheDoneFlagWithThreeCoinsOnTheHud) {
     const test::Pixel coin = test::PixelAt(picture, kCoinIconCentre.x, kCoinIconCentre.y);
     EXPECT_TRUE(Near(coin.r, 255) && Near(coin.g, 204) && Near(coin.b, 26))
         << "the coin icon is drawn gold: " << coin.r << " " << coin.g << " " << coin.b;
-    EXPECT_EQ(engine::GameObject::Find("Coin Count")->GetComponent<engine::Text>()->text(), "3");
+    engine::Text& count = *engine::GameObject::Find("Coin Count")->GetComponent<engine::Text>();
+    ASSERT_EQ(count.text(), "3");
+    // The count's digit stands in white strokes against what lies behind it.
+    const test::ScreenBox digit = test::TextPicture::CharacterBox(count.textInfo(), count.transform(), 0);
+    const test::TextPicture shown(picture,
+                                  test::PixelAt(picture, digit.right + 12, (digit.bottom + digit.top) / 2));
+    EXPECT_GT(shown.InkCount(digit), 40) << "the coin count is drawn";
+    const test::Pixel stroke = shown.Ink(digit);
+    EXPECT_TRUE(Near(stroke.r, 255) && Near(stroke.g, 255) && Near(stroke.b, 255))
+        << "the coin count is drawn white: " << stroke.r << " " << stroke.g << " " << stroke.b;
 }
 
 }  // namespace

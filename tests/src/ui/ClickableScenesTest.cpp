@@ -271,6 +271,10 @@ const SceneState kStates[] = {
      "Title Menu"},
     {"LevelMenu", &kLevelOneScene, false, Presses(engine::Key::M), "Level Menu", std::nullopt},
     {"CodeEditor", &kLevelOneScene, false, Activates("Code Editor"), "Code Editor", std::nullopt},
+    {"LevelMenuInTheWindow", &kLevelOneScene, false, Presses(engine::Key::M), "Level Menu", std::nullopt, "",
+     false, true},
+    {"CodeEditorInTheWindow", &kLevelOneScene, false, Activates("Code Editor"), "Code Editor", std::nullopt,
+     "", false, true},
     {"MandatoryUpdate", &kLoadingScene, false, UntilShown("Update Dialog"), "Update Dialog", std::nullopt, "",
      false, false, UpdateReply{"2.0", true}},
     // Closing an optional update lets the loading go on.

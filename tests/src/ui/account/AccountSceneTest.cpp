@@ -16,6 +16,7 @@
 #include "src/ui/account/start/AccountMenu.h"
 #include "src/ui/account/start/StartScreen.h"
 #include "src/ui/profile/ProfileWindow.h"
+#include "tests/support/BundledContent.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -37,7 +38,8 @@ engine::Ref<T> Find(const std::string& name) {
     return object != nullptr ? object->GetComponent<T>() : engine::Ref<T>();
 }
 
-// The bundled account scene, loaded and woken in a fresh world with a fresh save store.
+// The bundled account scene, loaded and woken in a fresh world with a fresh save store, its pictures read
+// from the bundled content folder.
 class AccountSceneTest : public ::testing::Test {
 protected:
     void Load() {
@@ -54,6 +56,7 @@ protected:
 
     test::EngineWorld world_;
     test::SaveStoreSandbox sandbox_;
+    test::BundledContent content_;
 };
 
 TEST_F(AccountSceneTest, TheBundledSceneIsWiredFromMenuToStartScreen) {
