@@ -23,6 +23,7 @@
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
 #include "src/foundation/save/SaveStore.h"
@@ -372,6 +373,31 @@ TEST_F(DemoLevelSceneTest, TheLevelMenuClosesByItsButtonByMAndByEscapeAndThePlay
     world.StepSeconds(0.5);
     Release(engine::Key::W);
     EXPECT_GT(PlayerPosition().z, z + 1.0f) << "the player walks on";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoLevelSceneTest, LettersTypedIntoTheEditorStayInItAndOpenNoMenu) {
+    LoadLevel();
+    const UiWindow& menu = *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+    Release(engine::Key::W);
+    world.StepSeconds(1.0);
+    const float z = PlayerPosition().z;
+
+    constexpr const char* kProgram = "say move a member\nstep 2";
+    Click(kDemoLevelEditorArea);
+    test::TypeWithKeys(world, kProgram);
+    EXPECT_FALSE(menu.isOpen) << "the M typed opens no menu";
+    EXPECT_EQ(
+        editor_->transform().Find("Program")->gameObject().GetComponent<engine::TMP_InputField>()->text(),
+        kProgram);
+    EXPECT_NEAR(PlayerPosition().z, z, 0.05f) << "the W and the S typed walk nowhere";
+
+    Click(kDemoLevelRunButton);
+    EXPECT_FALSE(EditorOpen()) << "the typed program opens the door";
+    Press(engine::Key::M);
+    EXPECT_TRUE(menu.isOpen) << "in play M opens the menu";
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 
