@@ -401,6 +401,35 @@ TEST_F(DemoLevelSceneTest, LettersTypedIntoTheEditorStayInItAndOpenNoMenu) {
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 
+TEST_F(DemoLevelSceneTest, TheLevelMenuOpenedOverTheEditorLeavesTheEditorTheKeysAndTheMouse) {
+    LoadLevel();
+    const UiWindow& menu = *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
+    Hold(engine::Key::W);
+    ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+    Release(engine::Key::W);
+    world.StepSeconds(1.0);
+    const float z = PlayerPosition().z;
+
+    Press(engine::Key::M);
+    ASSERT_TRUE(menu.isOpen) << "the editor without the keyboard lets M open the menu";
+    world.StepSeconds(1.5);
+    Press(engine::Key::Escape);
+    ASSERT_FALSE(menu.isOpen);
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None)
+        << "the editor keeps the cursor free";
+    Hold(engine::Key::S);
+    world.StepSeconds(0.5);
+    Release(engine::Key::S);
+    EXPECT_NEAR(PlayerPosition().z, z, 0.05f) << "the editor keeps the player's keys";
+
+    RunProgram(kDemoLevelDoorProgram);
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked)
+        << "the open door gives play the mouse";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
 TEST_F(DemoLevelSceneTest, TheHeartsAndTheCoinCountShowWhilePlaying) {
     LoadLevel();
     OpenTheDoor();
