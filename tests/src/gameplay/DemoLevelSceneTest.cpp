@@ -169,6 +169,16 @@ protected:
         RunProgram(kDemoLevelDoorProgram);
         ASSERT_FALSE(EditorOpen());
     }
+    // Forward until the door terminal opens the editor; the player comes to a stop before it.
+    void WalkIntoTheDoorTerminal() {
+        Hold(engine::Key::W);
+        ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+        Release(engine::Key::W);
+        world.StepSeconds(1.0);
+    }
+    static const UiWindow& LevelMenu() {
+        return *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
+    }
     // The door program, then on over the coins and both platforms to the barrier terminal.
     void PlayToBarrierTerminal() {
         LoadLevel();
@@ -378,11 +388,8 @@ TEST_F(DemoLevelSceneTest, TheLevelMenuClosesByItsButtonByMAndByEscapeAndThePlay
 
 TEST_F(DemoLevelSceneTest, LettersTypedIntoTheEditorStayInItAndOpenNoMenu) {
     LoadLevel();
-    const UiWindow& menu = *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
-    Hold(engine::Key::W);
-    ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
-    Release(engine::Key::W);
-    world.StepSeconds(1.0);
+    WalkIntoTheDoorTerminal();
+    const UiWindow& menu = LevelMenu();
     const float z = PlayerPosition().z;
 
     constexpr const char* kProgram = "say move a member\nstep 2";
@@ -403,11 +410,8 @@ TEST_F(DemoLevelSceneTest, LettersTypedIntoTheEditorStayInItAndOpenNoMenu) {
 
 TEST_F(DemoLevelSceneTest, TheLevelMenuOpenedOverTheEditorLeavesTheEditorTheKeysAndTheMouse) {
     LoadLevel();
-    const UiWindow& menu = *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
-    Hold(engine::Key::W);
-    ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
-    Release(engine::Key::W);
-    world.StepSeconds(1.0);
+    WalkIntoTheDoorTerminal();
+    const UiWindow& menu = LevelMenu();
     const float z = PlayerPosition().z;
 
     Press(engine::Key::M);
