@@ -351,22 +351,24 @@ TEST_F(DemoLevelSceneTest, CoinsTakenOverTwoVisitsCompleteTheCoinsAndTheRoadGoes
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 
-TEST_F(DemoLevelSceneTest, TheLevelMenuClosesByItsButtonByMAndByEscapeAndThePlayerWalksOn) {
+TEST_F(DemoLevelSceneTest, TheLevelMenuOpensByMOrEscapeAndClosesByItsButtonByMAndByEscape) {
     LoadLevel();
     world.Step();
-    const UiWindow& menu = *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
+    const UiWindow& menu = LevelMenu();
     const struct {
         const char* way;
+        engine::Key open;
         std::function<void()> close;
     } ways[] = {
-        {"its close button", [this] { Click(kDemoLevelMenuCloseButton); }},
-        {"M", [this] { Press(engine::Key::M); }},
-        {"Escape", [this] { Press(engine::Key::Escape); }},
+        {"M, then its close button", engine::Key::M, [this] { Click(kDemoLevelMenuCloseButton); }},
+        {"Escape, then M", engine::Key::Escape, [this] { Press(engine::Key::M); }},
+        {"M, then Escape", engine::Key::M, [this] { Press(engine::Key::Escape); }},
+        {"Escape, then Escape", engine::Key::Escape, [this] { Press(engine::Key::Escape); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        Press(engine::Key::M);
-        ASSERT_TRUE(menu.isOpen) << "M opens the menu";
+        Press(way.open);
+        ASSERT_TRUE(menu.isOpen) << "the key opens the menu";
         EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None) << "the cursor is free to click";
         // The menu's own keys answer from a second after it opened.
         world.StepSeconds(1.5);
