@@ -74,6 +74,10 @@ void InputReader::DisableActions() {
     ForEachAction(&engine::InputAction::Disable);
 }
 
+bool InputReader::ActionsEnabled() const {
+    return moveXAction.RequireAction().enabled();
+}
+
 void InputReader::OnEnable() {
     ClearStalePresses();
     EnableActions();

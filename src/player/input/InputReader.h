@@ -42,6 +42,9 @@ public:
 
     void EnableActions();
     void DisableActions();
+    // Whether the actions are on: EnableActions and DisableActions switch them all together, and so do
+    // enabling and disabling the reader.
+    bool ActionsEnabled() const;
 
     ENGINE_REFLECTED(InputReader);
 

@@ -147,12 +147,12 @@ void MainMenuWindow::Close() {
     engine::Time::SetTimeScale(1.0f);
 }
 
-// The menu may open over a panel that has taken the player's keys and freed the cursor (the code editor):
-// closing gives back what was there, not play.
+// The menu may open over a window that has taken the player's keys and freed the cursor (the code editor,
+// a cutscene): closing gives back what was there, not play.
 void MainMenuWindow::RememberPlayerFocus() {
     engine::Ref<PlayerBody> player = PlayerBody::Instance();
     playerKeysWereOn_ =
-        player == nullptr || player->inputReader == nullptr || player->inputReader->isActiveAndEnabled();
+        player == nullptr || player->inputReader == nullptr || player->inputReader->ActionsEnabled();
     cursorWasFree_ = engine::Cursor::lockState() == engine::CursorLockMode::None;
 }
 
