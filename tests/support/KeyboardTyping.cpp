@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/input/InputSystem.h"
+#include "platform/input/devices/Key.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/controls/InputFieldBase.h"
 #include "platform/ui/events/EventSystem.h"
@@ -22,6 +26,22 @@ void TypeInFrame(EngineWorld& world, const std::vector<engine::InputEvent>& even
 void TypeText(EngineWorld& world, std::string_view text) {
     for (char32_t c : engine::Utf8::Decode(text))
         TypeInFrame(world, {engine::InputEvent::Text(engine::Utf8::Encode(std::u32string(1, c)))});
+}
+
+void TypeWithKeys(EngineWorld& world, std::string_view text) {
+    for (char32_t c : engine::Utf8::Decode(text)) {
+        if (c == U'\n') {
+            TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::Enter)});
+            continue;
+        }
+        const std::string typed = engine::Utf8::Encode(std::u32string(1, c));
+        const std::optional<engine::Key> key = c == U' ' ? engine::Key::Space : engine::KeyFromName(typed);
+        std::vector<engine::InputEvent> events;
+        if (key)
+            events.push_back(engine::InputEvent::KeyDown(*key));
+        events.push_back(engine::InputEvent::Text(typed));
+        TypeInFrame(world, events);
+    }
 }
 
 void PasteIntoFocused(EngineWorld& world, std::string_view text) {

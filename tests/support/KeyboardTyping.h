@@ -16,6 +16,11 @@ void TypeInFrame(EngineWorld& world, const std::vector<engine::InputEvent>& even
 // frame.
 void TypeText(EngineWorld& world, std::string_view text);
 
+// Types text as a person's keyboard delivers it, one character per frame: the press of the character's
+// key and the character it types, the key released in the next frame. A line feed is the Enter key's
+// press alone; a character without a key of its own (a capital, say) is typed without a press.
+void TypeWithKeys(EngineWorld& world, std::string_view text);
+
 // Pastes text into the focused input field as one edit (validated and limited like typing), then runs a
 // frame. A test failure when no input field is focused.
 void PasteIntoFocused(EngineWorld& world, std::string_view text);

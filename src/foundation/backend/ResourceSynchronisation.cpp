@@ -13,10 +13,29 @@ engine::Task<void> Pause() {
     co_await engine::Delay(ResourceSynchronisation::kPauseMilliseconds);
 }
 
+std::string PendingKey(std::string_view uploadPath) {
+    return std::string(uploadPath) + std::string(SaveKeys::kPendingSuffix);
+}
+
+std::vector<std::vector<ResourceRecord>> LoadPending(const std::string& key) {
+    return SaveStore::Load(key, std::vector<std::vector<ResourceRecord>>{});
+}
+
 }  // namespace
 
 bool ResourceSynchronisation::running() {
     return running_;
+}
+
+void ResourceSynchronisation::KeepPending(std::vector<ResourceRecord> snapshot, std::string_view uploadPath) {
+    const std::string key = PendingKey(uploadPath);
+    auto pending = LoadPending(key);
+    pending.push_back(std::move(snapshot));
+    SaveStore::Save(key, pending);
+}
+
+bool ResourceSynchronisation::HasPending(std::string_view uploadPath) {
+    return !LoadPending(PendingKey(uploadPath)).empty();
 }
 
 void ResourceSynchronisation::Start(std::vector<ResourceRecord> snapshot, std::string ticketPath,
@@ -53,11 +72,13 @@ engine::Task<void> ResourceSynchronisation::RunWhileRequested(Request request) {
     }
 }
 
-// One pass over the pending snapshots, 5 s apart; the pending list is stored on every way out.
+// One pass over the pending snapshots, 5 s apart. The pending list is stored with the new snapshot
+// before the first request, so a game that stops during the run still has it, and on every way out.
 engine::Task<void> ResourceSynchronisation::Run(Request request) {
-    const std::string pendingKey = request.uploadPath + std::string(SaveKeys::kPendingSuffix);
-    auto pending = SaveStore::Load(pendingKey, std::vector<std::vector<ResourceRecord>>{});
+    const std::string pendingKey = PendingKey(request.uploadPath);
+    auto pending = LoadPending(pendingKey);
     pending.push_back(std::move(request.snapshot));
+    SaveStore::Save(pendingKey, pending);
     std::vector<bool> sent(pending.size(), false);
     std::vector<std::optional<ServerChange>> changes;
     std::exception_ptr error;

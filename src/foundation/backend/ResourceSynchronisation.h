@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/async/Task.h"
@@ -11,13 +12,19 @@
 namespace brenloch {
 
 // Sends resource snapshots to the backend. Snapshots wait in a pending list, stored encrypted under the
-// upload path followed by the pending suffix, until the backend accepts them. At most one run goes on at a
-// time, so two runs never overwrite each other's pending list; a snapshot that arrives during a run waits
-// for it (only the newest is kept) and starts the next run.
+// upload path followed by the pending suffix, from the start of their run until the backend accepts them. At
+// most one run goes on at a time, so two runs never overwrite each other's pending list; a snapshot that
+// arrives during a run waits for it (only the newest is kept) and starts the next run.
 class ResourceSynchronisation {
 public:
     static void Start(std::vector<ResourceRecord> snapshot, std::string ticketPath, std::string uploadPath);
     static bool running();
+    // Adds the snapshot to the stored pending list without sending it: a change the backend has not heard
+    // of when the game stops waits there for the next run.
+    static void KeepPending(std::vector<ResourceRecord> snapshot, std::string_view uploadPath);
+    // Whether snapshots stored under the upload path still wait for the backend to accept them: the
+    // backend's copy of the list is then older than the local one.
+    static bool HasPending(std::string_view uploadPath);
 
     static constexpr int kPauseMilliseconds = 5000;
 

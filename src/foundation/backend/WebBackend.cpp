@@ -13,6 +13,7 @@
 #include "src/foundation/backend/EmptyPayload.h"
 #include "src/foundation/backend/GuidText.h"
 #include "src/foundation/backend/ReplyFieldLimits.h"
+#include "src/foundation/backend/ResourceSynchronisation.h"
 #include "src/foundation/backend/ServerTimeReply.h"
 #include "src/foundation/backend/SignInRequest.h"
 #include "src/foundation/save/SaveStore.h"
@@ -20,6 +21,7 @@
 #include "src/foundation/save/crypto/MessageDigest.h"
 #include "src/foundation/save/records/LooseBoolConverter.h"
 #include "src/foundation/save/records/ProfileRecord.h"
+#include "src/foundation/save/store/SaveKeys.h"
 #include "src/foundation/settings/GameSettings.h"
 
 namespace brenloch {
@@ -249,14 +251,24 @@ engine::Task<bool> WebBackend::RefreshProfile() {
     co_return StoreRefreshedProfile(*stored, std::move(*server));
 }
 
+// Resource changes the backend has not accepted yet (the game stopped before they reached it) are newer
+// than its copy: the local list stays, and goes to the backend again.
 bool WebBackend::StoreRefreshedProfile(const ProfileRecord& stored, ServerProfile server) {
+    const bool localResourcesNewer = ResourceSynchronisation::HasPending(SaveKeys::kResources);
+    if (localResourcesNewer) {
+        server.resourceRecords = SaveStore::GetResourceRecords();
+    }
     try {
         SaveStore::SaveAll(ProfileRecord{stored.sessionToken, stored.secondValue, stored.thirdValue,
-                                         stored.fourthValue, std::move(server)});
+                                         stored.fourthValue, server});
     } catch (const std::invalid_argument& refused) {
         // The store keeps the profile it had, which still reads back.
         engine::Debug::LogError(std::string(kRefreshStoreFailureText) + refused.what());
         return false;
+    }
+    if (localResourcesNewer) {
+        SaveStore::SyncResourceRecords(*server.resourceRecords, std::string(B::kResourceTicketPath),
+                                       std::string(SaveKeys::kResources));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/input/actions/InputAction.h"
 #include "platform/input/actions/InputActionPropertyField.h"
 #include "src/foundation/windows/HealthBar.h"
+#include "src/foundation/windows/TypingFocus.h"
 #include "src/foundation/windows/UiModeController.h"
 
 namespace brenloch {
@@ -83,6 +84,9 @@ void WindowManager::OnDestroy() {
 }
 
 void WindowManager::OnOpenAction() {
+    // The key that opens the quick window types a letter into a field that has the keyboard.
+    if (TypingFocus::IsTyping())
+        return;
     UiWindow* window = GetWindow(kQuickWindowName);
     if (window == nullptr || !window->isOpen)
         Open(kQuickWindowName);

@@ -7,6 +7,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/input/actions/InputActionPropertyField.h"
+#include "src/foundation/windows/TypingFocus.h"
 
 namespace brenloch {
 
@@ -39,6 +40,8 @@ const std::array<InputReader::PressedButton, 8>& InputReader::PressedButtons() {
 }
 
 float InputReader::ReadAxis(const engine::InputActionProperty& property) {
+    if (TypingFocus::IsTyping())
+        return 0.0f;
     return std::clamp(property.RequireAction().ReadValue<float>(), -1.0f, 1.0f);
 }
 
@@ -55,7 +58,7 @@ engine::Vector2 InputReader::GetMoveVector() const {
 }
 
 bool InputReader::IsJumpHeld() const {
-    return jumpAction.RequireAction().IsPressed();
+    return !TypingFocus::IsTyping() && jumpAction.RequireAction().IsPressed();
 }
 
 void InputReader::ForEachAction(void (engine::InputAction::*operation)()) {
@@ -69,6 +72,10 @@ void InputReader::EnableActions() {
 
 void InputReader::DisableActions() {
     ForEachAction(&engine::InputAction::Disable);
+}
+
+bool InputReader::ActionsEnabled() const {
+    return moveXAction.RequireAction().enabled();
 }
 
 void InputReader::OnEnable() {
@@ -96,7 +103,7 @@ void InputReader::AttachCallbacks() {
     }
     engine::InputAction& swing = swingAction.RequireAction();
     swingStartedHandle_ = swing.started().Add(*this, [self](const auto&) {
-        if (self != nullptr)
+        if (self != nullptr && !TypingFocus::IsTyping())
             self->swingHeld_ = true;
     });
     swingCanceledHandle_ = swing.canceled().Add(*this, [self](const auto&) {
@@ -115,6 +122,9 @@ void InputReader::DetachCallbacks() {
 }
 
 void InputReader::Press(bool InputReader::*flag) {
+    // The menu's key (Escape) types nothing, so it still counts while the player types.
+    if (flag != &InputReader::menuPressed_ && TypingFocus::IsTyping())
+        return;
     lastPressFrame_ = engine::Time::frameCount();
     StartCoroutine(engine::RaiseForThisFrame(this->*flag));
 }

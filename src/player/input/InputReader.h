@@ -12,8 +12,9 @@ namespace brenloch {
 
 // The player's input: two movement axes, eight button actions whose press raises a flag that every reader
 // sees until the end of that frame, and the swing button as held. Menus, windows, panels and rides switch
-// all eleven actions off and on with DisableActions / EnableActions. An empty action field throws
-// engine::NullReferenceError in the operation that needs it.
+// all eleven actions off and on with DisableActions / EnableActions. While the player types into a field
+// that has the keyboard, the keys are the field's: the axes read 0 and no press but the menu's counts. An
+// empty action field throws engine::NullReferenceError in the operation that needs it.
 class InputReader : public engine::MonoBehaviour {
 public:
     void OnEnable() override;
@@ -41,6 +42,9 @@ public:
 
     void EnableActions();
     void DisableActions();
+    // Whether the actions are on: EnableActions and DisableActions switch them all together, and so do
+    // enabling and disabling the reader.
+    bool ActionsEnabled() const;
 
     ENGINE_REFLECTED(InputReader);
 

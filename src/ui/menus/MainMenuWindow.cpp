@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/app/Application.h"
+#include "platform/core/app/Cursor.h"
 #include "platform/core/app/Debug.h"
 #include "platform/core/async/EndOfFrame.h"
 #include "platform/core/async/NextFrame.h"
@@ -130,6 +131,7 @@ void MainMenuWindow::Open() {
                                                     }},
                                                    true);
     menuActionDelay_.SetLink(gameObject());
+    RememberPlayerFocus();
     SetPlayerFocus(true);
     ShowBalances();
     if (defaultLevelButton != nullptr && !RunningLevelHasButton())
@@ -145,18 +147,27 @@ void MainMenuWindow::Close() {
     engine::Time::SetTimeScale(1.0f);
 }
 
+// The menu may open over a window that has taken the player's keys and freed the cursor (the code editor,
+// a cutscene): closing gives back what was there, not play.
+void MainMenuWindow::RememberPlayerFocus() {
+    engine::Ref<PlayerBody> player = PlayerBody::Instance();
+    playerKeysWereOn_ =
+        player == nullptr || player->inputReader == nullptr || player->inputReader->ActionsEnabled();
+    cursorWasFree_ = engine::Cursor::lockState() == engine::CursorLockMode::None;
+}
+
 void MainMenuWindow::SetPlayerFocus(bool menuOpen) const {
     engine::Ref<PlayerBody> player = PlayerBody::Instance();
     if (player != nullptr && player->inputReader != nullptr) {
         if (menuOpen)
             player->inputReader->DisableActions();
-        else
+        else if (playerKeysWereOn_)
             player->inputReader->EnableActions();
     }
     engine::Ref<UiModeController> modes = UiModeController::Instance();
     if (modes == nullptr)
         return;
-    UiModeController::SetCursorVisible(menuOpen);
+    UiModeController::SetCursorVisible(menuOpen || cursorWasFree_);
     if (menuOpen)
         modes->NotifyPanelOpened();
     else

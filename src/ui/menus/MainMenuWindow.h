@@ -82,6 +82,7 @@ private:
     void ShowSecondPanel();
     void LoadMainScene();
     void QuitGame();
+    void RememberPlayerFocus();
     void SetPlayerFocus(bool menuOpen) const;
     void ShowBalances();
     void ClearResultRows();
@@ -97,6 +98,9 @@ private:
     int selectedLevel_ = -1;
     ListenerSet listeners_;
     engine::Tween menuActionDelay_;
+    // What the player had when the menu opened, given back as it closes.
+    bool playerKeysWereOn_ = true;
+    bool cursorWasFree_ = false;
 };
 
 }  // namespace brenloch

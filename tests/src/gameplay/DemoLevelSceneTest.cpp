@@ -23,6 +23,7 @@
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/TMP_InputField.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
 #include "src/foundation/save/SaveStore.h"
@@ -167,6 +168,16 @@ protected:
         Release(engine::Key::W);
         RunProgram(kDemoLevelDoorProgram);
         ASSERT_FALSE(EditorOpen());
+    }
+    // Forward until the door terminal opens the editor; the player comes to a stop before it.
+    void WalkIntoTheDoorTerminal() {
+        Hold(engine::Key::W);
+        ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 240));
+        Release(engine::Key::W);
+        world.StepSeconds(1.0);
+    }
+    static const UiWindow& LevelMenu() {
+        return *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
     }
     // The door program, then on over the coins and both platforms to the barrier terminal.
     void PlayToBarrierTerminal() {
@@ -340,22 +351,24 @@ TEST_F(DemoLevelSceneTest, CoinsTakenOverTwoVisitsCompleteTheCoinsAndTheRoadGoes
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 
-TEST_F(DemoLevelSceneTest, TheLevelMenuClosesByItsButtonByMAndByEscapeAndThePlayerWalksOn) {
+TEST_F(DemoLevelSceneTest, TheLevelMenuOpensByMOrEscapeAndClosesByItsButtonByMAndByEscape) {
     LoadLevel();
     world.Step();
-    const UiWindow& menu = *WindowManager::Instance()->GetWindow(WindowManager::kQuickWindowName);
+    const UiWindow& menu = LevelMenu();
     const struct {
         const char* way;
+        engine::Key open;
         std::function<void()> close;
     } ways[] = {
-        {"its close button", [this] { Click(kDemoLevelMenuCloseButton); }},
-        {"M", [this] { Press(engine::Key::M); }},
-        {"Escape", [this] { Press(engine::Key::Escape); }},
+        {"M, then its close button", engine::Key::M, [this] { Click(kDemoLevelMenuCloseButton); }},
+        {"Escape, then M", engine::Key::Escape, [this] { Press(engine::Key::M); }},
+        {"M, then Escape", engine::Key::M, [this] { Press(engine::Key::Escape); }},
+        {"Escape, then Escape", engine::Key::Escape, [this] { Press(engine::Key::Escape); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        Press(engine::Key::M);
-        ASSERT_TRUE(menu.isOpen) << "M opens the menu";
+        Press(way.open);
+        ASSERT_TRUE(menu.isOpen) << "the key opens the menu";
         EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None) << "the cursor is free to click";
         // The menu's own keys answer from a second after it opened.
         world.StepSeconds(1.5);
@@ -372,6 +385,54 @@ TEST_F(DemoLevelSceneTest, TheLevelMenuClosesByItsButtonByMAndByEscapeAndThePlay
     world.StepSeconds(0.5);
     Release(engine::Key::W);
     EXPECT_GT(PlayerPosition().z, z + 1.0f) << "the player walks on";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoLevelSceneTest, LettersTypedIntoTheEditorStayInItAndOpenNoMenu) {
+    LoadLevel();
+    WalkIntoTheDoorTerminal();
+    const UiWindow& menu = LevelMenu();
+    const float z = PlayerPosition().z;
+
+    constexpr const char* kProgram = "say move a member\nstep 2";
+    Click(kDemoLevelEditorArea);
+    test::TypeWithKeys(world, kProgram);
+    EXPECT_FALSE(menu.isOpen) << "the M typed opens no menu";
+    EXPECT_EQ(
+        editor_->transform().Find("Program")->gameObject().GetComponent<engine::TMP_InputField>()->text(),
+        kProgram);
+    EXPECT_NEAR(PlayerPosition().z, z, 0.05f) << "the W and the S typed walk nowhere";
+
+    Click(kDemoLevelRunButton);
+    EXPECT_FALSE(EditorOpen()) << "the typed program opens the door";
+    Press(engine::Key::M);
+    EXPECT_TRUE(menu.isOpen) << "in play M opens the menu";
+    EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoLevelSceneTest, TheLevelMenuOpenedOverTheEditorLeavesTheEditorTheKeysAndTheMouse) {
+    LoadLevel();
+    WalkIntoTheDoorTerminal();
+    const UiWindow& menu = LevelMenu();
+    const float z = PlayerPosition().z;
+
+    Press(engine::Key::M);
+    ASSERT_TRUE(menu.isOpen) << "the editor without the keyboard lets M open the menu";
+    world.StepSeconds(1.5);
+    Press(engine::Key::Escape);
+    ASSERT_FALSE(menu.isOpen);
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None)
+        << "the editor keeps the cursor free";
+    Hold(engine::Key::S);
+    world.StepSeconds(0.5);
+    Release(engine::Key::S);
+    EXPECT_NEAR(PlayerPosition().z, z, 0.05f) << "the editor keeps the player's keys";
+
+    RunProgram(kDemoLevelDoorProgram);
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked)
+        << "the open door gives play the mouse";
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 

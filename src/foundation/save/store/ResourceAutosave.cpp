@@ -27,9 +27,14 @@ void ResourceAutosave::UpsertResourceRecord(const ResourceRecord& record, bool a
     serverDirty_ = serverDirty_ || alsoServer;
 }
 
+// The game may stop before the next period sends a change the backend should hear of: it waits among
+// the pending snapshots, where the next start finds it. It stays due, so a game that goes on sends it.
 void ResourceAutosave::Flush() {
     if (localDirty_ && lists_.hasResourceCache()) {
         StoreLocally();
+    }
+    if (serverDirty_ && !profile_.IsGuestMode() && !lists_.GetResourceRecords().empty()) {
+        ResourceSynchronisation::KeepPending(lists_.GetResourceRecords(), SaveKeys::kResources);
     }
 }
 

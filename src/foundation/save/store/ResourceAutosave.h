@@ -17,7 +17,7 @@ public:
     ResourceAutosave(RecordLists& lists, ProfileStore& profile);
 
     void UpsertResourceRecord(const ResourceRecord& record, bool alsoServer);
-    // Stores the list now when it has changed.
+    // Stores the list now when it has changed, and keeps a change not sent yet among the pending snapshots.
     void Flush();
     void Tick(float deltaSeconds);
     // The id of the resource changed last; empty before the first change.

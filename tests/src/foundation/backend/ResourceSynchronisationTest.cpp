@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/object/GameObject.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/ResourceSynchronisation.h"
+#include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/save/SaveStore.h"
 #include "tests/support/foundation/FakeBackend.h"
@@ -169,6 +172,44 @@ TEST_F(ResourceSynchronisationTest, AutosaveStartsASynchronisationOfTheResourceL
     WaitForTheRunToEnd();
     // The bank's per-frame autosave may send a snapshot of its own after this one.
     EXPECT_FALSE(backend_.AcceptedItems(P::kResourcePath).empty());
+}
+
+// A coin taken just before the game stops, on one data folder: the next start's profile refresh brings
+// the backend's copy from before the coin, and the coin must outlive it.
+TEST_F(ResourceSynchronisationTest, ACoinTakenJustBeforeTheGameStopsOutlivesTheNextStartsRefresh) {
+    const struct {
+        const char* stop;
+        std::function<void(ResourceBank&)> stopGame;
+    } stops[] = {
+        {"a quit before the autosave's period", [](ResourceBank& bank) { bank.OnApplicationQuit(); }},
+        {"the game killed while the autosave's upload is on its way",
+         [](ResourceBank&) {
+             SaveStore::AutosaveTick(SaveStore::kAutosavePeriodSeconds);
+             ASSERT_TRUE(ResourceSynchronisation::running());
+         }},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.stop);
+        ResourceBank& bank = MakeBank({"coins"});
+        bank.SetAmount("coins", 1.0f);
+        Sync({{"coins", nullptr, 1.0f}});
+        WaitForTheRunToEnd();
+        bank.Add("coins", 1.0f);
+        stop.stopGame(bank);
+        engine::Engine::Get().Reset();
+        SaveStore::Reset();
+
+        const engine::Task<bool> refresh = WebBackend::RefreshProfile();
+        ASSERT_TRUE(test::RunFramesUntil(world_, [&] { return refresh.IsCompleted(); }));
+        EXPECT_TRUE(refresh.Result());
+        EXPECT_EQ(MakeBank({"coins"}).GetAmount("coins"), 2.0f) << "the coin is still there";
+        WaitForTheRunToEnd();
+        ASSERT_FALSE(backend_.AcceptedItems(P::kResourcePath).empty());
+        EXPECT_EQ(backend_.AcceptedItems(P::kResourcePath).back()[0].at("amount"), 2.0)
+            << "and the backend has it";
+        EXPECT_TRUE(Pending().empty());
+        engine::Engine::Get().Reset();
+    }
 }
 
 TEST_F(ResourceSynchronisationTest, BankSetsKnownAmountsWithoutSendingThemAndLogsUnknownIds) {

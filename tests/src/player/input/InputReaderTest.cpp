@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/object/NullReferenceError.h"
 #include "platform/input/events/InputEvent.h"
+#include "platform/text/TextMeshProUGUI.h"
+#include "platform/ui/controls/TMP_InputField.h"
+#include "platform/ui/events/EventSystem.h"
 #include "tests/src/player/input/PlayerInputFixture.h"
 
 namespace {
@@ -153,6 +159,37 @@ TEST_F(InputReaderTest, PressCutShortByDeactivationIsGoneWhenTheReaderReturns) {
     Frame();
     reader->gameObject().SetActive(true);
     EXPECT_FALSE(reader->WasJumpPressed());
+}
+
+TEST_F(InputReaderTest, KeysTypedIntoAFocusedFieldMoveAndPressNothingButTheMenu) {
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>().get();
+    auto fieldObject = engine::GameObject::Create("Field");
+    auto field = fieldObject->AddComponent<engine::TMP_InputField>();
+    field->SetTextComponent(fieldObject->AddComponent<engine::TextMeshProUGUI>());
+    events->SetSelectedGameObject(fieldObject.get());
+    ASSERT_TRUE(field->isFocused());
+    std::vector<engine::Ref<brenloch::test::player_input::ReaderProbe>> probes;
+    for (const auto& button : kButtons)
+        probes.push_back(Probe([pressed = button.pressed](InputReader& r) { return (r.*pressed)(); }));
+
+    for (const auto& button : kButtons)
+        Frame({InputEvent::KeyDown(button.key), InputEvent::KeyUp(button.key)});
+    Frame({InputEvent::KeyDown(Key::D), InputEvent::KeyDown(Key::W), InputEvent::KeyDown(Key::Space),
+           InputEvent::KeyDown(Key::Q), InputEvent::Text("dw q")});
+    EXPECT_EQ(reader->GetMoveVector(), engine::Vector2(0, 0));
+    EXPECT_FALSE(reader->IsJumpHeld());
+    EXPECT_FALSE(reader->IsSwingHeld());
+    EXPECT_EQ(field->text(), "dw q") << "the keys typed their characters";
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const bool menu = kButtons[i].pressed == &InputReader::WasMenuPressed;
+        EXPECT_EQ(std::count(probes[i]->inUpdate.begin(), probes[i]->inUpdate.end(), true), menu ? 1 : 0)
+            << kButtons[i].name;
+    }
+
+    events->SetSelectedGameObject(nullptr);
+    Frame();
+    EXPECT_EQ(reader->GetMoveVector(), engine::Vector2(1, 1)) << "the held keys move once the field lets go";
+    EXPECT_TRUE(reader->IsJumpHeld());
 }
 
 TEST_F(InputReaderTest, MissingActionIsANullReferenceError) {

@@ -14,6 +14,7 @@
 #include "src/gameplay/tasks/LevelTaskManager.h"
 #include "src/gameplay/tasks/TaskZone.h"
 #include "src/level/health/Health.h"
+#include "src/ui/windows/PlayerControl.h"
 #include "tests/src/ui/menus/LevelMenuScene.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
 
@@ -242,6 +243,7 @@ protected:
 
 TEST_F(LevelMenuPauseTest, OpenPausesAndCloseRunsTheGameAgain) {
     auto modes = test::window_scene::MakeComponent<UiModeController>("Modes");
+    UiModeController::SetCursorVisible(false);
     menu->Open();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_FALSE(PlayerInputEnabled());
@@ -256,6 +258,25 @@ TEST_F(LevelMenuPauseTest, OpenPausesAndCloseRunsTheGameAgain) {
     EXPECT_TRUE(PlayerInputEnabled());
     EXPECT_FALSE(engine::Cursor::visible());
     EXPECT_FALSE(modes->IsPanelOpen());
+}
+
+TEST_F(LevelMenuPauseTest, AMenuOpenedOverAWindowThatHeldThePlayerGivesBackWhatItFound) {
+    test::window_scene::MakeComponent<UiModeController>("Modes");
+    // A cutscene or the code editor: the player's keys off, the cursor free.
+    PlayerControl::SetInputEnabled(*body, false);
+    UiModeController::SetCursorVisible(true);
+    menu->Open();
+    menu->Close();
+    EXPECT_FALSE(PlayerInputEnabled()) << "the keys stay with the window";
+    EXPECT_TRUE(engine::Cursor::visible());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None);
+
+    PlayerControl::SetInputEnabled(*body, true);
+    UiModeController::SetCursorVisible(false);
+    menu->Open();
+    menu->Close();
+    EXPECT_TRUE(PlayerInputEnabled()) << "opened in play, it gives play back";
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
 }
 
 TEST_F(LevelMenuPauseTest, TheMenuActionClosesOnlyASecondAfterOpening) {
