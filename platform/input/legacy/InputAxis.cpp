@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kKindNames = {"keyPair", "mouseX", "mouseY", "wheel"};
+constexpr std::array<std::string_view, 4> kAxisKindNames = {"keyPair", "mouseX", "mouseY", "wheel"};
 
 bool AnyHeld(const Keyboard* keyboard, const std::vector<Key>& keys) {
     return keyboard != nullptr && std::any_of(keys.begin(), keys.end(),
@@ -23,11 +23,11 @@ bool AnyHeld(const Keyboard* keyboard, const std::vector<Key>& keys) {
 }  // namespace
 
 std::string_view InputAxis::KindName(Kind kind) {
-    return detail::NameOf(kKindNames, kind);
+    return detail::NameOf(kAxisKindNames, kind);
 }
 
 std::optional<InputAxis::Kind> InputAxis::KindFromName(std::string_view name) {
-    return detail::FromName<Kind>(kKindNames, name);
+    return detail::FromName<Kind>(kAxisKindNames, name);
 }
 
 void InputAxis::Step(const Keyboard* keyboard, float deltaTime) {
