@@ -73,30 +73,37 @@ engine::Task<void> ResourceSynchronisation::RunWhileRequested(Request request) {
 }
 
 // One pass over the pending snapshots, 5 s apart. The pending list is stored with the new snapshot
-// before the first request, so a game that stops during the run still has it, and on every way out.
+// before the first request, so a game that stops during the run still has it; a snapshot the backend
+// accepts leaves it at once, so that the list names only what the backend has not taken.
 engine::Task<void> ResourceSynchronisation::Run(Request request) {
     const std::string pendingKey = PendingKey(request.uploadPath);
     auto pending = LoadPending(pendingKey);
     pending.push_back(std::move(request.snapshot));
     SaveStore::Save(pendingKey, pending);
     std::vector<bool> sent(pending.size(), false);
+    const auto storeUnsent = [&] {
+        std::vector<std::vector<ResourceRecord>> unsent;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (!sent[i]) {
+                unsent.push_back(pending[i]);
+            }
+        }
+        SaveStore::Save(pendingKey, unsent);
+    };
     std::vector<std::optional<ServerChange>> changes;
     std::exception_ptr error;
     try {
         for (std::size_t i = 0; i < pending.size(); ++i) {
             sent[i] = co_await TrySend(request, pending[i], changes);
+            if (sent[i]) {
+                storeUnsent();
+            }
             co_await Pause();
         }
     } catch (...) {
         error = std::current_exception();
     }
-    std::vector<std::vector<ResourceRecord>> unsent;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (!sent[i]) {
-            unsent.push_back(std::move(pending[i]));
-        }
-    }
-    SaveStore::Save(pendingKey, unsent);
+    storeUnsent();
     if (error) {
         std::rethrow_exception(error);
     }

@@ -12,6 +12,7 @@
 #include "platform/core/app/LogExcerpt.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/EmptyPayload.h"
+#include "src/foundation/backend/ResourceSynchronisation.h"
 #include "src/foundation/backend/UploadEnvelope.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
@@ -176,6 +177,9 @@ TEST_F(FakeBackendProgramTest, AProfileRefreshBringsBackWhatTheAccountsSessionUp
                                       {P::kResourcePath, 1}}) {
         ASSERT_TRUE(WaitForAnswers(path, count)) << path << "\n" << program_->output();
     }
+    // The game has taken the backend's answer: no resource change waits for it any more.
+    ASSERT_TRUE(test::RunFramesUntil(
+        world_, [] { return !ResourceSynchronisation::HasPending(SaveKeys::kResources); }));
 
     ForgetListsAndRefresh();
 
