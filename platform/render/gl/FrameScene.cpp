@@ -38,7 +38,12 @@ void FrameScene::Visit(const Transform& transform) {
     const GameObject& owner = transform.gameObject();
     if (!owner.activeInHierarchy())
         return;
+    const Renderer* drawn = nullptr;
+    Ref<const MeshFilter> filter;
     for (const auto& component : owner.components()) {
+        if (const auto* meshFilter = dynamic_cast<const MeshFilter*>(component.get());
+            meshFilter != nullptr && filter == nullptr)
+            filter = Ref<const MeshFilter>(meshFilter);
         const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
         if (behaviour == nullptr || !behaviour->enabled())
             continue;
@@ -47,18 +52,21 @@ void FrameScene::Visit(const Transform& transform) {
         else if (auto* light = dynamic_cast<Light*>(component.get()))
             lights.push_back(light);
         else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
-            AddRendererDraws(*renderer, owner);
+            drawn = renderer;
         else if (auto* line = dynamic_cast<LineRenderer*>(component.get()))
             lines.push_back(line);
         else if (auto* system = dynamic_cast<ParticleSystem*>(component.get());
                  system && system->particleCount())
             particles.push_back(system);
     }
+    if (drawn != nullptr)
+        AddRendererDraws(*drawn, owner, filter.get());
     for (int child = 0; child < transform.childCount(); ++child)
         Visit(transform.GetChild(child));
 }
 
-void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& owner) {
+void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& owner,
+                                  const MeshFilter* filter) {
     const Material* first = renderer.drawnMaterial(0);
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
         const Color tint = first != nullptr ? first->color : Color::white();
@@ -70,7 +78,6 @@ void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& ow
     }
     if (dynamic_cast<const MeshRenderer*>(&renderer) == nullptr)
         return;
-    const Ref<MeshFilter> filter = owner.GetComponent<MeshFilter>();
     if (filter == nullptr || filter->sharedMesh() == nullptr)
         return;
     const Mesh& mesh = *filter->sharedMesh();

@@ -13,6 +13,7 @@ class GameObject;
 class Light;
 class LineRenderer;
 class Mesh;
+class MeshFilter;
 class ParticleSystem;
 class Renderer;
 class Texture;
@@ -48,7 +49,8 @@ public:
 
 private:
     void Visit(const Transform& transform);
-    void AddRendererDraws(const Renderer& renderer, const GameObject& owner);
+    // The draws of the object's renderer, with the object's mesh filter (none when it has none).
+    void AddRendererDraws(const Renderer& renderer, const GameObject& owner, const MeshFilter* filter);
 };
 
 }  // namespace engine
