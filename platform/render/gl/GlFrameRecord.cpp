@@ -16,9 +16,9 @@ struct SwitchQuery {
     GLenum capability;
 };
 constexpr SwitchQuery kEnabledSwitches[] = {
-    {GlFrameRecord::kDepthTest, GL_DEPTH_TEST},       {GlFrameRecord::kBlend, GL_BLEND},
-    {GlFrameRecord::kCullFace, GL_CULL_FACE},         {GlFrameRecord::kPolygonOffset, GL_POLYGON_OFFSET_FILL},
-    {GlFrameRecord::kStencilTest, GL_STENCIL_TEST},   {GlFrameRecord::kScissorTest, GL_SCISSOR_TEST},
+    {GlFrameRecord::kDepthTest, GL_DEPTH_TEST},     {GlFrameRecord::kBlend, GL_BLEND},
+    {GlFrameRecord::kCullFace, GL_CULL_FACE},       {GlFrameRecord::kPolygonOffset, GL_POLYGON_OFFSET_FILL},
+    {GlFrameRecord::kStencilTest, GL_STENCIL_TEST}, {GlFrameRecord::kScissorTest, GL_SCISSOR_TEST},
 };
 
 unsigned Binding(GLenum binding) {
