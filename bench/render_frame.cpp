@@ -42,11 +42,14 @@ constexpr int kRenderHeight = 720;
 constexpr int kRenderLoadFrameLimit = 600;
 constexpr int kRenderSettleFrames = 30;
 const char* const kRenderScene = "Scenes/Level1";
+// The main thread waits out most of a frame, so a run bound by its CPU time would take minutes: it is
+// measured over this many frames (the benchmarks' names below say it too).
+constexpr int kMainThreadFrames = 30;
 // On the CPU time of the whole process (llvmpipe's threads draw the pixels), and of the main thread alone.
 const char* const kRendererFrameName = "BM_RendererFrame/process_time";
 const char* const kBareFrameName = "BM_BareGlFrame/process_time";
-const char* const kRendererMainThreadName = "BM_RendererFrame";
-const char* const kBareMainThreadName = "BM_BareGlFrame";
+const char* const kRendererMainThreadName = "BM_RendererFrame/iterations:30";
+const char* const kBareMainThreadName = "BM_BareGlFrame/iterations:30";
 
 struct SwitchCapability {
     std::uint32_t bit;
@@ -102,7 +105,7 @@ void BM_RendererFrame(benchmark::State& state) {
     state.counters["allocations"] = allocationsPerFrame;
 }
 BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond)->Iterations(kMainThreadFrames);
 
 void ApplySwitches(std::uint32_t switches) {
     for (const SwitchCapability& switchCapability : kCapabilities) {
@@ -128,11 +131,24 @@ void ApplyPassState(const Step& step, const Step* before) {
         ApplySwitches(step.switches);
 }
 
+void SetUniform(const engine::GlFrameRecord::Uniform& uniform) {
+    if (uniform.location < 0)
+        return;
+    if (uniform.integer)
+        glUniform1i(uniform.location, uniform.ints[0]);
+    else if (uniform.size == 4)
+        glUniform4fv(uniform.location, 1, uniform.floats);
+    else
+        glUniform2fv(uniform.location, 1, uniform.floats);
+}
+
 void IssueDraw(const Step& step, const Step* before, const unsigned char* uploads) {
     if (before == nullptr || before->program != step.program)
         glUseProgram(step.program);
     if (step.matrixLocation >= 0)
         glUniformMatrix4fv(step.matrixLocation, 1, GL_FALSE, step.matrix);
+    for (const engine::GlFrameRecord::Uniform& uniform : step.uniforms)
+        SetUniform(uniform);
     if (before == nullptr || before->texture != step.texture)
         glBindTexture(GL_TEXTURE_2D, step.texture);
     glBindVertexArray(step.vertexArray);
@@ -170,7 +186,7 @@ void BM_BareGlFrame(benchmark::State& state) {
     state.counters["draws"] = frameRecord.draws();
 }
 BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond)->Iterations(kMainThreadFrames);
 
 }  // namespace
 

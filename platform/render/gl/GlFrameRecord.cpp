@@ -11,6 +11,28 @@ namespace {
 // The matrices the renderer's programs draw through, one to a program.
 constexpr const char* kDrawMatrices[] = {"uViewProjection", "uClipToDirection"};
 
+struct DrawUniform {
+    const char* name;
+    bool integer;
+    int size;
+};
+constexpr DrawUniform kDrawUniformNames[GlFrameRecord::kDrawUniforms] = {
+    {"uLit", true, 1},       {"uClip", true, 1},      {"uAlphaClip", true, 1},
+    {"uClipRect", false, 4}, {"uSoftness", false, 2},
+};
+
+void ReadUniform(unsigned program, const DrawUniform& named, GlFrameRecord::Uniform& uniform) {
+    uniform.location = glGetUniformLocation(program, named.name);
+    uniform.integer = named.integer;
+    uniform.size = named.size;
+    if (uniform.location < 0)
+        return;
+    if (named.integer)
+        glGetUniformiv(program, uniform.location, uniform.ints);
+    else
+        glGetUniformfv(program, uniform.location, uniform.floats);
+}
+
 struct SwitchQuery {
     GlFrameRecord::Switch bit;
     GLenum capability;
@@ -93,6 +115,8 @@ void GlFrameRecord::AddDraw(Call call, int count, std::size_t firstIndexBytes, i
             break;
         }
     }
+    for (int i = 0; i < kDrawUniforms; ++i)
+        ReadUniform(step.program, kDrawUniformNames[i], step.uniforms[i]);
     step.vertexArray = Binding(GL_VERTEX_ARRAY_BINDING);
     step.texture = TextureOnUnitZero();
     step.count = count;

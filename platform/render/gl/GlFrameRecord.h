@@ -24,6 +24,17 @@ public:
         kColorWrite = 1u << 6,
         kScissorTest = 1u << 7,
     };
+    // A uniform the renderer sets before a draw, besides the view matrix: an int or up to four floats.
+    struct Uniform {
+        int location = -1;
+        bool integer = false;
+        int size = 1;
+        int ints[1] = {};
+        float floats[4] = {};
+    };
+    // The uniforms of kDrawUniforms: whether a mesh is lit, a canvas graphic's cut and its mask's shape.
+    static constexpr int kDrawUniforms = 5;
+
     struct Step {
         Call call = Call::Clear;
         unsigned framebuffer = 0;
@@ -37,6 +48,8 @@ public:
         unsigned program = 0;
         int matrixLocation = -1;
         float matrix[16] = {};
+        // Those of the program's draw uniforms it has (a location of -1 for the others).
+        Uniform uniforms[kDrawUniforms];
         unsigned vertexArray = 0;
         unsigned texture = 0;
         // Vertices (Arrays) or indices from the byte offset `firstIndexBytes` (ElementsInstanced).
