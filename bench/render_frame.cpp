@@ -42,14 +42,15 @@ constexpr int kRenderHeight = 720;
 constexpr int kRenderLoadFrameLimit = 600;
 constexpr int kRenderSettleFrames = 30;
 const char* const kRenderScene = "Scenes/Level1";
-// The main thread waits out most of a frame, so a run bound by its CPU time would take minutes: it is
-// measured over this many frames (the benchmarks' names below say it too).
-constexpr int kMainThreadFrames = 30;
+// Each is measured over this many frames (the benchmarks' names below say it too): the main thread waits
+// out most of a frame, so a run bound by its CPU time would take minutes, and a run of a few frames bound
+// by the process's is too noisy.
+constexpr int kMeasuredFrames = 20;
 // On the CPU time of the whole process (llvmpipe's threads draw the pixels), and of the main thread alone.
-const char* const kRendererFrameName = "BM_RendererFrame/process_time";
-const char* const kBareFrameName = "BM_BareGlFrame/process_time";
-const char* const kRendererMainThreadName = "BM_RendererFrame/iterations:30";
-const char* const kBareMainThreadName = "BM_BareGlFrame/iterations:30";
+const char* const kRendererFrameName = "BM_RendererFrame/iterations:20/process_time";
+const char* const kBareFrameName = "BM_BareGlFrame/iterations:20/process_time";
+const char* const kRendererMainThreadName = "BM_RendererFrame/iterations:20";
+const char* const kBareMainThreadName = "BM_BareGlFrame/iterations:20";
 
 struct SwitchCapability {
     std::uint32_t bit;
@@ -104,8 +105,11 @@ void BM_RendererFrame(benchmark::State& state) {
     state.counters["draws"] = drawsPerFrame;
     state.counters["allocations"] = allocationsPerFrame;
 }
-BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond)->Iterations(kMainThreadFrames);
+BENCHMARK(BM_RendererFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kMeasuredFrames)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
 
 void ApplySwitches(std::uint32_t switches) {
     for (const SwitchCapability& switchCapability : kCapabilities) {
@@ -185,8 +189,11 @@ void BM_BareGlFrame(benchmark::State& state) {
     }
     state.counters["draws"] = frameRecord.draws();
 }
-BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond)->Iterations(kMainThreadFrames);
+BENCHMARK(BM_BareGlFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kMeasuredFrames)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
 
 }  // namespace
 
