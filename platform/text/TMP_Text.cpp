@@ -131,8 +131,13 @@ void TMP_Text::SetFontSizeMax(float size) {
 }
 
 const TMP_TextInfo& TMP_Text::textInfo() {
-    if (dirty_ || LayoutRect() != laidOutIn_ || color() != laidOutColor_)
+    if (dirty_ || LayoutRect() != laidOutIn_) {
         ForceMeshUpdate();
+    } else if (color() != laidOutColor_) {
+        laidOutColor_ = color();
+        TextLayout::Recolor(
+            RichTextParser::Parse(Utf8::Decode(text_), richText_, {color(), fontSize_, fontStyle_}), info_);
+    }
     return info_;
 }
 

@@ -21,8 +21,9 @@ class FontAsset;
 // characters, words, lines and paragraphs (in hundredths of an em), word wrapping, the overflow mode,
 // auto size and right-to-left text. With auto size on, the text takes the largest size between
 // fontSizeMin and fontSizeMax, in tenths, at which its lines fit the rectangle (the smallest where none
-// does); fontSize stays as set. The layout, textInfo, is built on demand, after the text, a setting, the
-// colour or the rectangle changed, or at once by ForceMeshUpdate.
+// does); fontSize stays as set. The layout, textInfo, is built on demand, after the text, a setting or the
+// rectangle changed, or at once by ForceMeshUpdate; after a change of colour alone its characters are
+// coloured again where they stand.
 class TMP_Text : public Graphic {
 public:
     ENGINE_REFLECTED(TMP_Text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace engine {
@@ -366,6 +367,16 @@ TMP_CharacterInfo TextLayout::Ellipsis(const Style& style) {
     ellipsis.pointSize = style.fontSize;
     ellipsis.glyphIndex = shaped.glyphs.front();
     return ellipsis;
+}
+
+void TextLayout::Recolor(const std::vector<RichTextParser::Character>& characters, TMP_TextInfo& info) {
+    for (TMP_CharacterInfo& laidOut : info.characterInfo) {
+        const auto after = std::upper_bound(
+            characters.begin(), characters.end(), laidOut.index,
+            [](int index, const RichTextParser::Character& parsed) { return index < parsed.index; });
+        if (after != characters.begin())
+            laidOut.color = std::prev(after)->color;
+    }
 }
 
 void TextLayout::AppendEllipsis(const Characters& characters, const Style& style, int replaced, float penEnd,

@@ -54,6 +54,11 @@ public:
     static void Build(const std::vector<RichTextParser::Character>& characters, const Style& style,
                       const Rect& rect, TMP_TextInfo& info);
 
+    // Gives the laid-out characters of `info` the colours the same text parsed again (`characters`, in
+    // another colour) has for them, each that of the last parsed character at or before its index (an
+    // ellipsis takes the colour of the character it follows): a colour alone needs no new layout.
+    static void Recolor(const std::vector<RichTextParser::Character>& characters, TMP_TextInfo& info);
+
     // Auto size: the largest size from `smallest` to `largest`, in steps of `step`, at which the lines
     // `layOut` gives at that size (into `info`) fit `rect`; the smallest where none does.
     static float LargestFittingSize(const std::function<void(float size, TMP_TextInfo& info)>& layOut,

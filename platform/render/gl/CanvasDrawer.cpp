@@ -11,6 +11,7 @@
 #include "platform/core/object/World.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/gl/GlCanvasBatch.h"
+#include "platform/render/gl/GlFrameRecord.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlTriangleStream.h"
@@ -241,6 +242,7 @@ void CanvasDrawer::DrawCanvases(Takes takes, ToClip toClip, std::uint64_t frame)
             glDepthMask(GL_FALSE);
             glStencilMask(0xFF);
             glClear(GL_STENCIL_BUFFER_BIT);
+            record_.AddClear(GL_STENCIL_BUFFER_BIT);
         }
         if (shown.root != root) {
             Flush();

@@ -14,6 +14,7 @@ namespace engine {
 class Behaviour;
 class Camera;
 class Canvas;
+class GlFrameRecord;
 class Graphic;
 class GlProgram;
 class GlTextureCache;
@@ -33,8 +34,9 @@ class Transform;
 // together; the kept lists make a steady frame allocate nothing.
 class CanvasDrawer {
 public:
-    CanvasDrawer(const GlProgram& program, GlTriangleStream& stream, GlTextureCache& textures)
-        : program_(program), stream_(stream), textures_(textures) {}
+    CanvasDrawer(const GlProgram& program, GlTriangleStream& stream, GlTextureCache& textures,
+                 GlFrameRecord& record)
+        : program_(program), stream_(stream), textures_(textures), record_(record) {}
 
     // Finds what the canvases show this frame; before the cameras draw.
     void Gather();
@@ -120,6 +122,7 @@ private:
     const GlProgram& program_;
     GlTriangleStream& stream_;
     GlTextureCache& textures_;
+    GlFrameRecord& record_;
     std::vector<Shown> shown_;
     std::vector<Clip> clips_;
     CanvasTextDrawer text_;

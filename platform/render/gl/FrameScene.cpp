@@ -1,6 +1,7 @@
 #include "platform/render/gl/FrameScene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
@@ -34,31 +35,77 @@ void FrameScene::Gather() {
     });
 }
 
+FrameScene::Kind FrameScene::KindOf(const Component& component) {
+    const auto known = kinds_.find(&typeid(component));
+    if (known != kinds_.end())
+        return known->second;
+    Kind kind = Kind::None;
+    if (dynamic_cast<const MeshFilter*>(&component) != nullptr)
+        kind = Kind::MeshFilter;
+    else if (dynamic_cast<const Camera*>(&component) != nullptr)
+        kind = Kind::Camera;
+    else if (dynamic_cast<const Light*>(&component) != nullptr)
+        kind = Kind::Light;
+    else if (dynamic_cast<const MeshRenderer*>(&component) != nullptr)
+        kind = Kind::MeshRenderer;
+    else if (dynamic_cast<const SpriteRenderer*>(&component) != nullptr)
+        kind = Kind::SpriteRenderer;
+    else if (dynamic_cast<const LineRenderer*>(&component) != nullptr)
+        kind = Kind::Line;
+    else if (dynamic_cast<const ParticleSystem*>(&component) != nullptr)
+        kind = Kind::Particles;
+    kinds_.emplace(&typeid(component), kind);
+    return kind;
+}
+
 void FrameScene::Visit(const Transform& transform) {
     const GameObject& owner = transform.gameObject();
     if (!owner.activeInHierarchy())
         return;
+    const Renderer* drawn = nullptr;
+    Ref<const MeshFilter> filter;
     for (const auto& component : owner.components()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (behaviour == nullptr || !behaviour->enabled())
+        const Kind kind = KindOf(*component);
+        if (kind == Kind::None)
             continue;
-        if (auto* camera = dynamic_cast<Camera*>(component.get()))
-            cameras.push_back(camera);
-        else if (auto* light = dynamic_cast<Light*>(component.get()))
-            lights.push_back(light);
-        else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
-            AddRendererDraws(*renderer, owner);
-        else if (auto* line = dynamic_cast<LineRenderer*>(component.get()))
-            lines.push_back(line);
-        else if (auto* system = dynamic_cast<ParticleSystem*>(component.get());
-                 system && system->particleCount())
-            particles.push_back(system);
+        if (kind == Kind::MeshFilter) {
+            if (filter == nullptr)
+                filter = Ref<const MeshFilter>(static_cast<const MeshFilter*>(component.get()));
+            continue;
+        }
+        // The other kinds are all behaviours.
+        if (!static_cast<const Behaviour&>(*component).enabled())
+            continue;
+        switch (kind) {
+            case Kind::Camera:
+                cameras.push_back(static_cast<Camera*>(component.get()));
+                break;
+            case Kind::Light:
+                lights.push_back(static_cast<Light*>(component.get()));
+                break;
+            case Kind::MeshRenderer:
+            case Kind::SpriteRenderer:
+                drawn = static_cast<const Renderer*>(component.get());
+                break;
+            case Kind::Line:
+                lines.push_back(static_cast<LineRenderer*>(component.get()));
+                break;
+            case Kind::Particles:
+                if (auto* system = static_cast<ParticleSystem*>(component.get()); system->particleCount())
+                    particles.push_back(system);
+                break;
+            default:
+                break;
+        }
     }
+    if (drawn != nullptr)
+        AddRendererDraws(*drawn, owner, filter.get());
     for (int child = 0; child < transform.childCount(); ++child)
         Visit(transform.GetChild(child));
 }
 
-void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& owner) {
+void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& owner,
+                                  const MeshFilter* filter) {
     const Material* first = renderer.drawnMaterial(0);
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
         const Color tint = first != nullptr ? first->color : Color::white();
@@ -68,9 +115,6 @@ void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& ow
                           owner.layer(), true, false});
         return;
     }
-    if (dynamic_cast<const MeshRenderer*>(&renderer) == nullptr)
-        return;
-    const Ref<MeshFilter> filter = owner.GetComponent<MeshFilter>();
     if (filter == nullptr || filter->sharedMesh() == nullptr)
         return;
     const Mesh& mesh = *filter->sharedMesh();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math/Bounds.h"
@@ -9,10 +11,12 @@
 namespace engine {
 
 class Camera;
+class Component;
 class GameObject;
 class Light;
 class LineRenderer;
 class Mesh;
+class MeshFilter;
 class ParticleSystem;
 class Renderer;
 class Texture;
@@ -47,8 +51,17 @@ public:
     std::vector<ParticleSystem*> particles;
 
 private:
+    // What a component is to the frame, by its class.
+    enum class Kind { None, MeshFilter, Camera, Light, MeshRenderer, SpriteRenderer, Line, Particles };
+
+    // Found once a class: most of a scene's components are none of these, and telling them apart by
+    // casts every frame cost the walk most of its time.
+    Kind KindOf(const Component& component);
     void Visit(const Transform& transform);
-    void AddRendererDraws(const Renderer& renderer, const GameObject& owner);
+    // The draws of the object's renderer, with the object's mesh filter (none when it has none).
+    void AddRendererDraws(const Renderer& renderer, const GameObject& owner, const MeshFilter* filter);
+
+    std::unordered_map<const std::type_info*, Kind> kinds_;
 };
 
 }  // namespace engine

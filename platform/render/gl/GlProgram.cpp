@@ -70,7 +70,13 @@ void GlProgram::Use() const {
 }
 
 int GlProgram::Uniform(const char* name) const {
-    return glGetUniformLocation(id_, name);
+    for (const auto& [known, location] : locations_) {
+        if (known == name)
+            return location;
+    }
+    const int location = glGetUniformLocation(id_, name);
+    locations_.emplace_back(name, location);
+    return location;
 }
 
 }  // namespace engine

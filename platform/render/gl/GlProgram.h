@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -14,11 +16,13 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const;
-    // The location of a uniform; -1 (which GL ignores) for one the program does not use.
+    // The location of a uniform; -1 (which GL ignores) for one the program does not use. Asked of the
+    // driver once a name: every frame sets the same uniforms again.
     int Uniform(const char* name) const;
 
 private:
     unsigned id_;
+    mutable std::vector<std::pair<std::string, int>> locations_;
 };
 
 }  // namespace engine

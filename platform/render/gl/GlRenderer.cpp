@@ -24,6 +24,7 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlShadowMap.h"
+#include "platform/render/gl/GlSky.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlTriangleStream.h"
 #include "platform/render/lighting/Light.h"
@@ -75,8 +76,9 @@ GlRenderer::GlRenderer() {
     meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
     textures_ = std::make_unique<GlTextureCache>();
     shadowMap_ = std::make_unique<GlShadowMap>();
-    stream_ = std::make_unique<GlTriangleStream>();
-    canvas_ = std::make_unique<CanvasDrawer>(*canvasProgram_, *stream_, *textures_);
+    sky_ = std::make_unique<GlSky>(record_);
+    stream_ = std::make_unique<GlTriangleStream>(record_);
+    canvas_ = std::make_unique<CanvasDrawer>(*canvasProgram_, *stream_, *textures_, record_);
     lit_->Use();
     glUniform1i(lit_->Uniform("uMainTex"), 0);
     glUniform1i(lit_->Uniform("uShadowMap"), 1);
@@ -89,6 +91,7 @@ GlRenderer::GlRenderer() {
 GlRenderer::~GlRenderer() {
     canvas_.reset();
     stream_.reset();
+    sky_.reset();
     shadowMap_.reset();
     textures_.reset();
     meshes_.reset();
@@ -101,6 +104,9 @@ void GlRenderer::DrawFrame(int width, int height) {
     if (width <= 0 || height <= 0)
         return;
     ++frame_;
+    if (recordNextFrame_)
+        record_.Start();
+    recordNextFrame_ = false;
     scene_.Gather();
     canvas_->Gather();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -109,6 +115,7 @@ void GlRenderer::DrawFrame(int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    record_.AddClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     UploadLights();
@@ -128,6 +135,7 @@ void GlRenderer::DrawFrame(int width, int height) {
         meshes_->DropUnusedSince(frame_ - kKeepUnusedFrames);
         textures_->DropUnusedSince(frame_ - kKeepUnusedFrames);
     }
+    record_.Stop();
 }
 
 void GlRenderer::UploadLights() {
@@ -186,6 +194,7 @@ bool GlRenderer::DrawShadowMap(Matrix4x4& lightSpace) {
         return BatchBefore(scene_.meshes[a], scene_.meshes[b]);
     });
     shadowMap_->BindForDrawing();
+    record_.AddClear(GL_DEPTH_BUFFER_BIT);
     shadow_->Use();
     GlMatrix::SetUniform(shadow_->Uniform("uViewProjection"), lightSpace);
     glDisable(GL_BLEND);
@@ -232,18 +241,27 @@ void GlRenderer::Clear(const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags()) {
         case CameraClearFlags::Skybox:
+            ClearBuffers(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            sky_->Draw(camera);
+            ++drawCalls_;
+            break;
         case CameraClearFlags::SolidColor: {
             const Color& background = camera.backgroundColor();
             glClearColor(background.r, background.g, background.b, background.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            ClearBuffers(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         }
         case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            ClearBuffers(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case CameraClearFlags::Nothing:
             break;
     }
+}
+
+void GlRenderer::ClearBuffers(unsigned bits) {
+    glClear(bits);
+    record_.AddClear(bits);
 }
 
 void GlRenderer::DrawMeshes(const Matrix4x4& viewProjection, const Vector3& eye, int cullingMask) {
@@ -320,13 +338,16 @@ void GlRenderer::DrawInstances(std::size_t first, std::size_t end) {
         out[18] = draw.color.b;
         out[19] = draw.color.a;
     }
-    GlKept::FillStreamBuffer(instanceBuffer_, instanceBufferBytes_, instances_.data(),
-                             instances_.size() * sizeof(float));
+    const std::size_t instanceBytes = instances_.size() * sizeof(float);
+    GlKept::FillStreamBuffer(instanceBuffer_, instanceBufferBytes_, instances_.data(), instanceBytes);
     glBindVertexArray(mesh.vertexArray);
-    glDrawElementsInstanced(
-        GL_TRIANGLES, static_cast<GLsizei>(submesh.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(submesh.firstIndex) * 4),
-        static_cast<GLsizei>(end - first));
+    const std::size_t firstIndexBytes = static_cast<std::size_t>(submesh.firstIndex) * sizeof(std::uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(submesh.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndexBytes),
+                            static_cast<GLsizei>(end - first));
+    record_.AddDraw(GlFrameRecord::Call::ElementsInstanced, static_cast<int>(submesh.indexCount),
+                    firstIndexBytes, static_cast<int>(end - first), instanceBuffer_, instances_.data(),
+                    instanceBytes);
     glBindVertexArray(0);
     ++drawCalls_;
 }

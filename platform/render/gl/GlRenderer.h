@@ -7,6 +7,7 @@
 
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/render/gl/FrameScene.h"
+#include "platform/render/gl/GlFrameRecord.h"
 #include "platform/render/images/Bitmap.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class CanvasDrawer;
 class GlMeshCache;
 class GlProgram;
 class GlShadowMap;
+class GlSky;
 class GlTextureCache;
 class GlTriangleStream;
 class LineRenderer;
@@ -23,9 +25,9 @@ class LineRenderer;
 // It keeps its GPU copies between frames; make it after the context is current and drop it before.
 //
 // A frame draws every enabled camera in depth order into its rect of the screen or of its target texture,
-// cleared as its clear flags say (the skybox is its background colour), showing the layers of its culling
-// mask: the opaque submeshes first, grouped into one instanced draw per mesh, submesh and texture, then
-// the transparent ones and the sprites back to front, then the lines and the particles as strips and
+// cleared as its clear flags say (to the default procedural sky for the skybox), showing the layers of its
+// culling mask: the opaque submeshes first, grouped into one instanced draw per mesh, submesh and texture,
+// then the transparent ones and the sprites back to front, then the lines and the particles as strips and
 // squares that face the camera. Meshes are lit by the ambient light and the first kMaxLights lights;
 // the brightest directional light casts shadows when it asks for them and the quality settings allow.
 // A camera draws the world-space canvases and its own screen-space-camera canvases after its scene; the
@@ -51,6 +53,9 @@ public:
 
     // The draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    // Records what the next frame does on the device into lastRecord(), as a frame debugger does.
+    void RecordNextFrame() { recordNextFrame_ = true; }
+    const GlFrameRecord& lastRecord() const { return record_; }
 
 private:
     void UploadLights();
@@ -60,6 +65,7 @@ private:
     // Binds the camera's target with its rect as viewport; false for a rect of no pixels.
     bool BindTarget(const Camera& camera, int width, int height);
     void Clear(const Camera& camera);
+    void ClearBuffers(unsigned bits);
     void DrawMeshes(const Matrix4x4& viewProjection, const Vector3& eye, int cullingMask);
     // Draws the meshes in order_, one instanced draw per run of the same batch; `shaded` sets the
     // lit program's per-batch state.
@@ -78,9 +84,12 @@ private:
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> shadowMap_;
+    std::unique_ptr<GlSky> sky_;
     std::unique_ptr<GlTriangleStream> stream_;
     std::unique_ptr<CanvasDrawer> canvas_;
     FrameScene scene_;
+    GlFrameRecord record_;
+    bool recordNextFrame_ = false;
     std::vector<std::size_t> order_;
     std::vector<float> sortKeys_;
     std::vector<float> instances_;

@@ -161,4 +161,29 @@ void main() {
 }
 )";
 
+const char* const GlShaders::kSkyVertex = R"(#version 330 core
+out vec2 vClip;
+void main() {
+    vClip = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(vClip, 1.0, 1.0);
+}
+)";
+
+// Above the horizon the sky pales from the zenith down to it; the ground below fades in over a narrow band.
+const char* const GlShaders::kSkyFragment = R"(#version 330 core
+const float kHorizonBand = 0.02;
+in vec2 vClip;
+uniform mat4 uClipToDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+    vec4 far = uClipToDirection * vec4(vClip, 1.0, 1.0);
+    float up = normalize(far.xyz / far.w).y;
+    vec3 sky = mix(uHorizon, uZenith, sqrt(max(up, 0.0)));
+    fragColor = vec4(mix(uGround, sky, smoothstep(-kHorizonBand, kHorizonBand, up)), 1.0);
+}
+)";
+
 }  // namespace engine

@@ -18,6 +18,10 @@ struct GlShaders {
     static const char* const kUnlitFragment;
     // Canvas graphics, after the unlit vertex stage: cut to a rectangle of the canvas.
     static const char* const kCanvasFragment;
+    // The sky: one triangle over the viewport at the far plane; each pixel's direction of view from
+    // uClipToDirection (clip space to world directions), its colour from uZenith, uHorizon and uGround.
+    static const char* const kSkyVertex;
+    static const char* const kSkyFragment;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/render/gl/GlFrameRecord.h"
 #include "platform/render/gl/GlKept.h"
 #include "platform/render/gl/GlMatrix.h"
 #include "platform/render/gl/GlMeshCache.h"
@@ -21,7 +22,7 @@ const void* StreamOffset(int floats) {
 
 }  // namespace
 
-GlTriangleStream::GlTriangleStream() {
+GlTriangleStream::GlTriangleStream(GlFrameRecord& record) : record_(record) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -65,8 +66,11 @@ void GlTriangleStream::Draw(const GlProgram& program, const Matrix4x4& viewProje
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vertexArray_);
-    GlKept::FillStreamBuffer(buffer_, bufferBytes_, vertices_.data(), vertices_.size() * sizeof(float));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kStreamVertexFloats));
+    const std::size_t bytes = vertices_.size() * sizeof(float);
+    GlKept::FillStreamBuffer(buffer_, bufferBytes_, vertices_.data(), bytes);
+    const auto count = static_cast<int>(vertices_.size() / kStreamVertexFloats);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    record_.AddDraw(GlFrameRecord::Call::Arrays, count, 0, 1, buffer_, vertices_.data(), bytes);
     glBindVertexArray(0);
     vertices_.clear();
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class GlFrameRecord;
 class GlProgram;
 
 // Triangles made on the CPU each frame (lines, particles, canvas rectangles), gathered into one vertex
@@ -16,7 +17,7 @@ class GlProgram;
 // The kept buffers grow to the largest frame and are reused.
 class GlTriangleStream {
 public:
-    GlTriangleStream();
+    explicit GlTriangleStream(GlFrameRecord& record);
     ~GlTriangleStream();
     GlTriangleStream(const GlTriangleStream&) = delete;
     GlTriangleStream& operator=(const GlTriangleStream&) = delete;
@@ -33,6 +34,7 @@ public:
     void Draw(const GlProgram& program, const Matrix4x4& viewProjection, unsigned texture);
 
 private:
+    GlFrameRecord& record_;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     std::size_t bufferBytes_ = 0;

@@ -114,8 +114,16 @@ void Text::SetResizeTextMaxSize(int size) {
 
 const TMP_TextInfo& Text::textInfo() {
     const Rect rect = LayoutRect();
-    if (!dirty_ && rect == laidOutIn_ && color() == laidOutColor_)
+    if (!dirty_ && rect == laidOutIn_) {
+        if (color() != laidOutColor_) {
+            laidOutColor_ = color();
+            TextLayout::Recolor(
+                RichTextParser::Parse(Utf8::Decode(text_), richText_,
+                                      {color(), static_cast<float>(fontSize_), StylesOf(fontStyle_)}),
+                info_);
+        }
         return info_;
+    }
     laidOutIn_ = rect;
     laidOutColor_ = color();
     float size = static_cast<float>(fontSize_);

@@ -86,7 +86,8 @@ public:
     int resizeTextMaxSize() const { return bestFitMax_; }
     void SetResizeTextMaxSize(int size);
 
-    // The layout, built on demand after the text, a setting, the colour or the rectangle changed.
+    // The layout, built on demand after the text, a setting or the rectangle changed; a change of colour
+    // alone colours its characters again where they stand.
     const TMP_TextInfo& textInfo();
 
 private:

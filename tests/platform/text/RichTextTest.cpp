@@ -7,6 +7,7 @@
 #include "platform/text/FontAsset.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/Text.h"
 #include "tests/support/EngineWorld.h"
 
 using engine::Color;
@@ -216,6 +217,41 @@ TEST_F(RichTextTest, LineHeightTagsSetTheDistanceToTheNextLine) {
     const float steps[] = {12.0f, 6.0f, 20.0f, 30.0f, 12.0f, 12.0f};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_FLOAT_EQ(lines[i].baseline - lines[i + 1].baseline, steps[i]) << "below line " << i;
+}
+
+// A new colour colours the characters where they stand: those of no colour tag take it, a tagged one keeps
+// its tag's and an alpha tag still sets its character's alpha; a new text is laid out again. For both text
+// components.
+template <class Label>
+void ExpectRecolouredWhereTheyStand(Label& label) {
+    label.SetFontSize(10);
+    label.SetText("<color=#FF0000>a</color>b<alpha=#80>c");
+    label.SetColor(Color::white());
+    const std::vector<engine::TMP_CharacterInfo> before = label.textInfo().characterInfo;
+    ASSERT_EQ(before.size(), 3u);
+
+    label.SetColor(Color::blue());
+    const auto& after = label.textInfo().characterInfo;
+
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].color, Color::red()) << "the tagged character keeps its colour";
+    EXPECT_EQ(after[1].color, Color::blue());
+    EXPECT_EQ(after[2].color, Color(0.0f, 0.0f, 1.0f, 128.0f / 255.0f)) << "with its alpha tag's alpha";
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(after[i].origin, before[i].origin) << i;
+        EXPECT_EQ(after[i].pointSize, before[i].pointSize) << i;
+    }
+
+    label.SetText("ab");
+    EXPECT_EQ(label.textInfo().characterInfo.size(), 2u) << "a new text is laid out again";
+    EXPECT_EQ(label.textInfo().characterInfo[1].color, Color::blue());
+}
+
+TEST_F(RichTextLabel, ANewColourColoursTheCharactersWhereTheyStand) {
+    ExpectRecolouredWhereTheyStand(*label_);
+    auto legacy = engine::GameObject::Create("Legacy")->AddComponent<engine::Text>();
+    legacy->SetFont(engine::FontAsset::Metrics());
+    ExpectRecolouredWhereTheyStand(*legacy);
 }
 
 }  // namespace

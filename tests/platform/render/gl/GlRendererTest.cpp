@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlSky.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/RenderTexture.h"
@@ -179,6 +181,43 @@ TEST_F(GlRendererTest, CamerasDrawInDepthOrderIntoTheirRectsShowingTheirCullingM
     EXPECT_EQ(hiddenInInset.r, 0);
     const Pixel cubeInInset = At(*inset, {-0.8f, 0.0f, 0.0f});
     EXPECT_GT(cubeInInset.r + cubeInInset.g + cubeInInset.b, 700);
+}
+
+bool IsGround(const Pixel& pixel) {
+    const Color ground = engine::GlSky::kGround * engine::GlSky::kExposure;
+    return std::abs(pixel.r - static_cast<int>(std::lround(ground.r * 255.0f))) <= 2 &&
+           std::abs(pixel.g - static_cast<int>(std::lround(ground.g * 255.0f))) <= 2 &&
+           std::abs(pixel.b - static_cast<int>(std::lround(ground.b * 255.0f))) <= 2;
+}
+
+bool IsBlueSky(const Pixel& pixel) {
+    return pixel.b > pixel.r + 60 && pixel.b > pixel.g + 30;
+}
+
+TEST_F(GlRendererTest, ACameraClearingToTheSkyboxShowsTheSkyAboveTheHorizonAndTheGroundBelow) {
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 1.0f, -4.0f}, {0.0f, 1.0f, 0.0f});
+    camera->SetClearFlags(CameraClearFlags::Skybox);
+    MakeShape("Cube", PrimitiveType::Cube, {0.0f, 0.5f, 0.0f}, Color::white());
+    engine::RenderSettings::SetAmbientLight(Color::white());
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "sky-level-camera"));
+    const Pixel top = PixelAt(lastPicture_, 5, kHeight - 1);
+    EXPECT_TRUE(IsBlueSky(top)) << "the sky above: " << top.r << " " << top.g << " " << top.b;
+    const Pixel aboveHorizon = PixelAt(lastPicture_, 5, kHeight / 2 + 4);
+    EXPECT_GT(aboveHorizon.r, top.r + 60) << "the sky pales toward the horizon";
+    EXPECT_GT(aboveHorizon.b, 200);
+    const Pixel bottom = PixelAt(lastPicture_, 5, 0);
+    EXPECT_TRUE(IsGround(bottom)) << "the ground below: " << bottom.r << " " << bottom.g << " " << bottom.b;
+    EXPECT_TRUE(IsGround(PixelAt(lastPicture_, 5, kHeight / 2 - 4)));
+    const Pixel cube = At(*camera, {0.0f, 0.5f, -0.5f});
+    EXPECT_GT(cube.r + cube.g + cube.b, 700) << "the scene stands in front of the sky";
+
+    // Looking down, the horizon rises: the middle of the picture is ground, its top still sky.
+    camera->transform().SetRotation(Quaternion::Euler({20.0f, 0.0f, 0.0f}));
+    lastPicture_ = Draw();
+    EXPECT_TRUE(IsGround(PixelAt(lastPicture_, 5, kHeight / 2)));
+    EXPECT_TRUE(IsBlueSky(PixelAt(lastPicture_, 5, kHeight - 1)));
 }
 
 TEST_F(GlRendererTest, ACameraDrawsIntoARenderTextureThatAQuadShows) {
@@ -373,8 +412,10 @@ TEST_F(GlRendererTest, DrawCallsGrowWithMeshesAndTexturesNotWithRenderers) {
     const int one = drawsWithCubes(1);
     EXPECT_EQ(drawsWithCubes(49), one) << "fifty cubes of ten colours draw as one";
     MakeShape("Ball", PrimitiveType::Sphere, {0.0f, -3.0f, 0.0f}, Color::white());
+    drawing_->renderer().RecordNextFrame();
     drawing_->renderer().DrawFrame(kWidth, kHeight);
     EXPECT_EQ(drawing_->renderer().drawCalls(), one + 1);
+    EXPECT_EQ(drawing_->renderer().lastRecord().draws(), one + 1) << "the frame's record lists every draw";
 }
 
 }  // namespace
