@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "bench/FocusedEditor.h"
-#include "bench/RatioReporter.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/core/loop/Engine.h"
@@ -65,7 +64,6 @@ void TimeSceneLoads(benchmark::State& state, const std::string& text) {
 void BM_LoadDeepChain(benchmark::State& state) {
     TimeSceneLoads(state, DeepChain(state.range(0)));
 }
-BENCHMARK(BM_LoadDeepChain)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 void BM_WorldPositionsOfADeepChain(benchmark::State& state) {
     const auto roots = engine::SceneFileReader::LoadText(DeepChain(state.range(0)), "chain.scene.json");
@@ -77,11 +75,6 @@ void BM_WorldPositionsOfADeepChain(benchmark::State& state) {
     }
     engine::Engine::Get().Reset();
 }
-BENCHMARK(BM_WorldPositionsOfADeepChain)
-    ->Arg(50'000)
-    ->Arg(100'000)
-    ->Arg(200'000)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseCatalogue(benchmark::State& state) {
     const std::string text =
@@ -94,7 +87,6 @@ void BM_ParseCatalogue(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::ContentCatalog::Parse(text, "catalog.json"));
 }
-BENCHMARK(BM_ParseCatalogue)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadStateMachine(benchmark::State& state) {
     const std::string machine = R"({"name":"M","startState":"S0","states":)" +
@@ -109,7 +101,6 @@ void BM_LoadStateMachine(benchmark::State& state) {
         R"({"objects":[{"components":[{"type":"FsmComponent","fields":{"fsm":)" + machine + "}}]}]}";
     TimeSceneLoads(state, scene);
 }
-BENCHMARK(BM_LoadStateMachine)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseObjectOfManyMembers(benchmark::State& state) {
     std::string text = Listed(state.range(0), [](const std::string& index, const std::string&) {
@@ -120,11 +111,6 @@ void BM_ParseObjectOfManyMembers(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(brenloch::OrderedJsonReader::Parse(text));
 }
-BENCHMARK(BM_ParseObjectOfManyMembers)
-    ->Arg(75'000)
-    ->Arg(150'000)
-    ->Arg(300'000)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadStateMachineVariables(benchmark::State& state) {
     const std::string variables = Listed(state.range(0), [](const std::string& index, const std::string&) {
@@ -134,11 +120,6 @@ void BM_LoadStateMachineVariables(benchmark::State& state) {
                           R"({"name":"M","startState":"S0","states":[{"name":"S0"}],"variables":)" +
                               variables + "}}}]}]}");
 }
-BENCHMARK(BM_LoadStateMachineVariables)
-    ->Arg(25'000)
-    ->Arg(50'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
 
 // `maps` maps of `actions` actions each.
 std::string InputActions(std::int64_t maps, std::int64_t actions) {
@@ -161,16 +142,10 @@ void TimeInputActions(benchmark::State& state, const std::string& text) {
 void BM_ParseInputActionsOfOneMap(benchmark::State& state) {
     TimeInputActions(state, InputActions(1, state.range(0)));
 }
-BENCHMARK(BM_ParseInputActionsOfOneMap)
-    ->Arg(25'000)
-    ->Arg(50'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseInputActionMaps(benchmark::State& state) {
     TimeInputActions(state, InputActions(state.range(0), 1));
 }
-BENCHMARK(BM_ParseInputActionMaps)->Arg(10'000)->Arg(20'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
 
 // `states` states in a ring, each leaving for the next on a parameter of `parameters`.
 std::string Controller(std::int64_t states, std::int64_t parameters) {
@@ -197,12 +172,10 @@ void TimeController(benchmark::State& state, const std::string& text) {
 void BM_ParseAnimatorStates(benchmark::State& state) {
     TimeController(state, Controller(state.range(0), 1));
 }
-BENCHMARK(BM_ParseAnimatorStates)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseAnimatorParameters(benchmark::State& state) {
     TimeController(state, Controller(state.range(0), state.range(0)));
 }
-BENCHMARK(BM_ParseAnimatorParameters)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // Times the frame whose input update carries the events, into a fresh editor each time.
 void TimeTypedFrame(benchmark::State& state, const std::vector<engine::InputEvent>& events) {
@@ -224,17 +197,11 @@ void BM_TypeLineFeedsInOneEvent(benchmark::State& state) {
     TimeTypedFrame(state,
                    {engine::InputEvent::Text(std::string(static_cast<std::size_t>(state.range(0)), '\n'))});
 }
-BENCHMARK(BM_TypeLineFeedsInOneEvent)
-    ->Arg(120'000)
-    ->Arg(240'000)
-    ->Arg(480'000)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_TypeTextEventsInOneFrame(benchmark::State& state) {
     TimeTypedFrame(state, std::vector<engine::InputEvent>(static_cast<std::size_t>(state.range(0)),
                                                           engine::InputEvent::Text("say <1>\n")));
 }
-BENCHMARK(BM_TypeTextEventsInOneFrame)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 void QueueTouches(std::int64_t count, engine::TouchPhase phase) {
     for (std::int64_t id = 1; id <= count; ++id)
@@ -254,7 +221,6 @@ void BM_FrameOfTouchesHeld(benchmark::State& state) {
     engine::Engine::Get().Reset();
     engine::InputSystem::Reset();
 }
-BENCHMARK(BM_FrameOfTouchesHeld)->Arg(7'500)->Arg(15'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
 
 // Times five fixed steps of the world with `build`'s colliders, built and placed once before.
 void TimeColliderSteps(benchmark::State& state, void (*build)(engine::GameObject& root, std::int64_t count)) {
@@ -284,11 +250,6 @@ void BM_StepsOfABodyOverAColliderChain(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(BM_StepsOfABodyOverAColliderChain)
-    ->Arg(2'500)
-    ->Arg(5'000)
-    ->Arg(10'000)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_StepsOfCollidersOnAStaticObject(benchmark::State& state) {
     TimeColliderSteps(state, [](engine::GameObject& root, std::int64_t count) {
@@ -296,32 +257,91 @@ void BM_StepsOfCollidersOnAStaticObject(benchmark::State& state) {
             root.AddComponent<engine::BoxCollider>();
     });
 }
-BENCHMARK(BM_StepsOfCollidersOnAStaticObject)
-    ->Arg(5'000)
-    ->Arg(10'000)
-    ->Arg(20'000)
-    ->Unit(benchmark::kMillisecond);
 
-// Prints, for each benchmark run at several sizes, what each doubling of the size cost.
-void PrintDoublings(const brenloch::bench::RatioReporter& reporter) {
-    std::map<std::string, std::vector<std::pair<long long, double>>> families;
-    for (const std::string& name : reporter.names()) {
-        const auto slash = name.find('/');
-        if (slash != std::string::npos)
-            families[name.substr(0, slash)].emplace_back(std::stoll(name.substr(slash + 1)),
-                                                         reporter.Nanoseconds(name));
-    }
-    for (auto& [family, runs] : families) {
-        std::sort(runs.begin(), runs.end());
-        std::printf("%s: each doubling costs", family.c_str());
-        for (std::size_t i = 1; i < runs.size(); ++i)
-            std::printf(" %.2f", runs[i].second / runs[i - 1].second);
-        std::printf(" times (at most 2.5)\n");
-    }
+// The least of the repetitions' times.
+double Least(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
 }
+
+struct Reader {
+    const char* name;
+    void (*run)(benchmark::State&);
+    // The first of the three sizes: large enough that a cost of the size's square stands out.
+    std::int64_t size;
+};
+
+const Reader kReaders[] = {
+    {"BM_LoadDeepChain", BM_LoadDeepChain, 50'000},
+    {"BM_WorldPositionsOfADeepChain", BM_WorldPositionsOfADeepChain, 50'000},
+    {"BM_ParseCatalogue", BM_ParseCatalogue, 50'000},
+    {"BM_LoadStateMachine", BM_LoadStateMachine, 25'000},
+    {"BM_ParseObjectOfManyMembers", BM_ParseObjectOfManyMembers, 75'000},
+    {"BM_LoadStateMachineVariables", BM_LoadStateMachineVariables, 25'000},
+    {"BM_ParseInputActionsOfOneMap", BM_ParseInputActionsOfOneMap, 25'000},
+    {"BM_ParseInputActionMaps", BM_ParseInputActionMaps, 10'000},
+    {"BM_ParseAnimatorStates", BM_ParseAnimatorStates, 25'000},
+    {"BM_ParseAnimatorParameters", BM_ParseAnimatorParameters, 25'000},
+    {"BM_TypeLineFeedsInOneEvent", BM_TypeLineFeedsInOneEvent, 120'000},
+    {"BM_TypeTextEventsInOneFrame", BM_TypeTextEventsInOneFrame, 5'000},
+    {"BM_FrameOfTouchesHeld", BM_FrameOfTouchesHeld, 7'500},
+    {"BM_StepsOfABodyOverAColliderChain", BM_StepsOfABodyOverAColliderChain, 2'500},
+    {"BM_StepsOfCollidersOnAStaticObject", BM_StepsOfCollidersOnAStaticObject, 5'000},
+};
+
+// Each reader runs at one, two and four times its size, a few times over. What counts is the least
+// processor time of the repetitions: other programs on the machine only ever add to the time, and
+// only the first repetition pays for touching fresh memory, so the least is the read on warm memory at
+// every size. A repetition lasts long enough for a few reads of the smaller inputs.
+void RegisterReaders() {
+    constexpr int kRepetitions = 3;
+    constexpr double kSecondsPerRepetition = 0.05;
+    for (const Reader& reader : kReaders)
+        benchmark::RegisterBenchmark(reader.name, reader.run)
+            ->Arg(reader.size)
+            ->Arg(2 * reader.size)
+            ->Arg(4 * reader.size)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(kSecondsPerRepetition)
+            ->Repetitions(kRepetitions)
+            ->ComputeStatistics("least", Least)
+            ->DisplayAggregatesOnly();
+}
+
+// Keeps, for each reader, the least processor time at each size, and prints what each doubling of
+// the size cost.
+class DoublingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "least")
+                readers_[run.run_name.function_name].emplace_back(std::stoll(run.run_name.args),
+                                                                  run.GetAdjustedCPUTime());
+        }
+    }
+
+    void PrintDoublings() {
+        for (auto& [reader, times] : readers_) {
+            std::sort(times.begin(), times.end());
+            std::printf("%s: each doubling costs", reader.c_str());
+            for (std::size_t i = 1; i < times.size(); ++i)
+                std::printf(" %.2f", times[i].second / times[i - 1].second);
+            std::printf(" times (at most 2.5)\n");
+        }
+    }
+
+private:
+    std::map<std::string, std::vector<std::pair<long long, double>>> readers_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndReport(argc, argv, PrintDoublings);
+    RegisterReaders();
+    benchmark::Initialize(&argc, argv);
+    DoublingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintDoublings();
+    benchmark::Shutdown();
+    return 0;
 }
