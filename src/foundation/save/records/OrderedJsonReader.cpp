@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,20 +25,19 @@ public:
             return;
         }
         if (const std::optional<std::size_t> slot = SlotOf(key_)) {
-            members_[*slot].second = std::move(value);
+            members()[*slot].second = std::move(value);
             return;
         }
-        if (!index_.empty() || members_.size() == kSearchedMembers)
-            IndexMember(key_, members_.size());
-        members_.emplace_back(std::move(key_), std::move(value));
+        if (!index_.empty() || members().size() == kSearchedMembers)
+            IndexMember(key_, members().size());
+        members().emplace_back(std::move(key_), std::move(value));
     }
 
     Json Close() {
         if (!isObject_)
             return Json(std::move(elements_));
         Json object(Json::value_t::object);
-        object.get_ref<Json::object_t&>() = Json::object_t(std::make_move_iterator(members_.begin()),
-                                                           std::make_move_iterator(members_.end()));
+        object.get_ref<Json::object_t&>() = std::move(members_);
         return object;
     }
 
@@ -50,6 +48,11 @@ private:
 
     // A place of the index: open addressing in one flat table, which a lookup reads in place, where a
     // map of nodes would fetch a node and its key from elsewhere in memory for every member named.
+    // The members as the list they are: the object's own lookups by key search the list.
+    using Members = Json::object_t::Container;
+    Members& members() { return members_; }
+    const Members& members() const { return members_; }
+
     struct Indexed {
         std::size_t hash = 0;
         std::size_t slot = kNoSlot;
@@ -57,8 +60,8 @@ private:
 
     std::optional<std::size_t> SlotOf(const std::string& key) const {
         if (index_.empty()) {
-            for (std::size_t i = 0; i < members_.size(); ++i) {
-                if (members_[i].first == key)
+            for (std::size_t i = 0; i < members().size(); ++i) {
+                if (members()[i].first == key)
                     return i;
             }
             return std::nullopt;
@@ -68,7 +71,7 @@ private:
             const Indexed& place = index_[at];
             if (place.slot == kNoSlot)
                 return std::nullopt;
-            if (place.hash == hash && members_[place.slot].first == key)
+            if (place.hash == hash && members()[place.slot].first == key)
                 return place.slot;
         }
     }
@@ -79,8 +82,8 @@ private:
             std::vector<Indexed> former = std::move(index_);
             index_.assign(std::max<std::size_t>(4 * kSearchedMembers, 2 * former.size()), Indexed{});
             if (former.empty()) {
-                for (std::size_t i = 0; i < members_.size(); ++i)
-                    Place({std::hash<std::string>{}(members_[i].first), i});
+                for (std::size_t i = 0; i < members().size(); ++i)
+                    Place({std::hash<std::string>{}(members()[i].first), i});
             }
             for (const Indexed& place : former) {
                 if (place.slot != kNoSlot)
@@ -99,7 +102,8 @@ private:
 
     bool isObject_;
     std::string key_;
-    std::vector<std::pair<std::string, Json>> members_;
+    // Built in place, so that closing the object moves the list rather than each member.
+    Json::object_t members_;
     std::vector<Indexed> index_;
     std::vector<Json> elements_;
 };
