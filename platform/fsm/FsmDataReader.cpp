@@ -112,6 +112,7 @@ void FsmDataReader::Read(const nlohmann::json& json, Fsm& fsm, FieldReader& read
 }
 
 void FsmDataReader::ReadVariables(const nlohmann::json& json, Fsm& fsm, FieldReader& reader) {
+    fsm.variables().Reserve(json.size());
     reader.Within("variables", [&] {
         for (std::size_t i = 0; i < json.size(); ++i)
             reader.Within("[" + std::to_string(i) + "]", [&] { ReadVariable(json[i], fsm, reader); });
@@ -162,8 +163,10 @@ void FsmDataReader::ReadVariable(const nlohmann::json& json, Fsm& fsm, FieldRead
 }
 
 void FsmDataReader::ReadStates(const nlohmann::json& json, Fsm& fsm, FieldReader& reader) {
+    fsm.ReserveStates(json.size());
     reader.Within("states", [&] {
         std::vector<std::pair<FsmState*, const nlohmann::json*>> read;
+        read.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             const std::string name = json[i].is_object() ? TextMember(json[i], "name") : std::string();
             if (name.empty())

@@ -100,6 +100,7 @@ std::unique_ptr<InputActionMap> InputActionParser::ParseMap(const json& entry, s
 
 void InputActionParser::ParseActions(const json& actions, InputActionMap& map,
                                      const std::string& entry) const {
+    map.ReserveActions(actions.size());
     for (std::size_t index = 0; index < actions.size(); ++index) {
         const auto* name = actions[index].is_object() && actions[index].contains("name")
                                ? actions[index]["name"].get_ptr<const std::string*>()

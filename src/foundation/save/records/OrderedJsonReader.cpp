@@ -1,6 +1,7 @@
 #include "src/foundation/save/records/OrderedJsonReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,19 +45,25 @@ public:
 private:
     // Small objects are searched; a larger one gets an index of its members.
     static constexpr std::size_t kSearchedMembers = 16;
-    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 
-    // A place of the index: open addressing in one flat table, which a lookup reads in place, where a
-    // map of nodes would fetch a node and its key from elsewhere in memory for every member named.
     // The members as the list they are: the object's own lookups by key search the list.
     using Members = Json::object_t::Container;
     Members& members() { return members_; }
     const Members& members() const { return members_; }
 
+    // A place of the index: open addressing in one flat table, which a lookup reads in place, where a
+    // map of nodes would fetch a node and its key from elsewhere in memory for every member named. Half
+    // a hash and a slot of 32 bits each, so that twice as many places share a cache line (a text small
+    // enough to read holds far fewer members than 32 bits count).
     struct Indexed {
-        std::size_t hash = 0;
-        std::size_t slot = kNoSlot;
+        std::uint32_t hash = 0;
+        std::uint32_t slot = kNoSlot;
     };
+
+    static std::uint32_t HashOf(const std::string& key) {
+        return static_cast<std::uint32_t>(std::hash<std::string>{}(key));
+    }
 
     std::optional<std::size_t> SlotOf(const std::string& key) const {
         if (index_.empty()) {
@@ -66,7 +73,7 @@ private:
             }
             return std::nullopt;
         }
-        const std::size_t hash = std::hash<std::string>{}(key);
+        const std::uint32_t hash = HashOf(key);
         for (std::size_t at = hash & (index_.size() - 1);; at = (at + 1) & (index_.size() - 1)) {
             const Indexed& place = index_[at];
             if (place.slot == kNoSlot)
@@ -83,14 +90,14 @@ private:
             index_.assign(std::max<std::size_t>(4 * kSearchedMembers, 2 * former.size()), Indexed{});
             if (former.empty()) {
                 for (std::size_t i = 0; i < members().size(); ++i)
-                    Place({std::hash<std::string>{}(members()[i].first), i});
+                    Place({HashOf(members()[i].first), static_cast<std::uint32_t>(i)});
             }
             for (const Indexed& place : former) {
                 if (place.slot != kNoSlot)
                     Place(place);
             }
         }
-        Place({std::hash<std::string>{}(key), slot});
+        Place({HashOf(key), static_cast<std::uint32_t>(slot)});
     }
 
     void Place(const Indexed& member) {
