@@ -25,6 +25,11 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view j
     return AnimatorControllerParser(source).Parse(json, std::filesystem::path(source).stem().string());
 }
 
+void AnimatorController::ReserveParameters(std::size_t count) {
+    parameters_.reserve(count);
+    parameterByHash_.reserve(count);
+}
+
 void AnimatorController::AddParameter(AnimatorControllerParameter parameter) {
     parameterByHash_.emplace(parameter.nameHash, parameters_.size());
     parameters_.push_back(std::move(parameter));

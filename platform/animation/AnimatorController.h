@@ -52,6 +52,8 @@ public:
     const std::vector<AnimatorControllerLayer>& layers() const { return layers_; }
 
     // For building a controller; animators that already play it keep pointers into its layers.
+    // Room for `count` parameters in all, so that adding them grows neither the list nor its index.
+    void ReserveParameters(std::size_t count);
     void AddParameter(AnimatorControllerParameter parameter);
     void AddLayer(AnimatorControllerLayer layer);
     // The parameter with this name hash; nullptr when there is none.

@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void AnimatorControllerLayer::ReserveStates(std::size_t count) {
+    states.reserve(count);
+    // Each state is found by its name and by its full path.
+    stateByHash_.reserve(2 * count);
+}
+
 void AnimatorControllerLayer::AddState(AnimatorState state) {
     const int index = static_cast<int>(states.size());
     stateByHash_.emplace(state.nameHash, index);

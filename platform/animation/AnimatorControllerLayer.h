@@ -16,6 +16,8 @@ struct AnimatorControllerLayer {
     std::vector<AnimatorStateTransition> anyStateTransitions;
     int defaultState = 0;
 
+    // Room for `count` states in all, so that adding them grows neither the states nor their index.
+    void ReserveStates(std::size_t count);
     // Adds a state at the end of the states; a hash it shares with an earlier state keeps finding that one.
     void AddState(AnimatorState state);
     // The index of the state whose name hash or full path hash is `hash`; -1 when there is none.

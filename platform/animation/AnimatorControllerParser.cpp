@@ -76,6 +76,7 @@ std::shared_ptr<AnimatorController> AnimatorControllerParser::Parse(std::string_
 }
 
 void AnimatorControllerParser::ParseParameters(const json& list, AnimatorController& controller) const {
+    controller.ReserveParameters(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
         auto parameter = ParseParameter(list[index], Numbered("parameter", index, ""));
         if (!parameter)
@@ -156,6 +157,7 @@ std::optional<AnimatorControllerLayer> AnimatorControllerParser::ParseLayer(
 
 void AnimatorControllerParser::ParseStates(const json& list, AnimatorControllerLayer& layer,
                                            const std::string& where) const {
+    layer.ReserveStates(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
         auto state = ParseState(list[index], layer.name, Numbered("state", index, where));
         if (!state)

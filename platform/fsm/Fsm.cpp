@@ -50,6 +50,11 @@ void Fsm::AddEvent(std::string_view name) {
         events_.emplace_back(name);
 }
 
+void Fsm::ReserveStates(std::size_t count) {
+    states_.reserve(count);
+    stateByName_.reserve(count);
+}
+
 FsmState& Fsm::AddState(std::string name) {
     FsmState& added = *states_.emplace_back(std::make_unique<FsmState>(*this, std::move(name)));
     // A second state of a name stays out of the index: the name finds the first.

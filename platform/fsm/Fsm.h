@@ -52,6 +52,8 @@ public:
     const std::vector<std::string>& events() const { return events_; }
     void AddEvent(std::string_view name);
 
+    // Room for `count` states in all, so that adding them grows neither the list nor its index.
+    void ReserveStates(std::size_t count);
     FsmState& AddState(std::string name);
     FsmState* FindState(std::string_view name) const;
     const std::vector<std::unique_ptr<FsmState>>& states() const { return states_; }

@@ -36,16 +36,18 @@ std::string TextMember(const nlohmann::json& json, const char* key) {
     return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-// The list member `key` of `json`, or an empty list when it is missing; a member that is not a list is
-// logged and read as empty.
-nlohmann::json ListMember(const nlohmann::json& json, const char* key, FieldReader& reader) {
+// The list member `key` of `json`, read where it stands (a copy of a long list costs more than
+// reading it), or an empty list when it is missing; a member that is not a list is logged and read as
+// empty.
+const nlohmann::json& ListMember(const nlohmann::json& json, const char* key, FieldReader& reader) {
+    static const nlohmann::json kEmpty = nlohmann::json::array();
     const auto found = json.find(key);
     if (found == json.end())
-        return nlohmann::json::array();
+        return kEmpty;
     if (found->is_array())
         return *found;
     reader.Within(key, [&] { reader.WrongType("a list", *found); });
-    return nlohmann::json::array();
+    return kEmpty;
 }
 
 std::optional<FsmKind> KindMember(const nlohmann::json& json, const char* key, FieldReader& reader) {
@@ -110,6 +112,7 @@ void FsmDataReader::Read(const nlohmann::json& json, Fsm& fsm, FieldReader& read
 }
 
 void FsmDataReader::ReadVariables(const nlohmann::json& json, Fsm& fsm, FieldReader& reader) {
+    fsm.variables().Reserve(json.size());
     reader.Within("variables", [&] {
         for (std::size_t i = 0; i < json.size(); ++i)
             reader.Within("[" + std::to_string(i) + "]", [&] { ReadVariable(json[i], fsm, reader); });
@@ -146,7 +149,7 @@ void FsmDataReader::ReadVariable(const nlohmann::json& json, Fsm& fsm, FieldRead
     if (*kind == FsmKind::Array) {
         if (const auto element = KindMember(json, "element", reader); element && *element != FsmKind::Array)
             variable.elementKind = *element;
-        const nlohmann::json values = ListMember(json, "values", reader);
+        const nlohmann::json& values = ListMember(json, "values", reader);
         reader.Within("values", [&] {
             for (std::size_t i = 0; i < values.size(); ++i)
                 reader.Within("[" + std::to_string(i) + "]", [&] {
@@ -160,8 +163,10 @@ void FsmDataReader::ReadVariable(const nlohmann::json& json, Fsm& fsm, FieldRead
 }
 
 void FsmDataReader::ReadStates(const nlohmann::json& json, Fsm& fsm, FieldReader& reader) {
+    fsm.ReserveStates(json.size());
     reader.Within("states", [&] {
         std::vector<std::pair<FsmState*, const nlohmann::json*>> read;
+        read.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             const std::string name = json[i].is_object() ? TextMember(json[i], "name") : std::string();
             if (name.empty())

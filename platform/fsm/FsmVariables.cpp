@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void FsmVariables::Reserve(std::size_t count) {
+    variables_.reserve(count);
+    byName_.reserve(count);
+}
+
 FsmVariable& FsmVariables::Add(std::string name, FsmKind kind) {
     if (auto existing = Find(name))
         return *existing;

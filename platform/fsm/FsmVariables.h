@@ -18,6 +18,8 @@ namespace engine {
 // machine's. The Find forms give nothing then.
 class FsmVariables {
 public:
+    // Room for `count` variables in all, so that adding them grows neither the list nor its index.
+    void Reserve(std::size_t count);
     // Adds a variable with its kind's default value, or gives the existing one of that name.
     FsmVariable& Add(std::string name, FsmKind kind);
     FsmVariable& AddArray(std::string name, FsmKind elementKind);

@@ -315,6 +315,12 @@ bool HoldsNoRegularFile(const std::filesystem::path& dataFolder) {
                        [&](const char* suffix) { return isOther(std::string(kStoreFileName) + suffix); });
 }
 
+bool IsLargerThan(const std::filesystem::path& file, std::uintmax_t bytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size > bytes;
+}
+
 void LogUnusable(const std::filesystem::path& file, const std::string& reason) {
     Debug::LogError("Player preferences: cannot use " + file.string() + " (" + reason +
                     "); values are kept in memory only");
@@ -568,6 +574,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
     }
     if (HoldsNoRegularFile(dataFolder)) {
         LogUnusable(file, "it or its journal is not a regular file");
+        return false;
+    }
+    if (IsLargerThan(file, kMaxStoreBytes)) {
+        LogUnusable(file, "it is larger than " + std::to_string(kMaxStoreBytes >> 20) + " MiB");
         return false;
     }
     Contents contents;

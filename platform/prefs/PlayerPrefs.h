@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,6 +22,10 @@ namespace engine {
 // Until Open is called the values live in memory only. Main thread only.
 class PlayerPrefs {
 public:
+    // The largest store file read: far more than preferences take, as large as the data files the
+    // programs read.
+    static constexpr std::uintmax_t kMaxStoreBytes = std::uintmax_t{16} << 20;
+
     static void SetString(const std::string& key, std::string value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetInt(const std::string& key, int value);
@@ -44,8 +49,8 @@ public:
     // memory with what the file holds. A damaged file, or one whose prefs table this store did not make, is
     // logged as a warning and moved aside under a new name, and an empty store starts in its place. Returns
     // false, with an error logged, when the folder or the file cannot be used (no permission, locked by
-    // another program, a symbolic link in the store's place that leads outside the folder): the store then
-    // lives in memory only.
+    // another program, a symbolic link in the store's place that leads outside the folder, a store file
+    // larger than kMaxStoreBytes, which is left as it is): the store then lives in memory only.
     static bool Open(const std::filesystem::path& dataFolder);
 
     // Closes the file and forgets every value without saving, as a restart or a crash would.

@@ -7,6 +7,11 @@ namespace engine {
 InputActionMap::InputActionMap(std::string name, std::string id)
     : name_(std::move(name)), id_(std::move(id)) {}
 
+void InputActionMap::ReserveActions(std::size_t count) {
+    actions_.reserve(count);
+    index_.Reserve(count);
+}
+
 InputAction& InputActionMap::AddAction(std::unique_ptr<InputAction> action) {
     action->map_ = this;
     index_.Add(action->name(), action->id(), actions_.size());

@@ -18,6 +18,8 @@ public:
     const std::string& name() const { return name_; }
     const std::string& id() const { return id_; }
     const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
+    // Room for `count` actions in all, so that adding them grows neither the list nor its index.
+    void ReserveActions(std::size_t count);
     InputAction& AddAction(std::unique_ptr<InputAction> action);
     // By name (ignoring case) or id; null when there is none.
     InputAction* FindAction(std::string_view nameOrId) const;

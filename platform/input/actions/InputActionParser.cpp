@@ -100,13 +100,14 @@ std::unique_ptr<InputActionMap> InputActionParser::ParseMap(const json& entry, s
 
 void InputActionParser::ParseActions(const json& actions, InputActionMap& map,
                                      const std::string& entry) const {
+    map.ReserveActions(actions.size());
     for (std::size_t index = 0; index < actions.size(); ++index) {
-        const std::string position = "action " + std::to_string(index + 1) + " of " + entry;
         const auto* name = actions[index].is_object() && actions[index].contains("name")
                                ? actions[index]["name"].get_ptr<const std::string*>()
                                : nullptr;
         auto action =
-            ParseAction(actions[index], name ? "action " + Quoted(map.name() + "/" + *name) : position);
+            ParseAction(actions[index], name ? "action " + Quoted(map.name() + "/" + *name)
+                                             : "action " + std::to_string(index + 1) + " of " + entry);
         if (!action) {
             continue;
         }

@@ -21,6 +21,11 @@ std::optional<std::size_t> PositionOf(const std::unordered_map<std::string, std:
 
 }  // namespace
 
+void InputNameIndex::Reserve(std::size_t count) {
+    // Ids are optional; names are not.
+    byName_.reserve(count);
+}
+
 void InputNameIndex::Add(std::string_view name, std::string_view id, std::size_t position) {
     byName_.emplace(FoldedCase(name), position);
     if (!id.empty())

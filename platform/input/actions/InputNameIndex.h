@@ -12,6 +12,8 @@ namespace engine {
 // case of ASCII letters and by id. Of entries sharing a name or an id, the first is found.
 class InputNameIndex {
 public:
+    // Room for `count` entries in all.
+    void Reserve(std::size_t count);
     void Add(std::string_view name, std::string_view id, std::size_t position);
     // The first position whose entry has that name or id.
     std::optional<std::size_t> Find(std::string_view nameOrId) const;

@@ -1,9 +1,9 @@
 #include "platform/input/legacy/InputAxesFile.h"
 
-#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/core/app/Debug.h"
 #include "platform/core/assets/AssetError.h"
@@ -30,15 +30,16 @@ std::string AxisLabel(const json& entry, std::size_t index) {
     return "axis " + std::to_string(index + 1);
 }
 
-std::string ReadName(const json& entry, const std::vector<InputAxis>& earlier) {
+// The names of the axes read so far.
+using TakenNames = std::unordered_set<std::string>;
+
+std::string ReadName(const json& entry, const TakenNames& taken) {
     const auto name = entry.find("name");
     if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
         throw BadEntry("has no name");
     }
     const auto text = name->get<std::string>();
-    const bool taken = std::any_of(earlier.begin(), earlier.end(),
-                                   [&text](const InputAxis& axis) { return axis.name == text; });
-    if (taken) {
+    if (taken.contains(text)) {
         throw BadEntry("is defined before");
     }
     return text;
@@ -108,12 +109,12 @@ bool ReadSnap(const json& entry) {
     return snap->get<bool>();
 }
 
-InputAxis ReadAxis(const json& entry, const std::vector<InputAxis>& earlier) {
+InputAxis ReadAxis(const json& entry, const TakenNames& taken) {
     if (!entry.is_object()) {
         throw BadEntry("is not an object");
     }
     InputAxis axis;
-    axis.name = ReadName(entry, earlier);
+    axis.name = ReadName(entry, taken);
     axis.kind = ReadKind(entry);
     if (axis.kind == InputAxis::Kind::KeyPair) {
         axis.positiveKeys = ReadKeys(entry, "positive");
@@ -141,10 +142,12 @@ std::vector<InputAxis> InputAxesFile::Parse(std::string_view text, const std::st
         return {};
     }
     std::vector<InputAxis> axes;
+    TakenNames taken;
     for (std::size_t index = 0; index < list->size(); ++index) {
         const json& entry = (*list)[index];
         try {
-            axes.push_back(ReadAxis(entry, axes));
+            axes.push_back(ReadAxis(entry, taken));
+            taken.insert(axes.back().name);
         } catch (const BadEntry& problem) {
             Debug::LogError("Input axes file '" + source + "': " + AxisLabel(entry, index) + " " +
                             problem.what() + "; it is left out");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/input/actions/InputActionAsset.h"
+#include "platform/input/legacy/InputAxesFile.h"
 #include "tests/platform/input/InputTestFixture.h"
 #include "tests/support/ScaleCase.h"
 
@@ -31,6 +32,16 @@ CostGrowth::Prepare ParsesAsset(std::string (*asset)(std::size_t)) {
     };
 }
 
+// Axes whose names share a long beginning, so that comparing two names costs what a search by name would.
+std::string Axes(std::size_t count) {
+    const std::string shared(100, 'x');
+    std::string axes = "[";
+    for (std::size_t i = 0; i < count; ++i)
+        axes += std::string(i > 0 ? "," : "") + R"({"name":")" + shared + std::to_string(i) +
+                R"(","kind":"mouseX"})";
+    return R"({"axes":)" + axes + "]}";
+}
+
 class InputScaleTest : public InputTest, public testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(InputScaleTest, CostGrowsLinearlyWithTheInput) {
@@ -42,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScaleCase{"ActionsOfOneMap", "one map of 500 actions", 500,
                               ParsesAsset([](std::size_t size) { return Maps(1, size); })},
                     ScaleCase{"Maps", "500 maps of an action each", 500,
-                              ParsesAsset([](std::size_t size) { return Maps(size, 1); })}),
+                              ParsesAsset([](std::size_t size) { return Maps(size, 1); })},
+                    ScaleCase{"AxesFile", "an axes file of 500 axes", 500,
+                              [](std::size_t size) {
+                                  return [text = Axes(size)] {
+                                      engine::InputAxesFile::Parse(text, "input/InputAxes.json");
+                                  };
+                              }}),
     ScaleCaseName);
 
 }  // namespace

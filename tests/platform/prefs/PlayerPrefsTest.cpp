@@ -207,6 +207,28 @@ TEST(PlayerPrefsOpenTest, AnUnusableDataFolderLogsAnErrorAndKeepsValuesInMemory)
     PlayerPrefs::Close();
 }
 
+TEST(PlayerPrefsOpenTest, AStoreFileAboveTheLimitIsLeftAsItIsAndValuesStayInMemory) {
+    brenloch::test::TempFolder folder;
+    const auto file = PlayerPrefs::StoreFile(folder.path());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    // Sparse: the file is as large as a hostile one, without the disk space.
+    std::filesystem::resize_file(file, PlayerPrefs::kMaxStoreBytes + 1);
+
+    LogCapture capture;
+    EXPECT_FALSE(PlayerPrefs::Open(folder.path()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "larger than 16 MiB"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+    PlayerPrefs::SetInt("level", 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    EXPECT_EQ(std::filesystem::file_size(file), PlayerPrefs::kMaxStoreBytes + 1);
+}
+
 // Bytes that stand where the store file should be.
 struct Damage {
     const char* name;

@@ -1,8 +1,8 @@
 #include "src/foundation/save/records/OrderedJsonReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,49 +26,59 @@ public:
             return;
         }
         if (const std::optional<std::size_t> slot = SlotOf(key_)) {
-            members_[*slot].second = std::move(value);
+            members()[*slot].second = std::move(value);
             return;
         }
-        if (!index_.empty() || members_.size() == kSearchedMembers)
-            IndexMember(key_, members_.size());
-        members_.emplace_back(std::move(key_), std::move(value));
+        if (!index_.empty() || members().size() == kSearchedMembers)
+            IndexMember(key_, members().size());
+        members().emplace_back(std::move(key_), std::move(value));
     }
 
     Json Close() {
         if (!isObject_)
             return Json(std::move(elements_));
         Json object(Json::value_t::object);
-        object.get_ref<Json::object_t&>() = Json::object_t(std::make_move_iterator(members_.begin()),
-                                                           std::make_move_iterator(members_.end()));
+        object.get_ref<Json::object_t&>() = std::move(members_);
         return object;
     }
 
 private:
     // Small objects are searched; a larger one gets an index of its members.
     static constexpr std::size_t kSearchedMembers = 16;
-    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+
+    // The members as the list they are: the object's own lookups by key search the list.
+    using Members = Json::object_t::Container;
+    Members& members() { return members_; }
+    const Members& members() const { return members_; }
 
     // A place of the index: open addressing in one flat table, which a lookup reads in place, where a
-    // map of nodes would fetch a node and its key from elsewhere in memory for every member named.
+    // map of nodes would fetch a node and its key from elsewhere in memory for every member named. Half
+    // a hash and a slot of 32 bits each, so that twice as many places share a cache line (a text small
+    // enough to read holds far fewer members than 32 bits count).
     struct Indexed {
-        std::size_t hash = 0;
-        std::size_t slot = kNoSlot;
+        std::uint32_t hash = 0;
+        std::uint32_t slot = kNoSlot;
     };
+
+    static std::uint32_t HashOf(const std::string& key) {
+        return static_cast<std::uint32_t>(std::hash<std::string>{}(key));
+    }
 
     std::optional<std::size_t> SlotOf(const std::string& key) const {
         if (index_.empty()) {
-            for (std::size_t i = 0; i < members_.size(); ++i) {
-                if (members_[i].first == key)
+            for (std::size_t i = 0; i < members().size(); ++i) {
+                if (members()[i].first == key)
                     return i;
             }
             return std::nullopt;
         }
-        const std::size_t hash = std::hash<std::string>{}(key);
+        const std::uint32_t hash = HashOf(key);
         for (std::size_t at = hash & (index_.size() - 1);; at = (at + 1) & (index_.size() - 1)) {
             const Indexed& place = index_[at];
             if (place.slot == kNoSlot)
                 return std::nullopt;
-            if (place.hash == hash && members_[place.slot].first == key)
+            if (place.hash == hash && members()[place.slot].first == key)
                 return place.slot;
         }
     }
@@ -79,15 +89,15 @@ private:
             std::vector<Indexed> former = std::move(index_);
             index_.assign(std::max<std::size_t>(4 * kSearchedMembers, 2 * former.size()), Indexed{});
             if (former.empty()) {
-                for (std::size_t i = 0; i < members_.size(); ++i)
-                    Place({std::hash<std::string>{}(members_[i].first), i});
+                for (std::size_t i = 0; i < members().size(); ++i)
+                    Place({HashOf(members()[i].first), static_cast<std::uint32_t>(i)});
             }
             for (const Indexed& place : former) {
                 if (place.slot != kNoSlot)
                     Place(place);
             }
         }
-        Place({std::hash<std::string>{}(key), slot});
+        Place({HashOf(key), static_cast<std::uint32_t>(slot)});
     }
 
     void Place(const Indexed& member) {
@@ -99,7 +109,8 @@ private:
 
     bool isObject_;
     std::string key_;
-    std::vector<std::pair<std::string, Json>> members_;
+    // Built in place, so that closing the object moves the list rather than each member.
+    Json::object_t members_;
     std::vector<Indexed> index_;
     std::vector<Json> elements_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -93,6 +94,19 @@ std::string ManyMembers(std::size_t members, const std::string& before, const st
     for (std::size_t i = 0; i < members; ++i)
         text += (i > 0 ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
     return text + "}" + after;
+}
+
+TEST(JsonRecordTest, AMemberNamedTwiceInALargeObjectKeepsItsFirstPlaceAndItsLastValue) {
+    // Large enough that the reader finds members through its index rather than a search.
+    std::string object = ManyMembers(100, "", "");
+    object.insert(object.size() - 1, R"(,"m5":-1,"m99":-2)");
+    const Json second = ParseJson<ProfileRecord>(R"({"second":)" + object + "}").secondValue;
+    ASSERT_EQ(second.size(), 100u);
+    const auto fifth = std::next(second.items().begin(), 5);
+    EXPECT_EQ(fifth.key(), "m5");
+    EXPECT_EQ(fifth.value(), -1);
+    EXPECT_EQ(second.at("m99"), -2);
+    EXPECT_EQ(second.at("m6"), 6);
 }
 
 struct LargeReply {
