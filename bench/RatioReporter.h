@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -9,15 +10,31 @@
 
 namespace brenloch::bench {
 
+// The name of the statistic that FastestOfRepetitions adds.
+inline constexpr const char* kFastest = "fastest";
+
+// Runs a benchmark seven times, each on its own set-up, and reports only the fastest run's figures
+// besides the usual statistics: what else a busy machine does only ever adds to a run. Read with the
+// processor time (RunAndPrintFastestRatio), time spent waiting for a core is not counted at all.
+inline void FastestOfRepetitions(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics(
+        kFastest, [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });
+}
+
 // Prints as usual and keeps the time per iteration of each benchmark, for the ratio of a measured
-// benchmark to its baseline or to a time budget.
+// benchmark to its baseline or to a time budget: the real time of each run or statistic under its
+// benchmark's name, and for one run by FastestOfRepetitions also the processor time of its fastest run
+// under its function's name.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            nanoseconds_[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const Run& run : runs) {
+            const double perNanosecond = 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() * perNanosecond;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastest)
+                nanoseconds_[run.run_name.function_name] = run.GetAdjustedCPUTime() * perNanosecond;
+        }
     }
     bool Has(const std::string& name) const { return nanoseconds_.count(name) != 0; }
     bool Has(const std::string& measured, const std::string& baseline) const {
@@ -38,10 +55,16 @@ private:
     std::map<std::string, double> nanoseconds_;
 };
 
-// Runs the registered benchmarks with a RatioReporter and hands it to `report` afterwards.
+// Runs the registered benchmarks with a RatioReporter and hands it to `report` afterwards. With
+// `interleaved`, the runs of the benchmarks take turns, so that a stretch of load falls on all of them.
 template <class Report>
-int RunAndReport(int argc, char** argv, Report&& report) {
-    benchmark::Initialize(&argc, argv);
+int RunAndReport(int argc, char** argv, Report&& report, bool interleaved = false) {
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (interleaved)
+        arguments.insert(arguments.begin() + 1, interleaving);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report(reporter);
@@ -49,14 +72,27 @@ int RunAndReport(int argc, char** argv, Report&& report) {
     return 0;
 }
 
-// Runs the registered benchmarks and prints `line` (a format with one %.2f) with the ratio of
-// `measured` to `baseline` when both ran.
+// Prints `line` (a format with one %.2f) with the ratio of `measured` to `baseline` when both ran.
+inline void PrintRatio(const RatioReporter& reporter, const char* measured, const char* baseline,
+                       const char* line) {
+    if (reporter.Has(measured, baseline))
+        std::printf(line, reporter.Ratio(measured, baseline));
+}
+
+// Runs the registered benchmarks and prints their ratio (see PrintRatio).
 inline int RunAndPrintRatio(int argc, char** argv, const char* measured, const char* baseline,
                             const char* line) {
-    return RunAndReport(argc, argv, [&](const RatioReporter& reporter) {
-        if (reporter.Has(measured, baseline))
-            std::printf(line, reporter.Ratio(measured, baseline));
-    });
+    return RunAndReport(argc, argv,
+                        [&](const RatioReporter& reporter) { PrintRatio(reporter, measured, baseline, line); });
+}
+
+// As RunAndPrintRatio, for benchmarks run by FastestOfRepetitions: their runs interleaved, the ratio of
+// their fastest runs' processor times.
+inline int RunAndPrintFastestRatio(int argc, char** argv, const char* measured, const char* baseline,
+                                   const char* line) {
+    return RunAndReport(
+        argc, argv, [&](const RatioReporter& reporter) { PrintRatio(reporter, measured, baseline, line); },
+        true);
 }
 
 // Runs the registered benchmarks and prints `line` (a format with one %.3f) with the time per
