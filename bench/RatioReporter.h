@@ -13,11 +13,12 @@ namespace brenloch::bench {
 // The name of the statistic that FastestOfRepetitions adds.
 inline constexpr const char* kFastest = "fastest";
 
-// Runs a benchmark seven times, each on its own set-up, and reports only the fastest run's figures
-// besides the usual statistics: what else a busy machine does only ever adds to a run. Read with the
-// processor time (RunAndPrintFastestRatio), time spent waiting for a core is not counted at all.
+// Runs a benchmark seven times for a tenth of a second each, each run on its own set-up, and reports the
+// fastest run's figures besides the usual statistics: what else a busy machine does only ever adds to a
+// run. Read with the processor time (RunAndPrintFastestRatio), time spent waiting for a core is not
+// counted at all.
 inline void FastestOfRepetitions(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics(
+    benchmark->MinTime(0.1)->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics(
         kFastest, [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });
 }
 
