@@ -1,9 +1,11 @@
-// Loading a scene of 10,000 objects against parsing its JSON alone, and the heap one loaded object costs
-// (a game object with its transform and one small component).
+// Loading a scene of 10,000 objects against parsing its JSON alone, in processor time, and the heap one
+// loaded object costs (a game object with its transform and one small component).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -76,22 +78,33 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 
+// The processor time this thread has spent, which what else runs on the machine does not add to.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <class F>
-double BestSeconds(F&& run) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        engine::Engine::Get().Reset();
-    }
-    return best;
+double ThreadSecondsOf(F&& run) {
+    const double start = ThreadSeconds();
+    run();
+    const double seconds = ThreadSeconds() - start;
+    engine::Engine::Get().Reset();
+    return seconds;
 }
 
 void ReportRatioAndMemory() {
-    const double parse = BestSeconds([] { benchmark::DoNotOptimize(nlohmann::json::parse(SceneText())); });
-    const double load = BestSeconds(LoadScene);
+    // The fastest of a few runs of each in processor time, the two taking turns, so that a stretch of
+    // load on a busy machine falls on both.
+    constexpr int kRuns = 7;
+    double parse = std::numeric_limits<double>::infinity();
+    double load = parse;
+    for (int i = 0; i < kRuns; ++i) {
+        parse = std::min(
+            parse, ThreadSecondsOf([] { benchmark::DoNotOptimize(nlohmann::json::parse(SceneText())); }));
+        load = std::min(load, ThreadSecondsOf(LoadScene));
+    }
     std::printf("scene load / JSON parse alone (%d objects): %.2fx (target <= 1.5x)\n", kObjects,
                 load / parse);
 

@@ -1,6 +1,7 @@
 // Per-frame cost of the engine's frame running 1,000 state machines, each in a state with one
 // every-frame action, against the plain baseline of a loop making the same 1,000 virtual OnUpdate
-// calls on the same actions. Prints the ratio (target: within 2x).
+// calls on the same actions. Prints the ratio of their fastest runs' processor times (target: within 2x),
+// the two taking turns, so that what else runs on a busy machine weighs on neither.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -55,13 +56,13 @@ void PlainVirtualOnUpdateCalls(benchmark::State& state) {
     engine::Engine::Get().Reset();
 }
 
-BENCHMARK(EngineFrameWithMachines);
-BENCHMARK(PlainVirtualOnUpdateCalls);
+BENCHMARK(EngineFrameWithMachines)->Apply(brenloch::bench::FastestOfRepetitions);
+BENCHMARK(PlainVirtualOnUpdateCalls)->Apply(brenloch::bench::FastestOfRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(
+    return brenloch::bench::RunAndPrintFastestRatio(
         argc, argv, kEngineName, kBaselineName,
         "A frame of 1000 state machines: %.2fx a plain loop of virtual OnUpdate calls (target 2x)\n");
 }

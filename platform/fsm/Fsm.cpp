@@ -22,6 +22,10 @@ struct PassFrame {
 
 const PassFrame* innermostPass = nullptr;
 
+// Counts the changes of machines' places on the update list and of the list itself (Fsm::NoteChange,
+// Fsm::NoteListChange): a plain pass compares it around each call rather than reading its machine.
+std::uint64_t listChanges = 0;
+
 // One link of the chain for as long as the scope lasts; the machine it marks can change, so that
 // the update list's pass over its machines needs one link for all of them.
 class PassScope {
@@ -130,20 +134,20 @@ inline bool Fsm::InPass() const {
     return false;
 }
 
-void Fsm::UpdateListed(const std::vector<Fsm*>& machines) {
+void Fsm::UpdateListed(const std::vector<FsmUpdateList::Entry>& machines) {
     // Frames normally start with no pass running; a frame run from inside one (a test driving the
     // loop from an action) leaves out the machines whose pass it interrupts.
     const bool insidePass = innermostPass != nullptr;
     PassScope pass(nullptr);
     const std::size_t count = machines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Fsm* fsm = machines[i];
+        Fsm* fsm = machines[i].fsm;
         if (fsm == nullptr || (insidePass && fsm->InPass()))
             continue;
         try {
             // The mark stays until the next machine's: nothing runs between two updates.
             pass.Mark(fsm);
-            if (fsm->RunUpdatePass()) {
+            if (machines[i].count != 0 ? fsm->RunPlainUpdatePass(machines[i]) : fsm->RunUpdatePass()) {
                 pass.Mark(nullptr);
                 fsm->Settle(fsm->NextAfterPass());
             }
@@ -155,12 +159,33 @@ void Fsm::UpdateListed(const std::vector<Fsm*>& machines) {
 }
 
 inline bool Fsm::RunUpdatePass() {
-    const FsmState* state = active_;
     // A stopped machine has no active state.
-    if (state == nullptr || changing_)
+    if (active_ == nullptr || changing_)
         return false;
+    return ContinueUpdatePass(active_, 0);
+}
+
+inline bool Fsm::RunPlainUpdatePass(const FsmUpdateList::Entry& entry) {
+    // The place holds the same, where it was, for as long as the list counts no change.
+    const std::uint64_t changesBefore = listChanges;
+    const FsmState* state = entry.state;
+    for (std::uint32_t i = 0; i < entry.count; ++i) {
+        FsmStateAction* action = i < FsmUpdateList::kListedActions ? entry.first[i] : entry.all[i];
+        if (!action->finished_)
+            action->OnUpdate();
+        if (listChanges != changesBefore) [[unlikely]] {
+            if (chosen_ != nullptr || active_ != state)
+                return chosen_ != nullptr || AllActiveFinished();
+            return ContinueUpdatePass(state, i + 1);
+        }
+    }
+    // Plain still: nothing chosen and an action unfinished.
+    return false;
+}
+
+bool Fsm::ContinueUpdatePass(const FsmState* state, std::uint32_t from) {
     FsmStateAction* const* const end = activeActions_ + activeCount_;
-    for (FsmStateAction* const* action = activeActions_; action != end; ++action) {
+    for (FsmStateAction* const* action = activeActions_ + from; action < end; ++action) {
         if (!(*action)->finished_)
             (*action)->OnUpdate();
         if (chosen_ != nullptr || active_ != state) [[unlikely]]
@@ -168,6 +193,23 @@ inline bool Fsm::RunUpdatePass() {
     }
     // The state is still the active one.
     return chosen_ != nullptr || unfinished_ == 0;
+}
+
+void Fsm::NoteChange() {
+    FsmUpdateList::Refresh(*this);
+    NoteListChange();
+}
+
+void Fsm::NoteListChange() {
+    ++listChanges;
+}
+
+FsmUpdateList::Entry Fsm::UpdateEntry() {
+    if (active_ == nullptr || changing_ || chosen_ != nullptr || unfinished_ == 0)
+        return {.fsm = this};
+    FsmUpdateList::Entry entry{.fsm = this, .state = active_, .count = activeCount_, .all = activeActions_};
+    std::copy_n(activeActions_, std::min(activeCount_, FsmUpdateList::kListedActions), entry.first.begin());
+    return entry;
 }
 
 void Fsm::RunEnterPass() {
@@ -212,6 +254,7 @@ void Fsm::Event(std::string_view name) {
     }
     if (!changing_ && chosen_ == nullptr) {
         chosen_ = TargetOf(name);
+        NoteChange();
         return;
     }
     waiting_.emplace_back(name);
@@ -238,18 +281,21 @@ void Fsm::Settle(FsmState* next) {
 
 void Fsm::ChangeTo(FsmState& next) {
     changing_ = true;
+    NoteChange();
     if (active_ != nullptr) {
         for (const auto& action : active_->actions())
             action->OnExit();
     }
     changing_ = false;
-    if (!running())
+    if (!running()) {
+        NoteChange();
         return;
-    SetActive(&next);
+    }
     ++activation_;
     for (const auto& action : next.actions())
         action->finished_ = false;
-    unfinished_ = activeCount_;
+    unfinished_ = static_cast<std::uint32_t>(next.actions().size());
+    SetActive(&next);
     RunEnterPass();
 }
 
@@ -259,6 +305,7 @@ void Fsm::SetActive(FsmState* state) {
     if (state == nullptr) {
         activeActions_ = nullptr;
         activeCount_ = 0;
+        NoteChange();
         return;
     }
     const auto& actions = state->actions();
@@ -270,13 +317,17 @@ void Fsm::SetActive(FsmState* state) {
     }
     std::transform(actions.begin(), actions.end(), listed, [](const auto& action) { return action.get(); });
     activeActions_ = listed;
+    NoteChange();
 }
 
 FsmState* Fsm::NextAfterPass() {
     if (!running())
         return nullptr;
-    if (chosen_ != nullptr)
-        return std::exchange(chosen_, nullptr);
+    if (chosen_ != nullptr) {
+        FsmState* next = std::exchange(chosen_, nullptr);
+        NoteChange();
+        return next;
+    }
     if (AllActiveFinished())
         return TargetOf(kFinished);
     return nullptr;

@@ -13,6 +13,7 @@
 #include "platform/fsm/FsmEvent.h"
 #include "platform/fsm/FsmOwnerDefault.h"
 #include "platform/fsm/FsmState.h"
+#include "platform/fsm/FsmUpdateList.h"
 #include "platform/fsm/FsmVariables.h"
 
 namespace engine {
@@ -91,13 +92,25 @@ private:
     friend class FsmStateAction;
     // Whether a pass of this machine's OnEnter or OnUpdate calls is running.
     bool InPass() const;
-    // One frame's update of the listed machines, in order (nullptr entries are skipped). An exception
+    // One frame's update of the listed machines, in order (empty places are skipped). An exception
     // from a machine's update is logged with its component and the others still update.
-    static void UpdateListed(const std::vector<Fsm*>& machines);
+    static void UpdateListed(const std::vector<FsmUpdateList::Entry>& machines);
     // Runs OnUpdate over the active state's unfinished actions, ending after a call that chose a
     // transition; true when the pass chose one or left every action finished. Nothing for a machine
     // without an active state or leaving one.
     bool RunUpdatePass();
+    // The same for a plain machine from its place on the update list: the machine's own fields are
+    // read only once a call has changed a machine's place or the list.
+    bool RunPlainUpdatePass(const FsmUpdateList::Entry& entry);
+    // Goes on with the pass over `state`, the active one, at its action `from`.
+    bool ContinueUpdatePass(const FsmState* state, std::uint32_t from);
+    // What the machine's place on the update list holds now.
+    FsmUpdateList::Entry UpdateEntry();
+    // After a change of what the place holds (the active state, a change under way or chosen, the
+    // unfinished count reaching zero): the place follows, and a plain pass under way hears of it.
+    void NoteChange();
+    // Tells a plain pass under way that the list changed (a place emptied, one added, the list moved).
+    static void NoteListChange();
 
     // Enters `next` and follows the transitions that result, then the waiting events, until the
     // machine is idle.
@@ -108,7 +121,10 @@ private:
     void SetActive(FsmState* state);
     bool AllActiveFinished() const { return active_ != nullptr && unfinished_ == 0; }
     // Counts an active action's finish (each action once per activation).
-    void CountFinish() { --unfinished_; }
+    void CountFinish() {
+        if (--unfinished_ == 0)
+            NoteChange();
+    }
     // The state a finished pass leads to: its chosen transition, else FINISHED's when all finished.
     FsmState* NextAfterPass();
     FsmState* TargetOf(std::string_view event) const;

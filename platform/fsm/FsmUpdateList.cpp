@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 struct Listed {
-    std::vector<Fsm*> machines;
+    std::vector<FsmUpdateList::Entry> machines;
     std::size_t holes = 0;
     bool updating = false;
 };
@@ -24,24 +24,37 @@ Listed& List() {
 
 }  // namespace
 
-void FsmUpdateList::Add(Fsm& fsm) {
+FsmUpdateList::Entry* FsmUpdateList::PlaceOf(const Fsm& fsm) {
     Listed& list = List();
-    if (fsm.updateSlot_ >= 0 && static_cast<std::size_t>(fsm.updateSlot_) < list.machines.size() &&
-        list.machines[static_cast<std::size_t>(fsm.updateSlot_)] == &fsm)
+    const auto slot = static_cast<std::size_t>(fsm.updateSlot_);
+    if (fsm.updateSlot_ < 0 || slot >= list.machines.size() || list.machines[slot].fsm != &fsm)
+        return nullptr;
+    return &list.machines[slot];
+}
+
+void FsmUpdateList::Add(Fsm& fsm) {
+    if (PlaceOf(fsm) != nullptr)
         return;
     EnsureStageHook<&FsmUpdateList::UpdateAll>(FrameStage::Update);
+    Listed& list = List();
     fsm.updateSlot_ = static_cast<int>(list.machines.size());
-    list.machines.push_back(&fsm);
+    list.machines.push_back(fsm.UpdateEntry());
+    Fsm::NoteListChange();
 }
 
 void FsmUpdateList::Remove(Fsm& fsm) {
-    Listed& list = List();
-    const auto slot = static_cast<std::size_t>(fsm.updateSlot_);
-    if (fsm.updateSlot_ < 0 || slot >= list.machines.size() || list.machines[slot] != &fsm)
+    Entry* place = PlaceOf(fsm);
+    if (place == nullptr)
         return;
-    list.machines[slot] = nullptr;
+    *place = {};
     fsm.updateSlot_ = -1;
-    ++list.holes;
+    ++List().holes;
+    Fsm::NoteListChange();
+}
+
+void FsmUpdateList::Refresh(Fsm& fsm) {
+    if (Entry* place = PlaceOf(fsm))
+        *place = fsm.UpdateEntry();
 }
 
 std::size_t FsmUpdateList::size() {
@@ -54,9 +67,9 @@ void FsmUpdateList::UpdateAll() {
     if (list.updating)
         return;
     if (list.holes != 0) {
-        std::erase(list.machines, nullptr);
+        std::erase_if(list.machines, [](const Entry& entry) { return entry.fsm == nullptr; });
         for (std::size_t i = 0; i < list.machines.size(); ++i)
-            list.machines[i]->updateSlot_ = static_cast<int>(i);
+            list.machines[i].fsm->updateSlot_ = static_cast<int>(i);
         list.holes = 0;
     }
     list.updating = true;

@@ -1,5 +1,6 @@
 #include "tests/support/CostGrowth.h"
 
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -30,9 +31,23 @@ double LeastCost(const CostGrowth::Prepare& prepare, std::size_t size, int runs)
     return std::max(least, 1e-6);
 }
 
+// Memory freed stays with the allocator rather than going back to the system, so that a run reuses the
+// pages an earlier one touched. Otherwise the large input alone paid for fresh pages (a page fault each,
+// counted as the thread's time) where the small one reused what earlier tests left, and on a busy machine
+// that made a linear read look worse than 2.5 times a doubling.
+void KeepFreedMemory() {
+    static const bool kept = [] {
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        return true;
+    }();
+    (void)kept;
+}
+
 }  // namespace
 
 CostGrowth CostGrowth::Measure(const Prepare& prepare, std::size_t size) {
+    KeepFreedMemory();
     CostGrowth growth;
     growth.smallSeconds = LeastCost(prepare, size, kSmallRuns);
     growth.largeSeconds = LeastCost(prepare, size * kFactor, kLargeRuns);

@@ -16,12 +16,6 @@
 namespace engine {
 namespace {
 
-// The member `key` of a JSON object; none when the value is no object or lacks the member.
-const nlohmann::json* MemberOf(const nlohmann::json& entry, const char* key) {
-    const auto found = entry.find(key);
-    return found == entry.end() ? nullptr : &*found;
-}
-
 // The members of a JSON object that a reader knows, found in one pass over it, in the order of the
 // names it was asked for; none for a value that is no object.
 template <std::size_t N>
@@ -35,12 +29,13 @@ KnownMembers<N> FindKnownMembers(const nlohmann::json& entry, const std::array<s
     KnownMembers<N> found;
     if (!entry.is_object())
         return found;
-    for (auto item = entry.begin(); item != entry.end(); ++item) {
-        const auto name = std::find(names.begin(), names.end(), item.key());
+    // Over the members as stored, without the JSON iterator's checks of the value's kind at each step.
+    for (const auto& [key, value] : entry.get_ref<const nlohmann::json::object_t&>()) {
+        const auto name = std::find(names.begin(), names.end(), std::string_view(key));
         if (name == names.end()) {
             found.anyUnknown = true;
         } else {
-            found.values[static_cast<std::size_t>(name - names.begin())] = &item.value();
+            found.values[static_cast<std::size_t>(name - names.begin())] = &value;
         }
     }
     return found;
@@ -202,7 +197,9 @@ void SceneFileReader::CreateObject(const nlohmann::json& entry, std::size_t inde
     if (idValue != nullptr && idValue->is_number_integer() && !ids_.emplace(id, &created).second)
         reader_.Error("duplicate id " + std::to_string(id) + "; references to it name the first object");
     pending.gameObject = &created;
-    pending.entry = &entry;
+    pending.parent = member(kParent);
+    pending.transform = member(kTransform);
+    pending.components = components;
     objects_.push_back(pending);
 }
 
@@ -213,7 +210,7 @@ std::string_view SceneFileReader::SubjectOf(const PendingObject& pending) const 
 void SceneFileReader::AddComponents(std::size_t object) {
     const PendingObject& pending = objects_[object];
     reader_.SetSubject(SubjectOf(pending));
-    const nlohmann::json* components = MemberOf(*pending.entry, "components");
+    const nlohmann::json* components = pending.components;
     if (components == nullptr)
         return;
     if (!components->is_array()) {
@@ -236,7 +233,7 @@ void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t obje
     reader_.SetSubject(SubjectOf(objects_[object]), typeName);
     if (members.anyUnknown)
         ReportUnknownMembers(reader_, entry, kComponentMembers);
-    const TypeInfo* type = TypeRegistry::Find(typeName);
+    const TypeInfo* type = FindType(typeName);
     if (type == nullptr) {
         reader_.Error("unknown component type");
         return;
@@ -257,6 +254,14 @@ void SceneFileReader::AddComponent(const nlohmann::json& entry, std::size_t obje
         components_.push_back({component.get(), fields, object});
 }
 
+const TypeInfo* SceneFileReader::FindType(const std::string& name) {
+    // The names stay in the document, which outlives the load.
+    const auto [known, added] = typesByName_.try_emplace(name, nullptr);
+    if (added)
+        known->second = TypeRegistry::Find(name);
+    return known->second;
+}
+
 void SceneFileReader::LinkParent(PendingObject& pending) {
     Transform* parent = ReadParent(pending);
     pending.gameObject->transform().LinkLoaded(parent);
@@ -264,7 +269,7 @@ void SceneFileReader::LinkParent(PendingObject& pending) {
 }
 
 Transform* SceneFileReader::ReadParent(const PendingObject& pending) {
-    const nlohmann::json* parentId = MemberOf(*pending.entry, "parent");
+    const nlohmann::json* parentId = pending.parent;
     if (parentId == nullptr || parentId->is_null())
         return nullptr;
     reader_.SetSubject(SubjectOf(pending));
@@ -283,7 +288,7 @@ Transform* SceneFileReader::ReadParent(const PendingObject& pending) {
 }
 
 void SceneFileReader::ReadTransform(const PendingObject& pending) {
-    const nlohmann::json* transformValue = MemberOf(*pending.entry, "transform");
+    const nlohmann::json* transformValue = pending.transform;
     if (transformValue == nullptr)
         return;
     reader_.SetSubject(SubjectOf(pending), "Transform");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math/Quaternion.h"
@@ -18,6 +19,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Transform;
+class TypeInfo;
 
 // Creates the game objects of a scene or prefab document in the world. The document is a JSON object:
 //
@@ -68,7 +70,10 @@ public:
 private:
     struct PendingObject {
         GameObject* gameObject = nullptr;
-        const nlohmann::json* entry = nullptr;
+        // The entry's members that the later passes read; none where the entry lacks them.
+        const nlohmann::json* parent = nullptr;
+        const nlohmann::json* transform = nullptr;
+        const nlohmann::json* components = nullptr;
         // How the messages name the object: its text in subjects_.
         std::size_t subjectStart = 0;
         std::size_t subjectLength = 0;
@@ -97,6 +102,8 @@ private:
     std::vector<GameObject*> WakeRoots();
     void PlaceRoot(GameObject& root);
     void CheckMembers(const nlohmann::json& entry, std::initializer_list<std::string_view> known);
+    // The registered type of a component's name; nullptr for none.
+    const TypeInfo* FindType(const std::string& name);
 
     const Target& target_;
     const std::vector<Ref<Object>> noExternals_;
@@ -106,6 +113,9 @@ private:
     // The subjects of all objects, one after another: one allocation rather than one an object.
     std::string subjects_;
     std::vector<PendingComponent> components_;
+    // The types the document's components named so far, by the names in the document: a scene names few
+    // types for many components.
+    std::unordered_map<std::string_view, const TypeInfo*> typesByName_;
 };
 
 }  // namespace engine

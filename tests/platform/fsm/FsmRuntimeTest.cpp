@@ -139,6 +139,34 @@ const RuntimeCase kCases[] = {
      StartFrame,
      "B",
      {"first enter", "second enter", "first update", "first exit", "second exit", "b enter"}},
+    {"ActionsFinishingInOnUpdateLeaveTheLaterOnesTheirUpdateAndFinishedFollowsThePass",
+     [](Fsm& fsm) {
+         FsmState& a = fsm.AddState("A");
+         for (const char* label : {"first", "second"}) {
+             FsmProbe& probe = Probe(a, label);
+             probe.duringUpdate = [&probe] { probe.Finish(); };
+         }
+         a.AddTransition(Fsm::kFinished, "B");
+         Probe(fsm.AddState("B"), "b");
+         fsm.SetStartState("A");
+     },
+     StartFrame,
+     "B",
+     {"first enter", "second enter", "first update", "second update", "first exit", "second exit",
+      "b enter"}},
+    {"EveryActionOfAStateOfSixIsUpdatedInOrderAndAFinishedOneNoMore",
+     [](Fsm& fsm) {
+         FsmState& a = fsm.AddState("A");
+         for (const char* label : {"1", "2", "3", "4", "5", "6"})
+             Probe(a, label);
+         auto& fifth = static_cast<FsmProbe&>(*a.actions()[4]);
+         fifth.duringUpdate = [&fifth] { fifth.Finish(); };
+         fsm.SetStartState("A");
+     },
+     [](Machine& machine) { machine.world.Step(2); },
+     "A",
+     {"1 enter", "2 enter", "3 enter", "4 enter", "5 enter", "6 enter", "1 update", "2 update", "3 update",
+      "4 update", "5 update", "6 update", "1 update", "2 update", "3 update", "4 update", "6 update"}},
     {"AStaleFinishIsIgnored",
      [](Fsm& fsm) {
          FsmState& a = fsm.AddState("A");
@@ -278,6 +306,27 @@ TEST(FsmRuntimeLifecycleTest, AMachineMadeDuringUpdateEntersItsStartStateInThatF
     EXPECT_THAT(FsmProbe::journal, ElementsAreArray({"a enter"}));
     machine.world.Step();
     EXPECT_THAT(FsmProbe::journal, ElementsAreArray({"a enter", "a update"}));
+}
+
+// A machine that starts on an inactive object joins the update list when the object is activated;
+// here an action of the only listed machine does that in its pass, so the list grows under the pass.
+TEST(FsmRuntimeLifecycleTest, AMachineJoiningDuringThePassIsUpdatedFromTheNextFrame) {
+    FsmProbe::Register();
+    Machine first;
+    const engine::Ref<engine::GameObject> other = engine::GameObject::Create("Other");
+    Fsm& b = other->AddComponent<FsmComponent>()->fsm();
+    Probe(b.AddState("B"), "b").duringEnter = [other] { other->SetActive(false); };
+    b.SetStartState("B");
+    FsmState& a = first.fsm().AddState("A");
+    Probe(a, "a wakes").duringUpdate = [other] { other->SetActive(true); };
+    Probe(a, "a later");
+    first.fsm().SetStartState("A");
+
+    first.world.Step(2);
+
+    EXPECT_THAT(FsmProbe::journal,
+                ElementsAreArray({"a wakes enter", "a later enter", "b enter", "a wakes update",
+                                  "a later update", "a wakes update", "a later update", "b update"}));
 }
 
 TEST(FsmRuntimeFailureTest, AnExceptionFromOnUpdateIsLoggedAndTheMachineRunsOn) {
