@@ -13,10 +13,9 @@ namespace engine {
 template <class Self>
 class ComponentQueries {
 public:
+    // Asked every frame in many places, so it gathers no list.
     template <class T>
-    Ref<T> GetComponent() const {
-        return First(Query<T>(Scope::Own, true, true));
-    }
+    Ref<T> GetComponent() const;
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         return Query<T>(Scope::Own, true, false);

@@ -126,6 +126,8 @@ private:
     void VisitAncestors(bool includeInactive, F&& visit) const;
     template <class T>
     bool CollectComponents(std::vector<Ref<T>>& found, bool firstOnly) const;
+    template <class T>
+    Ref<T> FirstComponent() const;
     const GameObject& queryOrigin() const { return *this; }
 
     bool activeSelf_ = true;
@@ -155,6 +157,15 @@ bool GameObject::CollectComponents(std::vector<Ref<T>>& found, bool firstOnly) c
     return false;
 }
 
+template <class T>
+Ref<T> GameObject::FirstComponent() const {
+    for (const auto& component : components_) {
+        if (T* match = dynamic_cast<T*>(component.get()))
+            return Ref<T>(match);
+    }
+    return {};
+}
+
 template <class F>
 void GameObject::VisitDescendants(bool includeInactive, F&& visit) const {
     if (!includeInactive && !activeInHierarchy_)
@@ -181,6 +192,12 @@ void GameObject::VisitAncestors(bool includeInactive, F&& visit) const {
         if ((includeInactive || gameObject.activeInHierarchy_) && visit(gameObject))
             return;
     }
+}
+
+template <class Self>
+template <class T>
+Ref<T> ComponentQueries<Self>::GetComponent() const {
+    return static_cast<const Self&>(*this).queryOrigin().template FirstComponent<T>();
 }
 
 template <class Self>

@@ -6,19 +6,6 @@
 #include "platform/render/mesh/MeshFilter.h"
 
 namespace engine {
-namespace {
-
-// The object's mesh filter, found without the list GetComponent gathers: bounds are asked every frame.
-Ref<const MeshFilter> MeshFilterOf(const GameObject& owner) {
-    for (const auto& component : owner.components()) {
-        if (const auto* filter = dynamic_cast<const MeshFilter*>(component.get()))
-            return Ref<const MeshFilter>(filter);
-    }
-    return {};
-}
-
-}  // namespace
-
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     sharedMaterials_ = std::move(materials);
     materials_.clear();
@@ -68,7 +55,7 @@ void Renderer::SetMainColor(std::size_t index, const Color& color) {
 }
 
 Bounds Renderer::bounds() const {
-    const Ref<const MeshFilter> filter = MeshFilterOf(gameObject());
+    const Ref<MeshFilter> filter = gameObject().GetComponent<MeshFilter>();
     const Transform& place = transform();
     if (filter == nullptr || filter->sharedMesh() == nullptr)
         return Bounds(place.position(), Vector3{});
