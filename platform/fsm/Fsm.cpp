@@ -41,6 +41,16 @@ private:
     PassFrame frame_;
 };
 
+// An action's OnUpdate reads its own settings, which lie past the base class, often in a cache line
+// of their own; with the machines' actions scattered over the heap, the pass would wait for that line
+// at every call. It is asked for a few machines early.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void PrefetchSettings(const FsmUpdateList::Entry& place) {
+    if (place.count != 0)
+        __builtin_prefetch(reinterpret_cast<const char*>(place.first[0]) + sizeof(FsmStateAction));
+}
+
 }  // namespace
 
 Fsm::Fsm(FsmComponent* owner) : owner_(owner), events_{kFinished}, eventNames_{kFinished} {}
@@ -140,14 +150,22 @@ void Fsm::UpdateListed(const std::vector<FsmUpdateList::Entry>& machines) {
     const bool insidePass = innermostPass != nullptr;
     PassScope pass(nullptr);
     const std::size_t count = machines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Fsm* fsm = machines[i].fsm;
-        if (fsm == nullptr || (insidePass && fsm->InPass()))
+    const FsmUpdateList::Entry* place = machines.data();
+    for (std::size_t i = 0; i < count; ++i, ++place) {
+        if (i + kPrefetchAhead < count)
+            PrefetchSettings(place[kPrefetchAhead]);
+        Fsm* const fsm = place->fsm;
+        if (fsm == nullptr) [[unlikely]]
             continue;
+        if (insidePass) [[unlikely]] {
+            if (fsm->InPass())
+                continue;
+        }
+        const std::uint64_t changesBefore = listChanges;
         try {
             // The mark stays until the next machine's: nothing runs between two updates.
             pass.Mark(fsm);
-            if (machines[i].count != 0 ? fsm->RunPlainUpdatePass(machines[i]) : fsm->RunUpdatePass()) {
+            if (fsm->UpdateFromPlace(*place)) [[unlikely]] {
                 pass.Mark(nullptr);
                 fsm->Settle(fsm->NextAfterPass());
             }
@@ -155,7 +173,25 @@ void Fsm::UpdateListed(const std::vector<FsmUpdateList::Entry>& machines) {
             pass.Mark(nullptr);
             Debug::LogException(std::current_exception(), fsm->owner());
         }
+        // The entries move only with a change the list counts (a machine joining can make it grow).
+        if (listChanges != changesBefore) [[unlikely]]
+            place = machines.data() + i;
     }
+}
+
+inline bool Fsm::UpdateFromPlace(const FsmUpdateList::Entry& entry) {
+    // Most machines run a state of one action: its update is the pass's shortest path.
+    if (entry.count == 1) [[likely]] {
+        const std::uint64_t changesBefore = listChanges;
+        FsmStateAction* const action = entry.first[0];
+        const FsmState* const state = action->state_;
+        if (!action->finished_)
+            action->OnUpdate();
+        if (listChanges == changesBefore) [[likely]]
+            return false;
+        return AfterPlainCallChanged(state, 1);
+    }
+    return entry.count != 0 ? RunPlainUpdatePass(entry) : RunUpdatePass();
 }
 
 inline bool Fsm::RunUpdatePass() {
@@ -168,19 +204,23 @@ inline bool Fsm::RunUpdatePass() {
 inline bool Fsm::RunPlainUpdatePass(const FsmUpdateList::Entry& entry) {
     // The place holds the same, where it was, for as long as the list counts no change.
     const std::uint64_t changesBefore = listChanges;
-    const FsmState* state = entry.state;
-    for (std::uint32_t i = 0; i < entry.count; ++i) {
-        FsmStateAction* action = i < FsmUpdateList::kListedActions ? entry.first[i] : entry.all[i];
+    const FsmState* const state = entry.first[0]->state_;
+    const std::uint32_t count = entry.count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        FsmStateAction* action = i < FsmUpdateList::kListedActions ? entry.first[i] : activeActions_[i];
         if (!action->finished_)
             action->OnUpdate();
-        if (listChanges != changesBefore) [[unlikely]] {
-            if (chosen_ != nullptr || active_ != state)
-                return chosen_ != nullptr || AllActiveFinished();
-            return ContinueUpdatePass(state, i + 1);
-        }
+        if (listChanges != changesBefore) [[unlikely]]
+            return AfterPlainCallChanged(state, i + 1);
     }
     // Plain still: nothing chosen and an action unfinished.
     return false;
+}
+
+bool Fsm::AfterPlainCallChanged(const FsmState* state, std::uint32_t next) {
+    if (chosen_ != nullptr || active_ != state)
+        return chosen_ != nullptr || AllActiveFinished();
+    return ContinueUpdatePass(state, next);
 }
 
 bool Fsm::ContinueUpdatePass(const FsmState* state, std::uint32_t from) {
@@ -207,7 +247,7 @@ void Fsm::NoteListChange() {
 FsmUpdateList::Entry Fsm::UpdateEntry() {
     if (active_ == nullptr || changing_ || chosen_ != nullptr || unfinished_ == 0)
         return {.fsm = this};
-    FsmUpdateList::Entry entry{.fsm = this, .state = active_, .count = activeCount_, .all = activeActions_};
+    FsmUpdateList::Entry entry{.fsm = this, .count = activeCount_};
     std::copy_n(activeActions_, std::min(activeCount_, FsmUpdateList::kListedActions), entry.first.begin());
     return entry;
 }

@@ -100,10 +100,16 @@ private:
     // without an active state or leaving one.
     bool RunUpdatePass();
     // The same for a plain machine from its place on the update list: the machine's own fields are
-    // read only once a call has changed a machine's place or the list.
+    // read only for the actions past those its place lists, or once a call has changed a machine's
+    // place or the list.
     bool RunPlainUpdatePass(const FsmUpdateList::Entry& entry);
+    // The update pass of a listed machine, from what its place holds.
+    bool UpdateFromPlace(const FsmUpdateList::Entry& entry);
     // Goes on with the pass over `state`, the active one, at its action `from`.
     bool ContinueUpdatePass(const FsmState* state, std::uint32_t from);
+    // The rest of a plain pass over `state` once a call has changed a place or the list; `next` is the
+    // action after the call's.
+    bool AfterPlainCallChanged(const FsmState* state, std::uint32_t next);
     // What the machine's place on the update list holds now.
     FsmUpdateList::Entry UpdateEntry();
     // After a change of what the place holds (the active state, a change under way or chosen, the

@@ -17,24 +17,22 @@ class FsmStateAction;
 // one that joins during the pass is first updated in the next frame. An exception from a machine's
 // update is logged with its component and the pass goes on.
 //
-// Each place keeps what an update of a machine in a plain moment reads (its active state's actions), so
-// that the pass reads the list and the actions and not the machines; a machine keeps its place current
-// as it changes (Refresh).
+// Each place keeps what an update of a machine in a plain moment reads (its active state's first
+// actions), so that the pass reads the list and the actions and not the machines; a machine keeps its
+// place current as it changes (Refresh).
 class FsmUpdateList {
 public:
     // How many of a plain machine's actions its place holds itself.
-    static constexpr std::uint32_t kListedActions = 4;
+    static constexpr std::uint32_t kListedActions = 2;
 
-    struct Entry {
+    // Two to a cache line: the pass reads one place per machine.
+    struct alignas(32) Entry {
         Fsm* fsm = nullptr;
         // While the machine is plain (a state active, no change of state under way or chosen, an action
-        // unfinished): the active state, how many actions it has, its first actions and where all of
-        // them are listed. Otherwise no state and no actions, and the machine is updated by reading
-        // its own fields.
-        const FsmState* state = nullptr;
+        // unfinished): how many actions its active state has and the first of them; the others are read
+        // from the machine. Otherwise no actions, and the machine is updated by reading its own fields.
         std::uint32_t count = 0;
         std::array<FsmStateAction*, kListedActions> first{};
-        FsmStateAction* const* all = nullptr;
     };
 
     static void Add(Fsm& fsm);
