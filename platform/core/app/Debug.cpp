@@ -52,6 +52,9 @@ void Debug::Write(LogLevel level, std::string_view message, std::string_view con
     if (activeCapture != nullptr) {
         activeCapture->entries_.push_back({level, std::string(message), std::string(contextName)});
     }
+    // Escaping costs as much as the rest of a busy caller's work: only a line written pays for it.
+    if (!Console().should_log(ToSpdlog(level)))
+        return;
     if (contextName.empty()) {
         Console().log(ToSpdlog(level), "{}", LogExcerpt::Escaped(message));
     } else {
