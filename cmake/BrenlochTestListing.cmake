@@ -55,7 +55,12 @@ foreach(shard RANGE ${last_shard})
     list(APPEND environment "GTEST_TOTAL_SHARDS=${SHARDS}" "GTEST_SHARD_INDEX=${shard}")
   endif()
   if(LEAK_SUPPRESSIONS)
-    list(APPEND environment "LSAN_OPTIONS=suppressions=${LEAK_SUPPRESSIONS}")
+    # The GL driver is loaded at run time, so its thread-local storage is allocated on demand. Clang 14's
+    # runtime mistakes such a block for the old glibc layout whenever it happens to start 16 bytes into a
+    # page, and then the leak check's thread scan reads a bogus range and dies at exit ("Tracer caught
+    # signal 11"), now and then, after every test passed. The driver's allocations are suppressed anyway,
+    # so nothing is lost by leaving its thread-local blocks unscanned.
+    list(APPEND environment "LSAN_OPTIONS=suppressions=${LEAK_SUPPRESSIONS}:intercept_tls_get_addr=0")
   endif()
   if(environment)
     string(APPEND content " ENVIRONMENT [==[${environment}]==]")
