@@ -118,7 +118,9 @@ void EventSystem::Process() {
             }
         }
     }
-    firstTouchId_ = touches.empty() ? std::nullopt : std::optional<int>(touches.front()->touchId());
+    const auto firstDown = std::find_if(touches.begin(), touches.end(),
+                                        [](const TouchControl* touch) { return touch->isInProgress(); });
+    firstTouchId_ = firstDown == touches.end() ? std::nullopt : std::optional<int>((*firstDown)->touchId());
     // A touch that ended unseen (between two pointer updates) is released where it was last seen.
     std::vector<std::pair<int, Vector2>> lost;
     for (const auto& [id, state] : pointers_) {
@@ -126,12 +128,14 @@ void EventSystem::Process() {
             lost.emplace_back(id, state.data.position);
     }
     for (const auto& [id, position] : lost)
-        ProcessPointer(id, position, false, false);
-    for (const TouchControl* touch : touches)
-        ProcessPointer(touch->touchId(), touch->position().ReadValue(), touch->press().isPressed(), false);
+        ProcessPointer(id, position, ButtonUpdate{}, false);
+    for (const TouchControl* touch : touches) {
+        ProcessPointer(touch->touchId(), touch->position().ReadValue(), ButtonUpdate::Of(touch->press()),
+                       false);
+    }
     if (const Mouse* mouse = Mouse::current(); touches.empty() && mouse != nullptr) {
         ProcessPointer(PointerEventData::kMousePointerId, mouse->position().ReadValue(),
-                       mouse->leftButton().isPressed(), true);
+                       ButtonUpdate::Of(mouse->leftButton()), true);
     }
     BaseEventData data;
     ExecuteEvents::Execute<IUpdateSelectedHandler>(selected_.get(), data,
@@ -164,8 +168,12 @@ RaycastResult EventSystem::FirstHit(const PointerEventData& eventData) const {
     return results.empty() ? RaycastResult{} : results.front();
 }
 
+EventSystem::ButtonUpdate EventSystem::ButtonUpdate::Of(const ButtonControl& button) {
+    return {button.isPressed(), button.wentDownInUpdate(), button.wentUpInUpdate()};
+}
+
 // A mouse hovers (it enters and leaves objects while up); a touch is only over objects while it is down.
-void EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pressed, bool hovers) {
+void EventSystem::ProcessPointer(int pointerId, const Vector2& position, ButtonUpdate button, bool hovers) {
     auto [entry, created] = pointers_.try_emplace(pointerId);
     PointerState& state = entry->second;
     PointerEventData& data = state.data;
@@ -180,20 +188,30 @@ void EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pr
     lastPointerId_ = pointerId;
 
     GameObject* target = data.pointerCurrentRaycast.gameObject.get();
-    const bool pressedNow = pressed && !state.pressed;
-    const bool releasedNow = !pressed && state.pressed;
-    state.pressed = pressed;
-    if (pressedNow) {
+    PressAndRelease(state, button, target);
+    EnterAndExit(data, button.pressed || hovers ? target : nullptr);
+    if (button.pressed)
+        Drag(data);
+    if (!button.pressed && !hovers)
+        pointers_.erase(pointerId);
+}
+
+// A button can go down and up (or up and down) between two updates: each change is seen, in its order.
+void EventSystem::PressAndRelease(PointerState& state, ButtonUpdate button, GameObject* target) {
+    PointerEventData& data = state.data;
+    if (state.pressed && (!button.pressed || button.wentUp)) {
+        Release(data, target);
+        state.pressed = false;
+    }
+    if (!state.pressed && (button.pressed || button.wentDown)) {
         EnterAndExit(data, target);
         Press(data, target);
+        state.pressed = true;
     }
-    if (releasedNow)
+    if (state.pressed && !button.pressed) {
         Release(data, target);
-    EnterAndExit(data, pressed || hovers ? target : nullptr);
-    if (pressed)
-        Drag(data);
-    if (releasedNow && !hovers)
-        pointers_.erase(pointerId);
+        state.pressed = false;
+    }
 }
 
 void EventSystem::Press(PointerEventData& data, GameObject* target) {

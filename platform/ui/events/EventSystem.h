@@ -7,6 +7,7 @@
 #include "platform/core/object/Behaviour.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/Reflected.h"
+#include "platform/input/devices/ButtonControl.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/RaycastResult.h"
 
@@ -16,7 +17,8 @@ namespace engine {
 // (every touch in progress, each by its touch id; the mouse while no touch is down), raycasts through every
 // running GraphicRaycaster and sends the pointer messages: enter and exit to each object on the way between
 // the old and the new object under the pointer; down, up, click, potential drag, begin drag, drag and
-// end drag to the first object from the hit one up its parents that handles them.
+// end drag to the first object from the hit one up its parents that handles them. A button that went down
+// and up between two updates (a quick tap on a slow frame) still presses and releases, so it still clicks.
 //
 // Results are ordered topmost first: by the canvas's sorting order, then by canvases later in the
 // hierarchy, then by draw order within a canvas.
@@ -58,9 +60,18 @@ private:
         PointerEventData data;
         bool pressed = false;
     };
+    // A pointer's button over one input update: held at its end, and whether it went down or up on the way.
+    struct ButtonUpdate {
+        bool pressed = false;
+        bool wentDown = false;
+        bool wentUp = false;
+
+        static ButtonUpdate Of(const ButtonControl& button);
+    };
 
     RaycastResult FirstHit(const PointerEventData& eventData) const;
-    void ProcessPointer(int pointerId, const Vector2& position, bool pressed, bool hovers);
+    void ProcessPointer(int pointerId, const Vector2& position, ButtonUpdate button, bool hovers);
+    void PressAndRelease(PointerState& state, ButtonUpdate button, GameObject* target);
     void Press(PointerEventData& data, GameObject* target);
     void Release(PointerEventData& data, GameObject* target);
     void Drag(PointerEventData& data);

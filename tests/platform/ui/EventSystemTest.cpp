@@ -279,6 +279,50 @@ TEST_F(EventSystemTest, TouchPressesAndReleasesAndIsOnlyOverObjectsWhileDown) {
     EXPECT_FALSE(engine::EventSystem::current()->IsPointerOverGameObject(4));
 }
 
+// A quick tap (a touchpad's tap to click, a finger on a slow frame) can go down and up between two frames;
+// the press and the release are both still seen, in the order they came.
+TEST_F(EventSystemTest, APressAndAReleaseWithinOneFrameAreBothSeen) {
+    using engine::InputEvent;
+    using engine::MouseButton;
+    using engine::TouchPhase;
+    struct Case {
+        const char* name;
+        std::vector<InputEvent> before;
+        std::vector<InputEvent> inOneFrame;
+        Names heard;
+    };
+    const Case cases[] = {
+        {"mouse moved, pressed and released",
+         {},
+         {InputEvent::MouseMove({300, 300}), InputEvent::MouseButtonDown(MouseButton::Left),
+          InputEvent::MouseButtonUp(MouseButton::Left)},
+         {"Button enter", "Button down", "Button potential drag", "Button up", "Button click"}},
+        {"touch began and ended",
+         {},
+         {InputEvent::Touch(7, TouchPhase::Began, {300, 300}),
+          InputEvent::Touch(7, TouchPhase::Ended, {300, 300})},
+         {"Button enter", "Button down", "Button potential drag", "Button up", "Button click",
+          "Button exit"}},
+        {"held mouse released and pressed again",
+         {InputEvent::MouseMove({300, 300}), InputEvent::MouseButtonDown(MouseButton::Left)},
+         {InputEvent::MouseButtonUp(MouseButton::Left), InputEvent::MouseButtonDown(MouseButton::Left)},
+         {"Button up", "Button click", "Button down", "Button potential drag"}},
+    };
+    auto canvas = MakeCanvas("Canvas");
+    MakeImage("Button", *canvas, {300, 300}, {100, 100})->AddComponent<Recorder>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const InputEvent& event : c.before)
+            Frame({event});
+        Recorder::Take();
+        for (const InputEvent& event : c.inOneFrame)
+            engine::InputSystem::QueueEvent(event);
+        Frame();
+        EXPECT_EQ(Recorder::Take(), c.heard);
+        Frame({InputEvent::MouseButtonUp(MouseButton::Left), InputEvent::MouseMove({900, 900})});
+    }
+}
+
 TEST_F(EventSystemTest, EveryTouchIsTrackedByItsIdAndTheMousePointerFollowsTheFirstTouch) {
     using engine::InputEvent;
     using engine::TouchPhase;

@@ -67,7 +67,6 @@ protected:
     void Frame(std::initializer_list<engine::InputEvent> events = {}) {
         for (const auto& event : events)
             engine::InputSystem::QueueEvent(event);
-        engine::InputSystem::Update();
         world.Step();
     }
     void MoveMouse(engine::Vector2 position) { Frame({engine::InputEvent::MouseMove(position)}); }
