@@ -1,7 +1,7 @@
 // Path queries through our navigation layer against raw Detour on the same mesh: a 60 m floor crossed
 // by eight staggered walls, so a path winds through every gap. Times NavMesh::CalculatePath (end points
 // looked up on the mesh, path, string-pulled corners) against Detour's findPath and findStraightPath
-// from end polygons found once. Prints the ratio (target: within 1.2x).
+// from end polygons found once. Prints the ratio of their fastest runs (target: within 1.2x).
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -52,7 +52,7 @@ void BM_CalculatePathThroughNavMesh(benchmark::State& state) {
     }
     state.counters["corners"] = static_cast<double>(path.corners().size());
 }
-BENCHMARK(BM_CalculatePathThroughNavMesh);
+BENCHMARK(BM_CalculatePathThroughNavMesh)->Apply(brenloch::bench::FastestOfRepetitions);
 
 void BM_RawDetourFindPath(benchmark::State& state) {
     BuildNavBenchLevel();
@@ -81,12 +81,12 @@ void BM_RawDetourFindPath(benchmark::State& state) {
     state.counters["corners"] = cornerCount;
     dtFreeNavMeshQuery(query);
 }
-BENCHMARK(BM_RawDetourFindPath);
+BENCHMARK(BM_RawDetourFindPath)->Apply(brenloch::bench::FastestOfRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(argc, argv, "BM_CalculatePathThroughNavMesh",
-                                             "BM_RawDetourFindPath",
-                                             "CalculatePath / raw Detour path: %.2f (target <= 1.2)\n");
+    return brenloch::bench::RunAndPrintFastestRatio(
+        argc, argv, "BM_CalculatePathThroughNavMesh", "BM_RawDetourFindPath",
+        "CalculatePath / raw Detour path: %.2f (target <= 1.2)\n");
 }
