@@ -165,12 +165,15 @@ void BM_BareSumOf64Sources(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_MixSecondOf64Sources)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSumOf64Sources)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixSecondOf64Sources)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(brenloch::bench::FastestOfRepetitions);
+BENCHMARK(BM_BareSumOf64Sources)->Unit(benchmark::kMillisecond)->Apply(brenloch::bench::FastestOfRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(argc, argv, "BM_MixSecondOf64Sources", "BM_BareSumOf64Sources",
-                                             "mix of 64 3D sources / bare sum: %.2f (target: at most 1.5)\n");
+    return brenloch::bench::RunAndPrintFastestRatio(
+        argc, argv, "BM_MixSecondOf64Sources", "BM_BareSumOf64Sources",
+        "mix of 64 3D sources / bare sum: %.2f (target: at most 1.5)\n");
 }

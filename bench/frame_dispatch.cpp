@@ -50,13 +50,13 @@ void PlainVirtualCalls(benchmark::State& state) {
     engine.Reset();
 }
 
-BENCHMARK(EngineFrameWithUpdates);
-BENCHMARK(PlainVirtualCalls);
+BENCHMARK(EngineFrameWithUpdates)->Apply(brenloch::bench::FastestOfRepetitions);
+BENCHMARK(PlainVirtualCalls)->Apply(brenloch::bench::FastestOfRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(
+    return brenloch::bench::RunAndPrintFastestRatio(
         argc, argv, kEngineName, kBaselineName,
         "Update dispatch to 10000 behaviours: %.2fx a plain loop of virtual calls (target 1.5x)\n");
 }

@@ -60,7 +60,7 @@ void BM_CombineMeshes(benchmark::State& state) {
         benchmark::DoNotOptimize(combined.vertices().data());
     }
 }
-BENCHMARK(BM_CombineMeshes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombineMeshes)->Unit(benchmark::kMicrosecond)->Apply(brenloch::bench::FastestOfRepetitions);
 
 void BM_PlainTransformAndCopy(benchmark::State& state) {
     const std::vector<CombineInstance> entries = BenchEntries();
@@ -93,12 +93,14 @@ void BM_PlainTransformAndCopy(benchmark::State& state) {
         benchmark::DoNotOptimize(triangles.data());
     }
 }
-BENCHMARK(BM_PlainTransformAndCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainTransformAndCopy)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(brenloch::bench::FastestOfRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(
+    return brenloch::bench::RunAndPrintFastestRatio(
         argc, argv, "BM_CombineMeshes", "BM_PlainTransformAndCopy",
         "Mesh::CombineMeshes / plain transform and copy: %.2f (target <= 1.5)\n");
 }

@@ -64,7 +64,7 @@ void BM_NavMeshAgentsStep(benchmark::State& state) {
         ++step;
     }
 }
-BENCHMARK(BM_NavMeshAgentsStep);
+BENCHMARK(BM_NavMeshAgentsStep)->Apply(brenloch::bench::FastestOfRepetitions);
 
 void BM_RawDetourCrowdUpdate(benchmark::State& state) {
     BuildAgentBenchLevel();
@@ -101,12 +101,12 @@ void BM_RawDetourCrowdUpdate(benchmark::State& state) {
     }
     dtFreeCrowd(crowd);
 }
-BENCHMARK(BM_RawDetourCrowdUpdate);
+BENCHMARK(BM_RawDetourCrowdUpdate)->Apply(brenloch::bench::FastestOfRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(
+    return brenloch::bench::RunAndPrintFastestRatio(
         argc, argv, "BM_NavMeshAgentsStep", "BM_RawDetourCrowdUpdate",
         "NavMeshAgent step / raw dtCrowd::update: %.2f (target <= 1.2)\n");
 }

@@ -41,7 +41,7 @@ void LayOutParagraph(benchmark::State& state) {
         benchmark::DoNotOptimize(info.lineCount);
     }
 }
-BENCHMARK(LayOutParagraph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayOutParagraph)->Unit(benchmark::kMicrosecond)->Apply(brenloch::bench::FastestOfRepetitions);
 
 void ShapeParagraphAlone(benchmark::State& state) {
     const std::u32string text = Paragraph();
@@ -62,11 +62,11 @@ void ShapeParagraphAlone(benchmark::State& state) {
     hb_buffer_destroy(buffer);
     hb_font_destroy(font);
 }
-BENCHMARK(ShapeParagraphAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShapeParagraphAlone)->Unit(benchmark::kMicrosecond)->Apply(brenloch::bench::FastestOfRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brenloch::bench::RunAndPrintRatio(argc, argv, "LayOutParagraph", "ShapeParagraphAlone",
-                                             "text layout / shaping alone: %.2f (goal <= 2)\n");
+    return brenloch::bench::RunAndPrintFastestRatio(argc, argv, "LayOutParagraph", "ShapeParagraphAlone",
+                                                    "text layout / shaping alone: %.2f (goal <= 2)\n");
 }

@@ -155,14 +155,14 @@ double AllocationsPerStartedTween() {
 
 }  // namespace
 
-BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond)->Apply(brenloch::bench::FastestOfRepetitions);
+BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond)->Apply(brenloch::bench::FastestOfRepetitions);
 BENCHMARK(BM_TweenFrameVsPlainLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    const int status =
-        brenloch::bench::RunAndPrintRatio(argc, argv, "BM_TweenFrame", "BM_PlainEaseLoop",
-                                          "10,000 tweens per frame / plain ease loop = %.2f (target <= 2)\n");
+    const int status = brenloch::bench::RunAndPrintFastestRatio(
+        argc, argv, "BM_TweenFrame", "BM_PlainEaseLoop",
+        "10,000 tweens per frame / plain ease loop = %.2f (target <= 2)\n");
     std::printf("allocations per started tween of a warm manager = %.2f (target 0)\n",
                 AllocationsPerStartedTween());
     return status;
