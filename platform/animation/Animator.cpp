@@ -12,6 +12,7 @@
 #include "platform/core/loop/RunGuarded.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/math/Mathf.h"
+#include "platform/core/memory/KeptVector.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/reflect/TypeBuilder.h"
 
@@ -58,6 +59,18 @@ bool MayFire() {
                         " animation events in one frame; the events past them are not fired.");
     tally.boundLogged = true;
     return false;
+}
+
+// The events an update passed, in a list kept for the next update.
+KeptVector<const AnimationEvent*>& PassedEvents() {
+    static KeptVector<const AnimationEvent*> events;
+    return events;
+}
+
+// The components an event is sent to, in a list kept for the next event.
+KeptVector<std::shared_ptr<Component>>& EventReceivers() {
+    static KeptVector<std::shared_ptr<Component>> receivers;
+    return receivers;
 }
 
 }  // namespace
@@ -168,10 +181,10 @@ void Animator::Update(float deltaTime) {
     // Holding the controller keeps the passed events valid while their methods run, even if one of
     // them gives this animator another controller.
     const std::shared_ptr<AnimatorController> controller = controller_;
-    std::vector<const AnimationEvent*> passedEvents;
+    auto passedEvents = PassedEvents().Borrow();
     for (AnimatorLayerPlayer& player : layers_)
-        player.Update(deltaTime * speed_, parameters_, passedEvents);
-    for (const AnimationEvent* event : passedEvents) {
+        player.Update(deltaTime * speed_, parameters_, *passedEvents);
+    for (const AnimationEvent* event : *passedEvents) {
         if (!alive() || !MayFire())
             return;
         FireEvent(*event);
@@ -180,9 +193,10 @@ void Animator::Update(float deltaTime) {
 
 void Animator::FireEvent(const AnimationEvent& event) {
     // A copy: an event's method may add or remove components.
-    const std::vector<std::shared_ptr<Component>> components = gameObject().components();
+    auto components = EventReceivers().Borrow();
+    components->assign(gameObject().components().begin(), gameObject().components().end());
     bool received = false;
-    for (const auto& component : components) {
+    for (const auto& component : *components) {
         const MethodInfo* method =
             component->alive() ? component->type().FindMethod(event.functionName) : nullptr;
         if (method == nullptr)
@@ -191,8 +205,10 @@ void Animator::FireEvent(const AnimationEvent& event) {
         const Argument argument = method->parameters.empty() ? Argument() : event.argument;
         RunGuarded(component.get(), [&] { method->call(*component, argument); });
     }
+    if (received)
+        return;
     const std::string controller = controller_ != nullptr ? controller_->name() : "";
-    if (!received && Tally().unreceivedLogged.insert(controller + "\n" + event.functionName).second) {
+    if (Tally().unreceivedLogged.insert(controller + "\n" + event.functionName).second) {
         Debug::LogError("Animation event '" + event.functionName + "' has no receiver on '" +
                             gameObject().name() + "' (said once for the controller '" + controller + "').",
                         this);

@@ -38,6 +38,15 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return spdlog::level::info;
 }
 
+// The text as the console prints it: most texts have nothing to escape and are printed as they stand,
+// without a copy.
+std::string_view Printed(std::string_view text, std::string& escaped) {
+    if (!LogExcerpt::NeedsEscaping(text))
+        return text;
+    escaped = LogExcerpt::Escaped(text);
+    return escaped;
+}
+
 std::string_view NameOf(const Object* context) {
     return context != nullptr ? std::string_view(context->name()) : std::string_view();
 }
@@ -55,11 +64,14 @@ void Debug::Write(LogLevel level, std::string_view message, std::string_view con
     // Escaping costs as much as the rest of a busy caller's work: only a line written pays for it.
     if (!Console().should_log(ToSpdlog(level)))
         return;
+    std::string escapedMessage;
+    const std::string_view printedMessage = Printed(message, escapedMessage);
     if (contextName.empty()) {
-        Console().log(ToSpdlog(level), "{}", LogExcerpt::Escaped(message));
+        Console().log(ToSpdlog(level), "{}", printedMessage);
     } else {
-        Console().log(ToSpdlog(level), "{} (object '{}')", LogExcerpt::Escaped(message),
-                      LogExcerpt::Escaped(contextName));
+        std::string escapedContext;
+        Console().log(ToSpdlog(level), "{} (object '{}')", printedMessage,
+                      Printed(contextName, escapedContext));
     }
 }
 

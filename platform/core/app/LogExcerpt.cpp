@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,10 @@ std::size_t CutAt(std::string_view text, std::size_t limit) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
     return cut;
+}
+
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
 void AppendEscaped(std::string& line, char c) {
@@ -27,7 +33,7 @@ void AppendEscaped(std::string& line, char c) {
             line += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            if (IsControl(c))
                 line += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
             else
                 line += c;
@@ -53,6 +59,10 @@ std::string LogExcerpt::Escaped(std::string_view text) {
     for (const char c : text)
         AppendEscaped(line, c);
     return line;
+}
+
+bool LogExcerpt::NeedsEscaping(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), IsControl);
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     // The whole text, its line breaks and other control characters escaped: how the console prints
     // every message, so that no text a message carries can start a line of its own.
     static std::string Escaped(std::string_view text);
+    // Whether Escaped would change the text.
+    static bool NeedsEscaping(std::string_view text);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     };
 
     Borrowed Borrow() { return Borrowed(*this); }
+    // Gives the kept storage room for `count` items, so that even the first pass allocates nothing for them.
+    void Reserve(std::size_t count) { kept_.reserve(count); }
 
 private:
     std::vector<T> kept_;

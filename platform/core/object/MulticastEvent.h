@@ -51,6 +51,8 @@ public:
         state_->removed = state_->entries.size();
     }
     std::size_t handlerCount() const { return state_->entries.size() - state_->removed; }
+    // Makes room for `count` more handlers, so that adding them later allocates nothing.
+    void Reserve(std::size_t count) { state_->entries.reserve(state_->entries.size() + count); }
 
     void Invoke(Args... args) {
         // The handlers of this call; removals made meanwhile show through the shared state, which a

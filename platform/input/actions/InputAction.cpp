@@ -30,6 +30,9 @@ void InputAction::Enable() {
     // update reports a control that is already actuated (its initial state check).
     readings_ =
         type_ == InputActionType::Value ? std::vector<ControlValue>(bindings_.size()) : ReadBindings();
+    // The first change of the controls then evaluates without an allocation, as the later ones do.
+    evaluatedNow_.Reserve(bindings_.size());
+    evaluatedPrevious_.Reserve(bindings_.size());
     InputSystem::RegisterEnabled(*this);
 }
 

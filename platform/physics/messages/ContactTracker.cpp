@@ -89,6 +89,9 @@ void ContactTracker::SortCandidates() {
     orderedKeys_.clear();
     for (const Candidate& candidate : candidates_)
         orderedKeys_.push_back(candidate.pair.key);
+    // As much room as the candidates' list: a resize alone grows by less, so it would allocate for counts the
+    // list already has room for.
+    order_.reserve(candidates_.capacity());
     order_.resize(candidates_.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     std::sort(order_.begin(), order_.end(), [this](std::size_t x, std::size_t y) {

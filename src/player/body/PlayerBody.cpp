@@ -95,10 +95,12 @@ void PlayerBody::BuildStateTable() {
 void PlayerBody::SubscribeToRelays() {
     for (const auto& relay : animationEventRelays) {
         RelaySubscription subscription{relay};
-        subscription.secondary = relay->event(AnimationEventRelay::kSecondaryFootstepEvent)
-                                     .Add(*this, &PlayerBody::OnSecondaryFootstep);
-        subscription.primary = relay->event(AnimationEventRelay::kPrimaryFootstepEvent)
-                                   .Add(*this, &PlayerBody::OnPrimaryFootstep);
+        // Handlers that hold the body alone, which the event copies without an allocation at each call:
+        // footsteps come every few frames.
+        auto& secondary = relay->event(AnimationEventRelay::kSecondaryFootstepEvent);
+        subscription.secondary = secondary.Add(*this, [this] { OnSecondaryFootstep(); });
+        auto& primary = relay->event(AnimationEventRelay::kPrimaryFootstepEvent);
+        subscription.primary = primary.Add(*this, [this] { OnPrimaryFootstep(); });
         relaySubscriptions_.push_back(subscription);
     }
 }

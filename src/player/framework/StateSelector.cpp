@@ -17,8 +17,12 @@ ENGINE_REFLECTION(StateSelector);
 void StateSelector::Awake() {
     states_ = GetComponents<SelectableState>();
     actions_ = GetComponents<StateAction>();
-    for (const auto& state : states_)
+    for (const auto& state : states_) {
         state->SetContext(context_);
+        // Room for the handler added on the state's first turn as the current one, which may come in
+        // the middle of play.
+        state->Deactivated.Reserve(1);
+    }
     stateHandlers_.assign(states_.size(), std::nullopt);
     for (const auto& action : actions_)
         action->SetContext(context_);

@@ -37,4 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::to_string(kStraddling.size()) + " bytes in all)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LogExcerptEscapingTest, NeedsEscapingExactlyWhenEscapingChangesTheText) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string text = "a" + std::string(1, static_cast<char>(byte));
+        EXPECT_EQ(LogExcerpt::NeedsEscaping(text), LogExcerpt::Escaped(text) != text) << "byte " << byte;
+    }
+}
+
 }  // namespace
