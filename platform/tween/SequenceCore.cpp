@@ -60,8 +60,8 @@ bool SequenceCore::PrependInterval(float seconds) {
     return true;
 }
 
-void SequenceCore::Render(float progress, int /*loop*/) {
-    float position = EasedFactor(progress) * duration();
+void SequenceCore::Render(float factor, int /*loop*/) {
+    float position = factor * duration();
     // Going back (a new loop or a yoyo) rewinds the later children first, so that on a shared
     // property the earliest child's value is the one left standing.
     bool backwards = position < playhead_;
@@ -98,7 +98,7 @@ void SequenceCore::Place(float start, const std::shared_ptr<TweenCore>& child) {
         Debug::LogWarning("Endless loops are not possible inside a sequence; the tween plays once");
         child->SetLoops(1, child->loopType());
     }
-    child->parent_ = this;
+    child->MarkNested();
     lastStart_ = start;
     auto at = std::upper_bound(items_.begin(), items_.end(), start,
                                [](float s, const Item& item) { return s < item.start; });

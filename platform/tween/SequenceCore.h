@@ -24,7 +24,7 @@ public:
     bool PrependInterval(float seconds);
 
 protected:
-    void Render(float progress, int loop) override;
+    void Render(float factor, int loop) override;
 
 private:
     struct Item {

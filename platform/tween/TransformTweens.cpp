@@ -50,8 +50,8 @@ public:
         : VectorTween(std::move(binding), end, duration), power_(power), numJumps_(std::max(numJumps, 1)) {}
 
 protected:
-    void Render(float progress, int loop) override {
-        const float factor = LoopFactor(progress, loop);
+    void Render(float eased, int loop) override {
+        const float factor = LoopFactor(eased, loop);
         float hops = Mathf::Clamp(factor, 0.0f, 1.0f) * static_cast<float>(numJumps_);
         float within = hops - std::floor(hops);
         float height = power_ * 4.0f * within * (1.0f - within);
@@ -83,9 +83,7 @@ protected:
         path_ = CatmullRomPath(points, resolution_);
     }
 
-    void Render(float progress, int loop) override {
-        Write(path_.PointAtFraction(LoopFactor(progress, loop)));
-    }
+    void Render(float factor, int loop) override { Write(path_.PointAtFraction(LoopFactor(factor, loop))); }
 
 private:
     std::vector<Vector3> waypoints_;

@@ -29,23 +29,28 @@ float LoopProgress(float loopTime, float duration) {
 }  // namespace
 
 TweenCore::TweenCore(float duration) : duration_(SanitizedSeconds(duration)) {
-    UpdateEndTime();
+    UpdateTiming();
 }
 
 void TweenCore::SetDelay(float seconds) {
     delay_ = SanitizedSeconds(seconds);
-    UpdateEndTime();
+    UpdateTiming();
 }
 
 void TweenCore::SetLoops(int loops, LoopType type) {
     loops_ = loops < 0 ? infiniteLoops : std::max(loops, 1);
     loopType_ = type;
-    UpdateEndTime();
+    UpdateTiming();
 }
 
-void TweenCore::UpdateEndTime() {
+void TweenCore::UpdateTiming() {
     endTime_ = loops_ == infiniteLoops ? std::numeric_limits<float>::infinity()
                                        : delay_ + duration_ * static_cast<float>(loops_);
+    if (duration_ > 0.0f && duration_ < std::numeric_limits<float>::infinity()) {
+        Clear(kUneven);
+    } else {
+        Set(kUneven);
+    }
 }
 
 void TweenCore::SetEase(Ease ease, float overshoot, float period) {
@@ -67,8 +72,16 @@ const std::string& TweenCore::id() const {
     return attachments_ != nullptr ? attachments_->id : none;
 }
 
+void TweenCore::RenderAt(float tweenTime) {
+    if (HasAny(kUneven)) {
+        RenderUnevenLoop(tweenTime);
+    } else {
+        RenderLoopAt(tweenTime);
+    }
+}
+
 void TweenCore::RenderUnevenLoop(float tweenTime) {
-    Render(LoopProgress(tweenTime, duration_), 0);
+    RenderProgress(LoopProgress(tweenTime, duration_), 0);
 }
 
 float TweenCore::CurveFactor(float progress) const {
@@ -79,12 +92,19 @@ float TweenCore::CurveFactor(float progress) const {
 TweenCore::Attachments& TweenCore::Attached() {
     if (attachments_ == nullptr) {
         attachments_ = std::make_unique<Attachments>();
+        Set(kAttached);
     }
     return *attachments_;
 }
 
+void TweenCore::AdvanceThroughGoTo(float time) {
+    if (playing() && !nested()) {
+        GoTo(time);
+    }
+}
+
 void TweenCore::GoTo(float time) {
-    if (killed_) {
+    if (!active()) {
         return;
     }
     if (!Alive()) {
@@ -99,13 +119,13 @@ void TweenCore::GoTo(float time) {
         }
         return;
     }
-    if (complete_ && time >= endTime_) {
+    if (complete() && time >= endTime_) {
         return;  // already rendered at the end
     }
     clock_ = time;
-    if (!started_) {
+    if (!started()) {
         Begin();
-        if (killed_) {
+        if (!active()) {
             return;
         }
     }
@@ -113,23 +133,23 @@ void TweenCore::GoTo(float time) {
         Finish();
         return;
     }
-    complete_ = false;
+    Clear(kComplete);
     RenderAt(time - delay_);
     InvokeAttached(&Attachments::onUpdate);
 }
 
 void TweenCore::Complete() {
-    if (killed_ || complete_) {
+    if (!active() || complete()) {
         return;
     }
-    if (!started_) {
+    if (!started()) {
         Begin();
     }
     Finish();
 }
 
 void TweenCore::Kill(bool complete) {
-    if (killed_) {
+    if (!active()) {
         return;
     }
     if (complete) {
@@ -139,8 +159,8 @@ void TweenCore::Kill(bool complete) {
 }
 
 void TweenCore::MarkKilled() {
-    if (!killed_) {
-        killed_ = true;
+    if (active()) {
+        Set(kKilled);
         InvokeAttached(&Attachments::onKill);
         ReleaseCallbacks();
     }
@@ -185,14 +205,14 @@ void TweenCore::Attachments::operator delete(void* block, std::size_t bytes) noe
 
 // Back before the delay, which only a sequence does to its children: show the start values again.
 void TweenCore::Rewind() {
-    complete_ = false;
-    if (started_) {
-        Render(LoopProgress(0.0f, duration_), 0);
+    Clear(kComplete);
+    if (started()) {
+        RenderProgress(LoopProgress(0.0f, duration_), 0);
     }
 }
 
 void TweenCore::Begin() {
-    started_ = true;
+    Clear(kUnstarted);
     Startup();
     InvokeAttached(&Attachments::onStart);
 }
@@ -200,15 +220,15 @@ void TweenCore::Begin() {
 void TweenCore::Finish() {
     int lastLoop = std::max(loops_, 1) - 1;
     bool backwards = loopType_ == LoopType::Yoyo && lastLoop % 2 == 1;
-    Render(backwards ? LoopProgress(0.0f, duration_) : 1.0f, lastLoop);
+    RenderProgress(backwards ? LoopProgress(0.0f, duration_) : 1.0f, lastLoop);
     InvokeAttached(&Attachments::onUpdate);
-    if (killed_ || complete_) {
+    if (!active() || complete()) {
         return;
     }
-    complete_ = true;
+    Set(kComplete);
     clock_ = std::max(clock_, totalDuration());
     InvokeAttached(&Attachments::onComplete);
-    if (parent_ == nullptr) {
+    if (!nested()) {
         MarkKilled();
     }
 }

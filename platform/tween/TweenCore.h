@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -13,8 +13,6 @@
 #include "platform/tween/LoopType.h"
 
 namespace engine {
-
-class SequenceCore;
 
 // The running state of one tween, sequence or delayed call. Its clock counts seconds since the tween
 // was first updated, delay included; GoTo moves the clock and renders the value there. Handles
@@ -44,15 +42,13 @@ public:
     void SetOnComplete(Callback callback) { Attached().onComplete = std::move(callback); }
     void SetOnKill(Callback callback) { Attached().onKill = std::move(callback); }
 
-    // Moves the clock on by the delta of the tween's own time base. A tween running between its start
-    // and its end with nothing attached only renders; everything else goes through GoTo.
+    // Moves the clock on by the delta of the tween's own time base; a nested tween moves only with its
+    // sequence. A tween running between its start and its end with nothing attached only renders;
+    // everything else goes through GoTo.
     void Advance(float scaledDelta, float unscaledDelta) {
-        if (!playing()) {
-            return;
-        }
         const float time = clock_ + (ignoreTimeScale_ ? unscaledDelta : scaledDelta);
-        if (!started_ || attachments_ != nullptr || time < delay_ || time >= endTime_) {
-            GoTo(time);
+        if (conditions_ != 0 || time < delay_ || time >= endTime_) {
+            AdvanceThroughGoTo(time);
             return;
         }
         if (watchesTarget_ && !TargetAlive()) {
@@ -60,21 +56,21 @@ public:
             return;
         }
         clock_ = time;
-        RenderAt(time - delay_);
+        RenderLoopAt(time - delay_);
     }
     void GoTo(float time);
     // Jumps to the end value and raises the completion; a top-level tween is then killed.
     void Complete();
     // Ends the tween; OnKill runs, OnComplete only when complete is set and the tween had not ended.
     void Kill(bool complete);
-    void Pause() { playing_ = false; }
-    void Play() { playing_ = true; }
+    void Pause() { Set(kPaused); }
+    void Play() { Clear(kPaused); }
 
-    bool active() const { return !killed_; }
-    bool playing() const { return !killed_ && playing_ && !complete_; }
-    bool complete() const { return complete_; }
-    bool started() const { return started_; }
-    bool nested() const { return parent_ != nullptr; }
+    bool active() const { return !HasAny(kKilled); }
+    bool playing() const { return !HasAny(kKilled | kPaused | kComplete); }
+    bool complete() const { return HasAny(kComplete); }
+    bool started() const { return !HasAny(kUnstarted); }
+    bool nested() const { return HasAny(kNested); }
     float delay() const { return delay_; }
     float duration() const { return duration_; }
     int loops() const { return loops_; }
@@ -91,21 +87,15 @@ protected:
     // Whether the object the tween binds to still exists; asked on each update once WatchTarget is called.
     virtual bool TargetAlive() const { return true; }
     void WatchTarget() { watchesTarget_ = true; }
-    // Sets the value at progress (0 = its start, 1 = its end) through the loop with the given index.
-    virtual void Render(float progress, int loop) = 0;
+    // Sets the value at the eased factor of a progress through the loop with the given index: 0 at its
+    // start, 1 at its end (and beyond them where the ease overshoots).
+    virtual void Render(float factor, int loop) = 0;
 
-    // The ease (or the custom curve) at a progress through the loop.
-    float EasedFactor(float progress) const {
-        if (ease_ == Ease::Custom && attachments_ != nullptr && attachments_->curve != nullptr) {
-            return CurveFactor(progress);
-        }
-        return Easing::Evaluate(ease_, progress, overshoot_, period_);
-    }
     bool relative() const { return relative_; }
     LoopType loopType() const { return loopType_; }
     void SetDuration(float duration) {
         duration_ = duration;
-        UpdateEndTime();
+        UpdateTiming();
     }
     // Runs a user callback; an exception is logged with its owner instead of unwinding through the
     // tween update.
@@ -131,27 +121,55 @@ private:
         Callback onKill;
     };
 
+    // The states that keep an update from only rendering, one bit each, so that the update of a tween
+    // that only renders tests them all at once.
+    enum Condition : std::uint8_t {
+        kUnstarted = 1 << 0,
+        kPaused = 1 << 1,
+        kComplete = 1 << 2,
+        kKilled = 1 << 3,
+        kNested = 1 << 4,
+        kAttached = 1 << 5,
+        // A duration that is not finite and positive, whose loops cannot be counted.
+        kUneven = 1 << 6,
+    };
+
+    bool HasAny(int conditions) const { return (conditions_ & conditions) != 0; }
+    void Set(Condition condition) { conditions_ |= condition; }
+    void Clear(Condition condition) { conditions_ &= ~condition; }
+    // Taken into a sequence, which alone moves it from now on.
+    void MarkNested() { Set(kNested); }
+    // A playing tween that is in no sequence goes to the time; any other stays where it is.
+    void AdvanceThroughGoTo(float time);
+
     Attachments& Attached();
-    // Renders the place a time after the delay falls on: the loop it is in and the progress through
-    // that loop, counted back from the loop's end on the odd loops of a yoyo. Kept inline in Advance,
-    // which runs it for every tween each frame.
-    [[gnu::always_inline]] void RenderAt(float tweenTime) {
-        if (!(duration_ > 0.0f && duration_ < std::numeric_limits<float>::infinity())) {
-            RenderUnevenLoop(tweenTime);
-            return;
-        }
+    // Renders the place a time after the delay falls on.
+    void RenderAt(float tweenTime);
+    // The same for a duration that is finite and positive: renders the loop the time is in and the
+    // progress through that loop, counted back from the loop's end on the odd loops of a yoyo. Kept
+    // inline in Advance, which runs it for every tween each frame.
+    [[gnu::always_inline]] void RenderLoopAt(float tweenTime) {
         const float loops = tweenTime / duration_;
         const int loop = static_cast<int>(loops);  // the time is past the delay: never negative
         const float progress = loops - static_cast<float>(loop);
         const bool backwards = loopType_ == LoopType::Yoyo && (loop & 1) != 0;
-        Render(backwards ? 1.0f - progress : progress, loop);
+        RenderProgress(backwards ? 1.0f - progress : progress, loop);
+    }
+    // Renders a progress through the loop with the given index (0 = its start, 1 = its end).
+    void RenderProgress(float progress, int loop) { Render(EasedFactor(progress), loop); }
+    // The ease (or the custom curve) at a progress through the loop.
+    float EasedFactor(float progress) const {
+        if (ease_ == Ease::Custom && attachments_ != nullptr && attachments_->curve != nullptr) {
+            return CurveFactor(progress);
+        }
+        return Easing::Evaluate(ease_, progress, overshoot_, period_);
     }
     // The first loop of a tween without a finite duration, which stands at its start or its end.
     void RenderUnevenLoop(float tweenTime);
     // The custom curve at a progress through the loop; apart from EasedFactor, which every update runs.
     float CurveFactor(float progress) const;
-    // Delay plus every loop, kept for the updates to compare with.
-    void UpdateEndTime();
+    // Delay plus every loop, and whether the loops can be counted, kept for the updates.
+    void UpdateTiming();
     // Runs the callback of the attachments that member names, when there is one.
     void InvokeAttached(Callback Attachments::*member) {
         if (attachments_ != nullptr) {
@@ -178,16 +196,12 @@ private:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Easing::defaultEase;
-    bool started_ = false;
-    bool complete_ = false;
-    bool killed_ = false;
-    bool playing_ = true;
+    std::uint8_t conditions_ = kUnstarted;
     bool relative_ = false;
     bool ignoreTimeScale_ = false;
     bool watchesTarget_ = false;
     float overshoot_ = Easing::defaultOvershoot;
     float period_ = 0.0f;
-    SequenceCore* parent_ = nullptr;
     const void* target_ = nullptr;
     std::unique_ptr<Attachments> attachments_;
 };

@@ -47,9 +47,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     bool anyEnded = false;
     for (std::size_t i = 0; i < running_.size(); ++i) {
         TweenCore& tween = *running_[i];
-        if (!tween.nested()) {
-            tween.Advance(scaledDelta, unscaledDelta);
-        }
+        tween.Advance(scaledDelta, unscaledDelta);
         anyEnded |= !Live(tween);
     }
     anyEnded_ = anyEnded_ || anyEnded;

@@ -34,16 +34,15 @@ protected:
         end_ = relative() ? TweenValueTraits<T>::Offset(start_, endSetting_) : endSetting_;
     }
 
-    void Render(float progress, int loop) override {
-        Write(TweenValueTraits<T>::Interpolate(start_, end_, LoopFactor(progress, loop)));
+    void Render(float factor, int loop) override {
+        Write(TweenValueTraits<T>::Interpolate(start_, end_, LoopFactor(factor, loop)));
     }
 
     bool TargetAlive() const override { return binding_.TargetAlive(); }
 
-    // The eased factor at a progress through the loop with the given index: 0 at the start value, 1 at
-    // the end value, and one more for each loop before it on incremental loops.
-    float LoopFactor(float progress, int loop) const {
-        float factor = EasedFactor(progress);
+    // The factor between the start and the end value at an eased factor through the loop with the given
+    // index: one more for each loop before it on incremental loops.
+    float LoopFactor(float factor, int loop) const {
         if (loopType() == LoopType::Incremental) {
             factor += static_cast<float>(loop);
         }

@@ -249,6 +249,17 @@ TEST_F(TweenTest, ZeroAndUndefinedDurationsCompleteAtOnce) {
     EXPECT_FALSE(nan.IsActive());
 }
 
+TEST_F(TweenTest, EndlessLoopsOfNoDurationStandAtTheEndValue) {
+    for (float duration : {0.0f, 0.0f / 0.0f}) {
+        value = 0.0f;
+        Tween tween = TweenValue(6.0f, duration).SetLoops(-1, LoopType::Yoyo);
+        Step(0.25f, 3);
+        EXPECT_FLOAT_EQ(value, 6.0f) << duration;
+        EXPECT_TRUE(tween.IsActive()) << duration;
+        tween.Kill();
+    }
+}
+
 TEST_F(TweenTest, CallbackExceptionIsLoggedAndTheUpdateGoesOn) {
     bool secondCalled = false;
     Tweens::DelayedCall(0.0f, [] { throw std::runtime_error("boom"); });
