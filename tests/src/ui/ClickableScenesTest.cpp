@@ -336,8 +336,9 @@ TEST_P(WayBackTest, OpensTheWindowItCameFrom) {
     run.world.StepSeconds(kSettleSeconds);
     EXPECT_TRUE(IsShown(state.backTo))
         << "back from " << state.shown << " leaves " << state.backTo << " closed";
-    if (!state.staysUnder)
+    if (!state.staysUnder) {
         EXPECT_FALSE(IsShown(state.shown)) << state.shown << " stays open after its way back";
+    }
 }
 
 class MandatoryUpdateTest : public testing::Test {
