@@ -69,6 +69,10 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(width > 0 ? minInclusive + offset : minInclusive - offset);
 }
 
+std::size_t Random::Index(std::size_t count) {
+    return count == 0 ? 0 : static_cast<std::size_t>(NextBits() % count);
+}
+
 Vector2 Random::insideUnitCircle() {
     const float angle = Range(0.0f, 2.0f * Mathf::PI);
     const float radius = std::sqrt(value());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/core/math/Vector2.h"
@@ -26,6 +27,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // In [min, max); min when they are equal. With max below min the result lies in (max, min].
     static int Range(int minInclusive, int maxExclusive);
+    // An index into a list of count items, in [0, count); 0 for an empty list.
+    static std::size_t Index(std::size_t count);
 
     static Vector2 insideUnitCircle();
     static Vector3 insideUnitSphere();

@@ -26,8 +26,7 @@ void JumpSpawner::Spawn() {
     if (prefabs.empty() || !HasRequiredReference(origin, *this, "origin") ||
         !HasRequiredReference(target, *this, "target"))
         return;
-    const engine::Ref<engine::GameObject> prefab =
-        prefabs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(prefabs.size())))];
+    const engine::Ref<engine::GameObject> prefab = prefabs[engine::Random::Index(prefabs.size())];
     if (!HasRequiredReference(prefab, *this, "prefabs"))
         return;
     current_ = Instantiate(*prefab, origin->position(), origin->rotation());

@@ -160,7 +160,7 @@ void DebrisScatter::Move(PieceState& state, float deltaTime) {
         return;
     }
     engine::Transform& piece = *state.piece;
-    engine::PieceFlight& flight = state.flight;
+    PieceFlight& flight = state.flight;
     engine::Vector3 position = flight.Advance(piece.position(), deltaTime);
     const float restHeight = state.groundHeight + state.restOffset;
     if (restHeight >= position.y) {

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/math/PieceFlight.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/physics/layers/LayerMask.h"
 #include "platform/tween/Tween.h"
+#include "src/gameplay/props/PieceFlight.h"
 #include "src/level/health/Health.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ public:
     // One flying piece.
     struct PieceState {
         engine::Ref<engine::Transform> piece;
-        engine::PieceFlight flight;
+        PieceFlight flight;
         float groundHeight = 0.0f;
         // The pivot's height above the piece's lowest point, plus the ground offset.
         float restOffset = 0.0f;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/core/math/PieceFlight.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/gameplay/props/PieceFlight.h"
 
 namespace engine {
 class Animator;
@@ -68,7 +68,7 @@ private:
         engine::Ref<engine::Transform> transform;
         engine::Vector3 position;
         engine::Quaternion rotation;
-        engine::PieceFlight flight;
+        PieceFlight flight;
     };
     struct Rest {
         engine::Vector3 position;

@@ -61,9 +61,7 @@ void TouchDragArea::Measure() {
     last_ = position_;
 }
 
-void TouchDragArea::Reflect(engine::TypeBuilder<TouchDragArea>& type) {
-    type.Field("sensitivity", &TouchDragArea::sensitivity);
-}
+void TouchDragArea::Reflect(engine::TypeBuilder<TouchDragArea>&) {}
 ENGINE_REFLECTION(TouchDragArea);
 
 }  // namespace brenloch

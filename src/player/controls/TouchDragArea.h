@@ -36,9 +36,6 @@ public:
     engine::Vector2 total() const { return total_; }
     bool isDragging() const { return dragging_; }
 
-    // A scale for code that turns the drag into motion; the tracker itself reports plain pixels.
-    float sensitivity = 5.0f;
-
 private:
     bool IsDragPointer(const engine::PointerEventData& eventData) const;
     void MeasureFrame();

@@ -64,6 +64,7 @@ public:
     const std::shared_ptr<StateContext>& context() const { return context_; }
     void SetContext(std::shared_ptr<StateContext> context) { context_ = std::move(context); }
     const engine::Ref<engine::Animator>& animator() const { return animator_; }
+    void SetAnimator(engine::Ref<engine::Animator> animator) { animator_ = std::move(animator); }
 
     // Raised with the state when it ends and when it becomes active.
     engine::MulticastEvent<SelectableState&> Deactivated;
@@ -77,7 +78,6 @@ protected:
 
     void SetPriority(int priority) { priority_ = priority; }
     void SetStateId(int stateId) { stateId_ = stateId; }
-    void SetAnimator(engine::Ref<engine::Animator> animator) { animator_ = std::move(animator); }
 
 private:
     static constexpr int kBaseLayer = 0;

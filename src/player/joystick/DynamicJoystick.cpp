@@ -1,7 +1,5 @@
 #include "src/player/joystick/DynamicJoystick.h"
 
-#include <cmath>
-
 #include "platform/core/reflect/TypeBuilder.h"
 
 namespace brenloch {
@@ -21,19 +19,15 @@ void DynamicJoystick::OnPointerUp(engine::PointerEventData& eventData) {
     Joystick::OnPointerUp(eventData);
 }
 
-void DynamicJoystick::SetMoveThreshold(float threshold) {
-    moveThreshold_ = std::abs(threshold);
-}
-
 void DynamicJoystick::HandleInput(float magnitude, const engine::Vector2& normalised,
                                   const engine::Vector2& radius) {
-    FollowFinger(magnitude, normalised, radius, moveThreshold_);
+    FollowFinger(magnitude, normalised, radius);
     Joystick::HandleInput(magnitude, normalised, radius);
 }
 
 void DynamicJoystick::Reflect(engine::TypeBuilder<DynamicJoystick>& type) {
-    type.Inherits<Joystick>().Property("moveThreshold", &DynamicJoystick::moveThreshold,
-                                       &DynamicJoystick::SetMoveThreshold);
+    type.Inherits<Joystick>().Property("moveThreshold", &Joystick::moveThreshold,
+                                       &Joystick::SetMoveThreshold);
 }
 ENGINE_REFLECTION(DynamicJoystick);
 

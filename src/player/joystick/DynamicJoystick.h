@@ -15,16 +15,9 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    // In background radii; stored as its absolute value.
-    float moveThreshold() const { return moveThreshold_; }
-    void SetMoveThreshold(float threshold);
-
 protected:
     void HandleInput(float magnitude, const engine::Vector2& normalised,
                      const engine::Vector2& radius) override;
-
-private:
-    float moveThreshold_ = 1.0f;
 };
 
 }  // namespace brenloch

@@ -114,11 +114,15 @@ void Joystick::ShowBackgroundAt(const engine::Vector2& screenPoint) {
     SetBackgroundShown(true);
 }
 
-void Joystick::FollowFinger(float magnitude, const engine::Vector2& normalised, const engine::Vector2& radius,
-                            float threshold) {
-    if (magnitude > threshold)
+void Joystick::SetMoveThreshold(float threshold) {
+    moveThreshold_ = std::abs(threshold);
+}
+
+void Joystick::FollowFinger(float magnitude, const engine::Vector2& normalised,
+                            const engine::Vector2& radius) {
+    if (magnitude > moveThreshold_)
         background->SetAnchoredPosition(background->anchoredPosition() +
-                                        normalised * (magnitude - threshold) * radius);
+                                        normalised * (magnitude - moveThreshold_) * radius);
 }
 
 void Joystick::Reflect(engine::TypeBuilder<Joystick>& type) {

@@ -47,6 +47,10 @@ public:
     // Inputs up to this length read as none; stored as its absolute value.
     float deadZone() const { return deadZone_; }
     void SetDeadZone(float deadZone);
+    // How far the finger may go from the background's centre before the background follows it, in
+    // background radii; stored as its absolute value. Only joysticks that follow the finger use it.
+    float moveThreshold() const { return moveThreshold_; }
+    void SetMoveThreshold(float threshold);
 
     // One axis of the input (Horizontal or Vertical) snapped to -1, 0 or 1: on a one-axis joystick the
     // value's sign; otherwise 0 when the input lies in the 45-degree sector around the other axis.
@@ -76,13 +80,13 @@ protected:
     void SetBackgroundShown(bool shown);
     // Places the background under the pointer and shows it.
     void ShowBackgroundAt(const engine::Vector2& screenPoint);
-    // Moves the background toward the finger by the part of the input beyond `threshold`.
-    void FollowFinger(float magnitude, const engine::Vector2& normalised, const engine::Vector2& radius,
-                      float threshold);
+    // Moves the background toward the finger by the part of the input beyond the move threshold.
+    void FollowFinger(float magnitude, const engine::Vector2& normalised, const engine::Vector2& radius);
 
 private:
     float handleRange_ = 1.0f;
     float deadZone_ = 0.0f;
+    float moveThreshold_ = 1.0f;
     engine::Ref<engine::RectTransform> ownRect_;
     engine::Ref<engine::Canvas> canvas_;
     engine::Vector2 input_;

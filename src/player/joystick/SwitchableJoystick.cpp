@@ -1,7 +1,5 @@
 #include "src/player/joystick/SwitchableJoystick.h"
 
-#include <cmath>
-
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/RectTransform.h"
 
@@ -35,20 +33,16 @@ void SwitchableJoystick::OnPointerUp(engine::PointerEventData& eventData) {
     Joystick::OnPointerUp(eventData);
 }
 
-void SwitchableJoystick::SetMoveThreshold(float threshold) {
-    moveThreshold_ = std::abs(threshold);
-}
-
 void SwitchableJoystick::HandleInput(float magnitude, const engine::Vector2& normalised,
                                      const engine::Vector2& radius) {
     if (mode == JoystickMode::Dynamic)
-        FollowFinger(magnitude, normalised, radius, moveThreshold_);
+        FollowFinger(magnitude, normalised, radius);
     Joystick::HandleInput(magnitude, normalised, radius);
 }
 
 void SwitchableJoystick::Reflect(engine::TypeBuilder<SwitchableJoystick>& type) {
     type.Inherits<Joystick>()
-        .Property("moveThreshold", &SwitchableJoystick::moveThreshold, &SwitchableJoystick::SetMoveThreshold)
+        .Property("moveThreshold", &Joystick::moveThreshold, &Joystick::SetMoveThreshold)
         .Field("mode", &SwitchableJoystick::mode);
 }
 ENGINE_REFLECTION(SwitchableJoystick);

@@ -19,10 +19,6 @@ public:
     // Fixed shows the background at its start position; floating and dynamic hide it until a press.
     void SetMode(JoystickMode mode);
 
-    // In background radii; stored as its absolute value. Used in the dynamic mode.
-    float moveThreshold() const { return moveThreshold_; }
-    void SetMoveThreshold(float threshold);
-
     // The mode at start; SetMode changes it.
     JoystickMode mode = JoystickMode::Fixed;
 
@@ -31,7 +27,6 @@ protected:
                      const engine::Vector2& radius) override;
 
 private:
-    float moveThreshold_ = 1.0f;
     engine::Vector2 fixedPosition_;
 };
 

@@ -137,7 +137,8 @@ float SplineRide::SteerAwayFromWalls() {
     return steer;
 }
 
-// The timer starts at 0, so the first frame of a front hit only arms it; the reverse runs from the next.
+// A front hit reverses the ride while the timer lasts; any other frame re-arms the timer and clears the
+// hit. The timer starts at 0, so only a ride's very first hit waits one frame before its reverse.
 void SplineRide::BounceBack() {
     if (blocked_ && reverseTimer_ > 0.0f) {
         reverseTimer_ -= engine::Time::deltaTime();

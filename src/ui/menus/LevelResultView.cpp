@@ -31,16 +31,11 @@ void LevelResultView::Reflect(engine::TypeBuilder<LevelResultView>& type) {
 ENGINE_REFLECTION(LevelResultView);
 
 void LevelResultView::Awake() {
-    if (button != nullptr)
-        clickHandler_ = button->onClick().AddListener(*this, [self = engine::Ref<LevelResultView>(this)] {
-            if (self != nullptr)
-                self->RaiseClicked();
-        });
+    listeners_.AddClick(button, ListenerSet::Calling(*this, &LevelResultView::RaiseClicked));
 }
 
 void LevelResultView::OnDestroy() {
-    if (button != nullptr)
-        button->onClick().RemoveListener(clickHandler_);
+    listeners_.RemoveAll();
 }
 
 void LevelResultView::SetNumber(int number) {

@@ -8,6 +8,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "src/foundation/save/records/TaskRecord.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class Button;
@@ -44,7 +45,7 @@ private:
     void RaiseClicked();
 
     std::optional<TaskRecord> record_;
-    int clickHandler_ = 0;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

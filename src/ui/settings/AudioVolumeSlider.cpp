@@ -30,10 +30,12 @@ void AudioVolumeSlider::Start() {
     if (audio == nullptr || slider_ == nullptr)
         return;
     slider_->SetValueWithoutNotify(audio->GetVolume(parameterName) / kStoredPerSliderUnit);
-    slider_->onValueChanged().AddListener(*this, [self = engine::Ref<AudioVolumeSlider>(this)](float value) {
-        if (self != nullptr)
-            self->OnValueChanged(value);
-    });
+    listeners_.AddListener(slider_, &engine::Slider::onValueChanged,
+                           ListenerSet::Calling(*this, &AudioVolumeSlider::OnValueChanged));
+}
+
+void AudioVolumeSlider::OnDestroy() {
+    listeners_.RemoveAll();
 }
 
 void AudioVolumeSlider::OnValueChanged(float value) {

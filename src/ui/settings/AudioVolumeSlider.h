@@ -5,6 +5,7 @@
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace engine {
 class Slider;
@@ -20,6 +21,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void OnValueChanged(float value);
     void Show();
@@ -29,6 +31,7 @@ public:
 
 private:
     engine::Ref<engine::Slider> slider_;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

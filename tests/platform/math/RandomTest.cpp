@@ -58,6 +58,21 @@ TEST(RandomTest, IntRangeEdgeCases) {
     }
 }
 
+// A pick from a list is the draw an int range over the list's indices makes, so a level that moved
+// from one to the other replays the same.
+TEST(RandomTest, IndexReachesEveryItemAndDrawsAsTheIntRange) {
+    Random::InitState(5);
+    std::set<std::size_t> seen;
+    for (int i = 0; i < 500; ++i)
+        seen.insert(Random::Index(4));
+    EXPECT_EQ(seen, (std::set<std::size_t>{0, 1, 2, 3}));
+    Random::InitState(9);
+    const int ranged = Random::Range(0, 7);
+    Random::InitState(9);
+    EXPECT_EQ(Random::Index(7), static_cast<std::size_t>(ranged));
+    EXPECT_EQ(Random::Index(0), 0u);
+}
+
 TEST(RandomTest, FloatRangeStaysInsideInclusiveBoundsInEitherOrder) {
     Random::InitState(9);
     for (int i = 0; i < 2000; ++i) {

@@ -16,8 +16,7 @@ namespace brenloch {
 
 namespace {
 
-constexpr std::string_view kInvalidComponentTypeError =
-    "FindParentWithComponentAction: no component type named ";
+constexpr std::string_view kInvalidComponentTypeError = "no component type named ";
 
 }  // namespace
 

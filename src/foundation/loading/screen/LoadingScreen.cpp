@@ -102,10 +102,7 @@ engine::Coroutine LoadingScreen::DownloadAndLoad() {
     AddressableSceneLoad load(sceneReference.RuntimeKey(), engine::LoadSceneMode::Single);
     // The view shows the download and the load; the activation waits for ActivateLoadedScene.
     SceneLoadLoop loop({.sink = this,
-                        .reportsPreparing = false,
-                        .reportsFinishedDownload = false,
-                        .showsLoadStart = false,
-                        .logsLoadTime = false,
+                        .reporting = SceneLoadLoop::Reporting::RunningOnly,
                         .finish = SceneLoadLoop::Finish::Hold});
     // Named before the wait, like every awaited temporary here (GCC 12 may destroy one twice).
     engine::Coroutine run = loop.Run<engine::Coroutine>(load);

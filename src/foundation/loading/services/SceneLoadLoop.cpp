@@ -45,7 +45,7 @@ template <class Routine>
 Routine SceneLoadLoop::Run(ISceneLoad& load) {
     failure_ = nullptr;
     if (const std::optional<std::string> key = load.downloadKey()) {
-        if (options_.reportsPreparing)
+        if (everyStage())
             Report(LoadProgress(LoadPhase::Preparing, 0.0f, 0, 0, std::nullopt));
         std::int64_t size = 0;
         {
@@ -71,7 +71,7 @@ Routine SceneLoadLoop::Run(ISceneLoad& load) {
         priority.emplace(*options_.priority);
     // The load's time runs from before its first frame, and is logged whether it succeeded or not.
     const double loadStart = engine::Time::realtimeAsDouble();
-    if (options_.showsLoadStart) {
+    if (everyStage()) {
         Report(Loading(0.0f));
         const engine::NextFrame firstFrame{options_.cancellation};
         co_await firstFrame;
@@ -85,7 +85,7 @@ Routine SceneLoadLoop::Run(ISceneLoad& load) {
         Report(Loading(load.Progress()));
         co_await engine::NextFrame{};
     }
-    if (options_.logsLoadTime)
+    if (everyStage())
         engine::Debug::Log(load.LoadTimingLine(MillisecondsSince(loadStart)));
     if (Failed(load.LoadFailure()))
         co_return;
@@ -112,7 +112,7 @@ Routine SceneLoadLoop::Download(std::string key) {
     while (true) {
         options_.cancellation.ThrowIfCancellationRequested();
         const bool done = download.isDone();
-        if (!done || options_.reportsFinishedDownload) {
+        if (!done || everyStage()) {
             const engine::DownloadStatus status = download.GetDownloadStatus();
             Report(LoadProgress(LoadPhase::Downloading, status.Percent(), status.downloadedBytes,
                                 status.totalBytes, std::nullopt));

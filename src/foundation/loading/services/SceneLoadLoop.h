@@ -29,20 +29,23 @@ public:
         Hold,
     };
 
+    // What a run tells its sink and the log besides the progress of the download and the load.
+    enum class Reporting {
+        // Preparing before the download size is asked, 0 as the load starts (shown for one frame
+        // before the load begins), the byte counts of the finished download, and in the log how
+        // long the load took, also when it failed.
+        EveryStage,
+        // Nothing more: a view that shows only the running download and load.
+        RunningOnly,
+    };
+
     struct Options {
         // Receives the progress records; may be null.
         ProgressSink* sink = nullptr;
         engine::CancellationToken cancellation;
         // The background loading priority while loading and activating; none leaves it as it is.
         std::optional<engine::ThreadPriority> priority;
-        // Reports Preparing before the download size is asked.
-        bool reportsPreparing = true;
-        // Reports the byte counts of the finished download too, not only those while it runs.
-        bool reportsFinishedDownload = true;
-        // Reports 0 as the load starts and lets that show for one frame before the load begins.
-        bool showsLoadStart = true;
-        // Logs how long the load took, also when it failed.
-        bool logsLoadTime = true;
+        Reporting reporting = Reporting::EveryStage;
         Finish finish = Finish::Activate;
     };
 
@@ -60,6 +63,7 @@ public:
 
 private:
     void Report(const LoadProgress& progress) const;
+    bool everyStage() const { return options_.reporting == Reporting::EveryStage; }
     // Keeps `error` as the run's failure; true when there is one.
     bool Failed(std::exception_ptr error);
 

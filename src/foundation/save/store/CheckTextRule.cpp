@@ -18,13 +18,13 @@ constexpr std::array<std::array<int, CheckTextRule::kGroups>, CheckTextRule::kLa
     {-1, -3, 0, 3},
 }};
 
-void RequireLevel(int level) {
-    if (level < CheckTextRule::kFirstLevel || level > CheckTextRule::kLastLevel) {
+}  // namespace
+
+void CheckTextRule::RequireLevel(int level) {
+    if (level < kFirstLevel || level > kLastLevel) {
         throw std::invalid_argument("check text: level " + std::to_string(level) + " is outside 1 to 8");
     }
 }
-
-}  // namespace
 
 std::size_t CheckTextRule::WrittenIndex(int level, int group) {
     RequireLevel(level);

@@ -19,6 +19,8 @@ public:
     // or a digits text too short for the level's positions.
     static std::string Apply(std::string_view templateText, int level, std::string_view digits);
 
+    // Throws std::invalid_argument for a level outside 1..8.
+    static void RequireLevel(int level);
     // Index in the template written by the given group (0..3) for the level.
     static std::size_t WrittenIndex(int level, int group);
     // Index in the digits text read for the given group, or an error when the text is too short.

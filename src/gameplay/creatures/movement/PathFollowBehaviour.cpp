@@ -29,7 +29,6 @@ constexpr float kPathFollowNoTimedAdvance = -1.0f;
 
 void PathFollowBehaviour::Reflect(engine::TypeBuilder<PathFollowBehaviour>& type) {
     type.Inherits<SelectableState>()
-        .Field("animator", &PathFollowBehaviour::animator)
         .Field("points", &PathFollowBehaviour::points)
         .Field("speed", &PathFollowBehaviour::speed)
         .Field("itemPrefabs", &PathFollowBehaviour::itemPrefabs)
@@ -131,8 +130,8 @@ void PathFollowBehaviour::FacePlayer() {
 
 engine::Coroutine PathFollowBehaviour::Produce() {
     for (int item = 0; item < itemsPerStop; ++item) {
-        if (HasRequiredReference(animator, *this, "animator"))
-            animator->SetTrigger(kItemTrigger);
+        if (HasRequiredReference(animator(), *this, "animator"))
+            animator()->SetTrigger(kItemTrigger);
         const engine::Ref<engine::GameObject> made = MakeItem();
         if (made == nullptr)
             co_return;
@@ -150,8 +149,7 @@ engine::Ref<engine::GameObject> PathFollowBehaviour::MakeItem() {
     if (!HasRequiredReference(!itemPrefabs.empty(), *this, "itemPrefabs") ||
         !HasRequiredReference(itemSpawnPoint, *this, "itemSpawnPoint"))
         return nullptr;
-    const engine::Ref<engine::GameObject> prefab =
-        itemPrefabs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(itemPrefabs.size())))];
+    const engine::Ref<engine::GameObject> prefab = itemPrefabs[engine::Random::Index(itemPrefabs.size())];
     if (!HasRequiredReference(prefab, *this, "itemPrefabs"))
         return nullptr;
     return Instantiate(*prefab, itemSpawnPoint->position(), itemSpawnPoint->rotation());

@@ -10,7 +10,6 @@
 #include "src/player/framework/SelectableState.h"
 
 namespace engine {
-class Animator;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -51,7 +50,6 @@ public:
     bool hasArrived() const { return arrived_; }
     const engine::Ref<PathPoint>& currentPoint() const { return current_; }
 
-    engine::Ref<engine::Animator> animator;
     std::vector<engine::Ref<PathPoint>> points;
     float speed = 0.0f;
     std::vector<engine::Ref<engine::GameObject>> itemPrefabs;

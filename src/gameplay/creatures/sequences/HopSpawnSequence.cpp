@@ -23,7 +23,6 @@ namespace brenloch {
 
 void HopSpawnSequence::Reflect(engine::TypeBuilder<HopSpawnSequence>& type) {
     type.Inherits<ChainedSequence>()
-        .Field("animator", &HopSpawnSequence::animator)
         .Field("itemPrefabs", &HopSpawnSequence::itemPrefabs)
         .Field("spawnPoint", &HopSpawnSequence::spawnPoint)
         .Field("anchors", &HopSpawnSequence::anchors)
@@ -123,8 +122,8 @@ float HopSpawnSequence::TravelSeconds(const engine::Vector3& to, float speed) {
 }
 
 void HopSpawnSequence::Throw(const engine::Vector3& point) {
-    if (animator != nullptr)
-        animator->SetTrigger(kThrowTrigger);
+    if (animator() != nullptr)
+        animator()->SetTrigger(kThrowTrigger);
     PlaySoundAt(kThrowSoundName, transform().position());
     const engine::Ref<engine::GameObject> prefab = RandomPick(itemPrefabs);
     if (!HasRequiredReference(prefab, *this, "item prefabs") ||
@@ -150,8 +149,8 @@ void HopSpawnSequence::OnItemDied(Health& dead) {
         AimLastItemAtSelf();
     if (aliveCount_ > 0)
         return;
-    if (!clearedState.empty() && animator != nullptr)
-        animator->Play(clearedState);
+    if (!clearedState.empty() && animator() != nullptr)
+        animator()->Play(clearedState);
     LeaveForFinalDestination();
 }
 

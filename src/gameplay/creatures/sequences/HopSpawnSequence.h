@@ -13,7 +13,6 @@
 #include "src/gameplay/creatures/sequences/ChainedSequence.h"
 
 namespace engine {
-class Animator;
 class Transform;
 }  // namespace engine
 
@@ -46,7 +45,6 @@ public:
     int aliveCount() const { return aliveCount_; }
     const std::vector<engine::Ref<engine::GameObject>>& thrownItems() const { return thrownItems_; }
 
-    engine::Ref<engine::Animator> animator;
     std::vector<engine::Ref<engine::GameObject>> itemPrefabs;
     engine::Ref<engine::Transform> spawnPoint;
     std::vector<engine::Ref<engine::Transform>> anchors;

@@ -40,7 +40,7 @@ void SummonSequence::Summon() {
     std::vector<engine::Ref<engine::Transform>> pool = anchors;
     std::erase(pool, nullptr);
     for (int i = 0; i < kSummonCount && !pool.empty(); ++i) {
-        const auto picked = pool.begin() + engine::Random::Range(0, static_cast<int>(pool.size()));
+        const auto picked = pool.begin() + static_cast<std::ptrdiff_t>(engine::Random::Index(pool.size()));
         const engine::Ref<engine::Transform> anchor = *picked;
         pool.erase(picked);
         SummonAt(*anchor);

@@ -28,7 +28,8 @@ void SphereProbeMoveState::OnEnter() {
 
 void SphereProbeMoveState::Tick() {
     RequestStickMove(moveSpeed, turnTime);
-    // The motor reports its speed too, in every physics step; its report is the one the relay sends.
+    // The motor sets the speed too, in each of its physics steps: the relay sends whichever value is
+    // pending when it applies its parameters in its Update.
     relay_->SetSpeed(std::max(std::abs(input_->GetMoveX()), std::abs(input_->GetMoveY())));
     if (!Probe())
         Deactivate();

@@ -72,15 +72,11 @@ void StartScreen::SetServices(std::shared_ptr<ISceneLoadingService> loading,
 void StartScreen::Open() {
     UiWindow::Open();
     // Replaced, not added: opening again never stacks listeners.
-    if (accountButton != nullptr) {
-        accountButton->onClick().RemoveAllListeners();
-        accountButton->onClick().AddListener(*this, [this] { OnAccountClicked(); });
-    }
-    if (playButton != nullptr) {
-        playButton->onClick().RemoveAllListeners();
-        playButton->onClick().AddListener(*this, [this] { OnPlayClicked(); });
+    listeners_.RemoveAll();
+    listeners_.AddClick(accountButton, ListenerSet::Calling(*this, &StartScreen::OnAccountClicked));
+    listeners_.AddClick(playButton, ListenerSet::Calling(*this, &StartScreen::OnPlayClicked));
+    if (playButton != nullptr)
         playButton->SetInteractable(true);
-    }
     SetStatus(false, idleStatusText);
     ShowProgress(false);
 }

@@ -14,6 +14,7 @@
 #include "src/foundation/loading/startup/ISceneKeyResolver.h"
 #include "src/foundation/windows/UiWindow.h"
 #include "src/ui/account/start/ToastPopup.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -69,6 +70,7 @@ private:
 
     std::shared_ptr<ISceneLoadingService> loadingService_;
     std::shared_ptr<ISceneKeyResolver> keyResolver_;
+    ListenerSet listeners_;
     bool flowRunning_ = false;
 };
 

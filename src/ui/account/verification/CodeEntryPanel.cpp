@@ -18,20 +18,22 @@ ENGINE_REFLECTION(CodeEntryPanel);
 
 void CodeEntryPanel::Awake() {
     for (int i = 0; i < count(); ++i) {
-        engine::TMP_InputField* field = fields[static_cast<std::size_t>(i)].get();
+        const engine::Ref<engine::TMP_InputField>& field = fields[static_cast<std::size_t>(i)];
         if (field == nullptr)
             continue;
         // A whole code may be pasted into any field.
         field->SetCharacterLimit(count());
         field->SetKeyboardType(engine::TouchScreenKeyboardType::NumberPad);
         field->SetOnValidateInput(DigitText::ValidateChar);
-        field->onValueChanged().AddListener(*this,
-                                            [this, i](const std::string& text) { OnValueChanged(i, text); });
-        field->onSelect().AddListener(*this, [this, i](const std::string&) { focused_ = i; });
-        field->onDeselect().AddListener(*this, [this, i](const std::string&) {
-            if (focused_ == i)
-                focused_ = -1;
-        });
+        listeners_.AddListener(field, &engine::TMP_InputField::onValueChanged,
+                               {*this, [this, i](const std::string& text) { OnValueChanged(i, text); }});
+        listeners_.AddListener(field, &engine::TMP_InputField::onSelect,
+                               {*this, [this, i](const std::string&) { focused_ = i; }});
+        listeners_.AddListener(field, &engine::TMP_InputField::onDeselect,
+                               {*this, [this, i](const std::string&) {
+                                    if (focused_ == i)
+                                        focused_ = -1;
+                                }});
     }
 }
 

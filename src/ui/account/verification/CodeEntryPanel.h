@@ -9,6 +9,7 @@
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
 #include "platform/ui/controls/TMP_InputField.h"
+#include "src/ui/widgets/ListenerSet.h"
 
 namespace brenloch {
 
@@ -48,6 +49,7 @@ private:
     int focused_ = -1;
     int lastIndex_ = -1;
     bool lastEmpty_ = false;
+    ListenerSet listeners_;
 };
 
 }  // namespace brenloch

@@ -125,10 +125,7 @@ TEST_F(SceneLoadLoopTest, TheLoadsTimeIncludesTheFrameBeforeItStarts) {
 TEST_F(SceneLoadLoopTest, AHeldRunEndsAtReadyReportingOnlyTheLoadsProgress) {
     SceneLoadLoop::Options options = Options();
     options.priority = std::nullopt;
-    options.reportsPreparing = false;
-    options.reportsFinishedDownload = false;
-    options.showsLoadStart = false;
-    options.logsLoadTime = false;
+    options.reporting = SceneLoadLoop::Reporting::RunningOnly;
     options.finish = SceneLoadLoop::Finish::Hold;
     SceneLoadLoop loop(options);
     const engine::Task<> run = loop.Run<engine::Task<>>(load);

@@ -162,7 +162,7 @@ TEST_F(DebrisScatterTest, AFallingPieceBouncesWithAQuarterOfItsSpeedAndSettlesOn
         world.Step();
         if (pieceState().flight.velocity.y > 0.0f) {
             bounced = true;
-            const float impact = fallingSpeed + engine::PieceFlight::kGravity.y * engine::Time::deltaTime();
+            const float impact = fallingSpeed + PieceFlight::kGravity.y * engine::Time::deltaTime();
             EXPECT_NEAR(pieceState().flight.velocity.y, impact * DebrisScatter::kBounce, 1e-4f);
             EXPECT_NEAR(piece->transform().position().y, 0.5f, 1e-4f) << "a landed piece is lifted to rest";
         }

@@ -11,7 +11,6 @@ namespace brenloch::test {
 // A state whose entry test answers what the test says; it notes its calls in a journal.
 class ScriptedState : public SelectableState {
 public:
-    using SelectableState::SetAnimator;
     using SelectableState::SetPriority;
     using SelectableState::SetStateId;
 

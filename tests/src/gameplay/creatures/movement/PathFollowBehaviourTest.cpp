@@ -33,7 +33,7 @@ protected:
         test::NavGround::Floor("Floor", 0, 0, 20, 20);
         creature.object->SetActive(false);
         follower = creature.object->AddComponent<PathFollowBehaviour>();
-        follower->animator = creature.animator;
+        follower->SetAnimator(creature.animator);
         follower->speed = 4;
         for (float x : {2.0f, 4.0f, 6.0f}) {
             auto point = GameObject::Create("Point");
