@@ -259,7 +259,12 @@ void PlayerBody::OnSecondaryFootstep() {
 
 void PlayerBody::ScheduleReload() {
     if (!reload_) {
-        reload_ = [] { SceneLoader::Instance()->OpenTransitionScreen(); };
+        reload_ = [] {
+            if (auto loader = SceneLoader::Instance())
+                loader->OpenTransitionScreen();
+            else
+                engine::Debug::LogError(std::string(kNoSceneLoaderLine));
+        };
     }
     engine::Tweens::DelayedCall(kReloadDelaySeconds, reload_, true);
 }
