@@ -50,8 +50,6 @@ public:
     static constexpr std::string_view kMenuWindowName = "Menu";
     static constexpr float kReloadDelaySeconds = 5.0f;
     static constexpr std::string_view kSecondaryFootstepLine = "Secondary footstep";
-    static constexpr std::string_view kNoSceneLoaderLine =
-        "The player was knocked out, but the scene has no scene loader to reload it.";
 
     ENGINE_REFLECTED(PlayerBody);
     PlayerBody();

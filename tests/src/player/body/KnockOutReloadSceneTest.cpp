@@ -22,7 +22,7 @@ TEST(KnockOutReloadSceneTest, AKnockOutWithoutASceneLoaderIsSaidNotThrown) {
     engine::GameObject::Find("Player")->GetComponent<Health>()->Die();
     world.StepSeconds(PlayerBody::kReloadDelaySeconds + 0.5);
 
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, PlayerBody::kNoSceneLoaderLine));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "no scene loader to reload it"));
     EXPECT_EQ(world.log().Count(engine::LogLevel::Exception), 0u);
 }
 
