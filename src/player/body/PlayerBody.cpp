@@ -263,7 +263,8 @@ void PlayerBody::ScheduleReload() {
             if (auto loader = SceneLoader::Instance())
                 loader->OpenTransitionScreen();
             else
-                engine::Debug::LogError("The player was knocked out, but the scene has no scene loader to reload it.");
+                engine::Debug::LogError(
+                    "The player was knocked out, but the scene has no scene loader to reload it.");
         };
     }
     engine::Tweens::DelayedCall(kReloadDelaySeconds, reload_, true);
