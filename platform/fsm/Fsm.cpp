@@ -198,6 +198,9 @@ inline bool Fsm::RunUpdatePass() {
     // A stopped machine has no active state.
     if (active_ == nullptr || changing_)
         return false;
+    // The state it held at the cap chose its way already; its actions get no update more.
+    if (resumeAt_ != nullptr)
+        return true;
     return ContinueUpdatePass(active_, 0);
 }
 
@@ -245,7 +248,7 @@ void Fsm::NoteListChange() {
 }
 
 FsmUpdateList::Entry Fsm::UpdateEntry() {
-    if (active_ == nullptr || changing_ || chosen_ != nullptr || unfinished_ == 0)
+    if (active_ == nullptr || changing_ || chosen_ != nullptr || resumeAt_ != nullptr || unfinished_ == 0)
         return {.fsm = this};
     FsmUpdateList::Entry entry{.fsm = this, .count = activeCount_};
     std::copy_n(activeActions_, std::min(activeCount_, FsmUpdateList::kListedActions), entry.first.begin());
@@ -270,6 +273,7 @@ void Fsm::Stop() {
     stopped_ = true;
     waiting_.clear();
     chosen_ = nullptr;
+    resumeAt_ = nullptr;
     FsmState* leaving = active_;
     SetActive(nullptr);
     if (leaving != nullptr) {
@@ -288,6 +292,10 @@ void Fsm::Event(const FsmEvent& event) {
 void Fsm::Event(std::string_view name) {
     if (name.empty() || !running())
         return;
+    if (resumeAt_ != nullptr) {
+        waiting_.emplace_back(name);
+        return;
+    }
     if (!changing_ && !InPass()) {
         Settle(TargetOf(name));
         return;
@@ -304,8 +312,11 @@ void Fsm::Settle(FsmState* next) {
     for (;;) {
         while (next != nullptr && running()) {
             // Entering the start state is no transition; only changes out of a state count.
-            if (active_ != nullptr && !CountTransition())
+            if (active_ != nullptr && !CountTransition()) {
+                resumeAt_ = next;
+                NoteChange();
                 return;
+            }
             ChangeTo(*next);
             next = NextAfterPass();
         }
@@ -363,6 +374,11 @@ void Fsm::SetActive(FsmState* state) {
 FsmState* Fsm::NextAfterPass() {
     if (!running())
         return nullptr;
+    if (resumeAt_ != nullptr) {
+        FsmState* next = std::exchange(resumeAt_, nullptr);
+        NoteChange();
+        return next;
+    }
     if (chosen_ != nullptr) {
         FsmState* next = std::exchange(chosen_, nullptr);
         NoteChange();
@@ -392,10 +408,11 @@ bool Fsm::CountTransition() {
     }
     if (++transitionsThisFrame_ <= kMaxTransitionsPerFrame)
         return true;
-    Debug::LogError(Describe() + ": more than " + std::to_string(kMaxTransitionsPerFrame) +
-                        " transitions in one frame; stopped in state '" + activeStateName() + "'",
-                    gameObject());
-    Stop();
+    if (!std::exchange(capWarned_, true))
+        Debug::LogWarning(Describe() + ": more than " + std::to_string(kMaxTransitionsPerFrame) +
+                              " transitions in one frame; goes on from state '" + activeStateName() +
+                              "' in the next frame",
+                          gameObject());
     return false;
 }
 

@@ -32,8 +32,10 @@ class GameObject;
 //   outside the machine's own work (another machine, a UI callback, a routine) is handled at once;
 //   events raised while the machine changes state (in an OnExit, or after a pass already chose its
 //   transition) wait in order until the change is done;
-// - more than kMaxTransitionsPerFrame transitions in one frame stop the machine with an error naming
-//   it and its state, so a FINISHED loop cannot hang the game.
+// - after kMaxTransitionsPerFrame transitions in one frame the machine breaks out of its loop: the next
+//   transition waits for the machine's update in the next frame (events that come meanwhile wait behind
+//   it), so a FINISHED loop cannot hang the game and a long chain of states still runs to its end. The
+//   first time, a warning names the machine and its state.
 class Fsm {
 public:
     static constexpr const char* kFinished = "FINISHED";
@@ -151,6 +153,8 @@ private:
     bool changing_ = false;
     bool stopped_ = false;
     FsmState* chosen_ = nullptr;
+    // The transition that the cap held back to the next frame.
+    FsmState* resumeAt_ = nullptr;
     std::array<FsmStateAction*, kInlineActions> inlineActions_{};
     // The active state's actions when it has more than kInlineActions.
     std::vector<FsmStateAction*> moreActions_;
@@ -163,6 +167,7 @@ private:
     std::vector<std::string> waiting_;
     int transitionsThisFrame_ = 0;
     int countedFrame_ = -1;
+    bool capWarned_ = false;
     std::string name_;
     FsmVariables variables_;
     std::vector<std::string> events_;

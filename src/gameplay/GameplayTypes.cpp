@@ -85,6 +85,7 @@
 #include "src/gameplay/pickups/ItemMagnet.h"
 #include "src/gameplay/pickups/PooledSpawner.h"
 #include "src/gameplay/pickups/ResourcePickup.h"
+#include "src/gameplay/pointer/DraggableObject.h"
 #include "src/gameplay/pointer/PointerDrag.h"
 #include "src/gameplay/props/BreakableProp.h"
 #include "src/gameplay/props/ShatterableObject.h"
@@ -153,6 +154,7 @@ void RegisterGameplayTypes() {
     engine::RegisterType<DisposableHealth>("DisposableHealth");
     engine::RegisterType<DisplaySequence>("DisplaySequence");
     engine::RegisterType<DistanceCuller>("DistanceCuller");
+    engine::RegisterType<DraggableObject>("DraggableObject");
     engine::RegisterType<ElapsedClock>("ElapsedClock");
     engine::RegisterType<EventCountObjective>("EventCountObjective");
     engine::RegisterType<ExpiringSpinner>("ExpiringSpinner");

@@ -63,7 +63,9 @@ void Mouse::Apply(const InputEvent& event) {
             button(event.button).SetPressed(event.type == InputEventType::MouseButtonDown);
             break;
         case InputEventType::MouseMove:
-            delta_.SetValue(delta_.ReadValue() + (event.position - position_.ReadValue()));
+            if (placed_)
+                delta_.SetValue(delta_.ReadValue() + (event.position - position_.ReadValue()));
+            placed_ = true;
             position_.SetValue(event.position);
             break;
         case InputEventType::MouseScroll:

@@ -7,7 +7,8 @@
 namespace engine {
 
 // A mouse: pointer position in screen pixels, its movement and the scroll within the current input update,
-// and three buttons.
+// and three buttons. The first position it is told only places the pointer: the pointer was somewhere
+// before the run began, so it moved nothing.
 class Mouse : public InputDevice {
 public:
     // The mouse added most recently to the input system; null when there is none.
@@ -37,6 +38,7 @@ private:
     ButtonControl left_;
     ButtonControl right_;
     ButtonControl middle_;
+    bool placed_ = false;
 };
 
 }  // namespace engine

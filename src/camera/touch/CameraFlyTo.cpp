@@ -19,6 +19,9 @@ using engine::Vector3;
 void CameraFlyTo::Reflect(engine::TypeBuilder<CameraFlyTo>& type) {
     type.Field("duration", &CameraFlyTo::duration)
         .Field("curve", &CameraFlyTo::curve)
+        .Method("FlyToPosition", &CameraFlyTo::FlyToPosition)
+        .Method("FlyToHit", &CameraFlyTo::FlyToHit)
+        .Method("FlyToHit2D", &CameraFlyTo::FlyToHit2D)
         .Method("FlyToComponent", &CameraFlyTo::FlyToComponent);
 }
 ENGINE_REFLECTION(CameraFlyTo);

@@ -36,7 +36,7 @@ bool IndentedBy(std::string_view raw, std::size_t width) {
 }  // namespace
 
 void CodeBlockParser::Reflect(engine::TypeBuilder<CodeBlockParser>& type) {
-    type.Field("editor", &CodeBlockParser::editor);
+    type.Field("editor", &CodeBlockParser::editor).Method("LogBlocks", &CodeBlockParser::LogBlocks);
 }
 ENGINE_REFLECTION(CodeBlockParser);
 
@@ -70,7 +70,7 @@ std::vector<CodeLine> CodeBlockParser::ParseBlocks() const {
     return blocks;
 }
 
-void CodeBlockParser::LogBlocks() const {
+void CodeBlockParser::LogBlocks() {
     for (const CodeLine& block : ParseBlocks())
         for (const std::string& line : block.lines)
             engine::Debug::Log(TextRules::Concat({editor::BlockLogPrefix, line}));

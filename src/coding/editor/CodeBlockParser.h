@@ -23,8 +23,8 @@ public:
     void Start() override;
 
     std::vector<CodeLine> ParseBlocks() const;
-    // Logs every body line of every block.
-    void LogBlocks() const;
+    // Logs every body line of every block; not const, as scenes call it by name.
+    void LogBlocks();
 };
 
 }  // namespace brenloch

@@ -50,7 +50,7 @@ void CurrentLineHighlight::PlaceBar(int caret) {
             break;
         }
     }
-    LineBar::Place(*bar, *line, {offsetX, offsetY});
+    LineBar::Place(*bar, *textComponent_, *line, {offsetX, offsetY});
 }
 
 }  // namespace brenloch

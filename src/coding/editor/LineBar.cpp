@@ -24,10 +24,22 @@ engine::Ref<engine::RectTransform> LineBar::Create(std::string_view name, const 
     return engine::Ref<engine::RectTransform>(&area);
 }
 
-void LineBar::Place(engine::RectTransform& bar, const engine::TMP_LineInfo& line,
-                    const engine::Vector2& offset) {
-    bar.SetSizeDelta({0.0f, line.ascender - line.descender});
-    bar.SetAnchoredPosition({offset.x, line.ascender + offset.y});
+void LineBar::Place(engine::RectTransform& bar, const engine::TMP_Text& text,
+                    const engine::TMP_LineInfo& line, const engine::Vector2& offset) {
+    // The line's heights are the text's own, from its pivot; the bar hangs from the top of its parent.
+    const float top = HeightInParent(bar, text, line.ascender);
+    const float bottom = HeightInParent(bar, text, line.descender);
+    bar.SetSizeDelta({0.0f, top - bottom});
+    bar.SetAnchoredPosition({offset.x, top + offset.y});
+}
+
+float LineBar::HeightInParent(const engine::RectTransform& bar, const engine::TMP_Text& text, float height) {
+    const auto* parent = dynamic_cast<const engine::RectTransform*>(bar.parent());
+    if (parent == nullptr)
+        return height;
+    const engine::Vector3 point =
+        parent->InverseTransformPoint(text.transform().TransformPoint({0.0f, height, 0.0f}));
+    return point.y - parent->rect().yMax();
 }
 
 }  // namespace brenloch

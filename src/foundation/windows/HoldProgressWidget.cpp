@@ -65,7 +65,14 @@ void HoldProgressWidget::Reflect(engine::TypeBuilder<HoldProgressWidget>& type) 
         .Field("fill", &HoldProgressWidget::fill)
         .Field("startText", &HoldProgressWidget::startText)
         .Field("doneText", &HoldProgressWidget::doneText)
-        .Field("revealDelay", &HoldProgressWidget::revealDelay);
+        .Field("revealDelay", &HoldProgressWidget::revealDelay)
+        .Method("Show", &HoldProgressWidget::Show)
+        .Method("Complete", &HoldProgressWidget::Complete)
+        .Method("Hide", &HoldProgressWidget::Hide)
+        .Method("SetProgress", &HoldProgressWidget::SetProgress)
+        .Method("SetVisible", &HoldProgressWidget::SetVisible)
+        .Method("SetIcon", &HoldProgressWidget::SetIcon)
+        .Method("Clear", &HoldProgressWidget::Clear);
 }
 ENGINE_REFLECTION(HoldProgressWidget);
 

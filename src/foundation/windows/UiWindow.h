@@ -51,6 +51,9 @@ public:
     bool isOpen = false;
 
 protected:
+    // The fade that runs now (an ended one when none does).
+    engine::Tween& runningFade() { return fade_; }
+
     // Calls action on window at each click of button (when both still exist); nothing without a button.
     template <class W>
     static void CallOnClick(const engine::Ref<engine::Button>& button, W& window, void (W::*action)()) {

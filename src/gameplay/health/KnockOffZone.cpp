@@ -1,7 +1,9 @@
 #include "src/gameplay/health/KnockOffZone.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/core/app/Debug.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
@@ -22,6 +24,10 @@ constexpr float kKnockOffMinSqrDistance = 1e-4f;
 
 void KnockOffZone::Awake() {
     layer_ = engine::LayerMask::NameToLayer(layerName);
+    if (layer_ < 0)
+        engine::Debug::LogWarning("Knock-off zone finds no layer named '" + layerName +
+                                      "' in the layer table; it pushes the player off nothing.",
+                                  this);
     rigidbody_ = player->rigidbody;
 }
 

@@ -26,7 +26,8 @@ void TimedSwap::Swap() {
 
 engine::Coroutine TimedSwap::SwapBackLater() {
     co_await engine::WaitForSeconds{duration};
-    animator->Play(kSwapBackState);
+    if (animator != nullptr)
+        animator->Play(kSwapBackState);
     co_await engine::WaitForSeconds{kSwapBackSeconds};
     secondObject->SetActive(false);
     firstObject->SetActive(true);

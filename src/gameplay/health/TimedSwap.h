@@ -15,8 +15,8 @@ class GameObject;
 namespace brenloch {
 
 // Swaps two objects for a while when the player touches it: the first is hidden and the second shown;
-// after the duration the animator plays the swap-back state, and once that has played the objects
-// change back.
+// after the duration the animator (when there is one) plays the swap-back state, and once that has
+// played the objects change back.
 class TimedSwap : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kSwapBackState = "SwapBack";

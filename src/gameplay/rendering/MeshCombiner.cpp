@@ -57,13 +57,28 @@ engine::CombineInstance MeshCombinerEntry(const engine::MeshFilter& source, int 
     return {source.sharedMesh(), subMeshIndex, source.transform().localToWorldMatrix()};
 }
 
-// The distinct materials of the sources' renderers, in first-seen order (by identity).
-MaterialList MeshCombinerDistinctMaterials(const std::vector<engine::Ref<engine::MeshRenderer>>& renderers) {
+// What a renderer draws with, slot by slot: its shared materials, or copies of its own instances where a
+// scene gave it those (inline materials) or something changed them.
+MaterialList MeshCombinerDrawnMaterials(const engine::MeshRenderer* renderer) {
+    MaterialList drawn;
+    if (renderer == nullptr)
+        return drawn;
+    const MaterialList& shared = renderer->sharedMaterials();
+    for (std::size_t slot = 0; slot < renderer->drawnMaterialCount(); ++slot) {
+        const engine::Material* material = renderer->drawnMaterial(slot);
+        if (slot < shared.size() && shared[slot].get() == material)
+            drawn.push_back(shared[slot]);
+        else
+            drawn.push_back(material != nullptr ? std::make_shared<engine::Material>(*material) : nullptr);
+    }
+    return drawn;
+}
+
+// The distinct materials of the sources (all but the first entry), in first-seen order (by identity).
+MaterialList MeshCombinerDistinctMaterials(const std::vector<MaterialList>& slotsOfSources) {
     MaterialList materials;
-    for (std::size_t i = 1; i < renderers.size(); ++i) {
-        if (renderers[i] == nullptr)
-            continue;
-        for (const auto& material : renderers[i]->sharedMaterials()) {
+    for (std::size_t i = 1; i < slotsOfSources.size(); ++i) {
+        for (const auto& material : slotsOfSources[i]) {
             if (std::find(materials.begin(), materials.end(), material) == materials.end())
                 materials.push_back(material);
         }
@@ -185,7 +200,7 @@ void MeshCombiner::CombineSingleMaterial(const FilterList& filters, bool log) {
     const auto renderers = GetComponentsInChildren<engine::MeshRenderer>(includeInactive_);
     MaterialList material;
     if (renderers.size() >= 2) {
-        const MaterialList& second = renderers[1]->sharedMaterials();
+        const MaterialList second = MeshCombinerDrawnMaterials(renderers[1].get());
         material.push_back(second.empty() ? nullptr : second.front());
     }
     renderers.front()->SetSharedMaterials(std::move(material));
@@ -193,19 +208,25 @@ void MeshCombiner::CombineSingleMaterial(const FilterList& filters, bool log) {
 }
 
 void MeshCombiner::CombinePerMaterial(const FilterList& filters, bool log) {
-    std::vector<engine::Ref<engine::MeshRenderer>> renderers;
+    const engine::Ref<engine::MeshRenderer> own = GetComponent<engine::MeshRenderer>();
+    std::vector<MaterialList> slotsOfSources;
     for (const auto& filter : filters)
-        renderers.push_back(filter->GetComponent<engine::MeshRenderer>());
-    MaterialList materials = MeshCombinerDistinctMaterials(renderers);
+        slotsOfSources.push_back(
+            MeshCombinerDrawnMaterials(filter->GetComponent<engine::MeshRenderer>().get()));
+    MaterialList materials = MeshCombinerDistinctMaterials(slotsOfSources);
+    if (materials.empty()) {
+        // Nothing would be drawn: the sources stay as they are.
+        engine::Debug::LogError("MeshCombiner: no source of '" + gameObject().name() + "' has a material",
+                                this);
+        return;
+    }
     std::vector<engine::CombineInstance> perMaterial;
     // Each entry counts its mesh's whole vertex count, also a mesh that comes once per slot.
     std::int64_t vertexTotal = 0;
     for (const auto& material : materials) {
         std::vector<engine::CombineInstance> entries;
         for (std::size_t i = 1; i < filters.size(); ++i) {
-            if (renderers[i] == nullptr)
-                continue;
-            const MaterialList& slots = renderers[i]->sharedMaterials();
+            const MaterialList& slots = slotsOfSources[i];
             for (std::size_t slot = 0; slot < slots.size(); ++slot) {
                 if (slots[slot] != material)
                     continue;
@@ -222,7 +243,7 @@ void MeshCombiner::CombinePerMaterial(const FilterList& filters, bool log) {
     if (!CombineInto(*mesh, perMaterial, false))
         return;
     const std::size_t materialCount = materials.size();
-    renderers.front()->SetSharedMaterials(std::move(materials));
+    own->SetSharedMaterials(std::move(materials));
     Finish(filters, std::move(mesh), vertexTotal, materialCount, log);
 }
 

@@ -259,7 +259,13 @@ void PlayerBody::OnSecondaryFootstep() {
 
 void PlayerBody::ScheduleReload() {
     if (!reload_) {
-        reload_ = [] { SceneLoader::Instance()->OpenTransitionScreen(); };
+        reload_ = [] {
+            if (auto loader = SceneLoader::Instance())
+                loader->OpenTransitionScreen();
+            else
+                engine::Debug::LogError(
+                    "The player was knocked out, but the scene has no scene loader to reload it.");
+        };
     }
     engine::Tweens::DelayedCall(kReloadDelaySeconds, reload_, true);
 }

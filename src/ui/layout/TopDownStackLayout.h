@@ -12,13 +12,14 @@ namespace brenloch {
 // Stacks the active children of its rectangle from the top down, `spacing` apart inside the padding,
 // each stretched across the container (the padding taken off its width when `controlChildWidth`) and,
 // with `controlChildHeight`, as tall as it prefers. With `resizeContainer` the container's height
-// becomes that of the stack. It lays out when enabled, when its fields are loaded and when its children
-// change.
+// becomes that of the stack. It lays out when enabled, at its start (when the children of a loaded scene
+// are awake and can tell their heights), when its fields are loaded and when its children change.
 class TopDownStackLayout : public engine::MonoBehaviour, public engine::HierarchyMessages {
 public:
     ENGINE_REFLECTED(TopDownStackLayout);
 
     void OnEnable() override { Relayout(); }
+    void Start() override { Relayout(); }
     void OnValidate() override { Relayout(); }
     void OnTransformChildrenChanged() override { Relayout(); }
 

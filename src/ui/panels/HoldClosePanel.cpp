@@ -32,10 +32,7 @@ void HoldClosePanel::Reflect(engine::TypeBuilder<HoldClosePanel>& type) {
 ENGINE_REFLECTION(HoldClosePanel);
 
 void HoldClosePanel::OnEnable() {
-    if (auto registry = PanelRegistry::Instance())
-        registry->Register(*this);
-    else
-        engine::Debug::LogWarning("Panel '" + key + "' finds no panel registry to register with.", this);
+    RegisterWithRegistry();
     if (engine::InputAction* action = holdAction.action())
         action->Enable();
     listeners_.AddAction(holdAction, &ListenerSet::Started,
@@ -46,6 +43,20 @@ void HoldClosePanel::OnEnable() {
         hiddenOnEnable->SetActive(false);
     if (shownOnEnable != nullptr)
         shownOnEnable->SetActive(true);
+}
+
+void HoldClosePanel::Start() {
+    if (!RegisterWithRegistry())
+        engine::Debug::LogWarning("Panel '" + key + "' finds no panel registry to register with.", this);
+}
+
+bool HoldClosePanel::RegisterWithRegistry() {
+    auto registry = PanelRegistry::Instance();
+    if (registry == nullptr)
+        return false;
+    if (registry->Find(key) == nullptr)
+        registry->Register(*this);
+    return true;
 }
 
 void HoldClosePanel::OnDisable() {

@@ -33,6 +33,8 @@ public:
     static constexpr float kNextPanelDelaySeconds = 0.2f;
 
     void OnEnable() override;
+    // A registry that wakes after the panel takes it here.
+    void Start() override;
     void OnDisable() override;
 
     // Whether the panel's seen entry is stored and done.
@@ -69,6 +71,8 @@ protected:
 private:
     void SetObjectsActive(bool active);
     void ResetFill();
+    // False when the scene has no registry (yet).
+    bool RegisterWithRegistry();
 
     ListenerSet listeners_;
 };

@@ -18,9 +18,10 @@ class ItemStack : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(ItemStack);
 
-    void BringToFront(engine::Component& item);
+    // Nothing for a missing item.
+    void BringToFront(engine::Ref<engine::Component> item);
     // The listed item on the entering collider's object, if there is one.
-    void BringToFrontOnTrigger(engine::Collider& other);
+    void BringToFrontOnTrigger(engine::Ref<engine::Collider> other);
 
     std::vector<engine::Ref<engine::Component>> items;
     float itemHeight = 224.4f;

@@ -35,6 +35,11 @@ void InfoWindow::Close() {
     SetGameFocus(true);
 }
 
+void InfoWindow::Fade() {
+    UiWindow::Fade();
+    runningFade().SetUpdate(true);
+}
+
 void InfoWindow::SetGameFocus(bool playing) {
     if (PlayerBody* player = PlayerControl::Require(*this))
         PlayerControl::SetInputEnabled(*player, playing);

@@ -24,6 +24,8 @@ public:
 
     void ShowText(std::string text);
     void Close() override;
+    // On real time: the window pauses the game as it opens, which would stop a fade on game time.
+    void Fade() override;
 
     engine::Ref<engine::Text> textLabel;
 

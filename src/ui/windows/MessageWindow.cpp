@@ -81,9 +81,11 @@ bool MessageWindow::Show(std::vector<MessageLine> messageLines,
         return false;
     UiWindow::Open();
     speakerAnchor = std::move(anchorOfSpeaker);
-    SetActionEnabled(advanceAction, true);
     PlayerControl::SetHudShown(*player, false);
+    // The advance action may be one of the player's own (its Interact): it is switched on after the
+    // player's actions go off, so it stays on.
     PlayerControl::SetInputEnabled(*player, false);
+    SetActionEnabled(advanceAction, true);
     player->TeleportToWithRotation(playerAnchor->position(), playerAnchor->rotation());
     ShowSpeakerAnchor(true);
     index = -1;

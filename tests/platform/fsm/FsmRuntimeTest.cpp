@@ -200,7 +200,7 @@ const RuntimeCase kCases[] = {
      },
      "Done",
      {"a enter", "a update", "a exit"}},
-    {"AFinishedSelfLoopStopsAtTheCap",
+    {"AFinishedSelfLoopBreaksOffAtTheCapAndGoesOnEachFrame",
      [](Fsm& fsm) {
          Probe(fsm.AddState("Loop"), "loop").finishOnEnter = true;
          fsm.FindState("Loop")->AddTransition(Fsm::kFinished, "Loop");
@@ -209,14 +209,20 @@ const RuntimeCase kCases[] = {
      [](Machine& machine) {
          machine.world.Step(3);
          const auto enters = std::count(FsmProbe::journal.begin(), FsmProbe::journal.end(), "loop enter");
-         // The start state's entry, then one entry for each of the 1,000 transitions allowed.
-         EXPECT_EQ(enters, 1 + Fsm::kMaxTransitionsPerFrame);
-         EXPECT_TRUE(machine.fsm().stopped());
+         // The start state's entry, then in each frame one entry for each of the 1,000 transitions allowed.
+         EXPECT_EQ(enters, 1 + 3 * Fsm::kMaxTransitionsPerFrame);
+         EXPECT_FALSE(machine.fsm().stopped());
+         EXPECT_EQ(std::count(FsmProbe::journal.begin(), FsmProbe::journal.end(), "loop update"), 0)
+             << "a state held at the cap is left in the next frame without an update";
+         EXPECT_TRUE(machine.world.log().Contains(
+             engine::LogLevel::Warning,
+             "state machine 'Main' on 'Machine': more than 1000 transitions in one frame; goes on from "
+             "state 'Loop' in the next frame"));
+         EXPECT_EQ(machine.world.log().Count(engine::LogLevel::Warning), 1u) << "warned once";
          FsmProbe::journal.clear();
      },
-     "",
-     {},
-     "state machine 'Main' on 'Machine': more than 1000 transitions in one frame; stopped in state 'Loop'"},
+     "Loop",
+     {}},
     {"ADisabledComponentGetsNoUpdatesOrEvents",
      [](Fsm& fsm) {
          Probe(fsm.AddState("A"), "a");

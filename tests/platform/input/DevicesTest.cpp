@@ -50,8 +50,19 @@ TEST_F(DevicesTest, KeyNamesRoundTripForEveryKey) {
     EXPECT_FALSE(KeyFromName("spacebar"));
 }
 
+TEST_F(DevicesTest, TheMousesFirstPositionMovesNothing) {
+    // A window run's first motion reports where the pointer already was, far from the origin.
+    Mouse& mouse = *Mouse::current();
+    Frame({InputEvent::MouseMove({640, 360})});
+    EXPECT_EQ(mouse.position().ReadValue(), Vector2(640, 360));
+    EXPECT_EQ(mouse.delta().ReadValue(), Vector2(0, 0));
+    Frame({InputEvent::MouseMove({650, 355})});
+    EXPECT_EQ(mouse.delta().ReadValue(), Vector2(10, -5));
+}
+
 TEST_F(DevicesTest, MouseDeltaAndScrollAddUpWithinAnUpdateAndResetOnTheNext) {
     Mouse& mouse = *Mouse::current();
+    PlacePointerAtOrigin();
     Frame({InputEvent::MouseMove({10, 20}), InputEvent::MouseMove({15, 18}), InputEvent::MouseScroll({0, 1}),
            InputEvent::MouseScroll({0, 2}), InputEvent::MouseButtonDown(MouseButton::Right)});
     EXPECT_EQ(mouse.position().ReadValue(), Vector2(15, 18));

@@ -93,6 +93,7 @@ TEST_F(InputActionTest, ValueActionPerformsOnEveryChangeAndCancelsAtZero) {
     CallbackLog log(look);
     const auto subscription = look.performed().Subscribe(
         [&](const auto& context) { performedValues.push_back(context.template ReadValue<Vector2>()); });
+    PlacePointerAtOrigin();
     look.Enable();
 
     Frame({InputEvent::MouseMove({3, 4}), InputEvent::MouseMove({3, 6})});
@@ -193,6 +194,7 @@ TEST_F(InputActionTest, OneDimensionalAxisAndScaledBindingsGiveFloats) {
     auto scaled = Bind("<Mouse>/delta/x");
     scaled.scale = 0.5f;
     InputAction deltaX("DeltaX", InputActionType::Value, {scaled});
+    PlacePointerAtOrigin();
     axis.Enable();
     deltaX.Enable();
 

@@ -41,6 +41,9 @@ protected:
     static void UseContent(const std::filesystem::path& folder) {
         engine::ContentFolder::Use(folder);
         engine::InputSystem::Reset();
+        // The mouse's first position only places the pointer: it starts at the origin, so the tests'
+        // positions are its moves.
+        engine::InputSystem::QueueEvent(InputEvent::MouseMove({0, 0}));
     }
     void Frame(const std::vector<InputEvent>& events = {}) {
         for (const auto& event : events) {

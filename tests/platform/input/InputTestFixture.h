@@ -23,6 +23,8 @@ protected:
         }
         engine::InputSystem::Update();
     }
+    // The mouse's first position only places the pointer; from there on its moves count.
+    static void PlacePointerAtOrigin() { Frame({engine::InputEvent::MouseMove({0, 0})}); }
 };
 
 inline void ExpectSameEvent(const engine::InputEvent& actual, const engine::InputEvent& expected) {

@@ -54,7 +54,7 @@ void LineHighlightBarAction::PlaceBar() {
     if (info.lineCount == 0)
         return;
     const int index = std::clamp(lineIndex.Value(), 0, info.lineCount - 1);
-    LineBar::Place(*bar_, info.lineInfo[static_cast<std::size_t>(index)], offset.Value());
+    LineBar::Place(*bar_, *text_, info.lineInfo[static_cast<std::size_t>(index)], offset.Value());
 }
 
 }  // namespace brenloch

@@ -155,10 +155,13 @@ void ChaseBehaviour::HideEffect() {
 
 bool ChaseBehaviour::SightBlocked(const engine::Transform& muzzle, int mask, float lift,
                                   engine::RaycastHit& blocker) const {
-    return target_ != nullptr &&
-           engine::Physics::Linecast(muzzle.position(),
-                                     target_->transform().position() + engine::Vector3::up() * lift, blocker,
-                                     mask, engine::QueryTriggerInteraction::Ignore);
+    if (target_ == nullptr ||
+        !engine::Physics::Linecast(muzzle.position(),
+                                   target_->transform().position() + engine::Vector3::up() * lift, blocker,
+                                   mask, engine::QueryTriggerInteraction::Ignore))
+        return false;
+    // The line ends inside the target: meeting the target's own body first is seeing it.
+    return blocker.transform == nullptr || !blocker.transform->IsChildOf(target_->transform());
 }
 
 bool ChaseBehaviour::SightBlocked(const engine::Transform& muzzle, int mask, float lift) const {

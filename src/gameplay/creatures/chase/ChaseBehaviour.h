@@ -69,7 +69,8 @@ protected:
     void TriggerAttack() const;
     void TriggerAttackEnd() const;
     // Whether something on the mask stands between the muzzle and the target's position lifted by
-    // `lift`; triggers do not block. `blocker` receives what is in the way.
+    // `lift`; triggers and the target's own colliders do not block. `blocker` receives what is in the
+    // way.
     bool SightBlocked(const engine::Transform& muzzle, int mask, float lift,
                       engine::RaycastHit& blocker) const;
     bool SightBlocked(const engine::Transform& muzzle, int mask, float lift) const;

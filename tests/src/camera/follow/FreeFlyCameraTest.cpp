@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/math/Quaternion.h"
@@ -32,6 +33,9 @@ protected:
         return flyer.transform().position() - start;
     }
     void MoveMouseBy(engine::Vector2 delta) {
+        // The mouse's first position only places the pointer.
+        if (!std::exchange(pointerPlaced_, true))
+            engine::InputSystem::QueueEvent(InputEvent::MouseMove(pointer_));
         pointer_ = pointer_ + delta;
         engine::InputSystem::QueueEvent(InputEvent::MouseMove(pointer_));
         world.Step();
@@ -39,6 +43,7 @@ protected:
 
 private:
     engine::Vector2 pointer_;
+    bool pointerPlaced_ = false;
 };
 
 TEST_F(FreeFlyCameraTest, ShiftFliesFastCtrlSlowAndShiftWinsOverCtrl) {

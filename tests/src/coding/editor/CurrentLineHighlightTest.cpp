@@ -12,8 +12,9 @@ using brenloch::CurrentLineHighlight;
 
 namespace {
 
-// A field whose label is 100 x 50 at size 10 of the built-in metrics: line i has its ascender at
-// 25 - 12 i and a height of 10.
+// A field of 100 x 100 whose label is 100 x 50 in its middle, at size 10 of the built-in metrics: line i
+// has its ascender at 25 - 12 i in the label (from its centre pivot), so 25 + 12 i below the field's top
+// edge that the bar hangs from, and a height of 10.
 class CurrentLineHighlightTest : public testing::Test {
 protected:
     CurrentLineHighlightTest() {
@@ -46,7 +47,7 @@ TEST_F(CurrentLineHighlightTest, TheBarSitsOnTheCaretsLineAndOnLineZeroBeyondThe
         float top;
     };
     // Line 0 holds characters 0 to 2 (with its line feed), line 1 characters 3 and 4.
-    for (const Row row : {Row{0, 25.0f}, Row{2, 25.0f}, Row{3, 13.0f}, Row{4, 13.0f}, Row{5, 25.0f}}) {
+    for (const Row row : {Row{0, -25.0f}, Row{2, -25.0f}, Row{3, -37.0f}, Row{4, -37.0f}, Row{5, -25.0f}}) {
         field->SetCaretPosition(row.caret);
         world.Step();
         EXPECT_FLOAT_EQ(barTop(), row.top) << row.caret;

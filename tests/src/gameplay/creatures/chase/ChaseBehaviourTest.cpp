@@ -7,6 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/CapsuleCollider.h"
 #include "src/gameplay/creatures/chase/ChaseBehaviour.h"
 #include "src/gameplay/creatures/chase/ShooterChaseBehaviour.h"
 #include "src/gameplay/creatures/chase/StrikeChaseBehaviour.h"
@@ -176,6 +177,22 @@ TEST_F(ChaseBehaviourTest, AShooterWhoseSightIsBlockedEndsAfterTheGuardAndStaysO
     EXPECT_FALSE(shooter->isActive());
     GameObject::DestroyImmediate(wall);
     world_.Step(2);
+    EXPECT_TRUE(shooter->isActive());
+}
+
+TEST_F(ChaseBehaviourTest, AShooterWhoseSightMaskHoldsThePlayersLayerSeesThePlayersOwnBody) {
+    auto player = Player({6.0f, 0.0f, 0.0f});
+    // The player's capsule on the Default layer, which the sight mask holds: the line to the player ends
+    // inside it.
+    auto capsule = player->gameObject().AddComponent<engine::CapsuleCollider>();
+    capsule->SetCenter({0.0f, 1.0f, 0.0f});
+    auto shooter = Creature<ShooterChaseBehaviour>();
+    shooter->muzzle = &GameObject::Create("Muzzle")->transform();
+    shooter->muzzle->SetPosition({0.0f, 1.0f, 0.0f});
+    shooter->sightMask = 1;
+    ReadyUp(*shooter);
+    world_.Step();
+    EXPECT_TRUE(shooter->CanEnter());
     EXPECT_TRUE(shooter->isActive());
 }
 
