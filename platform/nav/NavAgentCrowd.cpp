@@ -87,6 +87,10 @@ bool NavAgentCrowd::Grow() {
 void NavAgentCrowd::Step(float deltaTime) {
     if (!EnsureCrowd() || !(deltaTime > 0.0f))
         return;
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ >= 0)
+            LimitSpeed(*agent, agent->BrakingSpeed(*crowd_->getAgent(agent->crowdIndex_)));
+    }
     crowd_->update(deltaTime, nullptr);
     // Following the crowd neither adds nor removes agents.
     for (NavMeshAgent* agent : agents_) {
@@ -142,6 +146,16 @@ void NavAgentCrowd::Unlist(NavMeshAgent& agent) {
     last->listIndex_ = agent.listIndex_;
     agents_.pop_back();
     agent.listIndex_ = -1;
+}
+
+void NavAgentCrowd::LimitSpeed(const NavMeshAgent& agent, float speed) {
+    const dtCrowdAgent& moved = *crowd_->getAgent(agent.crowdIndex_);
+    const float limit = std::max(speed, 0.0f);
+    if (moved.params.maxSpeed == limit)
+        return;
+    dtCrowdAgentParams parameters = moved.params;
+    parameters.maxSpeed = limit;
+    crowd_->updateAgentParameters(agent.crowdIndex_, &parameters);
 }
 
 void NavAgentCrowd::UpdateParameters(const NavMeshAgent& agent) {

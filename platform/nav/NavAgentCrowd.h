@@ -34,6 +34,8 @@ public:
     int Add(NavMeshAgent& agent, const Vector3& position, float reach);
     void Remove(NavMeshAgent& agent);
     void UpdateParameters(const NavMeshAgent& agent);
+    // The top speed of the agent's next step (its own speed, or less while it brakes).
+    void LimitSpeed(const NavMeshAgent& agent, float speed);
     // False when `target` is off the mesh.
     bool RequestMove(const NavMeshAgent& agent, const Vector3& target);
     void ResetMove(const NavMeshAgent& agent);

@@ -2,6 +2,8 @@
 
 #include <recastnavigation/DetourCrowd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/app/Debug.h"
@@ -49,7 +51,8 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& type) {
         .Property("angularSpeed", &NavMeshAgent::angularSpeed, &NavMeshAgent::SetAngularSpeed)
         .Property("stoppingDistance", &NavMeshAgent::stoppingDistance, &NavMeshAgent::SetStoppingDistance)
         .Property("radius", &NavMeshAgent::radius, &NavMeshAgent::SetRadius)
-        .Property("height", &NavMeshAgent::height, &NavMeshAgent::SetHeight);
+        .Property("height", &NavMeshAgent::height, &NavMeshAgent::SetHeight)
+        .Property("baseOffset", &NavMeshAgent::baseOffset, &NavMeshAgent::SetBaseOffset);
 }
 ENGINE_REFLECTION(NavMeshAgent);
 
@@ -68,9 +71,9 @@ void NavMeshAgent::EngineDisabled() {
 
 void NavMeshAgent::Join() {
     NavAgentCrowd& crowd = NavAgentCrowd::Get();
-    crowdIndex_ = crowd.Add(*this, transform().position(), kPlacementReach);
+    crowdIndex_ = crowd.Add(*this, transform().position() - Vector3::up() * baseOffset_, kPlacementReach);
     if (const dtCrowdAgent* agent = crowd.Agent(*this))
-        transform().SetPosition(NavAgentPoint(agent->npos));
+        transform().SetPosition(StandingPoint(agent->npos));
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
@@ -124,7 +127,7 @@ Vector3 NavMeshAgent::velocity() const {
 
 void NavMeshAgent::FollowCrowd(const dtCrowdAgent& agent, float deltaTime) {
     Transform& body = transform();
-    body.SetPosition(NavAgentPoint(agent.npos));
+    body.SetPosition(StandingPoint(agent.npos));
     const Vector3 heading{agent.vel[0], 0.0f, agent.vel[2]};
     if (angularSpeed_ > 0.0f && heading.sqrMagnitude() > kNavAgentTurnSpeed * kNavAgentTurnSpeed)
         body.SetRotation(Quaternion::RotateTowards(body.rotation(), Quaternion::LookRotation(heading),
@@ -132,6 +135,24 @@ void NavMeshAgent::FollowCrowd(const dtCrowdAgent& agent, float deltaTime) {
     if (moving_ && agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
         NavAgentRemaining(agent) <= std::max(stoppingDistance_, kNavAgentArrival))
         ResetPath();
+}
+
+Vector3 NavMeshAgent::StandingPoint(const float* meshPoint) const {
+    return NavAgentPoint(meshPoint) + Vector3::up() * baseOffset_;
+}
+
+float NavMeshAgent::BrakingSpeed(const dtCrowdAgent& agent) const {
+    if (!moving_ || stoppingDistance_ <= 0.0f)
+        return speed_;
+    // A request not yet planned has no corners: straight on to its target.
+    const float remaining =
+        agent.targetState == DT_CROWDAGENT_TARGET_VALID
+            ? NavAgentRemaining(agent)
+            : Vector3::Distance(NavAgentPoint(agent.npos), NavAgentPoint(agent.targetPos));
+    const float room = remaining - stoppingDistance_;
+    if (room <= 0.0f)
+        return 0.0f;
+    return std::min(speed_, std::sqrt(2.0f * std::max(acceleration_, 0.0f) * room));
 }
 
 void NavMeshAgent::PushParameters() {
@@ -164,6 +185,12 @@ void NavMeshAgent::SetRadius(float radius) {
 void NavMeshAgent::SetHeight(float height) {
     height_ = height;
     PushParameters();
+}
+
+void NavMeshAgent::SetBaseOffset(float baseOffset) {
+    baseOffset_ = baseOffset;
+    if (const dtCrowdAgent* agent = NavAgentCrowd::Get().Agent(*this))
+        transform().SetPosition(StandingPoint(agent->npos));
 }
 
 }  // namespace engine

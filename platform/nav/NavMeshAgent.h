@@ -11,11 +11,16 @@ namespace engine {
 class NavAgentCrowd;
 
 // Walks its game object over the active scene's navigation mesh. While it runs it is one agent of the
-// scene's Detour crowd, placed at the mesh point nearest its transform (isOnNavMesh tells whether one
-// was found within reach); the frame loop steps the crowd once per frame after Update and moves each
-// agent's transform, turning it toward its velocity at angularSpeed. Disabling takes the agent out of
-// the crowd; enabling puts it back where its transform stands. Moving the transform by hand does not
-// move the agent: Warp does.
+// scene's Detour crowd, placed at the mesh point nearest its transform's foot point (the transform's
+// position baseOffset below it; isOnNavMesh tells whether one was found within reach); the frame loop
+// steps the crowd once per frame after Update and moves each agent's transform, baseOffset above the
+// agent's point on the mesh, turning it toward its velocity at angularSpeed. Disabling takes the agent
+// out of the crowd; enabling puts it back where its transform stands. Moving the transform by hand does
+// not move the agent: Warp does.
+//
+// An agent brakes so as to come to rest stoppingDistance short of its destination, and asking again for
+// a destination it is already that close to does not move it: a chaser that sets its target's position
+// every frame stands off at its stopping distance.
 class NavMeshAgent final : public Behaviour {
 public:
     ENGINE_REFLECTED(NavMeshAgent);
@@ -60,6 +65,10 @@ public:
     void SetRadius(float radius);
     float height() const { return height_; }
     void SetHeight(float height);
+    // How far above the agent's point on the mesh its transform stands (0.5 for a unit cube whose pivot
+    // is its centre); setting it moves a placed agent's transform at once.
+    float baseOffset() const { return baseOffset_; }
+    void SetBaseOffset(float baseOffset);
 
 protected:
     void EngineEnabled() override;
@@ -71,6 +80,11 @@ private:
     void Join();
     void Leave();
     void PushParameters();
+    // The transform's position for the agent's point on the mesh.
+    Vector3 StandingPoint(const float* meshPoint) const;
+    // Before a crowd step: the speed the agent may still reach and stop stoppingDistance short of its
+    // destination.
+    float BrakingSpeed(const dtCrowdAgent& agent) const;
     // After a crowd step: follows the crowd's agent with the transform and ends the path at the
     // destination.
     void FollowCrowd(const dtCrowdAgent& agent, float deltaTime);
@@ -81,6 +95,7 @@ private:
     float stoppingDistance_ = 0.0f;
     float radius_ = 0.5f;
     float height_ = 2.0f;
+    float baseOffset_ = 0.0f;
 
     int crowdIndex_ = -1;
     // The agent's place among the crowd's running agents, -1 while it is not one.

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "platform/core/app/Debug.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
+#include "platform/physics/layers/LayerTable.h"
+#include "platform/physics/materials/PhysicsMaterial.h"
 #include "platform/physics/queries/QueryFilter.h"
 #include "platform/physics/world/BulletConversions.h"
 #include "platform/physics/world/PhysicsWorld.h"
@@ -188,6 +193,34 @@ bool Physics::queriesHitTriggers() {
 
 void Physics::SetQueriesHitTriggers(bool hit) {
     PhysicsWorld::Get().SetQueriesHitTriggers(hit);
+}
+
+std::shared_ptr<PhysicsMaterial> Physics::defaultMaterial() {
+    return PhysicsWorld::Get().defaultMaterial();
+}
+
+void Physics::SetDefaultMaterial(std::shared_ptr<PhysicsMaterial> material) {
+    PhysicsWorld::Get().SetDefaultMaterial(std::move(material));
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    const auto outside = [](int layer) { return layer < 0 || layer >= LayerTable::kLayerCount; };
+    if (outside(layer1) || outside(layer2)) {
+        Debug::LogError("Physics.IgnoreLayerCollision: layers are 0 to 31, not " + std::to_string(layer1) +
+                        " and " + std::to_string(layer2));
+        return;
+    }
+    if (LayerTable::current().IgnoresCollision(layer1, layer2) == ignore)
+        return;
+    LayerTable table = LayerTable::current();
+    table.SetIgnoresCollision(layer1, layer2, ignore);
+    LayerTable::SetCurrent(std::move(table));
+    // Resting pairs are tested again only while a body of theirs is awake.
+    PhysicsWorld::Get().WakeAllBodies();
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return LayerTable::current().IgnoresCollision(layer1, layer2);
 }
 
 void Physics::SyncTransforms() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math/Quaternion.h"
@@ -14,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class PhysicsMaterial;
 
 // The physics settings and the queries of the scene's colliders. Every query takes a layer mask (tested
 // against the collider's object's layer at query time) and a trigger interaction. A ray or a sweep never
@@ -24,6 +27,8 @@ public:
     static constexpr int kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
     static constexpr int kAllLayers = ~0;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    // The setting (settings.json) naming the physics material file of colliders without a material.
+    static constexpr std::string_view kDefaultMaterialSetting = "default_physics_material";
 
     // Default (0, -9.81, 0).
     static Vector3 gravity();
@@ -31,6 +36,17 @@ public:
     // Whether queries with QueryTriggerInteraction::UseGlobal report triggers; default true.
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
+    // The material of colliders without their own: the one set here for the session, else the physics
+    // material file that the default_physics_material setting names (one that cannot be loaded is logged
+    // once a session), else the built-in default (frictions 0.6, no bounce, both combined by Average).
+    static std::shared_ptr<PhysicsMaterial> defaultMaterial();
+    // None goes back to the setting's.
+    static void SetDefaultMaterial(std::shared_ptr<PhysicsMaterial> material);
+    // Lets the colliders of the two layers (0..31, the same one twice for a layer with itself) pass
+    // through each other, or collide again, from the next step on; the layer table's matrix, for the rest
+    // of the run. A layer outside 0..31 is logged and changes nothing.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Brings the simulation up to every transform write at once (queries and steps do it themselves).
     static void SyncTransforms();
 

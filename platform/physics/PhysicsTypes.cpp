@@ -1,4 +1,8 @@
-// Gives the physics components the names scenes use for them, when the platform library is loaded.
+// Gives the physics components the names scenes use for them and registers the loader of physics
+// materials (JSON files of the content folder, by path), when the platform library is loaded.
+#include "platform/core/assets/AssetRegistry.h"
+#include "platform/core/assets/ContentFolder.h"
+#include "platform/core/assets/TextAsset.h"
 #include "platform/core/reflect/TypeRegistry.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
@@ -9,6 +13,7 @@
 #include "platform/physics/colliders2d/CircleCollider2D.h"
 #include "platform/physics/colliders2d/Collider2D.h"
 #include "platform/physics/joints/ConfigurableJoint.h"
+#include "platform/physics/materials/PhysicsMaterial.h"
 
 namespace engine {
 namespace {
@@ -23,6 +28,10 @@ const bool physicsTypesRegistered = [] {
     RegisterType<Collider2D>("Collider2D");
     RegisterType<BoxCollider2D>("BoxCollider2D");
     RegisterType<CircleCollider2D>("CircleCollider2D");
+    RegisterType<PhysicsMaterial>("PhysicsMaterial");
+    AssetRegistry::Register<PhysicsMaterial>([](const AssetAddress& address) {
+        return PhysicsMaterial::Load(ContentFolder::RequireFile(TextAsset::RequirePath(address)));
+    });
     return true;
 }();
 

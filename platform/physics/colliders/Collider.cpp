@@ -5,6 +5,7 @@
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/ColliderState.h"
+#include "platform/physics/materials/PhysicsMaterial.h"
 #include "platform/physics/world/PhysicsWorld.h"
 
 namespace engine {
@@ -70,7 +71,8 @@ void Collider::EngineDisabled() {
 
 void Collider::Reflect(TypeBuilder<Collider>& type) {
     type.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger)
-        .Property("center", &Collider::center, &Collider::SetCenter);
+        .Property("center", &Collider::center, &Collider::SetCenter)
+        .Property("material", &Collider::material, &Collider::SetMaterial);
 }
 ENGINE_REFLECTION(Collider);
 

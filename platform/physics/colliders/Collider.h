@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/math/Bounds.h"
 #include "platform/core/math/Ray.h"
@@ -14,6 +15,7 @@ class btCollisionShape;
 
 namespace engine {
 
+class PhysicsMaterial;
 class Rigidbody;
 struct ColliderState;
 
@@ -30,6 +32,10 @@ public:
     // The shape's centre in the object's own space.
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
+    // The surface it touches others with, shared with the other colliders of that material; none for the
+    // physics settings' default. A change applies from the next step.
+    const std::shared_ptr<PhysicsMaterial>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<PhysicsMaterial> material) { material_ = std::move(material); }
 
     Ref<Rigidbody> attachedRigidbody() const;
     // The tight world-space box around the shape; empty while the collider is not running.
@@ -60,6 +66,7 @@ private:
 
     bool isTrigger_ = false;
     Vector3 center_;
+    std::shared_ptr<PhysicsMaterial> material_;
     std::unique_ptr<ColliderState> state_;
 };
 

@@ -20,6 +20,27 @@ LayerTable& installed() {
     throw AssetError("Layer file " + file.string() + ": " + problem);
 }
 
+int NamedLayer(const LayerTable& table, const std::filesystem::path& file, const nlohmann::json& name) {
+    const int layer = name.is_string() ? table.LayerOf(name.get<std::string>()) : -1;
+    if (layer < 0)
+        Refuse(file, "\"ignoreCollisions\" names " + name.dump() + ", which is no layer of \"layers\"");
+    return layer;
+}
+
+void ReadIgnoredCollisions(LayerTable& table, const std::filesystem::path& file,
+                           const nlohmann::json& document) {
+    if (!document.contains("ignoreCollisions"))
+        return;
+    const nlohmann::json& pairs = document["ignoreCollisions"];
+    if (!pairs.is_array())
+        Refuse(file, "\"ignoreCollisions\" is not a list of pairs of layer names");
+    for (const nlohmann::json& pair : pairs) {
+        if (!pair.is_array() || pair.size() != 2)
+            Refuse(file, "\"ignoreCollisions\" holds " + pair.dump() + ", not a pair of layer names");
+        table.SetIgnoresCollision(NamedLayer(table, file, pair[0]), NamedLayer(table, file, pair[1]), true);
+    }
+}
+
 }  // namespace
 
 LayerTable::LayerTable() {
@@ -47,6 +68,7 @@ LayerTable LayerTable::Load(const std::filesystem::path& file) {
             Refuse(file, "the name '" + name + "' is given to two layers");
         table.names_[layer] = std::move(name);
     }
+    ReadIgnoredCollisions(table, file, document);
     return table;
 }
 
@@ -71,6 +93,24 @@ const std::string& LayerTable::NameOf(int layer) const {
     if (layer < 0 || layer >= kLayerCount)
         return unnamed;
     return names_[static_cast<std::size_t>(layer)];
+}
+
+bool LayerTable::IgnoresCollision(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 >= kLayerCount || layer2 < 0 || layer2 >= kLayerCount)
+        return false;
+    return (ignored_[static_cast<std::size_t>(layer1)] >> layer2 & 1u) != 0;
+}
+
+void LayerTable::SetIgnoresCollision(int layer1, int layer2, bool ignore) {
+    if (IgnoresCollision(layer1, layer2) == ignore)
+        return;
+    const auto flip = [this](int row, int column) {
+        ignored_[static_cast<std::size_t>(row)] ^= std::uint32_t{1} << column;
+    };
+    flip(layer1, layer2);
+    if (layer1 != layer2)
+        flip(layer2, layer1);
+    ignoring_ += ignore ? 1 : -1;
 }
 
 int LayerTable::LayerOf(std::string_view name) const {

@@ -6,20 +6,28 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/core/app/Debug.h"
+#include "platform/core/app/Settings.h"
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/AssetRegistry.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/StageHook.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/bodies/BodyState.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/colliders/ColliderState.h"
 #include "platform/physics/joints/ConfigurableJoint.h"
+#include "platform/physics/materials/PhysicsMaterial.h"
 #include "platform/physics/queries/RaycastHit.h"
 #include "platform/physics/world/BodyHierarchy.h"
 #include "platform/physics/world/BulletConversions.h"
 #include "platform/physics/world/CollisionGroups.h"
+#include "platform/physics/world/ContactSurfaces.h"
+#include "platform/physics/world/LayerCollisionFilter.h"
 #include "platform/physics/world/PairLimit.h"
 #include "platform/physics/world/PhysicsProxy.h"
 #include "platform/physics/world/StaticGroup.h"
@@ -96,6 +104,7 @@ void PhysicsWorld::CreateWorld() {
     if (configuration_ == nullptr)
         configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    LayerCollisionFilter::Install(*dispatcher_);
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     // Gravity is applied by the bodies themselves, before the damping.
@@ -119,11 +128,39 @@ void PhysicsWorld::Reset() {
     CreateWorld();
     gravity_ = kDefaultGravity;
     queriesHitTriggers_ = true;
+    defaultMaterial_.reset();
+    settingsMaterial_.reset();
+    settingsMaterialRead_ = false;
     seenChanges_ = seenHierarchy_ = ~std::uint64_t{0};
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     gravity_ = gravity;
+    for (Rigidbody* body : bodies_)
+        body->WakeUp();
+}
+
+std::shared_ptr<PhysicsMaterial> PhysicsWorld::defaultMaterial() {
+    if (defaultMaterial_ != nullptr)
+        return defaultMaterial_;
+    if (!settingsMaterialRead_) {
+        settingsMaterialRead_ = true;
+        if (const auto path = Settings::current().Get(Physics::kDefaultMaterialSetting)) {
+            try {
+                settingsMaterial_ = AssetRegistry::Load<PhysicsMaterial>(AssetAddress::Path(*path));
+            } catch (const AssetError& error) {
+                Debug::LogError("Physics: the default material of the setting " +
+                                std::string(Physics::kDefaultMaterialSetting) +
+                                " cannot be used: " + error.what());
+            }
+        }
+        if (settingsMaterial_ == nullptr)
+            settingsMaterial_ = std::make_shared<PhysicsMaterial>();
+    }
+    return settingsMaterial_;
+}
+
+void PhysicsWorld::WakeAllBodies() {
     for (Rigidbody* body : bodies_)
         body->WakeUp();
 }
@@ -156,6 +193,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, nullptr);
     state.body = std::make_unique<btRigidBody>(info);
     state.body->setFlags(BT_DISABLE_WORLD_GRAVITY);
+    ContactSurfaces::Enable(*state.body);
     state.body->setGravity(btVector3(0, 0, 0));
     state.proxy = {nullptr, &state.solids, &body, KindOf(&body), false, 0};
     state.body->setUserPointer(&state.proxy);
@@ -388,6 +426,7 @@ void PhysicsWorld::PlaceCollider(Collider& collider, Rigidbody* body, bool group
         return;
     state.standalone = std::make_unique<btCollisionObject>();
     state.standalone->setCollisionShape(state.shape.get());
+    ContactSurfaces::Enable(*state.standalone);
     state.standalone->setWorldTransform(ToBullet(collider.worldCenter(), state.pose.rotation));
     state.proxy = {&collider, nullptr, body, KindOf(body), collider.isTrigger(), collider.GetInstanceID()};
     state.standalone->setUserPointer(&state.proxy);
@@ -487,6 +526,7 @@ void PhysicsWorld::BuildStaticGroup(StaticGroup& group) {
     group.shape = std::move(compound);
     group.proxy = {nullptr, &group.solids, nullptr, BodyKind::Static, false, 0};
     group.object->setUserPointer(&group.proxy);
+    ContactSurfaces::Enable(*group.object);
     // Asleep, as a static collider of its own is.
     group.object->setActivationState(ISLAND_SLEEPING);
     world_->addCollisionObject(group.object.get(), CollisionGroup(BodyKind::Static, false),
@@ -569,6 +609,7 @@ void PhysicsWorld::Step(float step) {
         joint->Build();
     for (Rigidbody* body : bodies_)
         body->BeginStep(gravity_, step);
+    ContactSurfaces::BeginStep(defaultMaterial(), gravity_.magnitude() * step);
     world_->stepSimulation(step, 0);
     for (Rigidbody* body : writeOrder_)
         body->EndStep();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math/Ray.h"
@@ -24,6 +25,7 @@ namespace engine {
 class Collider;
 class ConfigurableJoint;
 class PairLimit;
+class PhysicsMaterial;
 class Rigidbody;
 class Transform;
 struct RaycastHit;
@@ -41,6 +43,11 @@ public:
     void SetGravity(const Vector3& gravity);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    std::shared_ptr<PhysicsMaterial> defaultMaterial();
+    void SetDefaultMaterial(std::shared_ptr<PhysicsMaterial> material) {
+        defaultMaterial_ = std::move(material);
+    }
+    void WakeAllBodies();
 
     // From the components' lifecycles.
     void AddBody(Rigidbody& body);
@@ -119,6 +126,10 @@ private:
     std::uint64_t seenChanges_ = ~std::uint64_t{0};
     Vector3 gravity_;
     bool queriesHitTriggers_ = true;
+    std::shared_ptr<PhysicsMaterial> defaultMaterial_;
+    // The default_physics_material setting's material as of this session's first need of it.
+    std::shared_ptr<PhysicsMaterial> settingsMaterial_;
+    bool settingsMaterialRead_ = false;
     ContactTracker contacts_;
 };
 

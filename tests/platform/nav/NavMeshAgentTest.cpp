@@ -7,6 +7,7 @@
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Transform.h"
+#include "platform/core/scene/SceneFileReader.h"
 #include "platform/nav/NavAgentCrowd.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -232,6 +233,46 @@ TEST_F(NavMeshAgentTest, TwoAgentsKeepApart) {
                            Vector3::Distance(first->transform().position(), second->transform().position()));
     }
     EXPECT_GT(closest, 0.6f);
+}
+
+TEST_F(NavMeshAgentTest, ADestinationAskedForEveryFrameIsApproachedToTheStoppingDistanceAndNoCloser) {
+    for (const float stop : {1.2f, 3.0f, 6.0f}) {
+        SCOPED_TRACE(stop);
+        const Ref<NavMeshAgent> agent = AgentAt({-8, 0, -8});
+        agent->SetStoppingDistance(stop);
+        const Vector3 goal{-8, 0, 6};
+        float closest = 100;
+        // As a chase behaviour does: the target's position, every frame.
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            ASSERT_TRUE(agent->SetDestination(goal));
+            world_.Step();
+            closest = std::min(closest, Vector3::Distance(agent->transform().position(), goal));
+        }
+        EXPECT_GT(closest, stop - 0.2f);
+        EXPECT_LT(Vector3::Distance(agent->transform().position(), goal), stop + 0.2f);
+        EXPECT_LT(agent->velocity().magnitude(), 0.05f);
+        GameObject::DestroyImmediate(&agent->gameObject());
+    }
+}
+
+TEST_F(NavMeshAgentTest, TheBaseOffsetHoldsTheTransformAboveTheAgentsPointOnTheMesh) {
+    // A unit cube whose pivot is its centre, standing on the floor as an author places it.
+    const auto objects = engine::SceneFileReader::LoadText(R"({"objects": [
+      {"id": 1, "name": "Cube", "transform": {"position": {"x": -8, "y": 0.5, "z": -5}},
+       "components": [{"type": "NavMeshAgent", "fields": {"baseOffset": 0.5}}]}]})",
+                                                           "cube.scene.json");
+    ASSERT_EQ(objects.size(), 1u);
+    world_.Step();
+    const Ref<NavMeshAgent> agent = objects[0]->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ExpectNear(agent->transform().position(), {-8, 0.5f, -5}, 0.05f);
+    ASSERT_TRUE(agent->SetDestination({-8, 0, 5}));
+    WalkFor(*agent, 10);
+    ExpectNear(agent->transform().position(), {-8, 0.5f, 5}, 0.1f);
+    agent->SetBaseOffset(1.0f);
+    EXPECT_NEAR(agent->transform().position().y, 1.0f, 0.05f);
+    ASSERT_TRUE(agent->Warp({-8, 1.0f, 0}));
+    ExpectNear(agent->transform().position(), {-8, 1.0f, 0}, 0.05f);
 }
 
 }  // namespace
