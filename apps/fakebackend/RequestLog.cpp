@@ -20,7 +20,8 @@ Json LoggedBody(const brenloch::test::FakeBackendServer::Outcome& outcome) {
 
 }  // namespace
 
-RequestLog::RequestLog(const std::filesystem::path& file) : out_(file, "the log") {}
+RequestLog::RequestLog(const std::filesystem::path& file)
+    : out_(file, "the log", engine::OutputFile::Kind::Growing) {}
 
 std::string RequestLog::LineOf(const brenloch::test::FakeBackendServer::Outcome& outcome) {
     const Json line{{"method", outcome.method},        {"path", outcome.path},

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/app/Screen.h"
@@ -67,13 +68,13 @@ void PlayerDisplay::OpenWindow(const PlayerOptions& options) {
 }
 
 void PlayerDisplay::OpenPicture(const PlayerOptions& options) {
+    pictureFile_.emplace(*options.screenshot, "the picture");
     // SDL's own choice would look for a display first and fail without one.
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const auto [width, height] = options.DrawnSize();
     auto picture = engine::PictureDisplay::Open(width, height);
     picture_ = picture.get();
-    pictureFile_ = *options.screenshot;
     engine::Display::Use(std::move(picture));
 }
 
@@ -85,7 +86,9 @@ void PlayerDisplay::BeforeLastFrame() {
 bool PlayerDisplay::Finish() {
     const bool recorded =
         !recorder_ || WrittenOrReported<engine::InputRecorder::WriteError>([this] { recorder_->Finish(); });
-    const bool drawn = picture_ == nullptr || WrittenOrReported<engine::Bitmap::FileError>(
-                                                  [this] { picture_->WritePicture(pictureFile_); });
+    const bool drawn = picture_ == nullptr || WrittenOrReported<std::runtime_error>([this] {
+                           pictureFile_->Write(picture_->Picture().PngBytes());
+                           pictureFile_->Commit();
+                       });
     return recorded && drawn;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "apps/player/PlayerOptions.h"
+#include "platform/core/assets/OutputFile.h"
 #include "platform/input/events/InputRecorder.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class PictureDisplay;
 class PlayerDisplay {
 public:
     // Throws, with one line, when the window or picture cannot be opened (no display, no OpenGL, no 3.3)
-    // or the replay file cannot be created.
+    // or the replay or picture file cannot be made (checked before any frame runs).
     explicit PlayerDisplay(const PlayerOptions& options);
     ~PlayerDisplay();
     PlayerDisplay(const PlayerDisplay&) = delete;
@@ -33,5 +34,5 @@ private:
 
     std::optional<engine::InputRecorder> recorder_;
     engine::PictureDisplay* picture_ = nullptr;
-    std::filesystem::path pictureFile_;
+    std::optional<engine::OutputFile> pictureFile_;
 };

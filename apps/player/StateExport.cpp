@@ -166,7 +166,9 @@ std::string StateExport::Text() {
 void StateExport::Write(const std::filesystem::path& file) {
     const std::string text = Text();
     try {
-        engine::OutputFile(file, "the state export").Write(text);
+        engine::OutputFile out(file, "the state export");
+        out.Write(text);
+        out.Commit();
     } catch (const engine::OutputFile::Error& error) {
         throw WriteError(error.what());
     }

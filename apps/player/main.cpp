@@ -225,14 +225,14 @@ int Run(const PlayerOptions& options) {
         engine::AudioOutput::OpenDefaultDevice();
     LoadFirstScene();
     RunFrames(options, engine, replay, display);
-    engine::AudioOutput::Close();
+    const bool mixed = engine::AudioOutput::Close();
     if (replay)
         ReportReplay(*replay);
     const bool exported = ExportState(options);
     const bool displayed = display.Finish();
     engine.SendApplicationQuit();
     engine::PlayerPrefs::OnApplicationQuit();
-    return exported && displayed ? engine::Application::exitCode() : kCannotWriteOutput;
+    return exported && displayed && mixed ? engine::Application::exitCode() : kCannotWriteOutput;
 }
 
 }  // namespace

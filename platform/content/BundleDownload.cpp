@@ -54,7 +54,8 @@ void BundleDownload::Start() {
     std::error_code error;
     std::filesystem::create_directories(BundleCache::Folder(), error);
     try {
-        partial_.emplace(BundleCache::PartialPathOf(bundle_), "the partial download");
+        partial_.emplace(BundleCache::PartialPathOf(bundle_), "the partial download",
+                         OutputFile::Kind::Growing);
     } catch (const OutputFile::Error& error) {
         throw ContentError(error.what());
     }
@@ -147,6 +148,12 @@ void BundleDownload::Finish() {
         return;
     if (const auto mismatch = bundle_.MismatchOf(written_, hash_.HexDigest())) {
         Fail(*mismatch);
+        return;
+    }
+    try {
+        partial_->Commit();
+    } catch (const OutputFile::Error& error) {
+        Fail(error.what());
         return;
     }
     partial_.reset();

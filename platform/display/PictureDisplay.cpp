@@ -16,10 +16,14 @@ PictureDisplay::PictureDisplay(std::unique_ptr<GlWindow> window, int width, int 
     Screen::SetResolution(width, height, FullScreenMode::Windowed);
 }
 
-void PictureDisplay::WritePicture(const std::filesystem::path& file) {
+const Bitmap& PictureDisplay::Picture() {
     if (!picture_)
         Draw();
-    picture_->WritePng(file);
+    return *picture_;
+}
+
+void PictureDisplay::WritePicture(const std::filesystem::path& file) {
+    Picture().WritePng(file);
 }
 
 // Nobody plays a hidden window; its events are dropped so they do not pile up.

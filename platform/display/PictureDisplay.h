@@ -20,8 +20,9 @@ public:
 
     // The next frame's render stage draws the picture.
     void DrawNextFrame() { drawNext_ = true; }
-    // Writes the last picture drawn, or, when none was asked for, the world as it stands now.
-    // Throws Bitmap::FileError.
+    // The last picture drawn, or, when none was asked for, the world as it stands now.
+    const Bitmap& Picture();
+    // Writes Picture(); throws Bitmap::FileError.
     void WritePicture(const std::filesystem::path& file);
 
     void PollEvents() override;

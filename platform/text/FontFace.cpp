@@ -8,14 +8,17 @@
 #include <hb.h>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 
 namespace engine {
 
 std::shared_ptr<FontFace> FontFace::Open(const std::filesystem::path& file) {
     std::shared_ptr<FontFace> font(new FontFace());
+    font->bytes_ = InputFile::Read(file, InputFileLimit::kContent);
     if (FT_Init_FreeType(&font->library_) != 0)
         throw AssetError(file.string() + ": the font library could not start");
-    if (FT_New_Face(font->library_, file.c_str(), 0, &font->face_) != 0)
+    if (FT_New_Memory_Face(font->library_, reinterpret_cast<const FT_Byte*>(font->bytes_.data()),
+                           static_cast<FT_Long>(font->bytes_.size()), 0, &font->face_) != 0)
         throw AssetError(file.string() + ": not a readable TrueType or OpenType font");
     if (!FT_IS_SCALABLE(font->face_) || font->face_->units_per_EM == 0)
         throw AssetError(file.string() + ": the font has no outlines to scale");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace engine {
 // are in font units, unhinted, so a layout is the same at every size and in every run, windowed or not.
 class FontFace {
 public:
-    // Throws AssetError naming the file when it cannot be read as a font.
+    // Throws AssetError naming the file when it cannot be read as a font, or is no regular file or larger
+    // than the content limit (read as every file from outside is).
     static std::shared_ptr<FontFace> Open(const std::filesystem::path& file);
 
     ~FontFace();
@@ -43,6 +45,8 @@ public:
 private:
     FontFace() = default;
 
+    // The whole file, which FreeType reads from while the face lives.
+    std::string bytes_;
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
     hb_font_t* font_ = nullptr;

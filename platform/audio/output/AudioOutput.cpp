@@ -24,6 +24,8 @@ struct SoundOutputState {
     std::unique_ptr<VoiceMixer> mixer;
     std::unique_ptr<AudioDevice> device;
     std::unique_ptr<WavFileWriter> file;
+    // The file the disk refused part of, dropped: the run ends as a failed one.
+    bool fileFailed = false;
     double owedFrames = 0.0;
     bool warnedOfTooManyVoices = false;
     std::vector<AudioVoice> voices;
@@ -59,7 +61,12 @@ void WriteFrameToFile(SoundOutputState& state) {
         const std::size_t count = std::min(frames, kFileBlockFrames);
         const std::span<float> block(state.block.data(), 2 * count);
         state.mixer->Render(block);
-        state.file->Append(block);
+        if (std::string error; !state.file->Append(block, error)) {
+            Debug::LogError("AudioOutput: " + error + "; the run's sound is not written");
+            state.file.reset();
+            state.fileFailed = true;
+            return;
+        }
         frames -= count;
     }
 }
@@ -92,20 +99,26 @@ bool AudioOutput::WriteToFile(const std::filesystem::path& file) {
     }
     InstallMixer(std::make_unique<VoiceMixer>(kFileFrequency));
     SoundOutput().file = std::move(writer);
+    SoundOutput().fileFailed = false;
     EnsureStageHook<&AudioOutput::Feed>(FrameStage::Render);
     return true;
 }
 
-void AudioOutput::Close() {
+bool AudioOutput::Close() {
     SoundOutputState& state = SoundOutput();
     state.device.reset();
+    bool written = !state.fileFailed;
+    state.fileFailed = false;
     if (state.file) {
         std::string error;
-        if (!state.file->Finish(error))
+        if (!state.file->Finish(error)) {
             Debug::LogError("AudioOutput: " + error);
+            written = false;
+        }
         state.file.reset();
     }
     state.mixer.reset();
+    return written;
 }
 
 bool AudioOutput::isOpen() {

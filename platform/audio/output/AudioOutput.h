@@ -23,8 +23,9 @@ public:
     // time, so a run on the virtual clock writes the same sound every time. A file that cannot be made
     // is an error and false.
     static bool WriteToFile(const std::filesystem::path& file);
-    // Closes the device, or finishes the file (an error when it could not be written whole).
-    static void Close();
+    // Closes the device, or finishes the file; false, after an error, when the file could not be written
+    // whole (it is then not there).
+    static bool Close();
 
     static bool isOpen();
     // The open output's rate; 0 when none is open.

@@ -15,6 +15,8 @@ struct InputFileLimit {
     static constexpr std::uintmax_t kData = std::uintmax_t{16} << 20;
     // scenes, prefabs and content bundles
     static constexpr std::uintmax_t kContent = std::uintmax_t{256} << 20;
+    // videos, read piece by piece as they play
+    static constexpr std::uintmax_t kMedia = std::uintmax_t{16} << 30;
 };
 
 // Reads files that come from outside the program. Only a regular file no larger than the given limit

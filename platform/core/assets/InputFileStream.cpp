@@ -9,24 +9,13 @@
 #include <string>
 
 #include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/RegularFile.h"
 
 namespace engine {
 namespace {
 
 [[noreturn]] void RefuseInputFile(const std::filesystem::path& file, const std::string& reason) {
     throw AssetError("cannot read the file " + file.string() + ": " + reason);
-}
-
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISFIFO(mode))
-        return "a pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
 }
 
 }  // namespace
@@ -41,8 +30,8 @@ InputFileStream::InputFileStream(const std::filesystem::path& file, std::uintmax
     std::string refusal;
     if (::fstat(descriptor_, &status) != 0)
         refusal = std::strerror(errno);
-    else if (!S_ISREG(status.st_mode))
-        refusal = "it is " + KindOf(status.st_mode);
+    else if (const auto notRegular = RegularFile::RefusalOf(status.st_mode))
+        refusal = *notRegular;
     else if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
         refusal = "it has " + std::to_string(status.st_size) + " bytes, more than the limit of " +
                   std::to_string(maxBytes);

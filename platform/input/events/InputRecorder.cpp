@@ -7,6 +7,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kWriteOutBytes = 1 << 16;
+
 // The shortest text that reads back as the same float.
 std::string Number(float value) {
     char text[32];
@@ -70,13 +72,15 @@ std::string DeviceWords(const InputEvent& event) {
 
 }  // namespace
 
-InputRecorder::InputRecorder(const std::filesystem::path& file, std::string_view heading)
-    : file_(file), out_(file, std::ios::trunc) {
-    if (!out_)
-        throw WriteError("cannot write the replay file " + file.string());
+InputRecorder::InputRecorder(const std::filesystem::path& file, std::string_view heading) {
+    try {
+        out_.emplace(file, "the replay file");
+    } catch (const OutputFile::Error& error) {
+        throw WriteError(error.what());
+    }
     std::istringstream lines{std::string(heading)};
     for (std::string line; std::getline(lines, line);)
-        out_ << "# " << line << '\n';
+        buffered_ += "# " + line + '\n';
 }
 
 void InputRecorder::BeginFrame() {
@@ -84,13 +88,33 @@ void InputRecorder::BeginFrame() {
 }
 
 void InputRecorder::Record(const InputEvent& event) {
-    out_ << Line(frame_, event) << '\n';
+    buffered_ += Line(frame_, event) + '\n';
+    if (buffered_.size() >= kWriteOutBytes)
+        WriteOut();
+}
+
+void InputRecorder::WriteOut() {
+    if (failure_.empty()) {
+        try {
+            out_->Write(buffered_);
+        } catch (const OutputFile::Error& error) {
+            failure_ = error.what();
+        }
+    }
+    buffered_.clear();
 }
 
 void InputRecorder::Finish() {
-    out_.flush();
-    if (!out_)
-        throw WriteError("the replay file " + file_.string() + " could not be written completely");
+    WriteOut();
+    if (failure_.empty()) {
+        try {
+            out_->Commit();
+        } catch (const OutputFile::Error& error) {
+            failure_ = error.what();
+        }
+    }
+    if (!failure_.empty())
+        throw WriteError(failure_);
 }
 
 std::string InputRecorder::Line(int frame, const InputEvent& event) {

@@ -14,7 +14,7 @@ struct CodeRun {
     Key firstKey;
 };
 
-constexpr std::array<CodeRun, 4> kRuns = {{
+constexpr std::array<CodeRun, 4> kKeyCodeRuns = {{
     {KeyCode::A, KeyCode::Z, Key::A},
     {KeyCode::Alpha1, KeyCode::Alpha9, Key::Digit1},
     {KeyCode::Keypad0, KeyCode::Keypad9, Key::Numpad0},
@@ -88,7 +88,7 @@ std::optional<Key> FindSingle(KeyCode code) {
 
 std::optional<Key> KeyForKeyCode(KeyCode code) {
     const int value = static_cast<int>(code);
-    for (const auto& run : kRuns) {
+    for (const auto& run : kKeyCodeRuns) {
         if (value >= static_cast<int>(run.first) && value <= static_cast<int>(run.last)) {
             return static_cast<Key>(static_cast<int>(run.firstKey) + value - static_cast<int>(run.first));
         }

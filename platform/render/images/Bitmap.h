@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,8 +20,15 @@ struct Bitmap {
         using std::runtime_error::runtime_error;
     };
 
-    // A PNG or JPEG file (any channel count, turned into RGBA).
+    // The widest and tallest picture read: what a GL texture can hold.
+    static constexpr int kMaxSide = 16384;
+
+    // A PNG or JPEG file (any channel count, turned into RGBA), read as every file from outside is: only a
+    // regular file within the content limit.
     static Bitmap Read(const std::filesystem::path& file);
+    // The pixels as a PNG file's bytes.
+    std::string PngBytes() const;
+    // Written as every output is: a file that cannot be written whole leaves the one before in place.
     void WritePng(const std::filesystem::path& file) const;
 };
 

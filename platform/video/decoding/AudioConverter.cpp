@@ -12,9 +12,10 @@ extern "C" {
 namespace engine {
 
 AudioConverter::AudioConverter(const AVCodecContext& track, VideoAudioStream& output) : output_(output) {
-    AVChannelLayout outputLayout;
+    AVChannelLayout outputLayout{};
     av_channel_layout_default(&outputLayout, output.channels());
-    AVChannelLayout inputLayout;
+    // Zeroed: a copy into a layout first frees what it held, which an unset one would read as garbage.
+    AVChannelLayout inputLayout{};
     if (track.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&inputLayout, track.ch_layout.nb_channels);
     else

@@ -22,7 +22,11 @@ public:
                                       std::vector<std::uint8_t> storage);
 
 private:
+    // The scaler's own picture at width x height, made again when the size changes.
+    AVFrame& Scaled(int width, int height);
+
     SwsContext* context_ = nullptr;
+    AVFrame* scaled_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,13 +2,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
+#include "platform/core/assets/AssetError.h"
+#include "platform/core/assets/InputFile.h"
 #include "platform/video/decoding/FfmpegError.h"
 #include "platform/video/decoding/VideoError.h"
 
@@ -34,12 +38,15 @@ const bool ffmpegQuiet = [] {
     return true;
 }();
 
+constexpr int kReadBufferBytes = 1 << 16;
+// The containers the game plays (WebM, MP4); a file of any other kind is not probed further.
+constexpr const char* kPlayedContainers = "matroska,webm,mov,mp4";
+
 }  // namespace
 
 MediaFile::MediaFile(const std::filesystem::path& file) {
     try {
-        FfmpegError::ThrowIfFailed(avformat_open_input(&format_, file.c_str(), nullptr, nullptr),
-                                   "cannot open");
+        Open(file);
         FfmpegError::ThrowIfFailed(avformat_find_stream_info(format_, nullptr), "cannot read the streams");
         videoStream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (videoStream_ < 0)
@@ -56,10 +63,74 @@ MediaFile::~MediaFile() {
     Release();
 }
 
+void MediaFile::Open(const std::filesystem::path& file) {
+    try {
+        source_.reset(new Source{InputFileStream(file, InputFileLimit::kMedia)});
+    } catch (const AssetError& error) {
+        throw VideoError(error.what());
+    }
+    const auto read = [](void* opaque, std::uint8_t* into, int count) -> int {
+        auto& source = *static_cast<Source*>(opaque);
+        try {
+            const std::size_t got =
+                source.file.ReadAt(static_cast<std::uintmax_t>(source.position),
+                                   reinterpret_cast<char*>(into), static_cast<std::size_t>(count));
+            if (got == 0)
+                return AVERROR_EOF;
+            source.position += static_cast<std::int64_t>(got);
+            return static_cast<int>(got);
+        } catch (const AssetError&) {
+            return AVERROR(EIO);
+        }
+    };
+    const auto seek = [](void* opaque, std::int64_t offset, int whence) -> std::int64_t {
+        auto& source = *static_cast<Source*>(opaque);
+        const auto size = static_cast<std::int64_t>(source.file.size());
+        std::int64_t position = 0;
+        switch (whence & ~AVSEEK_FORCE) {
+            case AVSEEK_SIZE:
+                return size;
+            case SEEK_SET:
+                position = offset;
+                break;
+            case SEEK_CUR:
+                position = source.position + offset;
+                break;
+            case SEEK_END:
+                position = size + offset;
+                break;
+            default:
+                return AVERROR(EINVAL);
+        }
+        if (position < 0)
+            return AVERROR(EINVAL);
+        source.position = position;
+        return position;
+    };
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBufferBytes));
+    if (buffer != nullptr)
+        input_ = avio_alloc_context(buffer, kReadBufferBytes, 0, source_.get(), read, nullptr, seek);
+    if (input_ == nullptr)
+        av_free(buffer);
+    format_ = input_ != nullptr ? avformat_alloc_context() : nullptr;
+    if (format_ == nullptr)
+        throw std::bad_alloc();
+    format_->pb = input_;
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    format_->format_whitelist = av_strdup(kPlayedContainers);
+    // On failure the library frees the format context, not the reader it was given.
+    FfmpegError::ThrowIfFailed(avformat_open_input(&format_, file.c_str(), nullptr, nullptr), "cannot open");
+}
+
 void MediaFile::Release() {
     avcodec_free_context(&video_);
     avcodec_free_context(&audio_);
     avformat_close_input(&format_);
+    // The library may have replaced the buffer it was given; the one it holds now is freed.
+    if (input_ != nullptr)
+        av_freep(&input_->buffer);
+    avio_context_free(&input_);
+    source_.reset();
 }
 
 void MediaFile::OpenDecoders(bool withSound) {

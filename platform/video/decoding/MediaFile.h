@@ -1,20 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
+#include "platform/core/assets/InputFileStream.h"
 #include "platform/video/decoding/VideoFileInfo.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
+struct AVIOContext;
 struct AVFrame;
 struct AVPacket;
 
 namespace engine {
 
 // An open video file: its container, what it holds, and once asked for, a decoder for its picture track
-// and one for its sound track. The constructor, OpenDecoders and the reads throw VideoError with FFmpeg's
-// reason.
+// and one for its sound track. The file is read as every file from outside is (only a regular file, a
+// pipe or device refused at once) and only as one of the containers the game plays. The constructor,
+// OpenDecoders and the reads throw VideoError with the reason.
 class MediaFile {
 public:
     explicit MediaFile(const std::filesystem::path& file);
@@ -40,10 +45,19 @@ public:
     std::optional<double> FrameTime(const AVFrame& frame) const;
 
 private:
+    // The file as FFmpeg reads it: piece by piece from where it last asked.
+    struct Source {
+        InputFileStream file;
+        std::int64_t position = 0;
+    };
+
+    void Open(const std::filesystem::path& file);
     void Release();
     void OpenDecoder(int stream, AVCodecContext*& context);
     void ReadInfo();
 
+    std::unique_ptr<Source> source_;
+    AVIOContext* input_ = nullptr;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* video_ = nullptr;
     AVCodecContext* audio_ = nullptr;

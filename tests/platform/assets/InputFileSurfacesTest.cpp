@@ -1,17 +1,11 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
@@ -30,7 +24,11 @@
 #include "platform/core/scene/SceneCatalog.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/input/actions/InputActionAsset.h"
+#include "platform/render/materials/Texture.h"
+#include "platform/text/FontAsset.h"
+#include "platform/video/VideoClip.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/PipeRescue.h"
 #include "tests/support/TempFolder.h"
 
 namespace brenloch::test {
@@ -100,47 +98,17 @@ std::vector<Surface> Surfaces(const std::filesystem::path& content) {
          [](const auto& file) { engine::AudioClip::Load(file); }},
         {"text asset", "texts/note.txt", InputFileLimit::kContent, nullptr,
          [](const auto&) { engine::TextAsset::Load(engine::AssetAddress::Path("texts/note.txt")); }},
+        {"font", "fonts/Face.ttf", InputFileLimit::kContent, nullptr,
+         [](const auto& file) { engine::FontAsset::Load(file); }},
+        {"texture", "textures/wall.png", InputFileLimit::kContent, nullptr,
+         [](const auto&) { engine::Texture::Load(engine::AssetAddress::Path("textures/wall.png")); }},
+        {"video", "video/Clip.webm", InputFileLimit::kMedia, nullptr,
+         [content](const auto&) {
+             std::ofstream(content / "video/Clip.video.json") << R"({"file": "Clip.webm"})";
+             engine::VideoClip::Load(content / "video/Clip.video.json");
+         }},
     };
 }
-
-// Lets a read that blocks on a pipe go on after a while (by opening and closing the pipe's writing
-// end, which gives the reader an end of file), so a surface that waits on pipes fails the test instead of
-// hanging it.
-class PipeRescue {
-public:
-    explicit PipeRescue(std::filesystem::path pipe) : pipe_(std::move(pipe)), thread_([this] { Watch(); }) {}
-    ~PipeRescue() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        woken_.notify_one();
-        thread_.join();
-    }
-    PipeRescue(const PipeRescue&) = delete;
-    PipeRescue& operator=(const PipeRescue&) = delete;
-
-    bool rescued() const { return rescued_; }
-
-private:
-    void Watch() {
-        std::unique_lock lock(mutex_);
-        if (woken_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; }))
-            return;
-        // Opening without a reader fails at once; the blocked reader is there by now.
-        const int writer = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        rescued_ = writer >= 0;
-        if (writer >= 0)
-            ::close(writer);
-    }
-
-    std::filesystem::path pipe_;
-    std::mutex mutex_;
-    std::condition_variable woken_;
-    bool done_ = false;
-    bool rescued_ = false;
-    std::thread thread_;
-};
 
 class InputFileSurfacesTest : public ::testing::Test {
 protected:

@@ -68,11 +68,10 @@ TEST(InputRecorder, AFileThatCannotBeCreatedOrWrittenIsNamed) {
     EXPECT_THAT([&] { InputRecorder(file, ""); },
                 testing::ThrowsMessage<InputRecorder::WriteError>(testing::HasSubstr(file.string())));
 
-    InputRecorder full("/dev/full", "a heading longer than nothing");
-    full.BeginFrame();
-    full.Record(InputEvent::KeyDown(engine::Key::W));
-    EXPECT_THAT([&] { full.Finish(); },
-                testing::ThrowsMessage<InputRecorder::WriteError>(testing::HasSubstr("/dev/full")));
+    // A device is no file to record into: refused before anything is recorded.
+    EXPECT_THAT(
+        [&] { InputRecorder("/dev/full", "a heading longer than nothing"); },
+        testing::ThrowsMessage<InputRecorder::WriteError>(testing::HasSubstr("/dev/full: it is a device")));
 }
 
 }  // namespace

@@ -83,12 +83,16 @@ TEST_F(PlayerExportTest, AnUnwritablePathIsAnErrorAndAFailedRun) {
 TEST_F(PlayerExportTest, AnExportPathThatIsNoRegularFileIsAnErrorAndNotWaitedOn) {
     ASSERT_EQ(::mkfifo((folder_.path() / "pipe").c_str(), 0644), 0);
     std::filesystem::create_directories(folder_.path() / "folder");
-    for (const std::string path : {"pipe", "folder"}) {
+    const struct {
+        std::string path;
+        const char* kind;
+    } cases[] = {{"pipe", "a pipe"}, {"folder", "a directory"}};
+    for (const auto& [path, kind] : cases) {
         SCOPED_TRACE(path);
         const auto run = Run("--content content --data data --frames 2 --export-state " + path);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_THAT(run.errors, testing::HasSubstr("cannot write the state export " + path +
-                                                   ": it is not a regular file"));
+        EXPECT_THAT(run.errors,
+                    testing::HasSubstr("cannot write the state export " + path + ": it is " + kind));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/video/decoding/VideoAudioStream.h"
@@ -76,6 +77,81 @@ TEST(VideoDecoderTest, ScalesThePicturesToTheSizeAskedFor) {
     const std::vector<DecodedFrame> frames = DecodeAll(decoder);
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(TestVideos::kFrameCount));
     EXPECT_TRUE(TestVideos::ShowsFrame(frames[2].rgba, 20, 10, 2));
+}
+
+// Every pixel of a width x height RGBA picture is opaque: the converter wrote all of it.
+testing::AssertionResult IsWholePicture(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return testing::AssertionFailure() << rgba.size() << " bytes";
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255)
+            return testing::AssertionFailure() << "pixel " << alpha / 4 << " was not written";
+    }
+    return testing::AssertionSuccess();
+}
+
+// Pictures whose rows are narrower than, or not a whole number of, the converter's vector steps, decoded
+// at their own size and at the test clips' size, and the test clip scaled down to theirs: every frame
+// comes out whole, and nothing is written past the pictures (which the sanitizer build reports). The
+// tiny clips' colours bleed into each other at their edges; the scaled test clip keeps its own.
+TEST(VideoDecoderTest, DecodesTinyAndOddSizedPicturesAtTheirOwnSizeAndScaledToAnother) {
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{2, 2},   {4, 4},   {6, 6},    {8, 8}, {10, 10}, {12, 12}, {14, 14},
+                 {30, 30}, {62, 62}, {126, 70}, {3, 3}, {7, 5},   {33, 17}};
+    for (const auto [width, height] : sizes) {
+        const std::string clip = "Tiny-" + std::to_string(width) + "x" + std::to_string(height) + ".webm";
+        const struct {
+            std::string file;
+            int width;
+            int height;
+        } decodes[] = {{clip, width, height},
+                       {clip, TestVideos::kWidth, TestVideos::kHeight},
+                       {"Colours.webm", width, height}};
+        for (const auto& decode : decodes) {
+            SCOPED_TRACE(decode.file + " at " + std::to_string(decode.width) + "x" +
+                         std::to_string(decode.height));
+            VideoDecoder decoder(TestVideos::Clip(decode.file), decode.width, decode.height, nullptr);
+            const std::vector<DecodedFrame> frames = DecodeAll(decoder);
+            EXPECT_EQ(decoder.frames().error(), "");
+            ASSERT_EQ(frames.size(), static_cast<std::size_t>(TestVideos::kFrameCount));
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(IsWholePicture(frames[i].rgba, decode.width, decode.height));
+                if (decode.file == "Colours.webm")
+                    EXPECT_TRUE(TestVideos::ShowsFrame(frames[i].rgba, decode.width, decode.height,
+                                                       static_cast<long>(i)));
+            }
+        }
+    }
+}
+
+// The library's converter is not instrumented, so the sanitizer cannot see it write past a picture: the
+// decoder is given storage longer than each picture, filled with a mark, and the bytes past the picture
+// (still the storage's own, its capacity) must keep the mark.
+TEST(VideoDecoderTest, NothingIsWrittenPastAPictureInTheStorageItPaintsInto) {
+    constexpr std::size_t kMarked = 256;
+    constexpr std::uint8_t kMark = 0xA5;
+    for (const auto [width, height] :
+         std::vector<std::pair<int, int>>{{2, 2}, {6, 6}, {12, 12}, {14, 14}, {126, 70}, {3, 3}}) {
+        const std::string clip = "Tiny-" + std::to_string(width) + "x" + std::to_string(height) + ".webm";
+        SCOPED_TRACE(clip);
+        const std::size_t pictureBytes =
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        std::vector<std::vector<std::uint8_t>> storage(
+            TestVideos::kFrameCount, std::vector<std::uint8_t>(pictureBytes + kMarked, kMark));
+        VideoDecoder decoder(TestVideos::Clip(clip), width, height, nullptr, std::move(storage));
+        const std::vector<DecodedFrame> frames = DecodeAll(decoder);
+        ASSERT_EQ(frames.size(), static_cast<std::size_t>(TestVideos::kFrameCount));
+        for (const DecodedFrame& frame : frames) {
+            ASSERT_EQ(frame.rgba.size(), pictureBytes);
+            ASSERT_GE(frame.rgba.capacity(), pictureBytes + kMarked) << "painted into the storage given";
+            const std::uint8_t* past = frame.rgba.data() + pictureBytes;
+            EXPECT_EQ(std::count(past, past + kMarked, kMark), static_cast<std::ptrdiff_t>(kMarked))
+                << "frame " << frame.index;
+        }
+    }
 }
 
 TEST(VideoDecoderTest, AFileThatIsNoVideoEndsWithTheReasonAndNoFrames) {
