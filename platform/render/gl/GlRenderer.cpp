@@ -354,35 +354,45 @@ void GlRenderer::DrawInstances(std::size_t first, std::size_t end) {
 
 void GlRenderer::DrawStrips(const Camera& camera, const Matrix4x4& viewProjection, const Vector3& eye) {
     const Matrix4x4 worldToCamera = camera.worldToCameraMatrix();
-    const Vector3 right = worldToCamera.GetRow(0).xyz();
-    const Vector3 up = worldToCamera.GetRow(1).xyz();
     const Vector3 towardCamera = worldToCamera.GetRow(2).xyz();
     for (const LineRenderer* line : scene_.lines) {
         if (MaskShows(camera.cullingMask(), line->gameObject().layer()))
             AddLine(*line, camera.orthographic() ? &towardCamera : nullptr, eye);
     }
-    for (const ParticleSystem* system : scene_.particles) {
-        if (!MaskShows(camera.cullingMask(), system->gameObject().layer()))
-            continue;
-        for (const Particle& particle : system->particles()) {
-            const Vector3 across = right * (particle.size * 0.5f);
-            const Vector3 along = up * (particle.size * 0.5f);
-            const Vector3& centre = particle.position;
-            stream_->AddQuad({centre - across - along, centre - across + along, centre + across + along,
-                              centre + across - along},
-                             {particle.color, particle.color, particle.color, particle.color});
-        }
-    }
-    if (stream_->empty())
-        return;
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    stream_->Draw(*unlit_, viewProjection, textures_->Get(nullptr, frame_));
-    ++drawCalls_;
+    DrawStream(viewProjection, nullptr, ParticleBlendMode::Alpha);
+    for (const ParticleSystem* system : scene_.particles) {
+        if (MaskShows(camera.cullingMask(), system->gameObject().layer()))
+            DrawParticles(*system, worldToCamera, viewProjection);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawParticles(const ParticleSystem& system, const Matrix4x4& worldToCamera,
+                               const Matrix4x4& viewProjection) {
+    const Vector3 right = worldToCamera.GetRow(0).xyz();
+    const Vector3 up = worldToCamera.GetRow(1).xyz();
+    for (const Particle& particle : system.particles()) {
+        const Vector3 across = right * (particle.size * 0.5f);
+        const Vector3 along = up * (particle.size * 0.5f);
+        const Vector3& centre = particle.position;
+        stream_->AddQuad({centre - across - along, centre - across + along, centre + across + along,
+                          centre + across - along},
+                         {particle.color, particle.color, particle.color, particle.color});
+    }
+    DrawStream(viewProjection, system.render.texture.get(), system.render.blendMode);
+}
+
+void GlRenderer::DrawStream(const Matrix4x4& viewProjection, const Texture* texture,
+                            ParticleBlendMode blend) {
+    if (stream_->empty())
+        return;
+    glBlendFunc(GL_SRC_ALPHA, blend == ParticleBlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    stream_->Draw(*unlit_, viewProjection, textures_->Get(texture, frame_));
+    ++drawCalls_;
 }
 
 void GlRenderer::AddLine(const LineRenderer& line, const Vector3* towardCamera, const Vector3& eye) {

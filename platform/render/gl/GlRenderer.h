@@ -9,6 +9,7 @@
 #include "platform/render/gl/FrameScene.h"
 #include "platform/render/gl/GlFrameRecord.h"
 #include "platform/render/images/Bitmap.h"
+#include "platform/render/particles/ParticleRenderModule.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ class GlSky;
 class GlTextureCache;
 class GlTriangleStream;
 class LineRenderer;
+class ParticleSystem;
+class Texture;
 
 // Draws the world's render data with OpenGL 3.3 core into the current context's default framebuffer.
 // It keeps its GPU copies between frames; make it after the context is current and drop it before.
@@ -28,10 +31,10 @@ class LineRenderer;
 // cleared as its clear flags say (to the default procedural sky for the skybox), showing the layers of its
 // culling mask: the opaque submeshes first, grouped into one instanced draw per mesh, submesh and texture,
 // then the transparent ones and the sprites back to front, then the lines and the particles as strips and
-// squares that face the camera. Meshes are lit by the ambient light and the first kMaxLights lights;
-// the brightest directional light casts shadows when it asks for them and the quality settings allow.
-// A camera draws the world-space canvases and its own screen-space-camera canvases after its scene; the
-// overlay canvases are drawn over all of it.
+// squares that face the camera, each system with its texture and blending. Meshes are lit by the ambient
+// light and the first kMaxLights lights; the brightest directional light casts shadows when it asks for them
+// and the quality settings allow. A camera draws the world-space canvases and its own screen-space-camera
+// canvases after its scene; the overlay canvases are drawn over all of it.
 class GlRenderer {
 public:
     // Thrown, with one line, when the current context cannot run the renderer.
@@ -72,6 +75,10 @@ private:
     void DrawOrder(bool shaded, const GlProgram& program);
     void DrawInstances(std::size_t first, std::size_t end);
     void DrawStrips(const Camera& camera, const Matrix4x4& viewProjection, const Vector3& eye);
+    void DrawParticles(const ParticleSystem& system, const Matrix4x4& worldToCamera,
+                       const Matrix4x4& viewProjection);
+    // Draws what the stream holds showing `texture` (white when none), blended by `blend`.
+    void DrawStream(const Matrix4x4& viewProjection, const Texture* texture, ParticleBlendMode blend);
     // Facing the camera: along `towardCamera` for an orthographic camera, else toward the eye.
     void AddLine(const LineRenderer& line, const Vector3* towardCamera, const Vector3& eye);
 

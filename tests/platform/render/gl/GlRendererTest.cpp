@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "platform/core/assets/AssetAddress.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Random.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/scene/SceneFileReader.h"
@@ -17,6 +21,7 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlSky.h"
+#include "platform/render/images/Bitmap.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/RenderTexture.h"
@@ -255,10 +260,13 @@ TEST_F(GlRendererTest, LinesAndParticlesFaceTheCamera) {
     line->width = 0.25f;
     line->startColor = Color::red();
     line->endColor = Color::yellow();
+    engine::Random::InitState(3);
     auto sparks = GameObject::Create("Sparks");
     sparks->transform().SetPosition({0.0f, 0.3f, 0.0f});
     sparks->transform().SetRotation(Quaternion::Euler(-40.0f, 0.0f, 0.0f));
     Ref<engine::ParticleSystem> system = sparks->AddComponent<engine::ParticleSystem>();
+    system->emission.enabled = false;
+    system->shape.radius = 0.0f;
     system->main.startSpeed = 2.0f;
     system->main.startSize = 0.2f;
     system->main.startColor = Color::cyan();
@@ -279,6 +287,70 @@ TEST_F(GlRendererTest, LinesAndParticlesFaceTheCamera) {
     EXPECT_GT(spark.b, 200);
     EXPECT_LT(spark.r, 30);
     EXPECT_TRUE(IsBackground(PixelAt(lastPicture_, 1, 1)));
+}
+
+// A round white dot on a clear ground, as a particle texture.
+void WriteDotTexture(const std::filesystem::path& file) {
+    constexpr int kSide = 16;
+    engine::Bitmap dot{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 0)};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - kSide / 2.0f;
+            const float dy = static_cast<float>(y) + 0.5f - kSide / 2.0f;
+            if (dx * dx + dy * dy <= (kSide / 2.0f - 2.0f) * (kSide / 2.0f - 2.0f))
+                std::fill_n(dot.rgba.begin() + (y * kSide + x) * 4, 4, std::uint8_t{255});
+        }
+    }
+    std::filesystem::create_directories(file.parent_path());
+    dot.WritePng(file);
+}
+
+// Two systems of a scene file, each a still burst of grey dots: one mixed over the background by its
+// opacity, one of two particles added onto it; between them a cone sprays particles that fade out.
+TEST_F(GlRendererTest, ParticlesShowTheirTextureBlendedAsTheirSystemSays) {
+    brenloch::test::TempFolder content;
+    const std::filesystem::path previousContent = engine::ContentFolder::root();
+    engine::ContentFolder::Use(content.path());
+    WriteDotTexture(content.path() / "textures/dot.png");
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.0f, -4.0f}, {});
+    const std::string still =
+        R"("main": {"startSpeed": 0, "startSize": 1, "startColor": {"r": 0.2, "g": 0.2, "b": 0.2, "a": 1}},
+        "shape": {"enabled": false}, "render": {"texture": {"path": "textures/dot.png"}, )";
+    engine::SceneFileReader::LoadText(
+        R"({"objects": [
+            {"id": 1, "name": "Mixed", "transform": {"position": {"x": -1.2, "y": 0.5, "z": 0}},
+             "components": [{"type": "ParticleSystem", "fields": {)" +
+            still + R"("blendMode": "Alpha"}, "emission": {"rateOverTime": 0, "bursts": [{"count": 2}]}}}]},
+            {"id": 2, "name": "Added", "transform": {"position": {"x": 1.2, "y": 0.5, "z": 0}},
+             "components": [{"type": "ParticleSystem", "fields": {)" +
+            still +
+            R"("blendMode": "Additive"}, "emission": {"rateOverTime": 0, "bursts": [{"count": 2}]}}}]},
+            {"id": 3, "name": "Spray", "transform": {"position": {"x": 0, "y": -1, "z": 0},
+                                                      "rotation": {"x": -0.70710678, "y": 0, "z": 0, "w": 0.70710678}},
+             "components": [{"type": "ParticleSystem", "fields": {
+                "main": {"startSpeed": 2, "startSize": 0.15, "startLifetime": 1, "startColor": {"r": 1, "g": 0.8, "b": 0.2, "a": 1}},
+                "emission": {"rateOverTime": 60}, "shape": {"angle": 20, "radius": 0.1},
+                "colorOverLifetime": {"enabled": true, "color": {"alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}},
+                "useAutoRandomSeed": false, "randomSeed": 5}}]}]})",
+        "Particles.scene.json");
+    ASSERT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+    world_.Step(40);
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "particles-textured-and-blended"));
+    const Pixel mixed = At(*camera, {-1.2f, 0.5f, 0.0f});
+    EXPECT_NEAR(mixed.r, 51, 3) << "the opaque grey covers the background";
+    EXPECT_NEAR(mixed.b, 51, 3);
+    const Pixel added = At(*camera, {1.2f, 0.5f, 0.0f});
+    EXPECT_NEAR(added.r, 51 + 2 * 51, 4) << "two greys added onto the background";
+    EXPECT_NEAR(added.g, 77 + 2 * 51, 4);
+    EXPECT_NEAR(added.b, 102 + 2 * 51, 4);
+    EXPECT_TRUE(IsBackground(At(*camera, {-1.2f + 0.45f, 0.5f + 0.45f, 0.0f}))) << "the dot's clear corner";
+    EXPECT_TRUE(IsBackground(At(*camera, {1.2f - 0.45f, 0.5f - 0.45f, 0.0f})));
+    const Pixel spray = At(*camera, {0.0f, -0.8f, 0.0f});
+    EXPECT_GT(spray.r, 150) << "the spray's young particles, nearly opaque";
+    EXPECT_TRUE(IsBackground(At(*camera, {0.0f, 1.4f, 0.0f}))) << "beyond the spray's reach";
+    engine::ContentFolder::Use(previousContent);
 }
 
 TEST_F(GlRendererTest, CanvasGraphicsDrawAsRectanglesOverTheScene) {
