@@ -45,6 +45,8 @@ struct BackendProtocol {
     // Status texts.
     static constexpr std::string_view kSuccessStatus = "200";
     static constexpr std::string_view kGuestStatus = "guest";
+    // Nothing was sent: the change belongs to an account other than the one signed in.
+    static constexpr std::string_view kOtherSessionStatus = "other-session";
     // A reply whose status arrived but whose body did not arrive whole (cut off, timed out or beyond the
     // reply limit), whatever its status code said.
     static constexpr std::string_view kIncompleteStatus = "incomplete";

@@ -5,16 +5,13 @@
 #include "src/foundation/backend/UploadEnvelope.h"
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/store/PendingChanges.h"
 
 namespace brenloch {
 namespace {
 
 engine::Task<void> Pause() {
     co_await engine::Delay(ResourceSynchronisation::kPauseMilliseconds);
-}
-
-std::string PendingKey(std::string_view uploadPath) {
-    return std::string(uploadPath) + std::string(SaveKeys::kPendingSuffix);
 }
 
 std::vector<std::vector<ResourceRecord>> LoadPending(const std::string& key) {
@@ -27,21 +24,35 @@ bool ResourceSynchronisation::running() {
     return running_;
 }
 
+// Nothing is kept without a session: a guest's resources go nowhere.
 void ResourceSynchronisation::KeepPending(std::vector<ResourceRecord> snapshot, std::string_view uploadPath) {
-    const std::string key = PendingKey(uploadPath);
+    AppendPending(Request{std::move(snapshot), {}, std::string(uploadPath), WebBackend::GetSessionToken()});
+}
+
+void ResourceSynchronisation::AppendPending(Request request) {
+    if (request.session.empty()) {
+        return;
+    }
+    const std::string key = PendingChanges::Key(request.uploadPath, request.session);
     auto pending = LoadPending(key);
-    pending.push_back(std::move(snapshot));
+    pending.push_back(std::move(request.snapshot));
     SaveStore::Save(key, pending);
 }
 
 bool ResourceSynchronisation::HasPending(std::string_view uploadPath) {
-    return !LoadPending(PendingKey(uploadPath)).empty();
+    return !LoadPending(PendingChanges::Key(uploadPath, WebBackend::GetSessionToken())).empty();
 }
 
 void ResourceSynchronisation::Start(std::vector<ResourceRecord> snapshot, std::string ticketPath,
                                     std::string uploadPath) {
-    Request request{std::move(snapshot), std::move(ticketPath), std::move(uploadPath)};
+    Request request{std::move(snapshot), std::move(ticketPath), std::move(uploadPath),
+                    WebBackend::GetSessionToken()};
     if (running_) {
+        // A newer snapshot of the same account supersedes the waiting one; another account's waits in its
+        // pending list.
+        if (waiting_ && waiting_->session != request.session) {
+            AppendPending(std::move(*waiting_));
+        }
         waiting_ = std::move(request);
         return;
     }
@@ -76,7 +87,7 @@ engine::Task<void> ResourceSynchronisation::RunWhileRequested(Request request) {
 // before the first request, so a game that stops during the run still has it; a snapshot the backend
 // accepts leaves it at once, so that the list names only what the backend has not taken.
 engine::Task<void> ResourceSynchronisation::Run(Request request) {
-    const std::string pendingKey = PendingKey(request.uploadPath);
+    const std::string pendingKey = PendingChanges::Key(request.uploadPath, request.session);
     auto pending = LoadPending(pendingKey);
     pending.push_back(std::move(request.snapshot));
     SaveStore::Save(pendingKey, pending);
@@ -114,7 +125,8 @@ engine::Task<void> ResourceSynchronisation::Run(Request request) {
 engine::Task<bool> ResourceSynchronisation::TrySend(const Request& request,
                                                     const std::vector<ResourceRecord>& snapshot,
                                                     std::vector<std::optional<ServerChange>>& changes) {
-    const std::optional<SyncReply> reply = co_await WebBackend::PostAndParse(request.ticketPath, nullptr);
+    const std::optional<SyncReply> reply =
+        co_await WebBackend::PostAndParseFor(request.session, request.ticketPath, nullptr);
     if (!reply) {
         co_return false;
     }
@@ -130,7 +142,7 @@ engine::Task<bool> ResourceSynchronisation::TrySend(const Request& request,
     // A named envelope: GCC 12 mis-copies braced temporaries passed to coroutines.
     UploadEnvelope<std::vector<ResourceRecord>> envelope{reply->ticket, snapshot};
     const RequestResult result =
-        co_await WebBackend::SendSigned(std::move(envelope), request.uploadPath, false);
+        co_await WebBackend::SendSignedFor(request.session, std::move(envelope), request.uploadPath);
     co_return result.success;
 }
 

@@ -13,7 +13,6 @@
 #include "src/foundation/backend/EmptyPayload.h"
 #include "src/foundation/backend/GuidText.h"
 #include "src/foundation/backend/ReplyFieldLimits.h"
-#include "src/foundation/backend/ResourceSynchronisation.h"
 #include "src/foundation/backend/ServerTimeReply.h"
 #include "src/foundation/backend/SignInRequest.h"
 #include "src/foundation/save/SaveStore.h"
@@ -21,7 +20,6 @@
 #include "src/foundation/save/crypto/MessageDigest.h"
 #include "src/foundation/save/records/LooseBoolConverter.h"
 #include "src/foundation/save/records/ProfileRecord.h"
-#include "src/foundation/save/store/SaveKeys.h"
 #include "src/foundation/settings/GameSettings.h"
 
 namespace brenloch {
@@ -85,10 +83,22 @@ RequestResult WebBackend::GuestResult() {
     return RequestResult{false, std::nullopt, std::string(B::kGuestStatus)};
 }
 
-engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string path, bool unsignedRequest) {
+std::optional<SyncReply> WebBackend::ReadSyncReply(const RequestResult& result, std::string_view path) {
+    if (!result.success) {
+        return std::nullopt;
+    }
+    return ParseReply<std::optional<SyncReply>>(result.replyText.value_or(""), path);
+}
+
+engine::Task<RequestResult> WebBackend::SendBody(std::string body, std::string path, bool unsignedRequest,
+                                                 std::optional<std::string> session) {
+    const int time = co_await GetServerTime();
+    if (session && *session != GetSessionToken()) {
+        engine::Debug::Log(fmt::format(fmt::runtime(kOtherSessionText), path));
+        co_return RequestResult{false, std::nullopt, std::string(B::kOtherSessionStatus)};
+    }
     const std::string url = GetBaseUrl() + path;
     const auto request = std::make_shared<WebRequest>(url, std::string(B::kMethod));
-    const int time = co_await GetServerTime();
     const std::string nonce = MakeNonce();
     if (!unsignedRequest) {
         SetSigningHeaders(*request, CanonicalText(url, time, nonce, MessageDigest::Sha256Hex(body)), time,
@@ -251,24 +261,16 @@ engine::Task<bool> WebBackend::RefreshProfile() {
     co_return StoreRefreshedProfile(*stored, std::move(*server));
 }
 
-// Resource changes the backend has not accepted yet (the game stopped before they reached it) are newer
-// than its copy: the local list stays, and goes to the backend again.
+// The store keeps what this account changed here and the backend has not accepted yet over the backend's
+// copy, and sends it again (SaveStore::SaveAll).
 bool WebBackend::StoreRefreshedProfile(const ProfileRecord& stored, ServerProfile server) {
-    const bool localResourcesNewer = ResourceSynchronisation::HasPending(SaveKeys::kResources);
-    if (localResourcesNewer) {
-        server.resourceRecords = SaveStore::GetResourceRecords();
-    }
     try {
         SaveStore::SaveAll(ProfileRecord{stored.sessionToken, stored.secondValue, stored.thirdValue,
-                                         stored.fourthValue, server});
+                                         stored.fourthValue, std::move(server)});
     } catch (const std::invalid_argument& refused) {
         // The store keeps the profile it had, which still reads back.
         engine::Debug::LogError(std::string(kRefreshStoreFailureText) + refused.what());
         return false;
-    }
-    if (localResourcesNewer) {
-        SaveStore::SyncResourceRecords(*server.resourceRecords, std::string(B::kResourceTicketPath),
-                                       std::string(SaveKeys::kResources));
     }
     return true;
 }

@@ -32,7 +32,19 @@ public:
         if (!unsignedRequest && IsGuest()) {
             co_return GuestResult();
         }
-        co_return co_await SendBody(ToIndentedJsonText(payload), std::move(path), unsignedRequest);
+        co_return co_await SendBody(ToIndentedJsonText(payload), std::move(path), unsignedRequest,
+                                    std::nullopt);
+    }
+
+    // A signed POST of a change made under `session`: it goes out only while that session is the stored
+    // one when the request is signed, so one account's change is never sent under another's session.
+    // Otherwise nothing is sent and the status is the other-session status text.
+    template <class Payload>
+    static engine::Task<RequestResult> SendSignedFor(std::string session, Payload payload, std::string path) {
+        if (IsGuest()) {
+            co_return GuestResult();
+        }
+        co_return co_await SendBody(ToIndentedJsonText(payload), std::move(path), false, std::move(session));
     }
 
     // A signed POST whose reply is a SyncReply; none when the request failed. Throws on a reply that is not
@@ -40,10 +52,14 @@ public:
     template <class Payload>
     static engine::Task<std::optional<SyncReply>> PostAndParse(std::string path, Payload payload) {
         const RequestResult result = co_await SendSigned(std::move(payload), path, false);
-        if (!result.success) {
-            co_return std::nullopt;
-        }
-        co_return ParseReply<std::optional<SyncReply>>(result.replyText.value_or(""), path);
+        co_return ReadSyncReply(result, path);
+    }
+    // The same for a change made under `session` (see SendSignedFor).
+    template <class Payload>
+    static engine::Task<std::optional<SyncReply>> PostAndParseFor(std::string session, std::string path,
+                                                                  Payload payload) {
+        const RequestResult result = co_await SendSignedFor(std::move(session), std::move(payload), path);
+        co_return ReadSyncReply(result, path);
     }
 
     // GETs base address + path and parses the reply; none, with an error logged, on any failure. A time-out
@@ -105,11 +121,18 @@ public:
     static constexpr std::string_view kRefreshFailureText = "Profile refresh reply could not be read: ";
     static constexpr std::string_view kRefreshStoreFailureText = "Refreshed profile could not be stored: ";
     static constexpr std::string_view kUnreadableReplyText = "The reply from {} cannot be read: {}";
+    static constexpr std::string_view kOtherSessionText =
+        "A change to {} was made by an account that is not signed in now; it waits for that account's "
+        "session.";
 
 private:
     static bool IsGuest();
     static RequestResult GuestResult();
-    static engine::Task<RequestResult> SendBody(std::string body, std::string path, bool unsignedRequest);
+    // With a session, nothing is sent unless it is the stored one once the server time has arrived.
+    static engine::Task<RequestResult> SendBody(std::string body, std::string path, bool unsignedRequest,
+                                                std::optional<std::string> session);
+    // None for a failed request; throws on a reply that is not a SyncReply.
+    static std::optional<SyncReply> ReadSyncReply(const RequestResult& result, std::string_view path);
     static engine::Task<std::optional<std::string>> GetText(std::string path, int timeoutSeconds);
     static RequestResult ResultOf(const engine::WebRequest& request, std::string_view path);
     // A sign-in reply read as the profile to store; throws on a bad text or one beyond the field limits.

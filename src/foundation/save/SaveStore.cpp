@@ -8,6 +8,7 @@
 #include "platform/core/app/Debug.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/ResourceSynchronisation.h"
 #include "src/foundation/backend/ServerChange.h"
 #include "src/foundation/save/store/CurrentCheckpointRule.h"
@@ -50,23 +51,80 @@ SaveStoreState& State() {
     return *state;
 }
 
+// A change waits among its account's pending changes from its save until the backend has accepted that
+// very record, so neither a stop nor a profile arriving meanwhile loses it. The state is looked up again
+// after the upload: the store may have been reset meanwhile.
+template <class Record, class Upload>
+engine::Task<void> UploadPending(std::string session, Record record, Upload upload) {
+    const bool accepted = co_await upload(session, record);
+    if (accepted) {
+        State().pending.Accept(session, record);
+    }
+}
+
+template <class Record, class Upload>
+engine::Task<void> KeepAndUpload(const Record& record, Upload upload) {
+    SaveStoreState& state = State();
+    const std::string session = state.profile.SessionToken();
+    state.pending.Keep(session, record);
+    return UploadPending(session, record, upload);
+}
+
+engine::Task<bool> UploadLevelOf(std::string session, LevelRecord record) {
+    return RecordUploads::UploadLevel(std::move(session), record.level, &SaveStore::BuildFromTemplate);
+}
+
 // The record is stored unsynced before the first request, so a failed upload or a quit meanwhile does not
 // lose it; the loading screen sends unsynced records again. Storing it again as the upload ends says
-// nothing more: the save was told when it began. The state is looked up again after the upload: the
-// store may have been reset meanwhile.
+// nothing more: the save was told when it began. The list is not touched when another account signed in
+// meanwhile: the record is not theirs, and waits among its own account's pending changes.
 engine::Task<void> SaveTaskRecordAsync(std::string id, TaskRecord record) {
     record.synced = false;
+    const std::string session = State().profile.SessionToken();
     State().lists.PutTaskRecord(id, record);
+    State().pending.Keep(session, record);
+    const TaskRecord sent = record;
     std::exception_ptr error;
     try {
-        co_await RecordUploads::UploadTaskRecord(record);
+        co_await RecordUploads::UploadTaskRecord(session, record);
     } catch (...) {
         error = std::current_exception();
     }
-    State().lists.RewriteTaskRecord(id, record);
+    SaveStoreState& state = State();
+    if (state.profile.SessionToken() == session) {
+        state.lists.RewriteTaskRecord(id, record);
+    }
+    if (record.synced) {
+        state.pending.Accept(session, sent);
+    }
     SaveStore::TaskRecordsChanged.Invoke();
     if (error) {
         std::rethrow_exception(error);
+    }
+}
+
+// Each pending change goes to the backend again, the task records through their own save.
+void SendPendingChanges(const std::string& session) {
+    const PendingChanges& pending = State().pending;
+    for (const ProgressEntry& entry : pending.Records<ProgressEntry>(session)) {
+        UploadPending(session, entry, &RecordUploads::UploadProgressEntry).Forget();
+    }
+    for (const CheckpointRecord& record : pending.Records<CheckpointRecord>(session)) {
+        UploadPending(session, record, &RecordUploads::UploadCheckpoint).Forget();
+    }
+    for (const LevelRecord& record : pending.Records<LevelRecord>(session)) {
+        UploadPending(session, record, &UploadLevelOf).Forget();
+    }
+    for (const VariantRecord& record : pending.Records<VariantRecord>(session)) {
+        UploadPending(session, record, &RecordUploads::UploadVariantRecord).Forget();
+    }
+    for (const TaskRecord& record : pending.Records<TaskRecord>(session)) {
+        SaveStore::SaveTaskRecord(record.id.value_or(""), record);
+    }
+    if (!pending.ResourceSnapshots(session).empty()) {
+        ResourceSynchronisation::Start(pending.ResourceSnapshots(session).back(),
+                                       std::string(BackendProtocol::kResourceTicketPath),
+                                       std::string(SaveKeys::kResources));
     }
 }
 
@@ -194,29 +252,30 @@ void SaveStore::StoreTaskRecords(std::vector<TaskRecord> list) {
 
 void SaveStore::SaveProgressEntry(const ProgressEntry& entry) {
     State().lists.PutProgressEntry(entry);
-    RecordUploads::UploadProgressEntry(entry).Forget();
+    KeepAndUpload(entry, &RecordUploads::UploadProgressEntry).Forget();
 }
 
 void SaveStore::SaveLevelRecord(const Json& value, int level) {
-    State().lists.AppendLevelRecord(LevelRecord{nullptr, value, level});
-    RecordUploads::UploadLevel(level, &SaveStore::BuildFromTemplate).Forget();
+    const LevelRecord record{nullptr, value, level};
+    State().lists.AppendLevelRecord(record);
+    KeepAndUpload(record, &UploadLevelOf).Forget();
 }
 
 engine::Task<void> SaveStore::UploadLevelRecord(LevelRecord record) {
-    return RecordUploads::UploadLevel(record.level, &SaveStore::BuildFromTemplate);
+    return UploadPending(State().profile.SessionToken(), std::move(record), &UploadLevelOf);
 }
 
 void SaveStore::SaveCheckpoint(CheckpointRecord record) {
-    RecordUploads::UploadCheckpoint(State().lists.PutCheckpoint(std::move(record))).Forget();
+    KeepAndUpload(State().lists.PutCheckpoint(std::move(record)), &RecordUploads::UploadCheckpoint).Forget();
 }
 
 engine::Task<void> SaveStore::UploadCheckpoint(CheckpointRecord record) {
-    return RecordUploads::UploadCheckpoint(std::move(record));
+    return UploadPending(State().profile.SessionToken(), std::move(record), &RecordUploads::UploadCheckpoint);
 }
 
 engine::Task<void> SaveStore::SaveVariantRecord(VariantRecord record) {
     State().lists.PutVariantRecord(record);
-    co_await RecordUploads::UploadVariantRecord(std::move(record));
+    co_await KeepAndUpload(record, &RecordUploads::UploadVariantRecord);
 }
 
 void SaveStore::SaveTaskRecord(std::string id, TaskRecord record) {
@@ -277,10 +336,18 @@ void SaveStore::SaveAll(const std::optional<ProfileRecord>& profile) {
     // The profile goes first: each list is stored shallower than it lies in the profile, so a profile the
     // store refuses leaves the whole save as it was, and a stored one lets every list be stored.
     state.profile.StoreProfile(profile);
+    const std::string session = state.profile.SessionToken();
     if (profile && profile->serverProfile) {
-        state.lists.StoreServerLists(*profile->serverProfile);
+        // The backend's copy may be older than what this account did here and the backend has not taken yet.
+        ServerProfile lists = *profile->serverProfile;
+        state.pending.MergeInto(lists, session);
+        state.lists.StoreServerLists(lists);
+    }
+    if (!session.empty()) {
+        state.profile.ClearGuestMode();
     }
     PlayerPrefs::Save();
+    SendPendingChanges(session);
 }
 
 void SaveStore::DeleteAll() {

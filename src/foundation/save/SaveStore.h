@@ -94,7 +94,9 @@ public:
 
     // Save operations: each stores its list at once and sends the record to the backend in the background
     // (ticket first, then the record with the ticket). Callers do not wait for the upload. A list the store
-    // refuses (see Save) throws before anything is sent.
+    // refuses (see Save) throws before anything is sent. The record is also kept among the pending changes
+    // of the signed-in account until the backend has accepted it: it goes out under that account's
+    // session only, and a profile that arrives for the account keeps it over the backend's copy.
     static void SaveProgressEntry(const ProgressEntry& entry);
     static void SaveLevelRecord(const Json& value, int level);
     // Sends a stored level record to the backend again (both steps) without storing it again.
@@ -130,8 +132,10 @@ public:
     static void ClearGuestMode();
     // Drops, with a warning, a stored session token no request can carry.
     static void DropUnsendableToken();
-    // Replaces the local save by the profile and its server lists; throws std::invalid_argument, storing
-    // nothing, for a profile the store refuses (see Save).
+    // Replaces the local save by the profile and its server lists, in which the pending changes of the
+    // profile's account take the place of the backend's copies and are sent again; a profile with a session
+    // token ends guest mode. Throws std::invalid_argument, storing nothing, for a profile the store refuses
+    // (see Save).
     static void SaveAll(const std::optional<ProfileRecord>& profile);
     // Wipes every preference of the game.
     static void DeleteAll();

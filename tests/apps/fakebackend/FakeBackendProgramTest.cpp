@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -154,7 +155,11 @@ TEST_F(FakeBackendProgramTest, LevelUploadWhoseCheckTextFollowsOtherTemplatesIsR
     EXPECT_TRUE(upload.at("verified"));
     EXPECT_EQ(upload.at("status"), 422);
     ForgetListsAndRefresh();
-    EXPECT_FALSE(SaveStore::FindLevelRecord(2)) << "a refused upload is not kept";
+    const std::vector<LevelRecord> kept =
+        SaveStore::GetProfile()->serverProfile->levelRecords.value_or(std::vector<LevelRecord>{});
+    EXPECT_TRUE(std::ranges::none_of(kept, [](const LevelRecord& record) { return record.level == 2; }))
+        << "a refused upload is not kept";
+    EXPECT_TRUE(SaveStore::FindLevelRecord(2)) << "the player's record waits to be sent again";
 }
 
 TEST_F(FakeBackendProgramTest, AProfileRefreshBringsBackWhatTheAccountsSessionUploaded) {

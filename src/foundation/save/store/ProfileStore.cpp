@@ -37,6 +37,11 @@ void ProfileStore::StoreProfile(const std::optional<ProfileRecord>& profile) {
     values_.Save(SaveKeys::kProfile, profile);
 }
 
+std::string ProfileStore::SessionToken() {
+    const auto profile = GetProfile();
+    return profile ? profile->sessionToken.value_or("") : std::string();
+}
+
 bool ProfileStore::IsGuestMode() {
     if (PlayerPrefs::GetInt(kGuestKey, 0) != 1) {
         return false;

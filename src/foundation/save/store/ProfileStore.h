@@ -17,6 +17,8 @@ public:
 
     std::optional<ProfileRecord> GetProfile();
     void StoreProfile(const std::optional<ProfileRecord>& profile);
+    // The stored profile's session token; empty when no one is signed in.
+    std::string SessionToken();
     // Guest mode holds while the guest flag is set and no profile has a session token.
     bool IsGuestMode();
     void SetGuestMode();

@@ -163,7 +163,7 @@ void RecordLists::StoreServerLists(const ServerProfile& server) {
     StoreVariantRecords(server.variantRecords.value_or(std::vector<VariantRecord>{}));
     StoreCheckpoints(server.checkpoints.value_or(std::vector<CheckpointRecord>{}));
     StoreProgressEntries(server.progressEntries.value_or(std::vector<ProgressEntry>{}));
-    StoreTaskRecords(server.taskRecords.value_or(std::vector<TaskRecord>{}));
+    values_.Save(SaveKeys::kTasks, server.taskRecords.value_or(std::vector<TaskRecord>{}));
     DropCaches();
 }
 

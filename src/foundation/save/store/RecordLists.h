@@ -52,7 +52,8 @@ public:
     void StoreCheckpoints(std::vector<CheckpointRecord> list) const;
     // Marks every record synced: the list came from the backend.
     void StoreTaskRecords(std::vector<TaskRecord> list) const;
-    // Every list of the backend's profile; a list it left out is stored empty. Drops the caches.
+    // Every list of the profile as given (the task records' synced flags included); a list it left out is
+    // stored empty. Drops the caches.
     void StoreServerLists(const ServerProfile& server);
 
     // Single records: each replaces the stored ones with its id or is appended, then the list is stored.

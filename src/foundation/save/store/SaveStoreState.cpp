@@ -6,6 +6,8 @@ namespace brenloch {
 
 SaveStoreState::SaveStoreState()
     : checkText(GameSettings::CheckTemplates()),
-      values(GameSettings::SaveKey(), GameSettings::SaveInitialisationVector()) {}
+      values(GameSettings::SaveKey(), GameSettings::SaveInitialisationVector()) {
+    pending.AdoptUnmarkedSnapshots(profile.SessionToken());
+}
 
 }  // namespace brenloch

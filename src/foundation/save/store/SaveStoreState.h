@@ -2,6 +2,7 @@
 
 #include "src/foundation/save/store/EncryptedValueStore.h"
 #include "src/foundation/save/store/LevelCheckText.h"
+#include "src/foundation/save/store/PendingChanges.h"
 #include "src/foundation/save/store/ProfileStore.h"
 #include "src/foundation/save/store/RecordLists.h"
 #include "src/foundation/save/store/ResourceAutosave.h"
@@ -18,6 +19,7 @@ struct SaveStoreState {
     EncryptedValueStore values;
     RecordLists lists{values};
     ProfileStore profile{values};
+    PendingChanges pending{values};
     ResourceAutosave autosave{lists, profile};
 };
 

@@ -8,6 +8,7 @@
 #include "src/foundation/backend/WebBackend.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/store/PendingChanges.h"
 #include "tests/support/foundation/FakeBackend.h"
 #include "tests/support/foundation/FrameDriver.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
@@ -17,8 +18,6 @@ namespace {
 
 using P = BackendProtocol;
 using Snapshot = std::vector<ResourceRecord>;
-
-const std::string kPendingKey = std::string(SaveKeys::kResources) + std::string(SaveKeys::kPendingSuffix);
 
 std::string ResourceChanges(const std::string& id, float amount) {
     return Json::array({{{"kind", P::kResourceChangeKind},
@@ -48,7 +47,11 @@ protected:
         EXPECT_TRUE(test::RunFramesUntil(
             world_, [] { return !ResourceSynchronisation::running(); }, std::chrono::seconds(30)));
     }
-    static std::vector<Snapshot> Pending() { return SaveStore::Load(kPendingKey, std::vector<Snapshot>{}); }
+    // The signed-in account's snapshots still waiting for the backend.
+    std::vector<Snapshot> Pending() const { return SaveStore::Load(PendingKey(), std::vector<Snapshot>{}); }
+    std::string PendingKey() const {
+        return PendingChanges::Key(SaveKeys::kResources, backend_.sessionToken());
+    }
 
     ResourceBank& MakeBank(const std::vector<std::string>& ids) {
         auto object = engine::GameObject::Create("Bank");
@@ -75,7 +78,7 @@ TEST_F(ResourceSynchronisationTest, AcceptedSnapshotLeavesNothingPending) {
 }
 
 TEST_F(ResourceSynchronisationTest, FailingTicketsKeepEverySnapshotPendingAndALaterRunSendsThem) {
-    SaveStore::Save(kPendingKey, std::vector<Snapshot>{{{"coins", nullptr, 1.0f}}});
+    SaveStore::Save(PendingKey(), std::vector<Snapshot>{{{"coins", nullptr, 1.0f}}});
     backend_.SetScript(P::kResourceTicketPath, {503, "busy"});
     Sync({{"coins", nullptr, 2.0f}});
     WaitForTheRunToEnd();
