@@ -1,13 +1,22 @@
 #include "fuzz/readers/FuzzedReaders.h"
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/core/assets/JsonText.h"
 #include "platform/core/loop/Engine.h"
@@ -16,6 +25,11 @@
 #include "platform/input/actions/InputActionAsset.h"
 #include "platform/input/events/InputReplay.h"
 #include "platform/input/legacy/InputAxesFile.h"
+#include "platform/render/images/Bitmap.h"
+#include "platform/text/FontAsset.h"
+#include "platform/video/VideoClip.h"
+#include "platform/video/decoding/VideoAudioStream.h"
+#include "platform/video/decoding/VideoDecoder.h"
 #include "src/foundation/backend/BackendProtocol.h"
 #include "src/foundation/backend/ReplyFieldLimits.h"
 #include "src/foundation/backend/ServerTimeReply.h"
@@ -158,7 +172,69 @@ void ReadSavedRecords(std::string_view bytes) {
     Dispatch(kRecords, bytes);
 }
 
-constexpr std::array<std::pair<std::string_view, FuzzedReaders::Reader>, 11> kReaders{{
+// The media readers read files: the bytes are written into a file of a folder of the fuzzer's own, which
+// goes when the run ends.
+std::filesystem::path WrittenFile(std::string_view bytes, const char* name) {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenloch-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        return std::filesystem::path(pattern);
+    }();
+    const std::filesystem::path file = folder / name;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
+}
+
+// Pictures are decoded at a small size, so the fuzzer spends its time in the readers, not in scaling.
+constexpr int kDecodedSide = 32;
+
+// Opened as a clip (its container and tracks), then decoded whole, pictures and sound, as a playing
+// video is.
+void ReadVideo(std::string_view bytes) {
+    const auto file = WrittenFile(bytes, "fuzzed.video");
+    const engine::Ref<engine::VideoClip> clip = engine::VideoClip::Open("fuzzed", file);
+    if (clip != nullptr && clip->error().empty()) {
+        auto sound = std::make_shared<engine::VideoAudioStream>();
+        engine::VideoDecoder decoder(file, std::min(clip->width(), kDecodedSide),
+                                     std::min(clip->height(), kDecodedSide), sound);
+        std::vector<float> heard(4096);
+        while (decoder.frames().WaitForFront()) {
+            decoder.frames().Recycle(decoder.frames().Pop().rgba);
+            while (sound->Read(heard) > 0) {
+            }
+        }
+    }
+    engine::Engine::Get().Reset();
+}
+
+void ReadSound(std::string_view bytes) {
+    engine::AudioClip::Load(WrittenFile(bytes, "fuzzed.sound"));
+    engine::Engine::Get().Reset();
+}
+
+void ReadImage(std::string_view bytes) {
+    Refusing([&] { engine::Bitmap::Read(WrittenFile(bytes, "fuzzed.image")); });
+}
+
+// Loaded as a font and made to shape a line of mixed scripts, ligatures and marks in both directions.
+void ReadFont(std::string_view bytes) {
+    Refusing([&] {
+        const auto font = engine::FontAsset::Load(WrittenFile(bytes, "fuzzed.ttf"));
+        std::vector<float> advances;
+        std::vector<std::uint32_t> glyphs;
+        const std::u32string line = U"Fine office, A\u0301 \u0645\u0631\u062D\u0628\u0627 \u4F60\u597D\nend";
+        font->AppendAdvances(line, false, advances, glyphs);
+        font->AppendAdvances(line, true, advances, glyphs);
+    });
+}
+
+constexpr std::array<std::pair<std::string_view, FuzzedReaders::Reader>, 15> kReaders{{
     {"scene", LoadScene},
     {"prefab", LoadScene},
     {"state-machine", LoadStateMachine},
@@ -170,6 +246,10 @@ constexpr std::array<std::pair<std::string_view, FuzzedReaders::Reader>, 11> kRe
     {"backend-replies", ReadBackendReplies},
     {"account-replies", ReadAccountReplies},
     {"saved-records", ReadSavedRecords},
+    {"video", ReadVideo},
+    {"sound", ReadSound},
+    {"image", ReadImage},
+    {"font", ReadFont},
 }};
 
 }  // namespace
