@@ -146,6 +146,26 @@ TEST_F(LedgeClimbStateTest, StaysCurrentUntilTheClimbEndEvent) {
     EXPECT_NE(Current(), ledge);
 }
 
+TEST_F(LedgeClimbStateTest, WithItsDefaultCurvesTheClimbCarriesThePlayerOntoTheLedge) {
+    WakeAndSettle();
+    KeyDown(Key::W);
+    Lift(kPlayerHeight, true);
+    Ledge(1.0f);
+    world.StepSeconds(0.2);
+    ASSERT_EQ(Current(), ledge);
+    const Vector3 onTheLedge =
+        ledge->ledgeHit().point + player->transform().forward() * LedgeClimbState::kLedgeDepth;
+    world.StepSeconds(1.0);
+    // Over the ledge and on its top (the capsule may stand higher than the point the climb aims at).
+    const Vector3 reached = player->transform().position();
+    EXPECT_NEAR(reached.z, onTheLedge.z, 0.05f);
+    EXPECT_GT(reached.y, onTheLedge.y - 0.05f);
+    eventRelays[0]->event(LedgeClimbState::kClimbEndEvent).Invoke();
+    world.StepSeconds(1.0);
+    EXPECT_NE(Current(), ledge);
+    EXPECT_EQ(Plays("ClimbLow"), 1u) << "the climb began once";
+}
+
 TEST(LedgeClimbSettingsTest, TheSettingsAreKeptInRangeWhenTheyLoad) {
     test::EngineWorld world;
     auto object = engine::GameObject::Create("Player");
