@@ -12,6 +12,8 @@
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/layers/LayerTable.h"
+#include "platform/physics/messages/ContactTracker.h"
+#include "platform/physics/world/PhysicsWorld.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -87,6 +89,25 @@ TEST_F(LayerCollisionTest, CollidersOfIgnoringLayersPassThroughEachOtherAndTheRe
     EXPECT_NEAR(Height("Crate"), 0.5f, 0.05f);
     // The cart's pet-layer part sinks into the floor; it comes to rest on its other part.
     EXPECT_NEAR(Height("Cart"), 0.5f, 0.05f);
+}
+
+TEST_F(LayerCollisionTest, ATriggerOnALayerThatIgnoresAnotherReportsNothingOfIt) {
+    UseLayers(kPetLayers);
+    ASSERT_EQ(engine::SceneFileReader::LoadText(R"({"objects": [
+      {"id": 1, "name": "Zone", "layer": 9, "transform": {"position": {"x": 0, "y": 3, "z": 0}},
+       "components": [{"type": "BoxCollider", "fields": {"isTrigger": true, "size": {"x": 10, "y": 1, "z": 4}}}]},
+      {"id": 2, "name": "Pet", "layer": 10, "transform": {"position": {"x": -3, "y": 6, "z": 0}},
+       "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "fields": {"radius": 0.3}}]},
+      {"id": 3, "name": "Ball", "transform": {"position": {"x": 3, "y": 6, "z": 0}},
+       "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "fields": {"radius": 0.3}}]}]})",
+                                                "zone.scene.json")
+                  .size(),
+              3u);
+    world_.StepSeconds(2.0);
+    const engine::ContactTracker& contacts = engine::PhysicsWorld::Get().contacts();
+    EXPECT_EQ(contacts.countsFor(*GameObject::Find("Zone")).triggerEnter, 1);
+    EXPECT_EQ(contacts.countsFor(*GameObject::Find("Ball")).triggerEnter, 1);
+    EXPECT_EQ(contacts.countsFor(*GameObject::Find("Pet")).triggerEnter, 0);
 }
 
 TEST_F(LayerCollisionTest, WithoutAMatrixEveryLayerCollides) {

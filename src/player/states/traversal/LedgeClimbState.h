@@ -50,11 +50,12 @@ public:
     float maxDrop = 0.0f;
     float lowUp = 0.0f;
     float lowForward = 0.0f;
-    engine::AnimationCurve lowCurve;
+    // The ease of the climb from the grip onto the ledge; straight by default.
+    engine::AnimationCurve lowCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     float highThreshold = 0.0f;
     float highUp = 0.0f;
     float highForward = 0.0f;
-    engine::AnimationCurve highCurve;
+    engine::AnimationCurve highCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     std::string highClimbSound = "ClimbHigh";
     std::string lowClimbSound = "ClimbLow";
 

@@ -55,6 +55,15 @@ protected:
         block->transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, tilt));
         block->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.0f, 2.0f});
     }
+    // The player falls with the stick forward past a ledge 1 m below the sensor and begins the climb.
+    void FallOntoALowLedge() {
+        WakeAndSettle();
+        KeyDown(Key::W);
+        Lift(kPlayerHeight, true);
+        Ledge(1.0f);
+        world.StepSeconds(0.2);
+        ASSERT_EQ(Current(), ledge);
+    }
     void Blocker(float drop) {
         auto block = engine::GameObject::Create("Blocker");
         block->transform().SetPosition({0.0f, SensorHeight() - drop + 0.2f, 2.2f});
@@ -133,17 +142,27 @@ TEST_F(LedgeClimbStateTest, AHitExactlyAtTheThresholdClimbsHighAndJustBeyondItLo
 }
 
 TEST_F(LedgeClimbStateTest, StaysCurrentUntilTheClimbEndEvent) {
-    WakeAndSettle();
-    KeyDown(Key::W);
-    Lift(kPlayerHeight, true);
-    Ledge(1.0f);
-    world.StepSeconds(0.2);
-    ASSERT_EQ(Current(), ledge);
+    ASSERT_NO_FATAL_FAILURE(FallOntoALowLedge());
     EXPECT_EQ(Plays("ClimbLow"), 1u);
     world.StepSeconds(2.0);
     EXPECT_EQ(Current(), ledge);
     eventRelays[0]->event(LedgeClimbState::kClimbEndEvent).Invoke();
     EXPECT_NE(Current(), ledge);
+}
+
+TEST_F(LedgeClimbStateTest, WithItsDefaultCurvesTheClimbCarriesThePlayerOntoTheLedge) {
+    ASSERT_NO_FATAL_FAILURE(FallOntoALowLedge());
+    const Vector3 onTheLedge =
+        ledge->ledgeHit().point + player->transform().forward() * LedgeClimbState::kLedgeDepth;
+    world.StepSeconds(1.0);
+    // Over the ledge and on its top (the capsule may stand higher than the point the climb aims at).
+    const Vector3 reached = player->transform().position();
+    EXPECT_NEAR(reached.z, onTheLedge.z, 0.05f);
+    EXPECT_GT(reached.y, onTheLedge.y - 0.05f);
+    eventRelays[0]->event(LedgeClimbState::kClimbEndEvent).Invoke();
+    world.StepSeconds(1.0);
+    EXPECT_NE(Current(), ledge);
+    EXPECT_EQ(Plays("ClimbLow"), 1u) << "the climb began once";
 }
 
 TEST(LedgeClimbSettingsTest, TheSettingsAreKeptInRangeWhenTheyLoad) {
