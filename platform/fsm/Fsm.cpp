@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/loop/Time.h"
 #include "platform/fsm/FsmComponent.h"
 #include "platform/fsm/FsmUpdateList.h"
@@ -21,6 +22,22 @@ struct PassFrame {
 };
 
 const PassFrame* innermostPass = nullptr;
+
+// The transitions of every machine in the current frame, and whether a stop was logged in it: machines
+// that copy themselves (a prefab whose machine spawns it again) stop together, and one line tells of it.
+struct FrameTransitions {
+    int frame = -1;
+    int count = 0;
+    bool stopLogged = false;
+};
+
+FrameTransitions& ThisFrame() {
+    static ClearedOnReset<FrameTransitions> transitions;
+    FrameTransitions& now = *transitions;
+    if (now.frame != Time::frameCount())
+        now = {Time::frameCount(), 0, false};
+    return now;
+}
 
 // Counts the changes of machines' places on the update list and of the list itself (Fsm::NoteChange,
 // Fsm::NoteListChange): a plain pass compares it around each call rather than reading its machine.
@@ -390,11 +407,21 @@ bool Fsm::CountTransition() {
         countedFrame_ = Time::frameCount();
         transitionsThisFrame_ = 0;
     }
-    if (++transitionsThisFrame_ <= kMaxTransitionsPerFrame)
+    FrameTransitions& frame = ThisFrame();
+    ++frame.count;
+    if (++transitionsThisFrame_ <= kMaxTransitionsPerFrame && frame.count <= kMaxTransitionsPerFrameInAll)
         return true;
-    Debug::LogError(Describe() + ": more than " + std::to_string(kMaxTransitionsPerFrame) +
-                        " transitions in one frame; stopped in state '" + activeStateName() + "'",
-                    gameObject());
+    if (!frame.stopLogged) {
+        const std::string why =
+            transitionsThisFrame_ > kMaxTransitionsPerFrame
+                ? "more than " + std::to_string(kMaxTransitionsPerFrame) + " transitions in one frame"
+                : "more than " + std::to_string(kMaxTransitionsPerFrameInAll) +
+                      " transitions of all machines in one frame";
+        Debug::LogError(Describe() + ": " + why + "; stopped in state '" + activeStateName() +
+                            "' (other machines stopped in this frame are not named)",
+                        gameObject());
+        frame.stopLogged = true;
+    }
     Stop();
     return false;
 }

@@ -32,12 +32,15 @@ class GameObject;
 //   outside the machine's own work (another machine, a UI callback, a routine) is handled at once;
 //   events raised while the machine changes state (in an OnExit, or after a pass already chose its
 //   transition) wait in order until the change is done;
-// - more than kMaxTransitionsPerFrame transitions in one frame stop the machine with an error naming
-//   it and its state, so a FINISHED loop cannot hang the game.
+// - more than kMaxTransitionsPerFrame transitions in one frame stop the machine, and so does a transition
+//   past kMaxTransitionsPerFrameInAll of every machine in the frame, so that neither a FINISHED loop nor
+//   machines that copy their object on every transition can hang the game; the first machine a frame
+//   stops is named in an error with its state.
 class Fsm {
 public:
     static constexpr const char* kFinished = "FINISHED";
     static constexpr int kMaxTransitionsPerFrame = 1000;
+    static constexpr int kMaxTransitionsPerFrameInAll = 100'000;
 
     explicit Fsm(FsmComponent* owner = nullptr);
     ~Fsm();
