@@ -41,7 +41,8 @@ constexpr const char* kSelfCopyingPrefab = R"({"objects":[{"name":"Seed","compon
   "fields":{"fsm":{"name":"Copier","startState":"Copy","states":[{"name":"Copy",
   "actions":[{"type":"PrefabCopier"}],"transitions":[{"event":"FINISHED","to":"Copy"}]}]}}}]}]})";
 
-TEST(FsmSpawnTest, APrefabThatCopiesItselfOnEveryFinishedStaysWithinTheFramesTransitionsAndSaysSoOncePerFrame) {
+TEST(FsmSpawnTest,
+     APrefabThatCopiesItselfOnEveryFinishedStaysWithinTheFramesTransitionsAndSaysSoOncePerFrame) {
     EngineWorld world;
     engine::RegisterFsmAction<PrefabCopier>("PrefabCopier");
     const engine::Prefab prefab(nlohmann::json::parse(kSelfCopyingPrefab), "Seed.prefab.json");
