@@ -205,7 +205,7 @@ void BM_BareGlyphQuads(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         program.Use();
         engine::GlMatrix::SetUniform(program.Uniform("uViewProjection"), screen);
-        glBindTexture(GL_TEXTURE_2D, quads.atlases.front()->texture());
+        glBindTexture(GL_TEXTURE_2D, quads.atlases.front()->texture(0));
         glBindVertexArray(vertexArray);
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, quads.vertices.data());
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.vertices.size() / 9));

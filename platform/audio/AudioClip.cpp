@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/decoding/DecodedAudioBudget.h"
 #include "platform/audio/decoding/OggDecoder.h"
 #include "platform/audio/decoding/WavDecoder.h"
 #include "platform/core/app/Debug.h"
@@ -18,10 +19,25 @@ void LogLoadError(const std::filesystem::path& file, const std::string& reason) 
 }
 
 // The decoder is chosen by the file's first bytes, not by its name.
-std::optional<DecodedAudio> DecodeByContent(std::string_view bytes, std::string& error) {
+std::optional<DecodedAudio> DecodeByContent(std::string_view bytes, const DecodedAudio::Limit& limit,
+                                            std::string& error) {
     if (bytes.starts_with("OggS"))
-        return OggDecoder::Decode(bytes, error);
-    return WavDecoder::Decode(bytes, error);
+        return OggDecoder::Decode(bytes, limit, error);
+    return WavDecoder::Decode(bytes, limit, error);
+}
+
+std::string BudgetReason() {
+    return "the clips in memory would hold more than the " + std::to_string(DecodedAudioBudget::limit()) +
+           " decoded samples all sound may take together (" +
+           std::to_string(DecodedAudioBudget::remaining()) + " are left)";
+}
+
+// The bound of one clip, or the room left in the budget of all of them when that is less.
+DecodedAudio::Limit LimitNow() {
+    const std::int64_t left = DecodedAudioBudget::remaining();
+    if (left >= DecodedAudio::kMaximumSamples)
+        return {};
+    return {left, BudgetReason()};
 }
 
 Ref<AudioClip> AdoptClip(std::shared_ptr<AudioClip> clip) {
@@ -57,13 +73,18 @@ Ref<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
         return {};
     }
     std::string reason;
-    std::optional<DecodedAudio> audio = DecodeByContent(bytes, reason);
+    std::optional<DecodedAudio> audio = DecodeByContent(bytes, LimitNow(), reason);
     if (!audio) {
         LogLoadError(file, reason);
         return {};
     }
     const std::int64_t frames = audio->frames();
-    auto data = std::make_shared<const std::vector<float>>(std::move(audio->samples));
+    // Another clip may have taken the room while this one decoded.
+    Samples data = DecodedAudioBudget::Hold(std::move(audio->samples));
+    if (data == nullptr) {
+        LogLoadError(file, BudgetReason());
+        return {};
+    }
     return AdoptClip(std::make_shared<AudioClip>(file.stem().string(), frames, audio->channels,
                                                  audio->frequency, std::move(data)));
 }

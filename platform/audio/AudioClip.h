@@ -27,7 +27,8 @@ public:
     // A clip from a sound file of the content folder, named after the file without its extension, with
     // its samples decoded: WAVE (8, 16, 24 or 32-bit integer or 32-bit float PCM) or Ogg Vorbis, mono or
     // stereo, at its own rate. A file that is missing, damaged or of another format, or that is not a
-    // regular file within InputFileLimit::kContent, gives an empty Ref and one error naming the file.
+    // regular file within InputFileLimit::kContent, gives an empty Ref and one error naming the file; so
+    // does one whose samples would pass the budget of every clip's decoded sound (DecodedAudioBudget).
     static Ref<AudioClip> Load(const std::filesystem::path& file);
 
     // Seconds.

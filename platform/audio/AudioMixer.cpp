@@ -76,21 +76,24 @@ void AudioMixer::ReadGroups(const nlohmann::json& groups) {
     if (!groups.is_array()) {
         LogEntryError("groups", "not a list");
     } else {
+        TooDeep tooDeep;
         for (std::size_t i = 0; i < groups.size(); ++i)
-            ReadGroup(groups[i], i);
+            ReadGroup(groups[i], i, tooDeep);
+        if (!tooDeep.names.empty())
+            LogTooDeep(tooDeep);
     }
     if (groups_.empty())
         AddGroup(kDefaultMasterName, nullptr);
 }
 
-void AudioMixer::ReadGroup(const nlohmann::json& group, std::size_t index) {
+void AudioMixer::ReadGroup(const nlohmann::json& group, std::size_t index, TooDeep& tooDeep) {
     const std::string entry = "group " + std::to_string(index);
     const std::string name = group.is_object() ? TextField(group, "name") : std::string();
     if (name.empty()) {
         LogEntryError(entry, "it has no name");
         return;
     }
-    if (FindGroup(name) != nullptr) {
+    if (FindGroup(name) != nullptr || tooDeep.names.contains(name)) {
         LogEntryError(entry, "a group named '" + name + "' is already there");
         return;
     }
@@ -102,12 +105,28 @@ void AudioMixer::ReadGroup(const nlohmann::json& group, std::size_t index) {
             AddGroup(name, nullptr);
         return;
     }
-    const AudioMixerGroup* parent = FindGroup(parentName);
-    if (parent == nullptr) {
-        LogEntryError(entry, "its parent '" + parentName + "' is not a group listed before it");
+    const Entry* parent = FindGroup(parentName);
+    if (parent != nullptr && parent->depth < kMaxGroupDepth) {
+        AddGroup(name, parent);
         return;
     }
-    AddGroup(name, parent);
+    if (parent != nullptr || tooDeep.names.contains(parentName)) {
+        if (tooDeep.names.empty())
+            tooDeep.first = entry + " ('" + name + "')";
+        tooDeep.names.insert(name);
+        return;
+    }
+    LogEntryError(entry, "its parent '" + parentName + "' is not a group listed before it");
+}
+
+void AudioMixer::LogTooDeep(const TooDeep& tooDeep) const {
+    const std::size_t under = tooDeep.names.size() - 1;
+    const std::string others = under == 0   ? std::string()
+                               : under == 1 ? " and the group under it"
+                                            : " and the " + std::to_string(under) + " groups under it";
+    Debug::LogError("AudioMixer '" + name() + "': " + tooDeep.first + others + (under == 0 ? " is" : " are") +
+                    " left out: a group stands at most " + std::to_string(kMaxGroupDepth) +
+                    " levels below the master group");
 }
 
 void AudioMixer::BindGroupVolumes(const nlohmann::json& groups) {
@@ -117,9 +136,8 @@ void AudioMixer::BindGroupVolumes(const nlohmann::json& groups) {
         if (!group.is_object() || !group.contains("volume"))
             continue;
         const std::string name = TextField(group, "name");
-        auto found = std::find_if(groups_.begin(), groups_.end(),
-                                  [&](const auto& made) { return made->name() == name; });
-        if (found == groups_.end())
+        const Entry* found = FindGroup(name);
+        if (found == nullptr)
             continue;
         for (const std::string& parameter : VolumeNames(group.at("volume"))) {
             if (!parameters_.contains(parameter)) {
@@ -127,7 +145,7 @@ void AudioMixer::BindGroupVolumes(const nlohmann::json& groups) {
                               "'" + parameter + "' is not an exposed parameter");
                 continue;
             }
-            (*found)->volumeParameters_.push_back(parameter);
+            found->group->volumeParameters_.push_back(parameter);
         }
     }
 }
@@ -147,18 +165,17 @@ void AudioMixer::ReadParameters(const nlohmann::json& parameters) {
     }
 }
 
-void AudioMixer::AddGroup(std::string name, const AudioMixerGroup* parent) {
-    std::string path = parent != nullptr ? parent->path() + "/" + name : name;
-    groups_.push_back(std::make_shared<AudioMixerGroup>(*this, std::move(name), std::move(path)));
-    groups_.back()->parent_ = parent;
+void AudioMixer::AddGroup(std::string name, const Entry* parent) {
+    std::string path = parent != nullptr ? parent->group->path() + "/" + name : name;
+    groups_.push_back(std::make_shared<AudioMixerGroup>(*this, name, std::move(path)));
+    AudioMixerGroup& added = *groups_.back();
+    added.parent_ = parent != nullptr ? parent->group : nullptr;
+    byName_.emplace(std::move(name), Entry{&added, parent != nullptr ? parent->depth + 1 : 0});
 }
 
-const AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
-    for (const auto& group : groups_) {
-        if (group->name() == name)
-            return group.get();
-    }
-    return nullptr;
+const AudioMixer::Entry* AudioMixer::FindGroup(const std::string& name) const {
+    const auto found = byName_.find(name);
+    return found != byName_.end() ? &found->second : nullptr;
 }
 
 void AudioMixer::LogEntryError(const std::string& entry, const std::string& reason) const {

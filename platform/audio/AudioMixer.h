@@ -7,6 +7,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio/AudioMixerGroup.h"
@@ -28,8 +30,9 @@ namespace engine {
 // -80 dB and below is silence (kSilenceDecibels). Parameters map names to their
 // default values. An entry that cannot be used (a group
 // without a name, with a duplicate name or an unknown parent; a parameter that is not a number) is
-// left out with an error naming the file and the entry. Without groups the mixer gets a master
-// group named "Master".
+// left out with an error naming the file and the entry. A group more than kMaxGroupDepth groups below the
+// master group is left out with the groups under it, and one error names the first of them. Without groups
+// the mixer gets a master group named "Master".
 class AudioMixer final : public Object {
 public:
     // Use Load or Parse: mixers live in the world until destroyed.
@@ -49,6 +52,9 @@ public:
     // The linear gain of a volume in decibels: 1 at 0 dB, 0 at kSilenceDecibels and below.
     static float DecibelsToGain(float decibels);
 
+    // How many levels below the master group a group may stand.
+    static constexpr int kMaxGroupDepth = 64;
+
     // The linear gain of `group` and its parents' volumes together (1 for groups without a volume).
     float GainOf(const AudioMixerGroup& group) const;
 
@@ -67,17 +73,31 @@ private:
     // Parse, with `source` (the file, or the name) in the messages about the text as a whole.
     static Ref<AudioMixer> FromText(std::string_view json, std::string name, const std::string& source);
 
+    // A group and how many groups stand between it and the master group.
+    struct Entry {
+        AudioMixerGroup* group;
+        int depth;
+    };
+    // The groups left out for standing too deep, so that the groups under them are left out too, and
+    // the first of them, which the one error names.
+    struct TooDeep {
+        std::unordered_set<std::string> names;
+        std::string first;
+    };
+
     void ReadGroups(const nlohmann::json& groups);
-    void ReadGroup(const nlohmann::json& group, std::size_t index);
+    void ReadGroup(const nlohmann::json& group, std::size_t index, TooDeep& tooDeep);
+    void LogTooDeep(const TooDeep& tooDeep) const;
     void ReadParameters(const nlohmann::json& parameters);
     // After the parameters: each group's "volume" must name one of them.
     void BindGroupVolumes(const nlohmann::json& groups);
-    void AddGroup(std::string name, const AudioMixerGroup* parent);
-    const AudioMixerGroup* FindGroup(std::string_view name) const;
+    void AddGroup(std::string name, const Entry* parent);
+    const Entry* FindGroup(const std::string& name) const;
     Parameter* FindParameter(std::string_view name);
     void LogEntryError(const std::string& entry, const std::string& reason) const;
 
     std::vector<std::shared_ptr<AudioMixerGroup>> groups_;
+    std::unordered_map<std::string, Entry> byName_;
     std::map<std::string, Parameter, std::less<>> parameters_;
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/app/Debug.h"
+#include "platform/core/loop/ClearedOnReset.h"
 #include "platform/core/loop/Time.h"
 #include "platform/fsm/FsmComponent.h"
 #include "platform/fsm/FsmUpdateList.h"
@@ -21,6 +22,24 @@ struct PassFrame {
 };
 
 const PassFrame* innermostPass = nullptr;
+
+// The transitions of every machine in the current frame, and whether a line told of a stop or of a
+// machine held back to the next frame: machines that copy themselves (a prefab whose machine spawns it
+// again) stop together, and one line tells of it, as one tells of the machines held back.
+struct FrameTransitions {
+    int frame = -1;
+    int count = 0;
+    bool stopLogged = false;
+    bool holdLogged = false;
+};
+
+FrameTransitions& ThisFrame() {
+    static ClearedOnReset<FrameTransitions> transitions;
+    FrameTransitions& now = *transitions;
+    if (now.frame != Time::frameCount())
+        now = {Time::frameCount(), 0, false, false};
+    return now;
+}
 
 // Counts the changes of machines' places on the update list and of the list itself (Fsm::NoteChange,
 // Fsm::NoteListChange): a plain pass compares it around each call rather than reading its machine.
@@ -406,9 +425,19 @@ bool Fsm::CountTransition() {
         countedFrame_ = Time::frameCount();
         transitionsThisFrame_ = 0;
     }
+    FrameTransitions& frame = ThisFrame();
+    if (++frame.count > kMaxTransitionsPerFrameInAll) {
+        if (!std::exchange(frame.stopLogged, true))
+            Debug::LogError(Describe() + ": more than " + std::to_string(kMaxTransitionsPerFrameInAll) +
+                                " transitions of all machines in one frame; stopped in state '" +
+                                activeStateName() + "' (other machines stopped in this frame are not named)",
+                            gameObject());
+        Stop();
+        return false;
+    }
     if (++transitionsThisFrame_ <= kMaxTransitionsPerFrame)
         return true;
-    if (!std::exchange(capWarned_, true))
+    if (!std::exchange(capWarned_, true) && !std::exchange(frame.holdLogged, true))
         Debug::LogWarning(Describe() + ": more than " + std::to_string(kMaxTransitionsPerFrame) +
                               " transitions in one frame; goes on from state '" + activeStateName() +
                               "' in the next frame",

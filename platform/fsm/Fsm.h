@@ -35,11 +35,15 @@ class GameObject;
 // - after kMaxTransitionsPerFrame transitions in one frame the machine breaks out of its loop: the next
 //   transition waits for the machine's update in the next frame (events that come meanwhile wait behind
 //   it), so a FINISHED loop cannot hang the game and a long chain of states still runs to its end. The
-//   first time, a warning names the machine and its state.
+//   first time, a warning names the machine and its state, unless another machine's came in that frame;
+// - a transition past kMaxTransitionsPerFrameInAll of every machine in the frame stops its machine, so
+//   that machines that copy their object on every transition cannot hang the game; the first machine a
+//   frame stops is named in an error with its state.
 class Fsm {
 public:
     static constexpr const char* kFinished = "FINISHED";
     static constexpr int kMaxTransitionsPerFrame = 1000;
+    static constexpr int kMaxTransitionsPerFrameInAll = 100'000;
 
     explicit Fsm(FsmComponent* owner = nullptr);
     ~Fsm();

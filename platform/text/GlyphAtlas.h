@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -9,14 +10,24 @@ namespace engine {
 
 class FontFace;
 
-// The glyphs of one font at one pixel size, rasterised by FreeType on first use into one 8-bit coverage
-// image (row 0 at the top) and kept: a glyph is drawn from its rectangle of the image. Glyphs are packed
-// in rows; a full image doubles its height, keeping every glyph where it was. A glyph the font cannot
-// render, or one wider than the image (at least four ems wide), is blank.
+// The glyphs of one font at one pixel size, rasterised by FreeType on first use into 8-bit coverage
+// images (row 0 at the top), its pages, and kept: a glyph is drawn from its rectangle of its page. Glyphs
+// are packed in rows; a full page doubles its height up to the page height a drawer can hold, and past it
+// the glyphs go on a new page, keeping every glyph where it was. The pages together hold at most
+// `maxBytes` of coverage: a glyph past that is blank, and the first such glyph is logged. A glyph the
+// font cannot render, or one wider than a page (at least four ems wide) or taller than the page height,
+// is blank.
 class GlyphAtlas {
 public:
+    // The coverage all pages of one atlas may hold by default.
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t{64} << 20;
+    static constexpr int kDefaultWidth = 256;
+    static constexpr int kDefaultMaxPageHeight = 4096;
+
     struct Glyph {
-        // The glyph's rectangle in the image, in pixels (empty for a blank glyph such as a space).
+        // The page that holds the glyph.
+        int page = 0;
+        // The glyph's rectangle in its page, in pixels (empty for a blank glyph such as a space).
         int x = 0;
         int y = 0;
         int width = 0;
@@ -26,7 +37,8 @@ public:
         int top = 0;
     };
 
-    GlyphAtlas(std::shared_ptr<const FontFace> face, int pixelSize, int width = 256);
+    GlyphAtlas(std::shared_ptr<const FontFace> face, int pixelSize, int width = kDefaultWidth,
+               int maxPageHeight = kDefaultMaxPageHeight, std::size_t maxBytes = kDefaultMaxBytes);
 
     // The glyph the font draws for `character` alone (the font's missing glyph when it has none).
     const Glyph& Find(char32_t character);
@@ -35,26 +47,45 @@ public:
 
     int pixelSize() const { return pixelSize_; }
     int width() const { return width_; }
-    int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    // Grows by one each time a glyph is added, so a drawer uploads the image again only when it changed.
-    int version() const { return version_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    int height(int page = 0) const { return pages_[static_cast<std::size_t>(page)].height; }
+    const std::vector<std::uint8_t>& pixels(int page = 0) const {
+        return pages_[static_cast<std::size_t>(page)].pixels;
+    }
+    // Grows by one each time a glyph is added to the page, so a drawer uploads a page again only when it
+    // changed.
+    int version(int page = 0) const { return pages_[static_cast<std::size_t>(page)].version; }
+    // Whether a glyph was left blank because the pages were full.
+    bool overflowed() const { return overflowed_; }
 
 private:
+    struct Page {
+        int height = 0;
+        std::vector<std::uint8_t> pixels;
+        int version = 0;
+    };
+
     Glyph Rasterise(std::uint32_t glyphIndex);
-    // The top-left corner of a free rectangle of the size, growing the image when it is full.
-    void Place(Glyph& glyph);
+    // The page and top-left corner of a free rectangle of the glyph's size, growing the last page or
+    // starting a new one when it is full; false when the pages may not grow.
+    bool Place(Glyph& glyph);
+    // Whether the last page can take a row of `height` pixels at `rowY_`, growing it when it may.
+    bool GrowLastPage(int height);
+    bool AddPage();
+    std::size_t bytesHeld() const;
+    void LogOverflow();
 
     std::shared_ptr<const FontFace> face_;
     int pixelSize_;
     int width_;
-    int height_;
-    std::vector<std::uint8_t> pixels_;
+    int maxPageHeight_;
+    std::size_t maxBytes_;
+    std::vector<Page> pages_;
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
     int rowX_ = 0;
     int rowY_ = 0;
     int rowHeight_ = 0;
-    int version_ = 0;
+    bool overflowed_ = false;
 };
 
 }  // namespace engine

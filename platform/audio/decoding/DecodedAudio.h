@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,12 @@ struct DecodedAudio {
     // More samples than this (about twelve minutes of stereo sound at 48 kHz) are refused, so a small
     // file cannot claim gigabytes of memory.
     static constexpr std::int64_t kMaximumSamples = std::int64_t{1} << 26;
+
+    // How many samples a decoder may make, and why a sound that needs more is refused.
+    struct Limit {
+        std::int64_t samples = kMaximumSamples;
+        std::string reason = "the sound is too long to be held in memory";
+    };
 
     int channels = 0;
     int frequency = 0;

@@ -19,7 +19,8 @@ struct VorbisCloser {
 
 }  // namespace
 
-std::optional<DecodedAudio> OggDecoder::Decode(std::string_view bytes, std::string& error) {
+std::optional<DecodedAudio> OggDecoder::Decode(std::string_view bytes, const DecodedAudio::Limit& limit,
+                                               std::string& error) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         error = "the Ogg file is too large";
         return std::nullopt;
@@ -46,9 +47,8 @@ std::optional<DecodedAudio> OggDecoder::Decode(std::string_view bytes, std::stri
             stb_vorbis_get_samples_float_interleaved(vorbis.get(), info.channels, chunk.data(), floats);
         if (frames <= 0)
             break;
-        if (static_cast<std::int64_t>(audio.samples.size()) + frames * info.channels >
-            DecodedAudio::kMaximumSamples) {
-            error = "the sound is too long to be held in memory";
+        if (static_cast<std::int64_t>(audio.samples.size()) + frames * info.channels > limit.samples) {
+            error = limit.reason;
             return std::nullopt;
         }
         audio.samples.insert(audio.samples.end(), chunk.begin(), chunk.begin() + frames * info.channels);

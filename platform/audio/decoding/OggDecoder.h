@@ -13,7 +13,8 @@ class OggDecoder {
 public:
     // Nothing on a damaged or unsupported file, or one cut off in its headers, with the reason in
     // `error`; a file cut off in its sound gives the sound before the cut.
-    static std::optional<DecodedAudio> Decode(std::string_view bytes, std::string& error);
+    static std::optional<DecodedAudio> Decode(std::string_view bytes, const DecodedAudio::Limit& limit,
+                                              std::string& error);
 };
 
 }  // namespace engine

@@ -36,7 +36,8 @@ float WavFloatSample(const unsigned char* at) {
 
 }  // namespace
 
-std::optional<DecodedAudio> WavDecoder::Decode(std::string_view bytes, std::string& error) {
+std::optional<DecodedAudio> WavDecoder::Decode(std::string_view bytes, const DecodedAudio::Limit& limit,
+                                               std::string& error) {
     std::istringstream in{std::string(bytes)};
     const auto format = WavFormat::Read(in, static_cast<std::int64_t>(bytes.size()), error);
     if (!format)
@@ -46,8 +47,8 @@ std::optional<DecodedAudio> WavDecoder::Decode(std::string_view bytes, std::stri
         return std::nullopt;
     }
     const std::int64_t count = format->samples * format->channels;
-    if (count > DecodedAudio::kMaximumSamples) {
-        error = "the sound is too long to be held in memory";
+    if (count > limit.samples) {
+        error = limit.reason;
         return std::nullopt;
     }
     DecodedAudio audio{format->channels, format->frequency, {}};

@@ -12,7 +12,8 @@ namespace engine {
 class WavDecoder {
 public:
     // Nothing on a damaged or unsupported file, with the reason in `error`.
-    static std::optional<DecodedAudio> Decode(std::string_view bytes, std::string& error);
+    static std::optional<DecodedAudio> Decode(std::string_view bytes, const DecodedAudio::Limit& limit,
+                                              std::string& error);
 };
 
 }  // namespace engine

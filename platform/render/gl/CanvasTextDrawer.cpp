@@ -173,7 +173,7 @@ void CanvasTextDrawer::AddGlyph(const TMP_CharacterInfo& character, const Shown&
         corner = corner + snap;
     Vector2 uvs[4];
     shown.atlas->GlyphUvs(glyph, uvs);
-    batch.Use(shown.atlas->texture());
+    batch.Use(shown.atlas->texture(glyph.page));
     batch.stream().AddQuad(corners, Faded(character.color, placement.alpha), uvs);
 }
 
@@ -189,10 +189,12 @@ void CanvasTextDrawer::AddLines(const TMP_CharacterInfo& character, const Shown&
     const float left = character.origin.x;
     const float right = left + character.advance;
     const Color color = Faded(character.color, placement.alpha);
+    // The glyph's own page, so that its lines join its draw.
+    const int page = shown.glyph != nullptr ? shown.glyph->page : 0;
     const auto stroke = [&](float centre, float thickness) {
         const float half = std::max(thickness * scale, onePixel) / 2.0f;
         const float y = character.origin.y + centre * scale;
-        AddRectangle({left, y - half, right, y + half}, color, *shown.atlas, placement, batch);
+        AddRectangle({left, y - half, right, y + half}, color, *shown.atlas, page, placement, batch);
     };
     if (underline)
         stroke(strokes.underlineCentre, strokes.underlineThickness);
@@ -200,15 +202,15 @@ void CanvasTextDrawer::AddLines(const TMP_CharacterInfo& character, const Shown&
         stroke(strokes.strikeoutCentre, strokes.strikeoutThickness);
 }
 
-void CanvasTextDrawer::AddRectangle(const Area& area, const Color& color, const GlGlyphAtlas& atlas,
+void CanvasTextDrawer::AddRectangle(const Area& area, const Color& color, const GlGlyphAtlas& atlas, int page,
                                     const Placement& placement, GlCanvasBatch& batch) {
     const Vector3 corners[4] = {placement.toCanvas.MultiplyPoint3x4({area.left, area.bottom, 0.0f}),
                                 placement.toCanvas.MultiplyPoint3x4({area.left, area.top, 0.0f}),
                                 placement.toCanvas.MultiplyPoint3x4({area.right, area.top, 0.0f}),
                                 placement.toCanvas.MultiplyPoint3x4({area.right, area.bottom, 0.0f})};
-    const Vector2 solid = atlas.solidUv();
+    const Vector2 solid = atlas.solidUv(page);
     const Vector2 uvs[4] = {solid, solid, solid, solid};
-    batch.Use(atlas.texture());
+    batch.Use(atlas.texture(page));
     batch.stream().AddQuad(corners, color, uvs);
 }
 
@@ -260,7 +262,7 @@ void CanvasTextDrawer::AddSelection(const InputFieldBase& field, const TMP_TextI
         const TMP_LineInfo& line = info.lineInfo[static_cast<std::size_t>(character.lineNumber)];
         AddRectangle(
             {character.origin.x, line.descender, character.origin.x + character.advance, line.ascender},
-            color, atlas, placement, batch);
+            color, atlas, 0, placement, batch);
     }
 }
 
@@ -270,7 +272,7 @@ void CanvasTextDrawer::AddCaret(const InputFieldBase& field, const FieldText& te
     const float width = static_cast<float>(field.caretWidth()) / placement.pixelsPerUnit;
     const Color color =
         Faded(field.customCaretColor() ? field.caretColor() : text.graphic->color(), placement.alpha);
-    AddRectangle({at.left, at.bottom, at.left + width, at.top}, color, atlas, placement, batch);
+    AddRectangle({at.left, at.bottom, at.left + width, at.top}, color, atlas, 0, placement, batch);
 }
 
 CanvasTextDrawer::Area CanvasTextDrawer::CaretArea(int position, const FieldText& text) {

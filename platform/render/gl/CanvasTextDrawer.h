@@ -83,8 +83,8 @@ private:
                          float shiftX, GlCanvasBatch& batch);
     static void AddLines(const TMP_CharacterInfo& character, const Shown& shown, const FontFace& face,
                          const Placement& placement, GlCanvasBatch& batch);
-    // In one colour, from the atlas's texel of full coverage.
-    static void AddRectangle(const Area& area, const Color& color, const GlGlyphAtlas& atlas,
+    // In one colour, from the texel of full coverage of the atlas's page.
+    static void AddRectangle(const Area& area, const Color& color, const GlGlyphAtlas& atlas, int page,
                              const Placement& placement, GlCanvasBatch& batch);
 
     // A field's text component, as its caret and selection need it.

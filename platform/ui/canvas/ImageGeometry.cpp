@@ -204,7 +204,7 @@ void ImageGeometry::AddSliced(const Rect& rect, bool fillCenter) {
 void ImageGeometry::AddTiles(const Vector2& from, const Vector2& to, const Vector2& size,
                              const Vector2& uvMin, const Vector2& uvMax) {
     const Vector2 span = to - from;
-    if (span.x <= 0.0f || span.y <= 0.0f)
+    if (!(span.x > 0.0f && span.y > 0.0f && std::isfinite(span.x) && std::isfinite(span.y)))
         return;
     Vector2 tile{size.x > 0.0f ? size.x : span.x, size.y > 0.0f ? size.y : span.y};
     const auto vertices = [&] { return std::ceil(span.x / tile.x) * std::ceil(span.y / tile.y) * 4.0; };
@@ -213,9 +213,15 @@ void ImageGeometry::AddTiles(const Vector2& from, const Vector2& to, const Vecto
     // The cut tiles at the ends may still pass the bound by a row or a column.
     while (vertices() > kMaxTiledVertices)
         tile *= kTileGrowth;
-    for (float y = from.y; y < to.y; y += tile.y) {
+    // Each tile's corner is counted from the start, not added up: far from the origin a tile can be
+    // smaller than the coordinates' precision, and a sum would never reach the end.
+    const auto columns = static_cast<int>(std::ceil(span.x / tile.x));
+    const auto rows = static_cast<int>(std::ceil(span.y / tile.y));
+    for (int row = 0; row < rows; ++row) {
+        const float y = from.y + static_cast<float>(row) * tile.y;
         const float top = std::min(y + tile.y, to.y);
-        for (float x = from.x; x < to.x; x += tile.x) {
+        for (int column = 0; column < columns; ++column) {
+            const float x = from.x + static_cast<float>(column) * tile.x;
             const float right = std::min(x + tile.x, to.x);
             const Vector2 cut{(right - x) / tile.x, (top - y) / tile.y};
             mesh_.AddRect({x, y}, {right, top}, uvMin, BetweenPerAxis(uvMin, uvMax, cut), color_);

@@ -11,6 +11,7 @@
 #include "platform/ui/UiUpdate.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/GraphicRaycaster.h"
+#include "platform/ui/canvas/RaycastPass.h"
 #include "platform/ui/events/ActiveList.h"
 #include "platform/ui/events/ExecuteEvents.h"
 #include "platform/ui/events/IBeginDragHandler.h"
@@ -108,6 +109,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::Process() {
+    const RaycastPass pass;
     std::vector<const TouchControl*> touches;
     std::unordered_set<int> seen;
     if (const Touchscreen* touchscreen = Touchscreen::current()) {

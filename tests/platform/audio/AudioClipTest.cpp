@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/decoding/DecodedAudioBudget.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/MixedSound.h"
 #include "tests/support/ProjectPaths.h"
@@ -16,6 +17,7 @@
 
 using brenloch::test::WavBytes;
 using engine::AudioClip;
+using engine::DecodedAudioBudget;
 using engine::LogLevel;
 using engine::Ref;
 
@@ -185,6 +187,45 @@ TEST_F(AudioClipTest, MissingFileAndInvalidCreateGiveNoClip) {
     EXPECT_EQ(AudioClip::Create("silent", 100, 0, 44100), nullptr);
     EXPECT_EQ(AudioClip::Create("silent", 100, 1, 0), nullptr);
     EXPECT_EQ(world_.log().Count(LogLevel::Error), 3u);
+}
+
+// The budget of every clip's decoded sound, smaller for one test.
+class ScopedAudioBudget {
+public:
+    explicit ScopedAudioBudget(std::int64_t samples) : before_(DecodedAudioBudget::limit()) {
+        DecodedAudioBudget::SetLimit(samples);
+    }
+    ~ScopedAudioBudget() { DecodedAudioBudget::SetLimit(before_); }
+    ScopedAudioBudget(const ScopedAudioBudget&) = delete;
+    ScopedAudioBudget& operator=(const ScopedAudioBudget&) = delete;
+
+private:
+    std::int64_t before_;
+};
+
+TEST_F(AudioClipTest, ClipsPastTheBudgetOfAllDecodedSoundAreRefusedUntilOneIsDestroyed) {
+    // One second of mono sound at 8 kHz: 8,000 samples, each clip well within the bound of one.
+    const std::string second = WavBytes().Fmt(1, 1, 8000, 16).Data(2 * 8000).str();
+    const ScopedAudioBudget budget(3 * 8000 + 100);
+    std::vector<Ref<AudioClip>> kept;
+    for (int i = 0; i < 3; ++i)
+        kept.push_back(AudioClip::Load(Write("step" + std::to_string(i) + ".wav", second)));
+    for (const Ref<AudioClip>& clip : kept)
+        ASSERT_NE(clip, nullptr);
+
+    EXPECT_EQ(AudioClip::Load(Write("extra.wav", second)), nullptr);
+    EXPECT_EQ(AudioClip::Load(OggTone()), nullptr) << "the Ogg decoder keeps to the room left too";
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(
+        world_.log().Contains(LogLevel::Error, "cannot load '" + (folder_.path() / "extra.wav").string() +
+                                                   "': the clips in memory would hold more than the 24100"));
+
+    engine::Object::DestroyImmediate(kept.front());
+    // The world lets a destroyed object's storage go at the end of the frame.
+    world_.Step();
+    const Ref<AudioClip> again = AudioClip::Load(Write("extra.wav", second));
+    ASSERT_NE(again, nullptr) << "a destroyed clip gives its room back";
+    EXPECT_EQ(again->samples(), 8000);
 }
 
 }  // namespace

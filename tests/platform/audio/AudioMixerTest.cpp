@@ -94,6 +94,46 @@ TEST_F(AudioMixerTest, UnusableEntriesAreLeftOutWithAnError) {
     EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "parent 'Radio'"));
 }
 
+// A chain of `depth` groups under the master group, each the parent of the next.
+std::string GroupChain(int depth) {
+    std::string json = R"({ "groups": [ { "name": "g0" })";
+    for (int i = 1; i <= depth; ++i)
+        json +=
+            R"(, { "name": "g)" + std::to_string(i) + R"(", "parent": "g)" + std::to_string(i - 1) + "\" }";
+    return json + "] }";
+}
+
+TEST_F(AudioMixerTest, AChainOfGroupsDeeperThanTheBoundKeepsItsTopAndSaysOnceWhereItWasCut) {
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(GroupChain(20'000), "Deep");
+
+    ASSERT_NE(mixer, nullptr);
+    const auto groups = mixer->FindMatchingGroups("");
+    ASSERT_EQ(groups.size(), static_cast<std::size_t>(AudioMixer::kMaxGroupDepth) + 1);
+    const std::string deepest = "g" + std::to_string(AudioMixer::kMaxGroupDepth);
+    EXPECT_TRUE(groups.back()->path().ends_with("/g" + std::to_string(AudioMixer::kMaxGroupDepth - 1) + "/" +
+                                                deepest));
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(world_.log().Contains(
+        LogLevel::Error, "'Deep': group " + std::to_string(AudioMixer::kMaxGroupDepth + 1) + " ('g" +
+                             std::to_string(AudioMixer::kMaxGroupDepth + 1) + "') and the " +
+                             std::to_string(20'000 - AudioMixer::kMaxGroupDepth - 1) +
+                             " groups under it are left out"));
+}
+
+TEST_F(AudioMixerTest, AGroupUnderOneLeftOutForItsDepthIsLeftOutWithoutAnotherError) {
+    std::string json = GroupChain(AudioMixer::kMaxGroupDepth + 1);
+    json.insert(json.size() - 3, R"(, { "name": "Side", "parent": "g)" +
+                                     std::to_string(AudioMixer::kMaxGroupDepth + 1) +
+                                     R"(" }, { "name": "Music", "parent": "g0" })");
+
+    const Ref<AudioMixer> mixer = AudioMixer::Parse(json, "Deep");
+
+    EXPECT_EQ(mixer->FindMatchingGroups("Side").size(), 0u);
+    EXPECT_EQ(mixer->FindMatchingGroups("Music").size(), 1u) << "a group after the cut is read";
+    EXPECT_EQ(world_.log().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "and the group under it are left out"));
+}
+
 TEST_F(AudioMixerTest, AMixerWithoutGroupsGetsAMasterGroup) {
     const Ref<AudioMixer> mixer = AudioMixer::Parse(R"({ "parameters": {} })", "Bare");
     EXPECT_THAT(PathsOf(mixer->FindMatchingGroups("")), ElementsAre("Master"));

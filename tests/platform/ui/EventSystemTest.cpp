@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/Text.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventTrigger.h"
@@ -65,6 +67,15 @@ class PressOnly : public engine::MonoBehaviour, public engine::IPointerDownHandl
 public:
     void OnPointerDown(PointerEventData&) override {
         Recorder::log().push_back(gameObject().name() + " down");
+    }
+};
+
+// Takes presses and, at the first, destroys its object's image, leaving the object where it was.
+class DropsItsImageOnPress : public engine::MonoBehaviour, public engine::IPointerDownHandler {
+public:
+    void OnPointerDown(PointerEventData&) override {
+        Recorder::log().push_back(gameObject().name() + " down");
+        engine::Object::DestroyImmediate(GetComponent<engine::Image>());
     }
 };
 
@@ -353,4 +364,23 @@ TEST_F(EventSystemTest, EveryTouchIsTrackedByItsIdAndTheMousePointerFollowsTheFi
     Frame({InputEvent::Touch(2, TouchPhase::Ended, {900, 300})});
     EXPECT_FALSE(events->IsPointerOverGameObject(2));
     EXPECT_FALSE(events->IsPointerOverGameObject(kMouse));
+}
+
+TEST_F(EventSystemTest, AGraphicDestroyedByOneTouchOfAFrameIsNotHitByTheNext) {
+    using engine::InputEvent;
+    using engine::TouchPhase;
+    auto canvas = MakeCanvas("Canvas");
+    MakeImage("Panel", *canvas, {300, 300}, {200, 200})->AddComponent<Recorder>();
+    MakeImage("Cover", *canvas, {300, 300}, {100, 100})->AddComponent<DropsItsImageOnPress>();
+
+    Frame({InputEvent::Touch(1, TouchPhase::Began, {300, 300}),
+           InputEvent::Touch(2, TouchPhase::Began, {310, 300})});
+
+    const Names messages = Recorder::Take();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Cover down");
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Cover down"), 1)
+        << "the second touch missed the cover";
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Panel down"), 1)
+        << "and pressed the panel under it";
 }

@@ -172,6 +172,20 @@ TEST_F(ImageGeometryTest, ATiledImageOfManyTilesStaysWithinTheVertexBound) {
     EXPECT_TRUE(UvAt(tiled, {19999.0f, 19999.0f}).has_value()) << "the tiles still cover the rect";
 }
 
+TEST_F(ImageGeometryTest, ATiledImageFarFromItsPivotOfTilesFinerThanItsPositionStaysWithinTheVertexBound) {
+    // The rect starts a thousand million units from the origin, where one float step is 64 units, and a
+    // tile is four hundred-thousandths of one.
+    Image& image = MakeImage({100.0f, 30.0f});
+    image.rectTransform()->SetPivot({-1e7f, -1e7f});
+    image.SetPixelsPerUnitMultiplier(1e6f);
+    image.SetType(Image::Type::Tiled);
+
+    const auto& tiled = Mesh(image);
+
+    EXPECT_LE(tiled.currentVertCount(), engine::ImageGeometry::kMaxTiledVertices);
+    EXPECT_GT(tiled.currentVertCount(), 0);
+}
+
 TEST_F(ImageGeometryTest, AFilledImageShowsItsAmountFromItsOrigin) {
     Image& image = MakeImage({200.0f, 100.0f});
     image.SetType(Image::Type::Filled);

@@ -327,4 +327,50 @@ TEST_F(CanvasTextDrawerTest, TextsInOneFontAndSizeShareOneDraw) {
     EXPECT_EQ(display_->renderer().drawCalls(), 2) << "the paper, then the five texts, in a steady frame";
 }
 
+// Every character from `first` to `last`, as UTF-8.
+std::string CharactersFrom(char32_t first, char32_t last) {
+    std::string text;
+    for (char32_t c = first; c <= last; ++c) {
+        if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+TEST_F(CanvasTextDrawerTest, AGlyphPastWhatOneTextureHoldsIsDrawnFromAnotherPage) {
+    // Over six hundred letters at the largest atlas size, drawn off the sheet first: more rows of glyphs
+    // than the tallest texture the device holds.
+    auto many = AddText({-100000.0f, 0.0f, 1000.0f, 400.0f},
+                        CharactersFrom(U'\u0100', U'\u024F') + CharactersFrom(U'\u0400', U'\u04FF'), 256.0f);
+    many->SetEnableWordWrapping(false);
+    auto ring = AddText({40.0f, -40.0f, 200.0f, 300.0f}, "o", 256.0f);
+
+    Draw();
+    EXPECT_TRUE(MatchesReferencePicture(picture_, "glyph-on-a-later-page"));
+    const TextPicture shown = Shown();
+    const ScreenBox box = TextPicture::CharacterBox(*ring, 0);
+    EXPECT_GT(shown.InkCount(box), 1000) << "the ring is drawn";
+    const auto [left, right] = shown.InkColumns(box);
+    ASSERT_LT(left, right);
+    // Down the ring's middle column: ink above and below its hole.
+    const int middle = (left + right) / 2;
+    int lowest = box.top;
+    int highest = box.bottom;
+    for (int y = std::max(box.bottom, 0); y < std::min(box.top, kSheetHeight); ++y) {
+        if (shown.IsInk(shown.At(middle, y))) {
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+    }
+    ASSERT_LT(lowest, highest);
+    EXPECT_FALSE(shown.IsInk(shown.At(middle, (lowest + highest) / 2)))
+        << "the ring's hole shows the paper, not a box of ink";
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+}
+
 }  // namespace
