@@ -28,6 +28,7 @@ void RenderState::Reset() {
 
 void RenderState::AddRenderRecord(CameraRenderRecord record) {
     renderRecords_.push_back(std::move(record));
+    ++renderRecordsMade_;
     if (renderRecords_.size() > kMaxRenderRecords)
         renderRecords_.pop_front();
 }

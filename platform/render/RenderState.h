@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -33,12 +34,15 @@ public:
     const std::deque<CameraRenderRecord>& renderRecords() const { return renderRecords_; }
     void AddRenderRecord(CameraRenderRecord record);
     void ClearRenderRecords() { renderRecords_.clear(); }
+    // How many render records were ever added (the oldest may be gone), so a drawer can tell which are new.
+    std::uint64_t renderRecordsMade() const { return renderRecordsMade_; }
 
 private:
     RenderState();
     void Reset();
 
     std::deque<CameraRenderRecord> renderRecords_;
+    std::uint64_t renderRecordsMade_ = 0;
 };
 
 }  // namespace engine

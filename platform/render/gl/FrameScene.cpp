@@ -8,6 +8,8 @@
 #include "platform/core/object/World.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/lighting/Light.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/materials/Shader.h"
 #include "platform/render/mesh/MeshFilter.h"
 #include "platform/render/mesh/PrimitiveMeshes.h"
 #include "platform/render/particles/ParticleSystem.h"
@@ -23,6 +25,7 @@ void FrameScene::Gather() {
     meshes.clear();
     lines.clear();
     particles.clear();
+    renderers.clear();
     for (const Transform* root : World::Current().roots()) {
         if (root->gameObject().sceneHandle() != World::kPrefabScene)
             Visit(*root);
@@ -62,7 +65,7 @@ void FrameScene::Visit(const Transform& transform) {
     const GameObject& owner = transform.gameObject();
     if (!owner.activeInHierarchy())
         return;
-    const Renderer* drawn = nullptr;
+    Renderer* drawn = nullptr;
     Ref<const MeshFilter> filter;
     for (const auto& component : owner.components()) {
         const Kind kind = KindOf(*component);
@@ -85,7 +88,7 @@ void FrameScene::Visit(const Transform& transform) {
                 break;
             case Kind::MeshRenderer:
             case Kind::SpriteRenderer:
-                drawn = static_cast<const Renderer*>(component.get());
+                drawn = static_cast<Renderer*>(component.get());
                 break;
             case Kind::Line:
                 lines.push_back(static_cast<LineRenderer*>(component.get()));
@@ -98,11 +101,35 @@ void FrameScene::Visit(const Transform& transform) {
                 break;
         }
     }
-    if (drawn != nullptr)
+    if (drawn != nullptr) {
+        renderers.emplace_back(drawn);
         AddRendererDraws(*drawn, owner, filter.get());
+    }
     for (int child = 0; child < transform.childCount(); ++child)
         Visit(transform.GetChild(child));
 }
+
+namespace {
+
+const Material kFrameUnsetMaterial;
+
+// How `material` draws a mesh: its colour, main texture and what its shader makes of them.
+MeshDraw DrawOfMaterial(const Material& material) {
+    MeshDraw draw;
+    draw.color = material.color;
+    draw.texture = material.mainTexture().get();
+    draw.transparent = material.shader == MaterialShader::Transparent || material.color.a < 1.0f;
+    draw.lit = material.shader == MaterialShader::Lit || material.shader == MaterialShader::Transparent;
+    if (material.shader == MaterialShader::Water) {
+        draw.water = true;
+        draw.reflection = material.GetTexture(kWaterReflectionTexture).get();
+        draw.waves = material.HasProperty(kWaterWaveOffset) ? material.GetVector(kWaterWaveOffset)
+                                                            : Shader::GetGlobalVector(kWaterWaveOffset);
+    }
+    return draw;
+}
+
+}  // namespace
 
 void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& owner,
                                   const MeshFilter* filter) {
@@ -123,10 +150,13 @@ void FrameScene::AddRendererDraws(const Renderer& renderer, const GameObject& ow
     const int submeshes = std::min(static_cast<int>(renderer.drawnMaterialCount()), mesh.subMeshCount());
     for (int submesh = 0; submesh < submeshes; ++submesh) {
         const Material* material = renderer.drawnMaterial(static_cast<std::size_t>(submesh));
-        const Color color = material != nullptr ? material->color : Color::white();
-        const Texture* texture = material != nullptr ? material->GetTexture("_MainTex").get() : nullptr;
-        meshes.push_back(
-            {&mesh, submesh, texture, color, model, bounds, owner.layer(), color.a < 1.0f, true});
+        meshes.push_back(DrawOfMaterial(material != nullptr ? *material : kFrameUnsetMaterial));
+        MeshDraw& draw = meshes.back();
+        draw.mesh = &mesh;
+        draw.submesh = submesh;
+        draw.model = model;
+        draw.bounds = bounds;
+        draw.layer = owner.layer();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/math/Bounds.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Matrix4x4.h"
+#include "platform/core/math/Vector4.h"
+#include "platform/core/object/Ref.h"
 
 namespace engine {
 
@@ -34,6 +36,11 @@ struct MeshDraw {
     // Drawn after the opaque draws, back to front, blended.
     bool transparent = false;
     bool lit = true;
+    // A water surface: shows `reflection` (white when none, so only its colour) where it stands on the
+    // screen, tinted by its colour and rippled by `waves`.
+    bool water = false;
+    const Texture* reflection = nullptr;
+    Vector4 waves;
 };
 
 // What a frame draws, gathered from the active objects of the world's scenes in one walk of the
@@ -49,6 +56,8 @@ public:
     std::vector<MeshDraw> meshes;
     std::vector<LineRenderer*> lines;
     std::vector<ParticleSystem*> particles;
+    // The enabled mesh and sprite renderers drawn, for the messages sent before a camera draws.
+    std::vector<Ref<Renderer>> renderers;
 
 private:
     // What a component is to the frame, by its class.

@@ -15,8 +15,10 @@
 #include "platform/core/object/Transform.h"
 #include "platform/render/GL.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderState.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/camera/GeometryUtility.h"
+#include "platform/render/camera/RenderMessages.h"
 #include "platform/render/gl/CanvasDrawer.h"
 #include "platform/render/gl/GlKept.h"
 #include "platform/render/gl/GlMatrix.h"
@@ -31,6 +33,7 @@
 #include "platform/render/materials/RenderTexture.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 namespace engine {
 namespace {
@@ -44,11 +47,13 @@ bool MaskShows(int mask, int layer) {
 }
 
 bool SameBatch(const MeshDraw& a, const MeshDraw& b) {
-    return a.mesh == b.mesh && a.submesh == b.submesh && a.texture == b.texture && a.lit == b.lit;
+    return a.mesh == b.mesh && a.submesh == b.submesh && a.texture == b.texture && a.lit == b.lit &&
+           a.water == b.water && a.reflection == b.reflection && a.waves == b.waves;
 }
 
 bool BatchBefore(const MeshDraw& a, const MeshDraw& b) {
-    return std::tie(a.mesh, a.submesh, a.texture, a.lit) < std::tie(b.mesh, b.submesh, b.texture, b.lit);
+    return std::tie(a.mesh, a.submesh, a.texture, a.lit, a.water, a.reflection) <
+           std::tie(b.mesh, b.submesh, b.texture, b.lit, b.water, b.reflection);
 }
 
 int PixelEdge(float fraction, int size) {
@@ -82,6 +87,7 @@ GlRenderer::GlRenderer() {
     lit_->Use();
     glUniform1i(lit_->Uniform("uMainTex"), 0);
     glUniform1i(lit_->Uniform("uShadowMap"), 1);
+    glUniform1i(lit_->Uniform("uReflectionTex"), 2);
     unlit_->Use();
     glUniform1i(unlit_->Uniform("uMainTex"), 0);
     canvasProgram_->Use();
@@ -126,8 +132,13 @@ void GlRenderer::DrawFrame(int width, int height) {
     glUniform1i(lit_->Uniform("uShadowLight"), shadowed ? shadowLight_ : -1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
-    for (Camera* camera : scene_.cameras)
-        DrawCamera(*camera, width, height);
+    // By index: a camera's messages may make the scene be gathered again.
+    for (std::size_t i = 0; i < scene_.cameras.size(); ++i) {
+        Camera& camera = *scene_.cameras[i];
+        if (DrawRendersAskedBefore(camera, width, height))
+            scene_.Gather();
+        DrawCamera(camera, width, height, GL::invertCulling());
+    }
     glDisable(GL_SCISSOR_TEST);
     canvas_->DrawOverlays(width, height, frame_);
     drawCalls_ += canvas_->drawCalls();
@@ -206,14 +217,38 @@ bool GlRenderer::DrawShadowMap(Matrix4x4& lightSpace) {
     return true;
 }
 
-void GlRenderer::DrawCamera(Camera& camera, int width, int height) {
+bool GlRenderer::DrawRendersAskedBefore(Camera& camera, int width, int height) {
+    RenderState& state = RenderState::Get();
+    const std::uint64_t recordsBefore = state.renderRecordsMade();
+    const Ref<Camera> outerCamera = state.currentCamera;
+    state.currentCamera = Ref<Camera>(&camera);
+    const auto planes =
+        GeometryUtility::CalculateFrustumPlanes(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    for (const Ref<Renderer>& renderer : scene_.renderers) {
+        // An earlier receiver may have destroyed it.
+        if (renderer != nullptr && MaskShows(camera.cullingMask(), renderer->gameObject().layer()) &&
+            GeometryUtility::TestPlanesAABB(planes, renderer->bounds()))
+            RenderMessages::SendWillRenderObject(renderer->gameObject());
+    }
+    state.currentCamera = outerCamera;
+    const auto& records = state.renderRecords();
+    const std::size_t made = std::min<std::size_t>(
+        records.size(), static_cast<std::size_t>(state.renderRecordsMade() - recordsBefore));
+    for (std::size_t i = records.size() - made; i < records.size(); ++i) {
+        if (records[i].camera != nullptr)
+            DrawCamera(*records[i].camera, width, height, records[i].invertCulling);
+    }
+    return made > 0;
+}
+
+void GlRenderer::DrawCamera(Camera& camera, int width, int height, bool invertCulling) {
     if (!BindTarget(camera, width, height))
         return;
     Clear(camera);
     const Matrix4x4 worldToCamera = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * worldToCamera;
     const Vector3 eye = worldToCamera.inverse().GetPosition();
-    glFrontFace(GL::invertCulling() ? GL_CCW : GL_CW);
+    glFrontFace(invertCulling ? GL_CCW : GL_CW);
     DrawMeshes(viewProjection, eye, camera.cullingMask());
     DrawStrips(camera, viewProjection, eye);
     canvas_->DrawInCamera(camera, viewProjection, frame_);
@@ -314,6 +349,13 @@ void GlRenderer::DrawOrder(bool shaded, const GlProgram& program) {
                 glEnable(GL_CULL_FACE);
             else
                 glDisable(GL_CULL_FACE);
+            glUniform1i(program.Uniform("uWater"), batch.water ? 1 : 0);
+            if (batch.water) {
+                glUniform4f(program.Uniform("uWaveOffset"), batch.waves.x, batch.waves.y, batch.waves.z,
+                            batch.waves.w);
+                glActiveTexture(GL_TEXTURE2);
+                glBindTexture(GL_TEXTURE_2D, textures_->Get(batch.reflection, frame_));
+            }
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, textures_->Get(batch.texture, frame_));
         }

@@ -64,7 +64,10 @@ private:
     void UploadLights();
     // The main light's shadow map, when one is cast; its world-to-light-clip matrix in `lightSpace`.
     bool DrawShadowMap(Matrix4x4& lightSpace);
-    void DrawCamera(Camera& camera, int width, int height);
+    // Sends the renderers in the camera's view their will-render message, with the camera as the current
+    // one, and draws the camera renders those ask for (a reflection into its texture); true when any.
+    bool DrawRendersAskedBefore(Camera& camera, int width, int height);
+    void DrawCamera(Camera& camera, int width, int height, bool invertCulling);
     // Binds the camera's target with its rect as viewport; false for a rect of no pixels.
     bool BindTarget(const Camera& camera, int width, int height);
     void Clear(const Camera& camera);

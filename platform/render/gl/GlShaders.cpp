@@ -16,6 +16,7 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vShadow;
+out vec4 vClip;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -24,9 +25,12 @@ void main() {
     vUv = aUv;
     vShadow = uLightSpace * world;
     gl_Position = uViewProjection * world;
+    vClip = gl_Position;
 }
 )";
 
+// A water surface (uWater) shows uReflectionTex at its own place on the screen, tinted by its colour and
+// shifted by two crossing ripples that the wave offsets (A in xy, B in zw) move.
 // Light i: uLightPosition xyz and its type in w (0 spot, 1 directional, 2 point); uLightDirection the way
 // it shines and the cosine of half the spot's opening in w; uLightColor its colour times intensity and
 // its range in w.
@@ -37,8 +41,12 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec4 vShadow;
+in vec4 vClip;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
+uniform sampler2D uReflectionTex;
+uniform int uWater;
+uniform vec4 uWaveOffset;
 uniform int uLit;
 uniform vec3 uAmbient;
 uniform int uLightCount;
@@ -55,8 +63,17 @@ float Lit() {
     return texture(uShadowMap, vec3(p.xy, p.z - 0.003));
 }
 
+const float kRipple = 0.01;
+
 void main() {
     vec4 base = texture(uMainTex, vUv) * vColor;
+    if (uWater != 0) {
+        vec2 screen = vClip.xy / vClip.w * 0.5 + 0.5;
+        vec2 ripple = kRipple * vec2(sin(vWorld.x * 6.0 + uWaveOffset.x) + sin(vWorld.z * 5.0 + uWaveOffset.z),
+                                     sin(vWorld.z * 6.0 + uWaveOffset.y) + sin(vWorld.x * 5.0 + uWaveOffset.w));
+        fragColor = vec4(texture(uReflectionTex, screen + ripple).rgb * base.rgb, base.a);
+        return;
+    }
     if (uLit == 0) {
         fragColor = base;
         return;

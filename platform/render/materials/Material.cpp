@@ -88,6 +88,14 @@ void ReadMaterialProperty(const std::filesystem::path& file, const std::string& 
                            "or {\"texture\": name}");
 }
 
+MaterialShader ReadShaderName(const std::filesystem::path& file, const nlohmann::json& name) {
+    for (const auto& entry : EnumNames(MaterialShader{})) {
+        if (name.is_string() && name.get<std::string>() == entry.name)
+            return entry.value;
+    }
+    RefuseMaterialFile(file, "the shader " + name.dump() + " is none of Lit, Unlit, Transparent and Water");
+}
+
 }  // namespace
 
 std::shared_ptr<Material> Material::Load(const std::filesystem::path& file) {
@@ -98,6 +106,8 @@ std::shared_ptr<Material> Material::Load(const std::filesystem::path& file) {
     material->name = document.contains("name") && document["name"].is_string()
                          ? document["name"].get<std::string>()
                          : file.stem().stem().string();
+    if (document.contains("shader"))
+        material->shader = ReadShaderName(file, document["shader"]);
     if (!document.contains("properties"))
         return material;
     if (!document["properties"].is_object())
@@ -160,7 +170,10 @@ void Material::SetTexture(std::string_view property, Ref<Texture> value) {
 }
 
 void Material::Reflect(TypeBuilder<Material>& type) {
-    type.Field("name", &Material::name).Field("color", &Material::color);
+    type.Field("name", &Material::name)
+        .Field("shader", &Material::shader)
+        .Field("color", &Material::color)
+        .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture);
 }
 ENGINE_REFLECTION(Material);
 

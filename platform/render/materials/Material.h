@@ -12,23 +12,21 @@
 #include "platform/core/math/Vector4.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
+#include "platform/render/materials/MaterialShader.h"
 #include "platform/render/materials/Texture.h"
 
 namespace engine {
 
-// A material as headless rendering keeps it: its name, its main colour and its named float, colour,
-// vector and texture properties. Loaded from the content folder it is an asset that renderers share;
-// a renderer's own instances are copies (Renderer). The main colour is the "_Color" property.
-//
-// A material file is JSON: {"name": "Grass", "properties": {"_Color": {"color": [r, g, b, a]},
-// "_Glossiness": 0.5, "_Offset": {"vector": [x, y, z, w]}, "_MainTex": {"texture": "grass",
-// "width": 64, "height": 64}, "_DetailTex": {"texture": {"path": "textures/rock.png"}}}}. A texture named
-// alone has no pixels and is 1 x 1 unless its size is given; one by content address comes through
-// Texture::Load (an image file by path, a built-in texture by key).
+// A material: its name, the shader it draws with, its main colour and its named float, colour, vector and
+// texture properties, which scripts set and read by name (SetTexture("_ReflectionTex", ...)). Loaded from
+// the content folder it is an asset that renderers share; a renderer's own instances are copies
+// (Renderer). The main colour is the "_Color" property, the main texture "_MainTex". The material file
+// format is in docs/materials.md.
 class Material : public Asset {
 public:
     ENGINE_REFLECTED(Material);
     static constexpr std::string_view kMainColor = "_Color";
+    static constexpr std::string_view kMainTexture = "_MainTex";
 
     Material() = default;
     Material(std::string materialName, const Color& mainColor)
@@ -50,7 +48,11 @@ public:
     void SetVector(std::string_view property, const Vector4& value);
     void SetTexture(std::string_view property, Ref<Texture> value);
 
+    Ref<Texture> mainTexture() const { return GetTexture(kMainTexture); }
+    void SetMainTexture(Ref<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
+
     std::string name;
+    MaterialShader shader = MaterialShader::Lit;
     Color color = Color::white();
 
 private:

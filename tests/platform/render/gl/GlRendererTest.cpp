@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/core/scene/SceneFileReader.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/render/camera/RenderMessages.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlSky.h"
 #include "platform/render/images/Bitmap.h"
@@ -351,6 +353,115 @@ TEST_F(GlRendererTest, ParticlesShowTheirTextureBlendedAsTheirSystemSays) {
     EXPECT_GT(spray.r, 150) << "the spray's young particles, nearly opaque";
     EXPECT_TRUE(IsBackground(At(*camera, {0.0f, 1.4f, 0.0f}))) << "beyond the spray's reach";
     engine::ContentFolder::Use(previousContent);
+}
+
+// Four surfaces of a scene file, their materials inline and in a material file, under a light shining from
+// the camera: a lit and an unlit red cube, a half-clear blue pane over the background, and water whose
+// reflection texture (yellow on the left, magenta on the right) is handed over by name as a script does.
+TEST_F(GlRendererTest, MaterialsDrawLitUnlitTransparentAndWaterShowingItsReflection) {
+    brenloch::test::TempFolder content;
+    const std::filesystem::path previousContent = engine::ContentFolder::root();
+    engine::ContentFolder::Use(content.path());
+    std::filesystem::create_directories(content.path() / "materials");
+    std::ofstream(content.path() / "materials/Water.mat.json")
+        << R"({"name": "Water", "shader": "Water", "properties": {"_Color": {"color": [0.9, 1, 1, 1]},
+               "_ReflectionTex": {"texture": {"key": "black"}}, "_WaveOffset": {"vector": [0, 0, 0, 0]}}})";
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.0f, -4.0f}, {});
+    MakeLight(engine::LightType::Directional, {10.0f, 10.0f, 0.0f});
+    engine::RenderSettings::SetAmbientLight(Color::black());
+    const auto box = [](int id, const char* name, float x, const char* shader) {
+        return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name +
+               R"(", "transform": {"position": {"x": )" + std::to_string(x) +
+               R"(, "y": 0.6, "z": 0}, "rotation": {"x": 0.2, "y": 0.3, "z": 0, "w": 0.93}},
+                "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"key": "Cube"}}},
+                               {"type": "MeshRenderer", "fields": {"materials": [{"name": "Red", "shader": ")" +
+               shader + R"(", "color": {"r": 1, "g": 0, "b": 0, "a": 1}}]}}]})";
+    };
+    const auto objects = engine::SceneFileReader::LoadText(
+        R"({"objects": [)" + box(1, "LitBox", -1.4f, "Lit") + "," + box(2, "UnlitBox", 0.0f, "Unlit") + R"(,
+            {"id": 3, "name": "Pane", "transform": {"position": {"x": 1.4, "y": 0.6, "z": 0}},
+             "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"key": "Quad"}}},
+                            {"type": "MeshRenderer", "fields": {"materials": [{"name": "Glass", "shader": "Transparent",
+                                                                                "color": {"r": 0, "g": 0, "b": 1, "a": 0.5}}]}}]},
+            {"id": 4, "name": "Water", "transform": {"position": {"x": 0, "y": -0.8, "z": 0}, "scale": {"x": 3.6, "y": 0.8, "z": 1}},
+             "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"key": "Quad"}}},
+                            {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"path": "materials/Water.mat.json"}]}}]}]})",
+        "Materials.scene.json");
+    ASSERT_EQ(world_.log().Count(engine::LogLevel::Error), 0u);
+    const Ref<engine::Texture> reflection = engine::Texture::Create("Reflection", 2, 1);
+    reflection->SetPixels({255, 255, 0, 255, 255, 0, 255, 255});
+    const auto water = objects.back()->GetComponent<engine::MeshRenderer>()->sharedMaterials().front();
+    ASSERT_TRUE(water->HasProperty("_ReflectionTex"));
+    water->SetTexture("_ReflectionTex", reflection);
+    world_.Step();
+
+    lastPicture_ = Draw();
+    EXPECT_TRUE(MatchesReferencePicture(lastPicture_, "materials-lit-unlit-transparent-water"));
+    const Pixel unlit = At(*camera, {0.0f, 0.6f, -0.5f});
+    EXPECT_EQ(unlit.r, 255) << "unlit: the colour as it is";
+    EXPECT_EQ(unlit.g, 0);
+    const Pixel lit = At(*camera, {-1.4f, 0.6f, -0.5f});
+    EXPECT_GT(lit.r, 40) << "lit by the light";
+    EXPECT_LT(lit.r, 250) << "the light falls aslant";
+    const Pixel pane = At(*camera, {1.4f, 0.6f, 0.0f});
+    EXPECT_NEAR(pane.r, 51 / 2, 4) << "half of the background through the pane";
+    EXPECT_NEAR(pane.g, 77 / 2, 4);
+    EXPECT_GT(pane.b, 102 / 2 + 40) << "and half of its lit blue";
+    const Pixel waterLeft = At(*camera, {-1.5f, -0.8f, 0.0f});
+    EXPECT_GT(waterLeft.r, 200) << "the reflection's yellow";
+    EXPECT_GT(waterLeft.g, 180);
+    EXPECT_LT(waterLeft.b, 60);
+    const Pixel waterRight = At(*camera, {1.5f, -0.8f, 0.0f});
+    EXPECT_GT(waterRight.r, 200) << "the reflection's magenta";
+    EXPECT_LT(waterRight.g, 60);
+    EXPECT_GT(waterRight.b, 180);
+    engine::ContentFolder::Use(previousContent);
+}
+
+// On a water surface: before each camera draws it, renders the mirror camera into its texture and hands
+// that to the water's material by name, as a planar reflection does.
+class MirrorBeforeDrawing : public engine::MonoBehaviour, public engine::RenderMessages {
+public:
+    void OnWillRenderObject() override {
+        seenBy.push_back(Camera::current().get());
+        mirror->Render();
+        GetComponent<engine::MeshRenderer>()->sharedMaterials().front()->SetTexture("_ReflectionTex", target);
+    }
+    Ref<Camera> mirror;
+    Ref<engine::RenderTexture> target;
+    std::vector<const Camera*> seenBy;
+};
+
+TEST_F(GlRendererTest, ARenderAskedBeforeACameraDrawsIsInTheWaterThatCameraShows) {
+    constexpr int kMirroredLayer = 10;
+    Ref<Camera> camera = MakeCamera("Camera", {0.0f, 0.0f, -2.0f}, {});
+    camera->SetCullingMask(~(1 << kMirroredLayer));
+    Ref<Camera> mirror = MakeCamera("Mirror", {20.0f, 0.0f, -3.0f}, {20.0f, 0.0f, 0.0f});
+    mirror->SetEnabled(false);
+    mirror->SetBackgroundColor(Color::magenta());
+    mirror->SetCullingMask(1 << kMirroredLayer);
+    MakeShape("Mirrored", PrimitiveType::Cube, {20.0f, 0.0f, 0.0f}, Color::green())->SetLayer(kMirroredLayer);
+    auto water = MakeShape("Water", PrimitiveType::Quad, {}, Color::white());
+    water->transform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    auto material = std::make_shared<engine::Material>("Water", Color::white());
+    material->shader = engine::MaterialShader::Water;
+    material->SetTexture("_ReflectionTex", engine::Texture::blackTexture());
+    water->GetComponent<engine::MeshRenderer>()->SetSharedMaterials({material});
+    auto reflection = water->AddComponent<MirrorBeforeDrawing>();
+    reflection->mirror = mirror;
+    reflection->target = engine::RenderTexture::Create(64, 64, 16);
+    mirror->SetTargetTexture(reflection->target);
+    engine::RenderSettings::SetAmbientLight(Color::white());
+
+    lastPicture_ = Draw();
+    EXPECT_EQ(reflection->seenBy, std::vector<const Camera*>{camera.get()})
+        << "once, for the camera drawing it";
+    const Pixel centre = At(*camera, {});
+    EXPECT_GT(centre.g, 200) << "the mirror's green cube, in the first frame";
+    EXPECT_LT(centre.r + centre.b, 40);
+    const Pixel edge = At(*camera, {-0.7f, 0.7f, 0.0f});
+    EXPECT_GT(edge.r, 200) << "the mirror's background";
+    EXPECT_GT(edge.b, 200);
 }
 
 TEST_F(GlRendererTest, CanvasGraphicsDrawAsRectanglesOverTheScene) {

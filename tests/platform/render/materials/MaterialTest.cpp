@@ -100,4 +100,22 @@ TEST_F(MaterialTest, NamesAnUnnamedMaterialAfterItsFile) {
     EXPECT_EQ(Material::Load(WriteMaterial("{}"))->name, "Grass");
 }
 
+TEST_F(MaterialTest, AFileNamesItsShaderAndAnUnknownShaderIsRefused) {
+    EXPECT_EQ(Material::Load(WriteMaterial(R"({"properties": {}})"))->shader, engine::MaterialShader::Lit);
+    for (const auto& [name, shader] :
+         {std::pair{"Lit", engine::MaterialShader::Lit}, std::pair{"Unlit", engine::MaterialShader::Unlit},
+          std::pair{"Transparent", engine::MaterialShader::Transparent},
+          std::pair{"Water", engine::MaterialShader::Water}}) {
+        EXPECT_EQ(Material::Load(WriteMaterial(std::string(R"({"shader": ")") + name + R"("})"))->shader,
+                  shader)
+            << name;
+    }
+    try {
+        Material::Load(WriteMaterial(R"({"shader": "Glossy"})"));
+        ADD_FAILURE() << "an unknown shader loads";
+    } catch (const engine::AssetError& error) {
+        EXPECT_NE(std::string(error.what()).find("Glossy"), std::string::npos) << error.what();
+    }
+}
+
 }  // namespace
