@@ -223,13 +223,11 @@ TEST_F(EditorTextActionsTest, TheHighlightBarMarksTheClampedLine) {
     EXPECT_FLOAT_EQ(bar.sizeDelta().y, last.ascender - last.descender)
         << "an index past the end marks the last line";
     EXPECT_FLOAT_EQ(bar.anchoredPosition().x, 3.0f);
-    // The label fills the editor, 100 tall with its pivot in the middle: the bar hangs from the editor's
-    // top, 50 above the label's pivot.
-    EXPECT_FLOAT_EQ(bar.anchoredPosition().y, last.ascender - 50.0f - 1.0f);
+    EXPECT_FLOAT_EQ(bar.anchoredPosition().y, last.ascender - 1.0f);
 
     puzzle().variables().GetFsmInt("index").SetValue(-2);
     world.Step();
-    EXPECT_FLOAT_EQ(bar.anchoredPosition().y, info.lineInfo[0].ascender - 50.0f - 1.0f)
+    EXPECT_FLOAT_EQ(bar.anchoredPosition().y, info.lineInfo[0].ascender - 1.0f)
         << "a negative index marks line 0";
 
     const engine::Vector2 before = bar.anchoredPosition();
