@@ -39,7 +39,7 @@ bool Advance(UnsentAnswer& answer) {
 }  // namespace
 
 AnswerSender::AnswerSender(std::size_t maxAnswers)
-    : maxAnswers_(std::max<std::size_t>(maxAnswers, 1)), thread_([this] { Run(); }) {}
+    : maxAnswers_(std::max<std::size_t>(maxAnswers, 1)), loop_([this] { Run(); }) {}
 
 AnswerSender::~AnswerSender() {
     Stop();
@@ -47,15 +47,15 @@ AnswerSender::~AnswerSender() {
 
 void AnswerSender::Send(UnsentAnswer answer) {
     {
-        std::lock_guard lock(mutex_);
-        if (!stopping_) {
+        std::lock_guard lock(loop_.mutex());
+        if (!loop_.stopping()) {
             new_.push_back(std::move(answer));
             // Answers handed over faster than the thread takes them in: the oldest gives way.
             if (new_.size() > maxAnswers_) {
                 EndConnection(new_.front().socket);
                 new_.erase(new_.begin());
             }
-            wake_.Wake();
+            loop_.Wake();
             return;
         }
     }
@@ -63,14 +63,7 @@ void AnswerSender::Send(UnsentAnswer answer) {
 }
 
 void AnswerSender::Stop() {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_)
-            return;
-        stopping_ = true;
-    }
-    wake_.Wake();
-    thread_.join();
+    loop_.Stop();
 }
 
 void AnswerSender::Run() {
@@ -87,7 +80,7 @@ void AnswerSender::Run() {
         }
         held_.swap(still);
     }
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(loop_.mutex());
     for (const UnsentAnswer& answer : held_)
         EndConnection(answer.socket);
     for (const UnsentAnswer& answer : new_)
@@ -99,8 +92,8 @@ void AnswerSender::Run() {
 bool AnswerSender::TakeNew() {
     std::vector<UnsentAnswer> arrived;
     {
-        std::lock_guard lock(mutex_);
-        if (stopping_)
+        std::lock_guard lock(loop_.mutex());
+        if (loop_.stopping())
             return false;
         arrived.swap(new_);
     }
@@ -113,7 +106,8 @@ bool AnswerSender::TakeNew() {
     }
     if (held_.size() > maxAnswers_) {
         const auto oldest = held_.begin() + static_cast<std::ptrdiff_t>(held_.size() - maxAnswers_);
-        std::for_each(held_.begin(), oldest, [](const UnsentAnswer& answer) { EndConnection(answer.socket); });
+        std::for_each(held_.begin(), oldest,
+                      [](const UnsentAnswer& answer) { EndConnection(answer.socket); });
         held_.erase(held_.begin(), oldest);
     }
     return true;
@@ -127,7 +121,7 @@ std::vector<bool> AnswerSender::WaitForPeers() {
         polled.push_back({answer.socket, POLLOUT, 0});
         nearest = std::min(nearest, answer.deadline);
     }
-    wake_.Poll(polled, nearest);
+    loop_.Poll(polled, nearest);
     std::vector<bool> ready(held_.size());
     for (std::size_t i = 0; i < held_.size(); ++i)
         ready[i] = polled[i + 1].revents != 0;

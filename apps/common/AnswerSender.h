@@ -3,12 +3,10 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "apps/common/WakePipe.h"
+#include "apps/common/PollingThread.h"
 
 namespace brenloch::apps {
 
@@ -55,13 +53,11 @@ private:
     std::vector<bool> WaitForPeers();
 
     const std::size_t maxAnswers_;
-    WakePipe wake_;
-    std::mutex mutex_;
     std::vector<UnsentAnswer> new_;
-    bool stopping_ = false;
     // Owned by the sender's thread.
     std::vector<UnsentAnswer> held_;
-    std::thread thread_;
+    // Last: its thread ends before the rest goes.
+    PollingThread loop_;
 };
 
 }  // namespace brenloch::apps

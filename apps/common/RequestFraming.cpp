@@ -20,8 +20,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 // The characters a field name may hold (a token).
 bool IsTokenCharacter(unsigned char c) {
-    return std::isalnum(c) != 0 || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) !=
-                                        std::string_view::npos;
+    return std::isalnum(c) != 0 ||
+           std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 // Visible characters, space, tab and bytes beyond ASCII; no other control character.

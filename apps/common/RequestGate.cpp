@@ -30,7 +30,7 @@ void EndSlowConnection(const ArrivedRequest& waiting) {
 }  // namespace
 
 RequestGate::RequestGate(RequestLimits limits, Dispatch dispatch)
-    : limits_(limits), dispatch_(std::move(dispatch)), thread_([this] { Run(); }) {}
+    : limits_(limits), dispatch_(std::move(dispatch)), loop_([this] { Run(); }) {}
 
 RequestGate::~RequestGate() {
     Stop();
@@ -38,15 +38,15 @@ RequestGate::~RequestGate() {
 
 void RequestGate::Admit(int socket) {
     {
-        std::lock_guard lock(mutex_);
-        if (!stopping_) {
+        std::lock_guard lock(loop_.mutex());
+        if (!loop_.stopping()) {
             admitted_.push_back(socket);
             // A burst faster than the gate's thread takes it in ends its oldest, never the newest.
             if (admitted_.size() > limits_.maxWaiting) {
                 EndConnection(admitted_.front());
                 admitted_.pop_front();
             }
-            wake_.Wake();
+            loop_.Wake();
             return;
         }
     }
@@ -54,14 +54,7 @@ void RequestGate::Admit(int socket) {
 }
 
 void RequestGate::Stop() {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_)
-            return;
-        stopping_ = true;
-    }
-    wake_.Wake();
-    thread_.join();
+    loop_.Stop();
 }
 
 void RequestGate::Run() {
@@ -80,7 +73,7 @@ void RequestGate::Run() {
         }
         waiting_.swap(still);
     }
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(loop_.mutex());
     for (const ArrivedRequest& waiting : waiting_)
         EndConnection(waiting.socket);
     for (int socket : admitted_)
@@ -90,8 +83,8 @@ void RequestGate::Run() {
 }
 
 bool RequestGate::TakeAdmitted() {
-    std::lock_guard lock(mutex_);
-    if (stopping_)
+    std::lock_guard lock(loop_.mutex());
+    if (loop_.stopping())
         return false;
     const auto deadline = std::chrono::steady_clock::now() + limits_.requestTime;
     for (int socket : admitted_)
@@ -117,7 +110,7 @@ std::vector<bool> RequestGate::WaitForActivity() {
         polled.push_back({waiting.socket, POLLIN, 0});
         nearest = std::min(nearest, waiting.deadline);
     }
-    wake_.Poll(polled, nearest);
+    loop_.Poll(polled, nearest);
     std::vector<bool> sent(waiting_.size());
     for (std::size_t i = 0; i < waiting_.size(); ++i)
         sent[i] = polled[i + 1].revents != 0;

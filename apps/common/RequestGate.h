@@ -3,13 +3,11 @@
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "apps/common/PollingThread.h"
 #include "apps/common/RequestLimits.h"
-#include "apps/common/WakePipe.h"
 
 namespace brenloch::apps {
 
@@ -63,13 +61,11 @@ private:
 
     const RequestLimits limits_;
     const Dispatch dispatch_;
-    WakePipe wake_;
-    std::mutex mutex_;
     std::deque<int> admitted_;
-    bool stopping_ = false;
     // Owned by the gate's thread.
     std::vector<ArrivedRequest> waiting_;
-    std::thread thread_;
+    // Last: its thread ends before the rest goes.
+    PollingThread loop_;
 };
 
 }  // namespace brenloch::apps

@@ -1,4 +1,4 @@
-#include "apps/common/WakePipe.h"
+#include "apps/common/PollingThread.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,22 +9,24 @@
 
 namespace brenloch::apps {
 
-WakePipe::WakePipe() {
+PollingThread::PollingThread(std::function<void()> run) {
     if (::pipe2(ends_, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a wake-up pipe");
+    thread_ = std::thread(std::move(run));
 }
 
-WakePipe::~WakePipe() {
+PollingThread::~PollingThread() {
+    Stop();
     ::close(ends_[0]);
     ::close(ends_[1]);
 }
 
-void WakePipe::Wake() {
+void PollingThread::Wake() {
     const char wake = 1;
     [[maybe_unused]] const auto written = ::write(ends_[1], &wake, 1);
 }
 
-void WakePipe::Poll(std::vector<pollfd>& polled, std::chrono::steady_clock::time_point until) {
+void PollingThread::Poll(std::vector<pollfd>& polled, std::chrono::steady_clock::time_point until) {
     polled.front() = {ends_[0], POLLIN, 0};
     int timeout = -1;
     if (until != std::chrono::steady_clock::time_point::max()) {
@@ -35,6 +37,17 @@ void WakePipe::Poll(std::vector<pollfd>& polled, std::chrono::steady_clock::time
     char bytes[64];
     while (::read(ends_[0], bytes, sizeof bytes) > 0) {
     }
+}
+
+void PollingThread::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
+        stopping_ = true;
+    }
+    Wake();
+    thread_.join();
 }
 
 }  // namespace brenloch::apps
