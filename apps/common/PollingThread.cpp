@@ -30,7 +30,8 @@ void PollingThread::Poll(std::vector<pollfd>& polled, std::chrono::steady_clock:
     polled.front() = {ends_[0], POLLIN, 0};
     int timeout = -1;
     if (until != std::chrono::steady_clock::time_point::max()) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         timeout = static_cast<int>(std::max<std::int64_t>(0, left.count()));
     }
     ::poll(polled.data(), polled.size(), timeout);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kAnyPath = R"(.*)";
+// What a refused request keeps of its body: enough for a test to read what a client sent.
+constexpr std::size_t kRefusedBodyKept = 4096;
 
 // Bodies as large as the largest reply a client takes; requests arrive at once from local clients.
 apps::RequestLimits Limits() {
@@ -78,6 +80,7 @@ struct TestHttpServer::State {
     void Serve(const httplib::Request& received, httplib::Response& reply);
     // Records the request; its handler and its place among the ones received.
     std::pair<TestHttpHandler, std::size_t> Record(const TestHttpRequest& request);
+    // Keeps no more of the body than a refused request may.
     void ForgetBody(std::size_t index);
     void WaitOut(std::chrono::milliseconds delay);
     void SendPaced(TestHttpResponse response, httplib::Response& reply);
@@ -85,7 +88,9 @@ struct TestHttpServer::State {
 
 void TestHttpServer::State::ForgetBody(std::size_t index) {
     std::lock_guard lock(mutex);
-    received[index].body = std::string();
+    std::string& body = received[index].body;
+    body.resize(std::min(body.size(), kRefusedBodyKept));
+    body.shrink_to_fit();
 }
 
 std::pair<TestHttpHandler, std::size_t> TestHttpServer::State::Record(const TestHttpRequest& request) {

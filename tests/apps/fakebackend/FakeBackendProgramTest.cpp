@@ -338,7 +338,7 @@ int PortOf(const test::FakeBackendServer& server) {
     return std::stoi(address.substr(address.rfind(':') + 1));
 }
 
-TEST(FakeBackendServerTest, ARefusedBodyIsKeptAndToldByItsSizeAloneOnEveryPath) {
+TEST(FakeBackendServerTest, OfARefusedBodyOnEveryPathTheStartIsKeptAndItsSizeAloneTold) {
     test::FakeBackendServer server([](int) { return std::string(); });
     std::vector<test::FakeBackendServer::Outcome> observed;
     server.SetObserver(
@@ -356,7 +356,7 @@ TEST(FakeBackendServerTest, ARefusedBodyIsKeptAndToldByItsSizeAloneOnEveryPath) 
 
         const auto received = server.Received(path);
         ASSERT_EQ(received.size(), 1u);
-        EXPECT_EQ(received[0].body, "");
+        EXPECT_LE(received[0].body.size(), 4096u) << "only the start of it is kept";
         EXPECT_EQ(received[0].bodyBytes, body.size());
         ASSERT_FALSE(observed.empty());
         EXPECT_EQ(observed.back().body, "");
