@@ -12,14 +12,15 @@ namespace brenloch {
 
 float StoredNumber(std::string_view key, float stored, float lowest, float highest, float fallback) {
     if (!std::isfinite(stored)) {
-        engine::Debug::LogWarning(fmt::format("The stored value of {} is no number; {} is used instead.", key,
-                                              fallback));
+        engine::Debug::LogWarning(
+            fmt::format("The stored value of {} is no number; {} is used instead.", key, fallback));
         return fallback;
     }
     const float held = std::clamp(stored, lowest, highest);
     if (held != stored)
-        engine::Debug::LogWarning(fmt::format("The stored value {} of {} is beyond {} to {}; {} is used instead.",
-                                              stored, key, lowest, highest, held));
+        engine::Debug::LogWarning(
+            fmt::format("The stored value {} of {} is beyond {} to {}; {} is used instead.", stored, key,
+                        lowest, highest, held));
     return held;
 }
 
