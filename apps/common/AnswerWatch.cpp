@@ -19,6 +19,11 @@ void AnswerWatch::Queued() {
     changed_.notify_one();
 }
 
+void AnswerWatch::Withdrawn() {
+    std::lock_guard lock(mutex_);
+    queued_ -= std::min<std::size_t>(queued_, 1);
+}
+
 void AnswerWatch::Began(int socket) {
     std::lock_guard lock(mutex_);
     queued_ -= std::min<std::size_t>(queued_, 1);

@@ -22,6 +22,8 @@ public:
 
     // A request was handed to the workers and waits for one.
     void Queued();
+    // A queued request was not taken after all.
+    void Withdrawn();
     // A worker took a queued request and starts answering on the socket.
     void Began(int socket);
     // The answer on the socket is over; called before the socket is closed.

@@ -18,6 +18,14 @@ public:
     void shutdown() override {}
 };
 
+// The answer under way on this worker, for the bodies that its handler leaves to the answer sender.
+thread_local RequestStream* answering = nullptr;
+
+// The pieces of a body that goes out on its worker.
+constexpr std::size_t kWorkerPieceBytes = 64 * 1024;
+
+constexpr int kUnavailable = 503;
+
 // Descriptors kept for what else the program opens (the listening socket, files being served, logs).
 constexpr rlim_t kOtherDescriptors = 64;
 
@@ -29,8 +37,13 @@ RequestLimits FitToDescriptors(RequestLimits limits) {
         return limits;
     const auto available = static_cast<std::size_t>(
         files.rlim_cur > 2 * kOtherDescriptors ? files.rlim_cur - kOtherDescriptors : kOtherDescriptors);
-    limits.maxWorkers = std::min(limits.maxWorkers, available / 4);
-    limits.maxWaiting = std::min(limits.maxWaiting, available - limits.maxWorkers);
+    // An answer, on its worker or being sent, may hold what its body is read from as well as its socket.
+    // The gate holds up to maxWaiting connections it has not yet taken in besides the ones it has, the
+    // workers as many waiting for one, and the sender as many answers handed to it as it holds.
+    limits.maxWorkers = std::min(limits.maxWorkers, available / 8);
+    const std::size_t rest = available - 2 * limits.maxWorkers;
+    limits.maxWaiting = std::min(limits.maxWaiting, rest / 6);
+    limits.maxSending = std::min(limits.maxSending, (rest - 3 * limits.maxWaiting) / 4);
     return limits;
 }
 
@@ -40,14 +53,12 @@ std::chrono::microseconds Duration(time_t seconds, time_t microseconds) {
 
 }  // namespace
 
-GuardedServer::GuardedServer(RequestLimits limits)
+GuardedServer::GuardedServer(RequestLimits limits, ConnectionWorkers::ThreadStart start)
     : limits_(FitToDescriptors(limits)),
-      workers_(limits_.maxWorkers),
+      sender_(limits_.maxSending),
+      workers_(limits_.maxWorkers, limits_.maxWaiting, std::move(start)),
       watch_(limits_.maxWorkers, limits_.cutOffAfter),
-      gate_(limits_, [this](ArrivedRequest request) {
-          watch_.Queued();
-          workers_.enqueue([this, request = std::move(request)]() mutable { Answer(std::move(request)); });
-      }) {
+      gate_(limits_, [this](ArrivedRequest request) { Dispatch(std::move(request)); }) {
     new_task_queue = [] { return new HandOnAtOnce; };
     set_payload_max_length(limits.maxBodyBytes);
     set_keep_alive_max_count(1);
@@ -60,13 +71,43 @@ GuardedServer::~GuardedServer() {
 void GuardedServer::Shutdown() {
     stop();
     gate_.Stop();
-    workers_.shutdown();
+    workers_.Shutdown();
     watch_.Stop();
+    sender_.Stop();
+}
+
+void GuardedServer::SendPieces(const httplib::Request& request, httplib::Response& reply, std::size_t size,
+                               const std::string& contentType, BodyPieces pieces) {
+    // Between the parts of a multi-range answer the library writes their boundaries itself, so such
+    // an answer goes out on its worker.
+    const bool leave = request.ranges.size() <= 1;
+    reply.set_content_provider(
+        size, contentType,
+        [pieces = std::move(pieces), leave](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (leave && answering != nullptr) {
+                answering->LeaveBody(pieces, offset, offset + length);
+                return false;
+            }
+            const std::string piece = pieces(offset, std::min(length, kWorkerPieceBytes));
+            return !piece.empty() && sink.write(piece.data(), piece.size());
+        });
 }
 
 bool GuardedServer::process_and_close_socket(socket_t socket) {
     gate_.Admit(socket);
     return true;
+}
+
+void GuardedServer::Dispatch(ArrivedRequest request) {
+    const int socket = request.socket;
+    watch_.Queued();
+    const auto giveWay = [this, socket] {
+        watch_.Withdrawn();
+        RefuseConnection(socket, kUnavailable);
+    };
+    if (!workers_.Take([this, request = std::move(request)]() mutable { Answer(std::move(request)); },
+                       giveWay))
+        giveWay();
 }
 
 void GuardedServer::Answer(ArrivedRequest request) {
@@ -75,10 +116,16 @@ void GuardedServer::Answer(ArrivedRequest request) {
     RequestStream stream(std::move(request), Duration(read_timeout_sec_, read_timeout_usec_),
                          Duration(write_timeout_sec_, write_timeout_usec_),
                          std::chrono::steady_clock::now() + limits_.answerTime);
+    answering = &stream;
     bool closed = false;
     process_request(stream, true, closed, [](httplib::Request&) {});
+    answering = nullptr;
     watch_.Ended(socket);
-    EndConnection(socket);
+    UnsentAnswer unsent = stream.TakeUnsent();
+    if (unsent.done())
+        EndConnection(socket);
+    else
+        sender_.Send(std::move(unsent));
 }
 
 }  // namespace brenloch::apps

@@ -1,18 +1,13 @@
 #include "apps/common/RequestGate.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
-#include <cstdint>
-#include <stdexcept>
 
 #include "apps/common/ConnectionEnd.h"
+#include "apps/common/RequestFraming.h"
 
 namespace brenloch::apps {
 namespace {
@@ -23,30 +18,6 @@ constexpr int kHeadTooLarge = 431;
 constexpr int kHeadTooSlow = 408;
 constexpr int kBodyTooLarge = 413;
 constexpr std::size_t kReadPiece = 4096;
-
-void DrainWakeUps(int descriptor) {
-    char bytes[64];
-    while (::read(descriptor, bytes, sizeof bytes) > 0) {
-    }
-}
-
-// The declared body size of a whole head; 0 when it declares none. A size too large to read counts as
-// the largest.
-std::size_t DeclaredBodyBytes(std::string_view head) {
-    constexpr std::string_view kName = "\r\ncontent-length:";
-    std::string lowered(head);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const std::size_t at = lowered.find(kName);
-    if (at == std::string::npos)
-        return 0;
-    std::size_t digits = at + kName.size();
-    while (digits < head.size() && head[digits] == ' ')
-        ++digits;
-    std::size_t bytes = 0;
-    const auto [end, error] = std::from_chars(head.data() + digits, head.data() + head.size(), bytes);
-    return error == std::errc::result_out_of_range ? SIZE_MAX : bytes;
-}
 
 // A peer that began its request is told it took too long; one that never sent a byte is just closed.
 void EndSlowConnection(const ArrivedRequest& waiting) {
@@ -59,25 +30,23 @@ void EndSlowConnection(const ArrivedRequest& waiting) {
 }  // namespace
 
 RequestGate::RequestGate(RequestLimits limits, Dispatch dispatch)
-    : limits_(limits), dispatch_(std::move(dispatch)) {
-    if (::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot make the request gate's wake-up pipe");
-    thread_ = std::thread([this] { Run(); });
-}
+    : limits_(limits), dispatch_(std::move(dispatch)), loop_([this] { Run(); }) {}
 
 RequestGate::~RequestGate() {
     Stop();
-    ::close(wake_[0]);
-    ::close(wake_[1]);
 }
 
 void RequestGate::Admit(int socket) {
     {
-        std::lock_guard lock(mutex_);
-        if (!stopping_ && admitted_.size() < limits_.maxWaiting) {
+        std::lock_guard lock(loop_.mutex());
+        if (!loop_.stopping()) {
             admitted_.push_back(socket);
-            const char wake = 1;
-            [[maybe_unused]] const auto written = ::write(wake_[1], &wake, 1);
+            // A burst faster than the gate's thread takes it in ends its oldest, never the newest.
+            if (admitted_.size() > limits_.maxWaiting) {
+                EndConnection(admitted_.front());
+                admitted_.pop_front();
+            }
+            loop_.Wake();
             return;
         }
     }
@@ -85,15 +54,7 @@ void RequestGate::Admit(int socket) {
 }
 
 void RequestGate::Stop() {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_)
-            return;
-        stopping_ = true;
-    }
-    const char wake = 1;
-    [[maybe_unused]] const auto written = ::write(wake_[1], &wake, 1);
-    thread_.join();
+    loop_.Stop();
 }
 
 void RequestGate::Run() {
@@ -112,7 +73,7 @@ void RequestGate::Run() {
         }
         waiting_.swap(still);
     }
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(loop_.mutex());
     for (const ArrivedRequest& waiting : waiting_)
         EndConnection(waiting.socket);
     for (int socket : admitted_)
@@ -122,12 +83,12 @@ void RequestGate::Run() {
 }
 
 bool RequestGate::TakeAdmitted() {
-    std::lock_guard lock(mutex_);
-    if (stopping_)
+    std::lock_guard lock(loop_.mutex());
+    if (loop_.stopping())
         return false;
     const auto deadline = std::chrono::steady_clock::now() + limits_.requestTime;
     for (int socket : admitted_)
-        waiting_.push_back({socket, {}, deadline});
+        waiting_.push_back({socket, {}, 0, deadline});
     admitted_.clear();
     MakeRoom();
     return true;
@@ -142,22 +103,14 @@ void RequestGate::MakeRoom() {
 }
 
 std::vector<bool> RequestGate::WaitForActivity() {
-    std::vector<pollfd> polled;
+    std::vector<pollfd> polled(1);
     polled.reserve(waiting_.size() + 1);
-    polled.push_back({wake_[0], POLLIN, 0});
     auto nearest = std::chrono::steady_clock::time_point::max();
     for (const ArrivedRequest& waiting : waiting_) {
         polled.push_back({waiting.socket, POLLIN, 0});
         nearest = std::min(nearest, waiting.deadline);
     }
-    int timeout = -1;
-    if (!waiting_.empty()) {
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(nearest - std::chrono::steady_clock::now());
-        timeout = static_cast<int>(std::max<std::int64_t>(0, left.count()));
-    }
-    ::poll(polled.data(), polled.size(), timeout);
-    DrainWakeUps(wake_[0]);
+    loop_.Poll(polled, nearest);
     std::vector<bool> sent(waiting_.size());
     for (std::size_t i = 0; i < waiting_.size(); ++i)
         sent[i] = polled[i + 1].revents != 0;
@@ -175,7 +128,7 @@ bool RequestGate::ReadArrived(ArrivedRequest& waiting) {
         EndConnection(waiting.socket);
         return false;
     }
-    const int verdict = JudgeHead(waiting.received, before < kHeadEnd.size() ? 0 : before - kHeadEnd.size());
+    const int verdict = JudgeHead(waiting, before < kHeadEnd.size() ? 0 : before - kHeadEnd.size());
     if (verdict == 0)
         return true;
     if (verdict == kWholeHead)
@@ -185,7 +138,8 @@ bool RequestGate::ReadArrived(ArrivedRequest& waiting) {
     return false;
 }
 
-int RequestGate::JudgeHead(const std::string& received, std::size_t searchFrom) const {
+int RequestGate::JudgeHead(ArrivedRequest& waiting, std::size_t searchFrom) const {
+    const std::string& received = waiting.received;
     const std::size_t end = received.find(kHeadEnd, searchFrom);
     const std::size_t headBytes = end == std::string::npos ? received.size() : end + kHeadEnd.size();
     const auto lines = static_cast<std::size_t>(
@@ -195,9 +149,13 @@ int RequestGate::JudgeHead(const std::string& received, std::size_t searchFrom) 
         return kHeadTooLarge;
     if (end == std::string::npos)
         return 0;
+    const RequestFraming framing = RequestFraming::Of(std::string_view(received).substr(0, headBytes));
+    if (framing.refusal != 0)
+        return framing.refusal;
     // Refused before a byte of it is read; the library would read it all only to throw it away.
-    if (DeclaredBodyBytes(std::string_view(received).substr(0, headBytes)) > limits_.maxBodyBytes)
+    if (framing.bodyBytes > limits_.maxBodyBytes)
         return kBodyTooLarge;
+    waiting.length = headBytes + framing.bodyBytes;
     return kWholeHead;
 }
 

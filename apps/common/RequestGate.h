@@ -1,12 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "apps/common/PollingThread.h"
 #include "apps/common/RequestLimits.h"
 
 namespace brenloch::apps {
@@ -16,13 +16,16 @@ struct ArrivedRequest {
     int socket = -1;
     // Every byte read so far: the head and any body bytes behind it.
     std::string received;
+    // The head and its declared body: what the request may be read to, never beyond.
+    std::size_t length = 0;
     // When the rest of the request must have arrived.
     std::chrono::steady_clock::time_point deadline;
 };
 
 // Holds new connections on one thread of its own until their request head has arrived, so a peer that
 // sends slowly or not at all holds no worker and no more than the head limit of memory. A head beyond
-// the size or line limits is answered 431, one that declares a body beyond the body limit 413, one not
+// the size or line limits is answered 431, one whose framing is in doubt 400 or 411 (see
+// RequestFraming), one that declares a body beyond the body limit 413, one not
 // whole within the request time 408 (a peer that sent nothing is just closed); each ends the
 // connection, as does a peer that hangs up first. Beyond maxWaiting connections the ones that have
 // waited longest are ended the same way, so idle peers cannot keep new connections out. Thread-safe.
@@ -35,7 +38,8 @@ public:
     RequestGate(const RequestGate&) = delete;
     RequestGate& operator=(const RequestGate&) = delete;
 
-    // Takes a new connection (closed at once once stopped, or beyond maxWaiting not yet taken in).
+    // Takes a new connection (closed at once once stopped); beyond maxWaiting not yet taken in, the
+    // oldest of them is ended.
     void Admit(int socket);
     // Closes the connections still waiting and ends the thread.
     void Stop();
@@ -51,18 +55,17 @@ private:
     std::vector<bool> WaitForActivity();
     // Reads what arrived; true while the connection still waits for the rest of its head.
     bool ReadArrived(ArrivedRequest& waiting);
-    // 0 while the head is incomplete and within the limits, else the status that ends it (200: whole).
-    int JudgeHead(const std::string& received, std::size_t searchFrom) const;
+    // 0 while the head is incomplete and within the limits, else the status that ends it (200: whole,
+    // its length then set).
+    int JudgeHead(ArrivedRequest& waiting, std::size_t searchFrom) const;
 
     const RequestLimits limits_;
     const Dispatch dispatch_;
-    int wake_[2] = {-1, -1};
-    std::mutex mutex_;
-    std::vector<int> admitted_;
-    bool stopping_ = false;
+    std::deque<int> admitted_;
     // Owned by the gate's thread.
     std::vector<ArrivedRequest> waiting_;
-    std::thread thread_;
+    // Last: its thread ends before the rest goes.
+    PollingThread loop_;
 };
 
 }  // namespace brenloch::apps

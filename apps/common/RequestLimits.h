@@ -18,6 +18,9 @@ struct RequestLimits {
     std::size_t maxWaiting = 4096;
     // Connections whose request is being answered at once; more wait for a worker.
     std::size_t maxWorkers = 512;
+    // Answers a worker is done with that their peers are still taking; beyond them, the one held
+    // longest is ended.
+    std::size_t maxSending = 16384;
     // From the start of an answer until the peer has taken its last byte.
     std::chrono::milliseconds answerTime{60'000};
     // While requests wait for a worker, an answer under way this long is cut off to make room.

@@ -14,6 +14,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What a worker keeps of an answer the socket has not taken before it waits for the peer.
+constexpr std::size_t kSpoolBytes = 64 * 1024;
+
+bool Failed(ssize_t sent) {
+    return sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+}
+
 // The address of one end of the socket (getpeername or getsockname).
 void AddressOf(int socket, int (*lookup)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
     sockaddr_storage address{};
@@ -35,6 +42,7 @@ RequestStream::RequestStream(ArrivedRequest request, std::chrono::microseconds r
                              std::chrono::microseconds writeTimeout, TimePoint answerDeadline)
     : socket_(request.socket),
       buffered_(std::move(request.received)),
+      length_(request.length),
       deadline_(request.deadline),
       answerDeadline_(answerDeadline),
       readTimeout_(readTimeout),
@@ -56,14 +64,18 @@ bool RequestStream::Await(short events, std::chrono::microseconds timeout, TimeP
 }
 
 bool RequestStream::is_readable() const {
-    return offset_ < buffered_.size() || Await(POLLIN, readTimeout_, deadline_);
+    return offset_ >= length_ || offset_ < buffered_.size() || Await(POLLIN, readTimeout_, deadline_);
 }
 
 bool RequestStream::is_writable() const {
-    return Await(POLLOUT, writeTimeout_, answerDeadline_);
+    return spool_.size() < kSpoolBytes || Await(POLLOUT, writeTimeout_, answerDeadline_);
 }
 
 ssize_t RequestStream::read(char* ptr, size_t size) {
+    // Nothing beyond the declared body is the request's: a body without a length ends with the head.
+    size = std::min(size, length_ - std::min(length_, offset_));
+    if (size == 0)
+        return 0;
     if (offset_ < buffered_.size()) {
         const std::size_t count = std::min(size, buffered_.size() - offset_);
         std::memcpy(ptr, buffered_.data() + offset_, count);
@@ -72,16 +84,51 @@ ssize_t RequestStream::read(char* ptr, size_t size) {
     }
     if (!Await(POLLIN, readTimeout_, deadline_))
         return -1;
-    return ::recv(socket_, ptr, size, MSG_DONTWAIT);
+    const ssize_t count = ::recv(socket_, ptr, size, MSG_DONTWAIT);
+    offset_ += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    return count;
 }
 
 ssize_t RequestStream::write(const char* ptr, size_t size) {
-    if (!is_writable())
+    if (!Flush())
         return -1;
-    const ssize_t sent = ::send(socket_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-        return 0;
-    return sent;
+    while (spool_.size() >= kSpoolBytes) {
+        if (!Await(POLLOUT, writeTimeout_, answerDeadline_) || !Flush())
+            return -1;
+    }
+    std::size_t sent = 0;
+    if (spool_.empty()) {
+        const ssize_t count = ::send(socket_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (Failed(count))
+            return -1;
+        sent = static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    spool_.append(ptr + sent, size - sent);
+    return static_cast<ssize_t>(size);
+}
+
+bool RequestStream::Flush() {
+    if (spool_.empty())
+        return true;
+    const ssize_t sent = ::send(socket_, spool_.data(), spool_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (Failed(sent))
+        return false;
+    spool_.erase(0, static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
+    return true;
+}
+
+void RequestStream::LeaveBody(BodyPieces pieces, std::size_t offset, std::size_t end) {
+    unsent_.pieces = std::move(pieces);
+    unsent_.offset = offset;
+    unsent_.end = end;
+}
+
+UnsentAnswer RequestStream::TakeUnsent() {
+    UnsentAnswer unsent = std::move(unsent_);
+    unsent.socket = socket_;
+    unsent.pending = std::move(spool_);
+    unsent.deadline = answerDeadline_;
+    return unsent;
 }
 
 void RequestStream::get_remote_ip_and_port(std::string& ip, int& port) const {

@@ -1,7 +1,8 @@
 // A small static file server for content bundles: serves the files of one folder over HTTP on
 // 127.0.0.1 until it is stopped (SIGINT or SIGTERM), so a player can download remote bundles from it.
-// Only regular files inside the folder are served (see ServedFolder), piece by piece, so a slow reader
-// holds no more than a piece of the file and the socket's send buffer. A connection reaches a worker
+// Only regular files inside the folder are served (see ServedFolder), piece by piece as the reader takes
+// them, so a slow reader holds no more than a piece of the file and the socket's send buffer, and no
+// worker. A connection reaches a worker
 // only once its request has arrived, within bounds of size and time, and its answer must be taken within
 // the answer time, giving way to new requests when every worker is busy (see GuardedServer), so slow,
 // idle or endless requests and slow readers cannot keep other clients waiting or make the server grow.
@@ -113,20 +114,21 @@ brenloch::apps::RequestLimits Limits() {
     return limits;
 }
 
-// Sends the file in pieces as the connection takes them; a file that cannot be read further ends the
-// transfer short of its declared length.
-void SendFile(std::shared_ptr<const engine::InputFileStream> file, httplib::Response& reply) {
+// Sends the file in pieces as the connection takes them (see GuardedServer::SendPieces); a file that
+// cannot be read further ends the transfer short of its declared length.
+void SendFile(std::shared_ptr<const engine::InputFileStream> file, const httplib::Request& request,
+              httplib::Response& reply) {
     const auto size = static_cast<std::size_t>(file->size());
-    reply.set_content_provider(size, "application/octet-stream",
-                               [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                   std::string piece(std::min(length, kFilePieceBytes), '\0');
-                                   try {
-                                       piece.resize(file->ReadAt(offset, piece.data(), piece.size()));
-                                   } catch (const engine::AssetError&) {
-                                       return false;
-                                   }
-                                   return !piece.empty() && sink.write(piece.data(), piece.size());
-                               });
+    brenloch::apps::GuardedServer::SendPieces(
+        request, reply, size, "application/octet-stream", [file](std::size_t offset, std::size_t length) {
+            std::string piece(std::min(length, kFilePieceBytes), '\0');
+            try {
+                piece.resize(file->ReadAt(offset, piece.data(), piece.size()));
+            } catch (const engine::AssetError&) {
+                piece.clear();
+            }
+            return piece;
+        });
 }
 
 // Too many or overlapping ranges of a file are refused whole, before a byte of it is sent.
@@ -147,7 +149,7 @@ void Serve(const ServedFolder& folder, const httplib::Request& request, httplib:
     // A served file with ranges asked for goes out as those parts.
     reply.status = answer.file && !request.ranges.empty() ? kPartialContent : answer.status;
     if (answer.file)
-        SendFile(std::move(answer.file), reply);
+        SendFile(std::move(answer.file), request, reply);
     else
         reply.set_content(std::move(answer.body), "text/plain");
     const std::string path = engine::LogExcerpt::Of(request.path);

@@ -35,6 +35,10 @@ std::string PathBelowApi(const std::string& path) {
     return path.starts_with(kApiPrefix) ? path.substr(kApiPrefix.size()) : path;
 }
 
+bool Refused(int status) {
+    return status >= 400;
+}
+
 TestHttpResponse JsonReply(const Json& body) {
     return {200, body.dump(), std::string(B::kJsonMediaType)};
 }
@@ -210,7 +214,8 @@ std::vector<std::string> FakeBackendServer::Rejections() const {
 TestHttpResponse FakeBackendServer::Receive(const TestHttpRequest& request) {
     bool verified = false;
     TestHttpResponse response = Answer(request, verified);
-    Report(request, request.body, response.status, verified);
+    // A refused body is of no use to anyone, whatever it holds: only its size is told.
+    Report(request, Refused(response.status) ? std::string() : request.body, response.status, verified);
     return response;
 }
 
@@ -227,7 +232,8 @@ void FakeBackendServer::Report(const TestHttpRequest& request, std::string body,
                           request.Header(B::kSignatureHeader).has_value(),
                           verified,
                           status,
-                          std::move(body)};
+                          std::move(body),
+                          request.body.size()};
     Observer observer;
     {
         std::lock_guard lock(mutex_);

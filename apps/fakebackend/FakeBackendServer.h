@@ -48,7 +48,9 @@ public:
         bool signedRequest = false;  // it carries a signature header
         bool verified = false;       // its authorization, body hash, signature and nonce were right
         int status = 0;
+        // The body of an accepted request; of a refused one, nothing (a request to nowhere: an excerpt).
         std::string body;
+        std::size_t bodyBytes = 0;
     };
     using Observer = std::function<void(const Outcome&)>;
 
@@ -106,7 +108,6 @@ private:
     brenloch::test::TestHttpResponse Receive(const brenloch::test::TestHttpRequest& request);
     // A request on a path or method the backend has no endpoint for: 404.
     brenloch::test::TestHttpResponse ReceiveUnknown(const brenloch::test::TestHttpRequest& request);
-    // Tells the observer what became of a request.
     // Tells the observer the outcome of the request, with `body` as its body.
     void Report(const brenloch::test::TestHttpRequest& request, std::string body, int status, bool verified);
     brenloch::test::TestHttpResponse Answer(const brenloch::test::TestHttpRequest& request, bool& verified);

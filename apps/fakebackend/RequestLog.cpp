@@ -10,9 +10,10 @@ namespace {
 using brenloch::Json;
 using brenloch::test::FakeAccountService;
 
-// The body as JSON when it is JSON, else as text. Account bodies carry codes and passwords: left out.
+// The body as JSON when it is JSON, else as text. Account bodies carry codes and passwords, and a
+// refused body may be anything of any size: left out, its size alone logged.
 Json LoggedBody(const brenloch::test::FakeBackendServer::Outcome& outcome) {
-    if (FakeAccountService::Serves(outcome.path))
+    if (FakeAccountService::Serves(outcome.path) || outcome.body.empty())
         return nullptr;
     Json body = brenloch::test::ParseRequestJson(outcome.body);
     return body.is_discarded() ? Json(outcome.body) : body;
@@ -26,7 +27,8 @@ RequestLog::RequestLog(const std::filesystem::path& file)
 std::string RequestLog::LineOf(const brenloch::test::FakeBackendServer::Outcome& outcome) {
     const Json line{{"method", outcome.method},        {"path", outcome.path},
                     {"signed", outcome.signedRequest}, {"verified", outcome.verified},
-                    {"status", outcome.status},        {"body", LoggedBody(outcome)}};
+                    {"status", outcome.status},        {"body", LoggedBody(outcome)},
+                    {"bodyBytes", outcome.bodyBytes}};
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

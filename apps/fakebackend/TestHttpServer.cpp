@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kAnyPath = R"(.*)";
+// What a refused request keeps of its body: enough for a test to read what a client sent.
+constexpr std::size_t kRefusedBodyKept = 4096;
 
 // Bodies as large as the largest reply a client takes; requests arrive at once from local clients.
 apps::RequestLimits Limits() {
@@ -43,7 +45,7 @@ void ExclusivePortOptions(socket_t socket) {
 }
 
 TestHttpRequest ToTestRequest(const httplib::Request& received) {
-    TestHttpRequest request{received.method, received.path, {}, {}, received.body};
+    TestHttpRequest request{received.method, received.path, {}, {}, received.body, received.body.size()};
     std::size_t question = received.target.find('?');
     if (question != std::string::npos) {
         request.query = received.target.substr(question + 1);
@@ -76,21 +78,32 @@ struct TestHttpServer::State {
     bool stopping = false;
 
     void Serve(const httplib::Request& received, httplib::Response& reply);
-    TestHttpHandler Record(const TestHttpRequest& request);
+    // Records the request; its handler and its place among the ones received.
+    std::pair<TestHttpHandler, std::size_t> Record(const TestHttpRequest& request);
+    // Keeps no more of the body than a refused request may.
+    void ForgetBody(std::size_t index);
     void WaitOut(std::chrono::milliseconds delay);
     void SendPaced(TestHttpResponse response, httplib::Response& reply);
 };
 
-TestHttpHandler TestHttpServer::State::Record(const TestHttpRequest& request) {
+void TestHttpServer::State::ForgetBody(std::size_t index) {
+    std::lock_guard lock(mutex);
+    std::string& body = received[index].body;
+    body.resize(std::min(body.size(), kRefusedBodyKept));
+    body.shrink_to_fit();
+}
+
+std::pair<TestHttpHandler, std::size_t> TestHttpServer::State::Record(const TestHttpRequest& request) {
     std::lock_guard lock(mutex);
     const auto found = handlers.find({request.method, request.path});
     if (found == handlers.end()) {
-        received.push_back({request.method, request.path, request.query, request.headers, {}});
+        received.push_back(
+            {request.method, request.path, request.query, request.headers, {}, request.bodyBytes});
     } else {
         received.push_back(request);
     }
     changed.notify_all();
-    return found == handlers.end() ? fallback : found->second;
+    return {found == handlers.end() ? fallback : found->second, received.size() - 1};
 }
 
 void TestHttpServer::State::WaitOut(std::chrono::milliseconds delay) {
@@ -100,8 +113,10 @@ void TestHttpServer::State::WaitOut(std::chrono::milliseconds delay) {
 
 void TestHttpServer::State::Serve(const httplib::Request& received, httplib::Response& reply) {
     TestHttpRequest request = ToTestRequest(received);
-    TestHttpHandler handler = Record(request);
+    const auto [handler, index] = Record(request);
     TestHttpResponse response = handler(request);
+    if (response.status >= 400)
+        ForgetBody(index);
     WaitOut(response.delay);
     reply.status = response.status;
     for (const auto& [name, value] : response.headers) {

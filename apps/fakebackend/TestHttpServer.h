@@ -19,7 +19,10 @@ struct TestHttpRequest {
     std::string path;   // without the query
     std::string query;  // the raw text after '?', empty when there is none
     HttpHeaders headers;
+    // Kept whole for a request answered below 400, of one refused only its first 4 KiB; bodyBytes is its
+    // whole size all the same.
     std::string body;
+    std::size_t bodyBytes = 0;
 
     // The first header of that name, compared without regard to case.
     std::optional<std::string> Header(std::string_view name) const;
@@ -60,7 +63,8 @@ using TestHttpHandler = std::function<TestHttpResponse(const TestHttpRequest&)>;
 // construction until Stop or destruction. Handlers are looked up by method and exact path and may be added at
 // any time; a request without one goes to the fallback handler, by default a 404. The port must be free:
 // another server listening on it is not joined. Every request received is recorded, one that no
-// handler takes without its body, so requests to nowhere cannot make the server grow. Requests pass
+// handler takes without its body and one whose answer refuses it (400 and above) with its first 4 KiB
+// alone, so requests to nowhere and refused bodies cannot make the server grow. Requests pass
 // the bounds of apps::GuardedServer (bodies up to 4 MiB). Thread-safe.
 class TestHttpServer {
 public:

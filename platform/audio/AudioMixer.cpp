@@ -194,7 +194,7 @@ std::vector<Ref<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_vie
 float AudioMixer::DecibelsToGain(float decibels) {
     if (!(decibels > kSilenceDecibels))
         return 0.0f;
-    return std::pow(10.0f, decibels / 20.0f);
+    return std::pow(10.0f, std::min(decibels, kLoudestDecibels) / 20.0f);
 }
 
 float AudioMixer::GainOf(const AudioMixerGroup& group) const {

@@ -27,12 +27,11 @@ namespace engine {
 // The first group has no parent and is the master group; every other group names a parent listed
 // before it. A group may name the exposed parameter that is its volume, in decibels, or a list of them
 // applied together ("volume": ["MusicVolume", "MusicCutsceneVolume"]): 0 dB leaves the sound as it is,
-// -80 dB and below is silence (kSilenceDecibels). Parameters map names to their
-// default values. An entry that cannot be used (a group
-// without a name, with a duplicate name or an unknown parent; a parameter that is not a number) is
-// left out with an error naming the file and the entry. A group more than kMaxGroupDepth groups below the
-// master group is left out with the groups under it, and one error names the first of them. Without groups
-// the mixer gets a master group named "Master".
+// -80 dB and below is silence (kSilenceDecibels), +20 dB the loudest (kLoudestDecibels). Parameters map names
+// to their default values. An entry that cannot be used (a group without a name, with a duplicate name or an
+// unknown parent; a parameter that is not a number) is left out with an error naming the file and the entry.
+// A group more than kMaxGroupDepth groups below the master group is left out with the groups under it, and
+// one error names the first of them. Without groups the mixer gets a master group named "Master".
 class AudioMixer final : public Object {
 public:
     // Use Load or Parse: mixers live in the world until destroyed.
@@ -49,7 +48,10 @@ public:
 
     // At or below this a volume is silence.
     static constexpr float kSilenceDecibels = -80.0f;
-    // The linear gain of a volume in decibels: 1 at 0 dB, 0 at kSilenceDecibels and below.
+    // The loudest a volume makes a sound; above it a volume counts as this.
+    static constexpr float kLoudestDecibels = 20.0f;
+    // The linear gain of a volume in decibels: 1 at 0 dB, 0 at kSilenceDecibels and below, at most that of
+    // kLoudestDecibels.
     static float DecibelsToGain(float decibels);
 
     // How many levels below the master group a group may stand.

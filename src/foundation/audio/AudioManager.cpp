@@ -9,6 +9,7 @@
 #include "src/foundation/audio/MixerParameters.h"
 #include "src/foundation/audio/SoundSourceTag.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/store/StoredNumber.h"
 
 namespace brenloch {
 namespace {
@@ -78,7 +79,8 @@ void AudioManager::SetVolume(std::string_view parameter, float value) {
 }
 
 float AudioManager::GetVolume(std::string_view parameter) const {
-    return SaveStore::GetFloat(parameter, 0.0f);
+    return StoredNumber(parameter, SaveStore::GetFloat(parameter, 0.0f), engine::AudioMixer::kSilenceDecibels,
+                        engine::AudioMixer::kLoudestDecibels, 0.0f);
 }
 
 void AudioManager::PlayEntry(SoundEntry& entry, const engine::Vector3& position, engine::Transform* parent) {

@@ -16,6 +16,7 @@
 #include "platform/ui/canvas/RectTransform.h"
 #include "src/foundation/resources/RegenerationStamp.h"
 #include "src/foundation/save/SaveStore.h"
+#include "src/foundation/save/store/StoredNumber.h"
 
 namespace brenloch {
 namespace {
@@ -124,7 +125,10 @@ void ResourceBank::CatchUp(ResourceEntry& entry) {
         return;
     }
     const double elapsed = std::chrono::duration<double>(engine::WallClock::Now() - *stamped).count();
-    const float saved = engine::PlayerPrefs::GetFloat(KeyOf(entry, kTimerSuffix), 0.0f);
+    const std::string timerKey = KeyOf(entry, kTimerSuffix);
+    // The timer counts down from the interval.
+    const float saved = StoredNumber(timerKey, engine::PlayerPrefs::GetFloat(timerKey, 0.0f), 0.0f,
+                                     entry.regenInterval, 0.0f);
     const double total = static_cast<double>(entry.regenInterval - saved) + elapsed;
     const double interval = entry.regenInterval;
     const int steps = static_cast<int>(std::clamp(total / interval, double{INT_MIN}, double{INT_MAX}));

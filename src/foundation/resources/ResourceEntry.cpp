@@ -6,17 +6,13 @@
 #include <string>
 
 #include "platform/core/reflect/TypeBuilder.h"
+#include "src/foundation/resources/WholeAmount.h"
 #include "src/foundation/save/records/JsonValueFields.h"
 
 namespace brenloch {
 namespace {
 
 // Nearest integer, halves to the even neighbour, kept within the int range.
-int RoundToEven(float value) {
-    const double clamped = std::clamp(static_cast<double>(value), double{INT_MIN}, double{INT_MAX});
-    return static_cast<int>(std::nearbyint(clamped));
-}
-
 std::string TwoDigits(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", value);
@@ -28,7 +24,7 @@ std::string TwoDigits(int value) {
 void ResourceEntry::SettleDisplay() {
     displayValue = record.amount;
     displayProgress = 1.0f;
-    shownValue = RoundToEven(record.amount);
+    shownValue = WholeAmount(std::nearbyint(record.amount));
     if (amountLabel) {
         amountLabel->SetText(std::to_string(shownValue));
     }
@@ -52,7 +48,7 @@ void ResourceEntry::UpdateDisplay(float deltaSeconds) {
         value = displayFrom + (record.amount - displayFrom) * displayProgress;
     }
     displayValue = value;
-    const int rounded = RoundToEven(value);
+    const std::int64_t rounded = WholeAmount(std::nearbyint(value));
     if (rounded != shownValue) {
         shownValue = rounded;
         if (amountLabel) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <climits>
+#include <cstdint>
+#include <limits>
 
 #include "platform/core/math/Vector2.h"
 #include "platform/core/object/GameObject.h"
@@ -37,7 +38,7 @@ struct ResourceEntry {
     float displayValue = 0.0f;
     float displayFrom = 0.0f;
     float displayProgress = 1.0f;
-    int shownValue = INT_MIN;
+    std::int64_t shownValue = std::numeric_limits<std::int64_t>::min();
     int shownSeconds = -1;
     bool fullShown = false;
     // The counter icon's anchored position when the bank bound the entry.

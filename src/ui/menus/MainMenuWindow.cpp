@@ -23,6 +23,7 @@
 #include "src/foundation/loading/startup/SceneLoader.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
+#include "src/foundation/resources/WholeAmount.h"
 #include "src/foundation/save/SaveStore.h"
 #include "src/foundation/windows/UiModeController.h"
 #include "src/level/tasks/ILevelTasks.h"
@@ -39,7 +40,7 @@ namespace {
 std::string MenuBalanceText(int kind) {
     engine::Ref<ResourceBank> bank = ResourceBank::Instance();
     const float amount = bank != nullptr ? bank->GetAmount(ResourceKinds::GetResourceId(kind)) : 0.0f;
-    return fmt::format("{:.0f}", amount);
+    return std::to_string(WholeAmount(amount));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "src/ui/settings/AudioSettingsScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/controls/Slider.h"
 #include "src/foundation/audio/MixerParameters.h"
+#include "src/foundation/save/store/StoredNumber.h"
 
 namespace brenloch {
 
@@ -40,9 +42,13 @@ void AudioSettingsScreen::LoadValues() {
     if (!engine::PlayerPrefs::HasKey(std::string(MixerParameters::kSettingsVolumes[0])))
         return;
     for (std::size_t i = 0; i < sliders.size(); ++i) {
-        if (sliders[i] != nullptr)
-            sliders[i]->SetValue(
-                engine::PlayerPrefs::GetFloat(std::string(MixerParameters::kSettingsVolumes[i]), 0.0f));
+        if (sliders[i] == nullptr)
+            continue;
+        engine::Slider& slider = *sliders[i];
+        const std::string key(MixerParameters::kSettingsVolumes[i]);
+        slider.SetValue(StoredNumber(key, engine::PlayerPrefs::GetFloat(key, 0.0f),
+                                     std::min(slider.minValue(), slider.maxValue()),
+                                     std::max(slider.minValue(), slider.maxValue()), slider.value()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/Button.h"
 #include "src/foundation/resources/ResourceBank.h"
 #include "src/foundation/resources/ResourceKinds.h"
+#include "src/foundation/resources/WholeAmount.h"
 #include "src/level/tasks/ILevelTasks.h"
 #include "src/ui/shop/ActionButton.h"
 #include "src/ui/shop/CallbackButton.h"
@@ -51,6 +52,12 @@ void PaymentWindow::OnEnable() {
     ShowMainView();
 }
 
+void PaymentWindow::Open() {
+    // A window that woke before the bank or the task manager read nothing then; opening reads again.
+    RefreshPayState();
+    UiWindow::Open();
+}
+
 void PaymentWindow::OnDisable() {
     listeners_.RemoveAll();
     UiWindow::OnDisable();
@@ -75,8 +82,7 @@ void PaymentWindow::RefreshPayState() {
     if (payButton != nullptr)
         payButton->SetState(tasks != nullptr && tasks->CanAfford());
     if (balanceLabel != nullptr)
-        balanceLabel->SetText(
-            fmt::format(fmt::runtime(kBalanceFormat), static_cast<int>(MainCurrencyAmount())));
+        balanceLabel->SetText(fmt::format(fmt::runtime(kBalanceFormat), WholeAmount(MainCurrencyAmount())));
 }
 
 void PaymentWindow::Pay() {

@@ -34,6 +34,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Shows the balance and whether the price can be paid as they are now, then opens.
+    void Open() override;
 
     // Pays the current zone's task when it is the next one; on success only the done view stays.
     void Pay();

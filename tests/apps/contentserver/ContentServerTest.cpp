@@ -184,6 +184,39 @@ INSTANTIATE_TEST_SUITE_P(
                   413}),
     [](const testing::TestParamInfo<Oversized>& info) { return std::string(info.param.name); });
 
+std::string WithHeaderLines(const std::string& lines) {
+    return "GET /bundle.json HTTP/1.1\r\nHost: 127.0.0.1\r\n" + lines + "Connection: close\r\n\r\n";
+}
+
+// Heads whose body could be read as ending in two places, by this server and by one in front of it.
+INSTANTIATE_TEST_SUITE_P(
+    Framing, ContentServerOversizedTest,
+    testing::Values(Oversized{"TwoDifferentContentLengths",
+                              WithHeaderLines("Content-Length: 0\r\nContent-Length: 5\r\n"), 400},
+                    Oversized{"AContentLengthNotDigits", WithHeaderLines("Content-Length: +0\r\n"), 400},
+                    Oversized{"AContentLengthList", WithHeaderLines("Content-Length: 0, 0\r\n"), 400},
+                    Oversized{"AFoldedHeader", WithHeaderLines("X-Note: one\r\n two\r\n"), 400},
+                    Oversized{"AFoldedHeaderByTab", WithHeaderLines("X-Note: one\r\n\ttwo\r\n"), 400},
+                    Oversized{"ANulInAValue", WithHeaderLines(std::string("X-Note: a\0b\r\n", 14)), 400},
+                    Oversized{"ALoneCarriageReturnInAValue", WithHeaderLines("X-Note: a\rb\r\n"), 400},
+                    Oversized{"ALineFeedInAValue", WithHeaderLines("X-Note: a\nContent-Length: 5\r\n"), 400},
+                    Oversized{"SpaceBeforeTheColon", WithHeaderLines("Content-Length : 0\r\n"), 400},
+                    Oversized{"ALineWithoutColon", WithHeaderLines("Content-Length 0\r\n"), 400},
+                    Oversized{"TwoHosts", WithHeaderLines("Host: elsewhere\r\n"), 400},
+                    Oversized{"TransferEncodingWithContentLength",
+                              WithHeaderLines("Transfer-Encoding: chunked\r\nContent-Length: 0\r\n"), 400},
+                    Oversized{"TransferEncodingAlone",
+                              WithHeaderLines("Transfer-Encoding: chunked\r\n") + "0\r\n\r\n", 411}),
+    [](const testing::TestParamInfo<Oversized>& info) { return std::string(info.param.name); });
+
+TEST_F(ContentServerTest, TheSameContentLengthTwiceIsServed) {
+    const RawAnswer answer =
+        SendRawRequest(port(), WithHeaderLines("Content-Length: 0\r\ncontent-length: 0\r\n"));
+
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, kBundle);
+}
+
 TEST_F(ContentServerTest, ALargeFileArrivesWholeInPieces) {
     std::string large(6 << 20, '\0');
     for (std::size_t i = 0; i < large.size(); ++i)
@@ -223,6 +256,63 @@ TEST_F(ContentServerTest, SlowReadersOfALargeFileDoNotKeepANormalRequestWaiting)
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body, kBundle);
 }
+
+// A server whose open-file limit is lower than the slow readers that come, each holding a
+// connection in its own way.
+struct SlowReaders {
+    const char* name;
+    // Sent on each connection, which then reads nothing.
+    std::string request;
+};
+
+void PrintTo(const SlowReaders& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ContentServerSlowReadersTest : public testing::TestWithParam<SlowReaders> {
+protected:
+    static constexpr int kDescriptorLimit = 1024;
+    static constexpr int kReaders = 1500;
+    static constexpr int kTinyReceiveBuffer = 4096;
+
+    void SetUp() override {
+        const auto root = folder_.path() / "root";
+        std::filesystem::create_directories(root);
+        std::ofstream(root / "bundle.json") << kBundle;
+        std::ofstream(root / "large.bin", std::ios::binary) << std::string(4 << 20, 'r');
+        server_ = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"/usr/bin/prlimit", "--nofile=" + std::to_string(kDescriptorLimit), "--",
+                                     brenloch::test::BuiltProgram("contentserver").string(), "--root",
+                                     root.string(), "--port", "0"},
+            folder_.path() / "server.log");
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<ServerProcess> server_;
+};
+
+TEST_P(ContentServerSlowReadersTest, DoNotKeepOtherRequestsWaiting) {
+    std::vector<std::unique_ptr<LoopbackSocket>> slow;
+    for (int i = 0; i < kReaders; ++i) {
+        slow.push_back(std::make_unique<LoopbackSocket>(server_->port(), 5, kTinyReceiveBuffer));
+        ASSERT_TRUE(slow.back()->connected()) << "connection " << i;
+        slow.back()->Send(GetParam().request);
+    }
+
+    for (int i = 0; i < 5; ++i) {
+        const RawAnswer answer = Get(server_->port(), "/bundle.json");
+        EXPECT_EQ(answer.status, 200) << "request " << i << "\n" << server_->output().substr(0, 2000);
+        EXPECT_EQ(answer.body, kBundle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, ContentServerSlowReadersTest,
+    testing::Values(SlowReaders{"HalfARequest", "GET /large.bin HTTP/1.1\r\nHo"},
+                    SlowReaders{"ALargeFileNeverRead", "GET /large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
+                    SlowReaders{"ARangeOfALargeFileNeverRead",
+                                "GET /large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=100-\r\n\r\n"}),
+    [](const testing::TestParamInfo<SlowReaders>& info) { return std::string(info.param.name); });
 
 // More idle connections than the server keeps waiting for their request: the ones that waited
 // longest make room, and a new request is still answered.

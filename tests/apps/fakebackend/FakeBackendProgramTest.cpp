@@ -9,6 +9,7 @@
 
 #include "apps/fakebackend/FakeBackendOptions.h"
 #include "apps/fakebackend/FakeBackendServer.h"
+#include "apps/fakebackend/RequestLog.h"
 #include "platform/core/app/Application.h"
 #include "platform/core/app/LogExcerpt.h"
 #include "src/foundation/backend/BackendProtocol.h"
@@ -264,7 +265,8 @@ TEST_F(FakeBackendProgramTest, AHostileBodyIsAnsweredAndLoggedAndTheProgramGoesO
     EXPECT_EQ(test::SendRawRequest(program_->port(), UnsignedPost(deep)).status, 401) << program_->output();
     const Json logged = LoggedLine(P::kProfilePath);
     ASSERT_FALSE(logged.is_null()) << program_->output();
-    EXPECT_EQ(logged.at("body"), deep) << "kept as text, not as JSON";
+    EXPECT_TRUE(logged.at("body").is_null()) << "a refused body is not logged";
+    EXPECT_EQ(logged.at("bodyBytes"), deep.size());
 
     const std::string tooLarge = "POST /api/" + std::string(P::kProfilePath) +
                                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n";
@@ -333,6 +335,66 @@ TEST(FakeBackendServerTest, ARequestToNowhereIsKeptWithoutItsBody) {
     EXPECT_EQ(received[0].path, "/api/nowhere");
     EXPECT_EQ(received[0].body, "");
     EXPECT_EQ(observed, std::vector<std::string>{engine::LogExcerpt::Of(body)});
+}
+
+// The port of a fake backend run in the test.
+int PortOf(const test::FakeBackendServer& server) {
+    const std::string address = server.baseUrl();
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+TEST(FakeBackendServerTest, OfARefusedBodyOnEveryPathTheStartIsKeptAndItsSizeAloneTold) {
+    test::FakeBackendServer server([](int) { return std::string(); });
+    std::vector<test::FakeBackendServer::Outcome> observed;
+    server.SetObserver(
+        [&observed](const test::FakeBackendServer::Outcome& outcome) { observed.push_back(outcome); });
+    const std::string body(4 << 20, 'b');
+
+    for (std::string_view path : {P::kProgressPath, P::kCheckpointPath, P::kLevelPath, P::kResourcePath,
+                                  P::kTaskPath, P::kVariantPath, P::kProfilePath, P::kProgressTicketPath}) {
+        SCOPED_TRACE(std::string(path));
+        const std::string request =
+            "POST /api/" + std::string(path) +
+            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+            body;
+        EXPECT_EQ(test::SendRawRequest(PortOf(server), request).status, 401);
+
+        const auto received = server.Received(path);
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_LE(received[0].body.size(), 4096u) << "only the start of it is kept";
+        EXPECT_EQ(received[0].bodyBytes, body.size());
+        ASSERT_FALSE(observed.empty());
+        EXPECT_EQ(observed.back().body, "");
+        const std::string line = RequestLog::LineOf(observed.back());
+        EXPECT_LT(line.size(), 300u) << line;
+        EXPECT_NE(line.find("\"bodyBytes\":4194304"), std::string::npos) << line;
+    }
+}
+
+// Bytes behind a head that declares no body, or a body of another framing, are never read as one.
+TEST(FakeBackendServerTest, NoBodyIsReadBeyondWhatItsHeadDeclares) {
+    test::FakeBackendServer server([](int) { return std::string(); });
+    const std::string path = "/api/" + std::string(P::kProgressPath);
+
+    EXPECT_EQ(test::SendRawRequest(PortOf(server), "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" +
+                                                       std::string(1 << 20, 'b'))
+                  .status,
+              401);
+    EXPECT_EQ(test::SendRawRequest(PortOf(server), "POST " + path +
+                                                       " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
+                                                       "chunked\r\n\r\n100000\r\n" +
+                                                       std::string(1 << 20, 'b'))
+                  .status,
+              411);
+    EXPECT_EQ(test::SendRawRequest(PortOf(server), "POST " + path +
+                                                       " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n"
+                                                       "Content-Length: 3\r\n\r\n{}")
+                  .status,
+              400);
+
+    const auto received = server.Received(P::kProgressPath);
+    ASSERT_EQ(received.size(), 1u) << "the refused heads reach no endpoint";
+    EXPECT_EQ(received[0].bodyBytes, 0u);
 }
 
 TEST_F(FakeBackendProgramTest, AnsweredVersionIsTheGamesOwnUnlessNamed) {

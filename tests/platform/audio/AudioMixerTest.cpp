@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -170,11 +171,11 @@ constexpr const char* kVolumeMixerJson = R"({
   "parameters": { "MasterVolume": 0.0, "MusicVolume": 0.0, "MusicCutsceneVolume": 0.0 }
 })";
 
-TEST_F(AudioMixerTest, GroupVolumesAreDecibelsWithMinusEightyAsSilence) {
+TEST_F(AudioMixerTest, GroupVolumesAreDecibelsFromMinusEightyAsSilenceToTwentyAsTheLoudest) {
     const struct {
         float decibels, gain;
-    } cases[] = {{0.0f, 1.0f},        {-6.0206f, 0.5f}, {-20.0f, 0.1f}, {6.0206f, 2.0f},
-                 {-79.0f, 1.122e-4f}, {-80.0f, 0.0f},   {-120.0f, 0.0f}};
+    } cases[] = {{0.0f, 1.0f},   {-6.0206f, 0.5f}, {-20.0f, 0.1f}, {6.0206f, 2.0f}, {-79.0f, 1.122e-4f},
+                 {-80.0f, 0.0f}, {-120.0f, 0.0f},  {20.0f, 10.0f}, {3e38f, 10.0f},  {INFINITY, 10.0f}};
     for (const auto& c : cases)
         EXPECT_NEAR(AudioMixer::DecibelsToGain(c.decibels), c.gain, 1e-4f) << c.decibels;
 

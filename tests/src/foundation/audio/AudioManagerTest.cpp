@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/core/math/Random.h"
@@ -168,6 +169,36 @@ TEST_F(AudioManagerTest, SavedVolumesAreRestoredAtStartAndUnsavedOnesBecomeZero)
     EXPECT_FLOAT_EQ(MixerValue("Effects"), -20.0f);
     EXPECT_FLOAT_EQ(MixerValue("Voices"), 0.0f);
 }
+
+struct StoredVolume {
+    float stored;
+    float restored;
+};
+
+class AudioManagerStoredVolumeTest : public AudioManagerTest,
+                                     public testing::WithParamInterface<StoredVolume> {};
+
+// The preferences file is the player's to edit: what it holds is kept to the volumes a mixer has.
+TEST_P(AudioManagerStoredVolumeTest, IsHeldToTheMixersRangeWithOneWarning) {
+    mixer_ = engine::AudioMixer::Parse(
+        R"({"groups": [{"name": "Master", "volume": "Music"}], "parameters": {"Music": 0.0, "Effects": 0.0,
+                                                                            "Voices": 0.0}})",
+        "Mixer");
+    SaveStore::SetFloat("Music", GetParam().stored);
+
+    Start({});
+
+    EXPECT_FLOAT_EQ(MixerValue("Music"), GetParam().restored);
+    EXPECT_FLOAT_EQ(mixer_->GainOf(*mixer_->FindMatchingGroups("Master").front()),
+                    engine::AudioMixer::DecibelsToGain(GetParam().restored));
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Warning, "Music"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, AudioManagerStoredVolumeTest,
+                         testing::Values(StoredVolume{3e38f, engine::AudioMixer::kLoudestDecibels},
+                                         StoredVolume{-1e30f, engine::AudioMixer::kSilenceDecibels},
+                                         StoredVolume{NAN, 0.0f}, StoredVolume{INFINITY, 0.0f}));
 
 TEST_F(AudioManagerTest, SetVolumeSetsTheMixerAndSavesTheValueUnchanged) {
     AudioManager& manager = Start({});

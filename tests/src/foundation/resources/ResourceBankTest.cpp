@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/loop/WallClock.h"
 #include "platform/core/object/GameObject.h"
@@ -169,6 +170,28 @@ TEST_F(ResourceBankTest, AStampInTheFutureAddsNothing) {
     EXPECT_FLOAT_EQ(bank.GetAmount("hearts"), 0.0f);
     EXPECT_NEAR(bank.GetEntry("hearts")->regenTimer, 60.0f - 10.0f - 0.1f, 1e-3f);
 }
+
+struct SavedTimer {
+    float saved;
+    float amount;
+};
+
+class ResourceBankSavedTimerTest : public ResourceBankTest, public testing::WithParamInterface<SavedTimer> {};
+
+// The saved timer counts down from the interval; a preferences file may hold anything else.
+TEST_P(ResourceBankSavedTimerTest, BeyondTheIntervalIsHeldToItWithOneWarning) {
+    StoreRegenerationState("hearts", seconds(30), GetParam().saved);
+
+    ResourceBank& bank = MakeBank({Regenerating("hearts", 0.0f, 10.0f, 60.0f)});
+
+    EXPECT_FLOAT_EQ(bank.GetAmount("hearts"), GetParam().amount);
+    EXPECT_NEAR(bank.GetEntry("hearts")->regenTimer, 60.0f - 30.0f - 0.1f, 1e-3f);
+    EXPECT_EQ(world_.log().Count(engine::LogLevel::Warning), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, ResourceBankSavedTimerTest,
+                         testing::Values(SavedTimer{1e30f, 0.0f}, SavedTimer{-5.0f, 1.0f},
+                                         SavedTimer{NAN, 1.0f}));
 
 TEST_F(ResourceBankTest, TheStampRoundTripsAndRejectsOtherText) {
     const auto now = std::chrono::time_point_cast<seconds>(engine::WallClock::Now());

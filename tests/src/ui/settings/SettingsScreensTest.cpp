@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/audio/AudioMixer.h"
@@ -90,6 +91,22 @@ TEST_F(SettingsScreensTest, StoredValuesComeBackOnlyWhenTheFirstIsStored) {
     // Loaded values reach the mixer through the sliders.
     EXPECT_NEAR(MixerValue("MasterVolume"), -20.0f, 1e-3f);
     EXPECT_NEAR(MixerValue("MusicVolume"), -12.041f, 1e-3f);
+}
+
+TEST_F(SettingsScreensTest, StoredValuesBeyondASlidersRangeAreHeldToItWithOneWarningEach) {
+    auto screen = MakeScreen();
+    world.Step();
+    engine::PlayerPrefs::SetFloat("MasterVolume", 3e38f);
+    engine::PlayerPrefs::SetFloat("MusicVolume", NAN);
+
+    screen->LoadValues();
+
+    EXPECT_FLOAT_EQ(screen->sliders[0]->value(), 1.0f);
+    EXPECT_FLOAT_EQ(MixerValue("MasterVolume"), 0.0f) << "the loudest the slider offers";
+    EXPECT_FLOAT_EQ(screen->sliders[1]->value(), 0.0f) << "no number: the slider keeps its value";
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 2u);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "MasterVolume"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "MusicVolume"));
 }
 
 TEST_F(SettingsScreensTest, AVolumeSliderShowsWhatWasSetAfterARestart) {

@@ -207,13 +207,26 @@ TEST_F(PaymentWindowTest, ThePayButtonAndBalanceFollowTheCoins) {
         const char* label;
     };
     for (const auto& [coins, usable, label] :
-         {Case{4.0f, false, "4"}, Case{5.0f, true, "5"}, Case{6.7f, true, "6"}}) {
+         {Case{4.0f, false, "4"}, Case{5.0f, true, "5"}, Case{6.7f, true, "6"},
+          Case{3'000'000'000.0f, true, "3000000000"}, Case{3e38f, true, "9223372036854775807"}}) {
         SCOPED_TRACE(coins);
         SetCoins(coins);
         window->RefreshPayState();
         EXPECT_EQ(PayUsable(), usable);
         EXPECT_EQ(window->balanceLabel->text(), label);
     }
+}
+
+TEST_F(PaymentWindowTest, OpeningShowsTheBalanceAndPriceAsTheyAreThen) {
+    // As when the window woke before the bank had its coins.
+    SetCoins(0.0f);
+    window->RefreshPayState();
+    SetCoins(5.0f);
+
+    OpenWithTheTaskAction();
+
+    EXPECT_EQ(window->balanceLabel->text(), "5");
+    EXPECT_TRUE(PayUsable());
 }
 
 TEST_F(PaymentWindowTest, AnExchangeThatReachesThePriceMakesPayUsable) {
