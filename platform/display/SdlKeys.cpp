@@ -71,7 +71,7 @@ struct ScancodeRun {
 };
 
 // SDL numbers the digits 1..9 then 0, as the keyboard does; the numpad's 0 comes after its 9 in SDL only.
-constexpr std::array<ScancodeRun, 4> kRuns = {{
+constexpr std::array<ScancodeRun, 4> kScancodeRuns = {{
     {SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::A},
     {SDL_SCANCODE_1, SDL_SCANCODE_0, Key::Digit1},
     {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, Key::Numpad1},
@@ -81,7 +81,7 @@ constexpr std::array<ScancodeRun, 4> kRuns = {{
 }  // namespace
 
 std::optional<Key> KeyForScancode(SDL_Scancode scancode) {
-    for (const auto& [first, last, firstKey] : kRuns) {
+    for (const auto& [first, last, firstKey] : kScancodeRuns) {
         if (scancode >= first && scancode <= last)
             return static_cast<Key>(static_cast<int>(firstKey) + (scancode - first));
     }

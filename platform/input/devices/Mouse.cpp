@@ -63,7 +63,8 @@ void Mouse::Apply(const InputEvent& event) {
             button(event.button).SetPressed(event.type == InputEventType::MouseButtonDown);
             break;
         case InputEventType::MouseMove:
-            delta_.SetValue(delta_.ReadValue() + (event.position - position_.ReadValue()));
+            delta_.SetValue(delta_.ReadValue() +
+                            event.motion.value_or(event.position - position_.ReadValue()));
             position_.SetValue(event.position);
             break;
         case InputEventType::MouseScroll:
