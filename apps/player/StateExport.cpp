@@ -16,6 +16,7 @@
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/world/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/controls/InputFieldBase.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ nlohmann::json CollidersJson(const engine::GameObject& object) {
     return colliders;
 }
 
+nlohmann::json FieldJson(const engine::InputFieldBase& field) {
+    return {{"text", field.text()},
+            {"focused", field.isFocused()},
+            {"caret", field.caretPosition()},
+            {"anchor", field.selectionAnchorPosition()}};
+}
+
 nlohmann::json ObjectJson(const engine::GameObject& object, const std::string& path) {
     const engine::Transform& transform = object.transform();
     const engine::Quaternion rotation = transform.rotation();
@@ -65,6 +73,8 @@ nlohmann::json ObjectJson(const engine::GameObject& object, const std::string& p
         entry["body"] = BodyJson(*body);
     if (nlohmann::json colliders = CollidersJson(object); !colliders.empty())
         entry["colliders"] = std::move(colliders);
+    if (const auto field = object.GetComponent<engine::InputFieldBase>())
+        entry["inputField"] = FieldJson(*field);
     return entry;
 }
 

@@ -41,6 +41,14 @@ Vector2 ScreenPoint(float x, float y, const PersonInput::WindowSize& size) {
     return Vector2(0.0f, static_cast<float>(size.drawableHeight)) + ScreenMovement(x, y, size);
 }
 
+KeyModifiers ModifiersOf(Uint16 mod) {
+    const auto held = [mod](int mask, KeyModifiers modifier) {
+        return (mod & mask) != 0 ? modifier : KeyModifiers::None;
+    };
+    return held(KMOD_SHIFT, KeyModifiers::Shift) | held(KMOD_CTRL, KeyModifiers::Ctrl) |
+           held(KMOD_ALT, KeyModifiers::Alt);
+}
+
 TouchPhase PhaseFor(Uint32 type) {
     switch (type) {
         case SDL_FINGERDOWN:
@@ -107,10 +115,13 @@ void PersonInput::HandleKey(const SDL_KeyboardEvent& event) {
     if (!key)
         return;
     const auto held = std::find(heldKeys_.begin(), heldKeys_.end(), *key);
-    // A held key's repeats type text, they press nothing again.
-    if (event.type == SDL_KEYDOWN && held == heldKeys_.end()) {
-        heldKeys_.push_back(*key);
-        Queue(InputEvent::KeyDown(*key));
+    if (event.type == SDL_KEYDOWN) {
+        // A repeat of a key this input never saw go down (held while the window got the focus) is its
+        // press; a held key's later repeats come at the system's rate and press nothing again.
+        const bool repeat = held != heldKeys_.end();
+        if (!repeat)
+            heldKeys_.push_back(*key);
+        Queue(InputEvent::KeyDown(*key, ModifiersOf(event.keysym.mod), repeat));
     } else if (event.type == SDL_KEYUP && held != heldKeys_.end()) {
         heldKeys_.erase(held);
         Queue(InputEvent::KeyUp(*key));
@@ -121,13 +132,13 @@ void PersonInput::HandleMotion(const SDL_MouseMotionEvent& event, const WindowSi
     // The touches speak for themselves; SDL's mouse made of them would move the pointer twice.
     if (event.which == SDL_TOUCH_MOUSEID)
         return;
-    if (relativeMotion_) {
-        pointer_ =
-            pointer_ + ScreenMovement(static_cast<float>(event.xrel), static_cast<float>(event.yrel), size);
-    } else {
-        pointer_ = ScreenPoint(static_cast<float>(event.x), static_cast<float>(event.y), size);
-    }
-    Queue(InputEvent::MouseMove(pointer_));
+    const Vector2 motion =
+        ScreenMovement(static_cast<float>(event.xrel), static_cast<float>(event.yrel), size);
+    pointer_ = relativeMotion_ ? pointer_ + motion
+                               : ScreenPoint(static_cast<float>(event.x), static_cast<float>(event.y), size);
+    InputEvent moved = InputEvent::MouseMove(pointer_);
+    moved.motion = motion;
+    Queue(moved);
 }
 
 void PersonInput::HandleButton(const SDL_MouseButtonEvent& event) {

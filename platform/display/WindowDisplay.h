@@ -5,6 +5,7 @@
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/GlWindow.h"
 #include "platform/display/PersonInput.h"
+#include "platform/display/SdlClipboard.h"
 #include "platform/display/SystemCursor.h"
 #include "platform/render/gl/GlRenderer.h"
 
@@ -13,8 +14,9 @@ namespace engine {
 class InputRecorder;
 
 // The display in a window a person sees and plays in: every frame drawn by the GL renderer and shown,
-// the person's keys, text, mouse and touches queued for the input update, the window's drawable size as
-// the screen's size, the cursor held as Cursor says. A minimised window (drawable 0 x 0) draws nothing
+// the person's keys (with the system's key repeats), text, mouse and touches queued for the input update,
+// the system's clipboard the text fields' clipboard, the window's drawable size as the screen's size, the
+// cursor held as Cursor says. A minimised window (drawable 0 x 0) draws nothing
 // while the game goes on. Losing the focus lets go of every held key, button and touch.
 class WindowDisplay final : public DisplayBackend {
 public:
@@ -39,6 +41,7 @@ private:
     GlRenderer renderer_;
     SystemCursor cursor_;
     PersonInput input_;
+    SdlClipboard clipboard_;
     InputRecorder* recorder_ = nullptr;
     bool fullScreen_;
     bool closeRequested_ = false;

@@ -37,8 +37,11 @@ void Keyboard::Apply(const InputEvent& event) {
         return;
     }
     if (event.type == InputEventType::KeyDown) {
-        typed_.push_back(event);
-        SetKey(event.key, true);
+        // The modifiers of a key are those held when it went down, whatever is held at the frame's end.
+        InputEvent& typed = typed_.emplace_back(event);
+        typed.modifiers = typed.modifiers | heldModifiers();
+        if (!event.repeat)
+            SetKey(event.key, true);
     } else if (event.type == InputEventType::KeyUp) {
         SetKey(event.key, false);
     }
@@ -50,6 +53,15 @@ bool Keyboard::ctrlPressed() const {
 
 bool Keyboard::shiftPressed() const {
     return (*this)[Key::LeftShift].isPressed() || (*this)[Key::RightShift].isPressed();
+}
+
+KeyModifiers Keyboard::heldModifiers() const {
+    const auto held = [this](Key left, Key right, KeyModifiers modifier) {
+        return (*this)[left].isPressed() || (*this)[right].isPressed() ? modifier : KeyModifiers::None;
+    };
+    return held(Key::LeftShift, Key::RightShift, KeyModifiers::Shift) |
+           held(Key::LeftCtrl, Key::RightCtrl, KeyModifiers::Ctrl) |
+           held(Key::LeftAlt, Key::RightAlt, KeyModifiers::Alt);
 }
 
 void Keyboard::SetKey(Key key, bool pressed) {

@@ -26,10 +26,12 @@ public:
     void BeginUpdate() override;
     void Apply(const InputEvent& event) override;
 
-    // The KeyDown and Text events of this frame's input update, in the order they came.
+    // The KeyDown (also a held key's repeats) and Text events of this frame's input update, in the order
+    // they came; each KeyDown carries the modifiers held when it went down.
     const std::vector<InputEvent>& typedThisFrame() const { return typed_; }
     bool ctrlPressed() const;
     bool shiftPressed() const;
+    KeyModifiers heldModifiers() const;
 
 private:
     void SetKey(Key key, bool pressed);

@@ -64,7 +64,8 @@ void Mouse::Apply(const InputEvent& event) {
             break;
         case InputEventType::MouseMove:
             if (placed_)
-                delta_.SetValue(delta_.ReadValue() + (event.position - position_.ReadValue()));
+                delta_.SetValue(delta_.ReadValue() +
+                                event.motion.value_or(event.position - position_.ReadValue()));
             placed_ = true;
             position_.SetValue(event.position);
             break;

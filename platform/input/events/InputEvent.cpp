@@ -30,8 +30,11 @@ InputEvent PointerEvent(InputEventType type, Vector2 position) {
 
 }  // namespace
 
-InputEvent InputEvent::KeyDown(Key key) {
-    return KeyEvent(InputEventType::KeyDown, key);
+InputEvent InputEvent::KeyDown(Key key, KeyModifiers modifiers, bool repeat) {
+    InputEvent event = KeyEvent(InputEventType::KeyDown, key);
+    event.modifiers = modifiers;
+    event.repeat = repeat;
+    return event;
 }
 
 InputEvent InputEvent::KeyUp(Key key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/math/Vector2.h"
@@ -20,6 +22,15 @@ enum class InputEventType {
     Text
 };
 
+// The modifier keys held when a key went down, as a bit set.
+enum class KeyModifiers : std::uint8_t { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+constexpr KeyModifiers operator|(KeyModifiers a, KeyModifiers b) {
+    return static_cast<KeyModifiers>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+constexpr bool HasModifier(KeyModifiers set, KeyModifiers modifier) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(modifier)) != 0;
+}
+
 // One device event for the next input update: plain data, so tests and replay files can build it from a
 // key name, a button, a pointer position or a touch.
 struct InputEvent {
@@ -32,8 +43,15 @@ struct InputEvent {
     TouchPhase touchPhase = TouchPhase::None;
     // For Text: the characters typed (UTF-8), as a keyboard's text input delivers them.
     std::string text;
+    // For KeyDown: the modifiers held with the key, and whether this is a held key's repeat (which
+    // types again but presses nothing again).
+    KeyModifiers modifiers = KeyModifiers::None;
+    bool repeat = false;
+    // For MouseMove: the motion the mouse reported, when it differs from the step between positions
+    // (a locked cursor); none: the step between positions.
+    std::optional<Vector2> motion;
 
-    static InputEvent KeyDown(Key key);
+    static InputEvent KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::None, bool repeat = false);
     static InputEvent KeyUp(Key key);
     static InputEvent MouseButtonDown(MouseButton button);
     static InputEvent MouseButtonUp(MouseButton button);

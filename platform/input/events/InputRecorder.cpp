@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -47,10 +48,26 @@ std::string EscapedText(std::string_view text) {
     return escaped;
 }
 
+std::string KeyDownWords(const InputEvent& event) {
+    std::string words = "key down " + std::string(KeyName(event.key));
+    constexpr std::pair<KeyModifiers, const char*> kModifierWords[] = {
+        {KeyModifiers::Shift, " shift"}, {KeyModifiers::Ctrl, " ctrl"}, {KeyModifiers::Alt, " alt"}};
+    for (const auto& [modifier, word] : kModifierWords) {
+        if (HasModifier(event.modifiers, modifier))
+            words += word;
+    }
+    return event.repeat ? words + " repeat" : words;
+}
+
+std::string MoveWords(const InputEvent& event) {
+    std::string words = "mouse move " + Position(event.position);
+    return event.motion ? words + " by " + Position(*event.motion) : words;
+}
+
 std::string DeviceWords(const InputEvent& event) {
     switch (event.type) {
         case InputEventType::KeyDown:
-            return "key down " + std::string(KeyName(event.key));
+            return KeyDownWords(event);
         case InputEventType::KeyUp:
             return "key up " + std::string(KeyName(event.key));
         case InputEventType::MouseButtonDown:
@@ -58,7 +75,7 @@ std::string DeviceWords(const InputEvent& event) {
         case InputEventType::MouseButtonUp:
             return "mouse up " + std::string(MouseButtonName(event.button));
         case InputEventType::MouseMove:
-            return "mouse move " + Position(event.position);
+            return MoveWords(event);
         case InputEventType::MouseScroll:
             return "mouse scroll " + Position(event.position);
         case InputEventType::Touch:

@@ -38,6 +38,7 @@ public:
     }
 
     bool empty() const { return words_.empty(); }
+    bool AtEnd() const { return next_ >= words_.size(); }
 
     std::string Word(std::string_view what) {
         if (next_ >= words_.size())
@@ -99,13 +100,49 @@ bool ReadIsDown(LineReader& line) {
     return direction == "down";
 }
 
+std::optional<KeyModifiers> ModifierFromName(std::string_view name) {
+    if (name == "shift")
+        return KeyModifiers::Shift;
+    if (name == "ctrl")
+        return KeyModifiers::Ctrl;
+    if (name == "alt")
+        return KeyModifiers::Alt;
+    return std::nullopt;
+}
+
+// A key press's words after its key: the modifiers held and "repeat", in any order.
+InputEvent ReadKeyDownFlags(LineReader& line, Key key) {
+    InputEvent event = InputEvent::KeyDown(key);
+    for (const std::string& word : line.Rest()) {
+        if (word == "repeat")
+            event.repeat = true;
+        else if (const auto modifier = ModifierFromName(word))
+            event.modifiers = event.modifiers | *modifier;
+        else
+            line.Fail("unexpected '" + word + "' after the key (shift, ctrl, alt, repeat)");
+    }
+    return event;
+}
+
 InputEvent ReadKeyEvent(LineReader& line) {
     const bool down = ReadIsDown(line);
     const std::string name = line.Word("a key name");
     const auto key = KeyFromName(name);
     if (!key)
         line.Fail("unknown key name '" + name + "'");
-    return down ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key);
+    return down ? ReadKeyDownFlags(line, *key) : InputEvent::KeyUp(*key);
+}
+
+// A move's position, and after "by" the motion the mouse reported.
+InputEvent ReadMouseMove(LineReader& line) {
+    InputEvent event = InputEvent::MouseMove(line.ReadPosition());
+    if (line.AtEnd())
+        return event;
+    const std::string by = line.Word("'by'");
+    if (by != "by")
+        line.Fail("unexpected '" + by + "' after the position (by X Y)");
+    event.motion = line.ReadPosition();
+    return event;
 }
 
 InputEvent ReadMouseButtonEvent(LineReader& line, bool down) {
@@ -119,7 +156,7 @@ InputEvent ReadMouseButtonEvent(LineReader& line, bool down) {
 InputEvent ReadMouseEvent(LineReader& line) {
     const std::string what = line.Word("'move', 'down', 'up' or 'scroll'");
     if (what == "move")
-        return InputEvent::MouseMove(line.ReadPosition());
+        return ReadMouseMove(line);
     if (what == "scroll")
         return InputEvent::MouseScroll(line.ReadPosition());
     if (what == "down" || what == "up")

@@ -16,8 +16,12 @@ namespace engine {
 //
 //     # comments and blank lines are ignored
 //     frame 12 key down space          the event reaches the input update of the 12th frame (1 = the first)
+//     frame 12 key down a ctrl shift   a press with the modifiers held (shift, ctrl, alt); "repeat" marks
+//                                      a held key's repeat, which types again and presses nothing
 //     time 0.5 key up space            ... of the first frame that starts once 0.5 s have passed
 //     frame 13 mouse move 320 240      pointer position in screen pixels
+//     frame 13 mouse move 320 240 by 2 0   ... and the motion the mouse reported, where it differs from the
+//                                      step between positions (a pointer the window warped)
 //     frame 13 mouse down left         left, right or middle; also "mouse up BUTTON"
 //     frame 14 mouse scroll 0 -120
 //     frame 15 touch 1 began 100 200   touch id, phase (began, moved, stationary, ended, canceled), position

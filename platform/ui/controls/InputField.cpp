@@ -21,4 +21,14 @@ void InputField::ShowText(const std::string& text) {
         label->SetText(text);
 }
 
+Graphic* InputField::textGraphic() const {
+    return textComponent_.get();
+}
+
+const TMP_TextInfo* InputField::textLayout() const {
+    // Laying out on demand is the text's own cache of what it shows, not a change to the field.
+    Text* label = textComponent_.get();
+    return label != nullptr ? &label->textInfo() : nullptr;
+}
+
 }  // namespace engine

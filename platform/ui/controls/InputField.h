@@ -18,6 +18,8 @@ public:
 
 protected:
     void ShowText(const std::string& text) override;
+    Graphic* textGraphic() const override;
+    const TMP_TextInfo* textLayout() const override;
 
 private:
     Ref<Text> textComponent_;

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/reflect/EnumName.h"
 #include "platform/core/reflect/TypeBuilder.h"
+#include "platform/input/Clipboard.h"
 #include "platform/input/devices/Keyboard.h"
 #include "platform/input/events/InputEvent.h"
+#include "platform/text/TMP_TextInfo.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/canvas/Graphic.h"
+#include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/RectTransformUtility.h"
 #include "platform/ui/controls/TouchScreenKeyboard.h"
 #include "platform/ui/events/EventSystem.h"
 
@@ -84,6 +89,72 @@ bool IsTypable(char32_t c) {
     return c >= 0x20 || c == U'\t';
 }
 
+bool IsWordCharacter(char32_t c) {
+    return c == U'_' || c > 0x7F || (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') ||
+           (c >= U'A' && c <= U'Z');
+}
+
+// Where a step by words from `position` lands: forwards past the rest of the word and the gap after it,
+// backwards past the gap before and the word before that.
+int WordStep(const std::u32string& text, int position, bool forwards) {
+    const int size = static_cast<int>(text.size());
+    const auto at = [&](int i) { return text[static_cast<std::size_t>(i)]; };
+    if (forwards) {
+        while (position < size && IsWordCharacter(at(position)))
+            ++position;
+        while (position < size && !IsWordCharacter(at(position)))
+            ++position;
+        return position;
+    }
+    while (position > 0 && !IsWordCharacter(at(position - 1)))
+        --position;
+    while (position > 0 && IsWordCharacter(at(position - 1)))
+        --position;
+    return position;
+}
+
+// The word (or the run of other characters) around `position`: its start and end.
+std::pair<int, int> WordAround(const std::u32string& text, int position) {
+    const int size = static_cast<int>(text.size());
+    if (size == 0)
+        return {0, 0};
+    const auto at = [&](int i) { return text[static_cast<std::size_t>(i)]; };
+    const int probe = position < size ? position : size - 1;
+    const bool word = IsWordCharacter(at(probe));
+    int start = probe;
+    int end = probe + 1;
+    while (start > 0 && IsWordCharacter(at(start - 1)) == word && at(start - 1) != U'\n')
+        --start;
+    while (end < size && IsWordCharacter(at(end)) == word && at(end) != U'\n')
+        ++end;
+    return {start, end};
+}
+
+// The laid-out line under a height of the text's local space: the first from the top that reaches down
+// to it, the last one below them all.
+const TMP_LineInfo* LineAt(const TMP_TextInfo& info, float y) {
+    const int count = std::min(info.lineCount, static_cast<int>(info.lineInfo.size()));
+    for (int i = 0; i < count; ++i) {
+        if (y >= info.lineInfo[static_cast<std::size_t>(i)].descender)
+            return &info.lineInfo[static_cast<std::size_t>(i)];
+    }
+    return count > 0 ? &info.lineInfo[static_cast<std::size_t>(count - 1)] : nullptr;
+}
+
+// The source position of the character boundary on `line` nearest `x`: before the first character whose
+// middle lies right of it, or before the line feed that ends the line, else after the line's last.
+int PositionOnLine(const TMP_TextInfo& info, const TMP_LineInfo& line, float x) {
+    const std::vector<TMP_CharacterInfo>& characters = info.characterInfo;
+    const int count = static_cast<int>(characters.size());
+    for (int i = line.firstCharacterIndex; i <= line.lastCharacterIndex && i < count; ++i) {
+        const TMP_CharacterInfo& character = characters[static_cast<std::size_t>(i)];
+        if (character.character == U'\n' || x < character.origin.x + character.advance / 2.0f)
+            return character.index;
+    }
+    const int last = std::min(line.lastCharacterIndex, count - 1);
+    return last >= 0 ? characters[static_cast<std::size_t>(last)].index + 1 : 0;
+}
+
 }  // namespace
 
 void InputFieldBase::SetText(std::string text) {
@@ -146,9 +217,57 @@ void InputFieldBase::DeactivateInputField() {
     onEndEdit_.Invoke(text_);
 }
 
+void InputFieldBase::Awake() {
+    ForceLabelUpdate();
+}
+
 void InputFieldBase::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
     ActivateInputField();
+    if (!focused_ || eventData.button != PointerEventData::InputButton::Left)
+        return;
+    const Keyboard* keyboard = Keyboard::current();
+    const bool shift = keyboard != nullptr && keyboard->shiftPressed();
+    MoveCaret(PositionAt(eventData.position), shift);
+}
+
+void InputFieldBase::OnDrag(PointerEventData& eventData) {
+    if (focused_ && eventData.button == PointerEventData::InputButton::Left)
+        MoveCaret(PositionAt(eventData.position), true);
+}
+
+void InputFieldBase::OnPointerClick(PointerEventData& eventData) {
+    if (!focused_ || eventData.button != PointerEventData::InputButton::Left || eventData.clickCount != 2)
+        return;
+    const auto [start, end] = WordAround(Utf8::Decode(text_), focus_);
+    anchor_ = start;
+    focus_ = end;
+    RestartCaretBlink();
+}
+
+int InputFieldBase::PositionAt(Vector2 screenPoint) const {
+    const Graphic* graphic = textGraphic();
+    const RectTransform* area = graphic != nullptr ? graphic->rectTransform() : nullptr;
+    const TMP_TextInfo* info = area != nullptr ? textLayout() : nullptr;
+    Vector2 local;
+    if (info == nullptr ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screenPoint, local))
+        return focus_;
+    const TMP_LineInfo* line = LineAt(*info, local.y);
+    return line != nullptr ? Clamp(PositionOnLine(*info, *line, local.x)) : 0;
+}
+
+int InputFieldBase::PageLines() const {
+    const Graphic* graphic = textGraphic();
+    const RectTransform* area = graphic != nullptr ? graphic->rectTransform() : nullptr;
+    const TMP_TextInfo* info = area != nullptr ? textLayout() : nullptr;
+    if (info == nullptr || info->lineInfo.empty())
+        return 1;
+    const TMP_LineInfo& line = info->lineInfo.front();
+    const float height = line.ascender - line.descender;
+    if (!(height > 0.0f))
+        return 1;
+    return std::max(1, static_cast<int>(area->rect().height / height));
 }
 
 void InputFieldBase::OnSelect(BaseEventData&) {
@@ -176,7 +295,14 @@ void InputFieldBase::SetKeyboardType(TouchScreenKeyboardType type) {
 }
 
 void InputFieldBase::Paste(std::string_view text) {
-    Insert(Utf8::Decode(text));
+    const bool keepsLineFeeds = lineType_ == InputFieldLineType::MultiLineNewline;
+    std::u32string kept;
+    for (const char32_t c : Utf8::Decode(text)) {
+        if (IsTypable(c) || (c == U'\n' && keepsLineFeeds))
+            kept.push_back(c);
+    }
+    if (!kept.empty())
+        Insert(kept);
 }
 
 void InputFieldBase::ForceLabelUpdate() {
@@ -220,7 +346,7 @@ void InputFieldBase::OnUpdateSelected(BaseEventData&) {
         if (!focused_ || !IsInteractable())
             return;
         if (event->type != InputEventType::Text) {
-            ProcessTyped(*event++, keyboard->ctrlPressed(), keyboard->shiftPressed());
+            ProcessTyped(*event++);
             continue;
         }
         std::string text;
@@ -230,9 +356,13 @@ void InputFieldBase::OnUpdateSelected(BaseEventData&) {
     }
 }
 
-void InputFieldBase::ProcessTyped(const InputEvent& event, bool ctrl, bool shift) {
+void InputFieldBase::ProcessTyped(const InputEvent& event) {
     if (event.type == InputEventType::Text)
         return TypeText(event.text);
+    const bool ctrl = HasModifier(event.modifiers, KeyModifiers::Ctrl);
+    const bool shift = HasModifier(event.modifiers, KeyModifiers::Shift);
+    if (ctrl && ProcessShortcut(event.key))
+        return;
     switch (event.key) {
         case Key::Backspace:
             Erase(true);
@@ -241,10 +371,10 @@ void InputFieldBase::ProcessTyped(const InputEvent& event, bool ctrl, bool shift
             Erase(false);
             break;
         case Key::LeftArrow:
-            MoveCaret(focus_ - 1, shift);
+            MoveCaret(ctrl ? WordStep(Utf8::Decode(text_), focus_, false) : focus_ - 1, shift);
             break;
         case Key::RightArrow:
-            MoveCaret(focus_ + 1, shift);
+            MoveCaret(ctrl ? WordStep(Utf8::Decode(text_), focus_, true) : focus_ + 1, shift);
             break;
         case Key::UpArrow:
             MoveVertically(-1, shift);
@@ -253,14 +383,27 @@ void InputFieldBase::ProcessTyped(const InputEvent& event, bool ctrl, bool shift
             MoveVertically(1, shift);
             break;
         case Key::Home:
-            MoveCaret(LineAround(Utf8::Decode(text_), focus_).first, shift);
+            MoveCaret(ctrl ? 0 : LineAround(Utf8::Decode(text_), focus_).first, shift);
             break;
         case Key::End:
-            MoveCaret(LineAround(Utf8::Decode(text_), focus_).second, shift);
+            MoveCaret(ctrl ? length() : LineAround(Utf8::Decode(text_), focus_).second, shift);
+            break;
+        case Key::PageUp:
+            MoveVertically(-PageLines(), shift);
+            break;
+        case Key::PageDown:
+            MoveVertically(PageLines(), shift);
             break;
         case Key::Enter:
         case Key::NumpadEnter:
             PressEnter(ctrl);
+            break;
+        case Key::Tab:
+            if (lineType_ == InputFieldLineType::MultiLineNewline)
+                Insert(U"\t");
+            break;
+        case Key::Escape:
+            DeactivateInputField();
             break;
         default:
             break;
@@ -357,14 +500,55 @@ void InputFieldBase::MoveVertically(int lines, bool shift) {
     if (!multiLine())
         return MoveCaret(lines < 0 ? 0 : length(), shift);
     const std::u32string text = Utf8::Decode(text_);
-    const auto [start, end] = LineAround(text, focus_);
+    auto [start, end] = LineAround(text, focus_);
     const int column = focus_ - start;
-    if (lines < 0 && start == 0)
-        return MoveCaret(0, shift);
-    if (lines > 0 && end == static_cast<int>(text.size()))
-        return MoveCaret(end, shift);
-    const auto [otherStart, otherEnd] = LineAround(text, lines < 0 ? start - 1 : end + 1);
-    MoveCaret(std::min(otherStart + column, otherEnd), shift);
+    for (int step = 0; step < std::abs(lines); ++step) {
+        if (lines < 0 && start == 0)
+            return MoveCaret(0, shift);
+        if (lines > 0 && end == static_cast<int>(text.size()))
+            return MoveCaret(end, shift);
+        std::tie(start, end) = LineAround(text, lines < 0 ? start - 1 : end + 1);
+    }
+    MoveCaret(std::min(start + column, end), shift);
+}
+
+// Ctrl with a key: true when it is one of the field's shortcuts.
+bool InputFieldBase::ProcessShortcut(Key key) {
+    switch (key) {
+        case Key::A:
+            anchor_ = 0;
+            focus_ = length();
+            RestartCaretBlink();
+            return true;
+        case Key::C:
+            CopySelection(false);
+            return true;
+        case Key::X:
+            CopySelection(true);
+            return true;
+        case Key::V:
+            Paste(Clipboard::text());
+            return true;
+        default:
+            return false;
+    }
+}
+
+void InputFieldBase::CopySelection(bool cut) {
+    if (anchor_ == focus_ || contentType_ == InputFieldContentType::Password)
+        return;
+    Clipboard::SetText(SelectedText());
+    if (cut)
+        Erase(true);
+}
+
+std::string InputFieldBase::SelectedText() const {
+    const int from = std::min(anchor_, focus_);
+    const int to = std::max(anchor_, focus_);
+    const std::size_t fromByte = Utf8::Offset(text_, static_cast<std::size_t>(from));
+    const std::size_t bytes =
+        Utf8::Offset(std::string_view(text_).substr(fromByte), static_cast<std::size_t>(to - from));
+    return text_.substr(fromByte, bytes);
 }
 
 void InputFieldBase::PressEnter(bool ctrl) {

@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "platform/core/math/Color.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/ListenerEvent.h"
 #include "platform/core/reflect/Reflected.h"
+#include "platform/input/devices/Key.h"
 #include "platform/ui/controls/Selectable.h"
 #include "platform/ui/events/IDeselectHandler.h"
+#include "platform/ui/events/IDragHandler.h"
+#include "platform/ui/events/IPointerClickHandler.h"
 #include "platform/ui/events/ISelectHandler.h"
 #include "platform/ui/events/IUpdateSelectedHandler.h"
 
@@ -17,6 +21,7 @@ namespace engine {
 
 class Graphic;
 struct InputEvent;
+struct TMP_TextInfo;
 
 // How a field treats Enter: a single line submits; MultiLineSubmit wraps but submits; MultiLineNewline
 // inserts a line feed and submits on Ctrl+Enter.
@@ -29,9 +34,15 @@ enum class TouchScreenKeyboardType { Default, NumberPad };
 // The editing core of the text input fields. Positions count code points. The text setter raises
 // onValueChanged once when the text differs (SetTextWithoutNotify never does); caret, selection
 // anchor and focus are kept within the text. The field is focused by ActivateInputField (which never
-// selects the text) or by a click, through the event system's selection; the focused field takes the
-// keyboard's text input and Backspace, Delete, the arrows, Home, End and Enter. For an edit made by
-// typing the caret moves first, then the label is updated, then onValueChanged is raised, and
+// selects the text) or by a click, through the event system's selection. A press puts the caret at the
+// character boundary nearest the pointer (with Shift held, it extends the selection there), a drag
+// selects from the press to the pointer, and a double click selects the word. The focused field takes
+// the keyboard's text input and its key presses, a held key's repeats included, each with the modifiers
+// held when it went down: Backspace, Delete, the arrows (Ctrl: by words), Home and End (Ctrl: of the
+// text), Page Up and Down (a multi-line field: by the lines its text area shows), Enter, Tab (a tab in a
+// field that takes line feeds), Ctrl-A (select all), Ctrl-C, Ctrl-X and Ctrl-V (the Clipboard; a
+// password is never copied) and Escape, which ends the editing and gives the keyboard back. For an edit made
+// by typing the caret moves first, then the label is updated, then onValueChanged is raised, and
 // isEditedByInput() tells handlers it was the player's edit. A text set inside onValueChanged raises
 // its own change at once. Typed and pasted characters go through the validator (which may replace a
 // character, or reject it with 0) and stop at the character limit; a paste is one edit, and so is one
@@ -44,7 +55,9 @@ enum class TouchScreenKeyboardType { Default, NumberPad };
 class InputFieldBase : public Selectable,
                        public ISelectHandler,
                        public IDeselectHandler,
-                       public IUpdateSelectedHandler {
+                       public IUpdateSelectedHandler,
+                       public IDragHandler,
+                       public IPointerClickHandler {
 public:
     ENGINE_REFLECTED(InputFieldBase);
 
@@ -110,22 +123,30 @@ public:
     ListenerEvent<std::string>& onSelect() { return onSelect_; }
     ListenerEvent<std::string>& onDeselect() { return onDeselect_; }
 
-    // A press focuses the field (also when it is already the selected object).
+    // Shows the field's text in its text component, whatever text the component was loaded with.
+    void Awake() override;
+    // A press focuses the field (also when it is already the selected object) and places the caret.
     void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
     void OnUpdateSelected(BaseEventData& eventData) override;
 
-    // Takes one typed event (KeyDown or Text), as the keyboard delivers them while the field is focused.
-    void ProcessTyped(const InputEvent& event, bool ctrl, bool shift);
+    // Takes one typed event (KeyDown, with its modifiers, or Text), as the keyboard delivers them while
+    // the field is focused.
+    void ProcessTyped(const InputEvent& event);
     // Puts text at the caret (over the selection) as one edit of the player, validated and limited as
-    // typing is.
+    // typing is; control characters are left out, and line feeds where Enter would not type one.
     void Paste(std::string_view text);
 
 protected:
     InputFieldBase() = default;
     // Shows `text` in the field's text component.
     virtual void ShowText(const std::string& text) = 0;
+    // The text component and its layout, laid out now (none without a text component).
+    virtual Graphic* textGraphic() const = 0;
+    virtual const TMP_TextInfo* textLayout() const = 0;
 
 private:
     void Store(std::string text, bool notify);
@@ -145,6 +166,13 @@ private:
     void ApplyPlayerEdit(std::string text, int caret);
     void MoveCaret(int position, bool shift);
     void MoveVertically(int lines, bool shift);
+    bool ProcessShortcut(Key key);
+    void CopySelection(bool cut);
+    std::string SelectedText() const;
+    // The text position nearest a screen point, by the text component's layout (the caret without one).
+    int PositionAt(Vector2 screenPoint) const;
+    // The lines the text area shows at once, at least 1.
+    int PageLines() const;
     void PressEnter(bool ctrl);
     void Submit();
 

@@ -33,4 +33,14 @@ void TMP_InputField::ShowText(const std::string& text) {
         label->SetText(text);
 }
 
+Graphic* TMP_InputField::textGraphic() const {
+    return textComponent_.get();
+}
+
+const TMP_TextInfo* TMP_InputField::textLayout() const {
+    // Laying out on demand is the text's own cache of what it shows, not a change to the field.
+    TMP_Text* label = textComponent_.get();
+    return label != nullptr ? &label->textInfo() : nullptr;
+}
+
 }  // namespace engine

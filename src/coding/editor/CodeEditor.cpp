@@ -34,6 +34,11 @@ ENGINE_REFLECTION(CodeEditor);
 
 CodeEditor::CodeEditor() : keywords(language::EditorKeywords.begin(), language::EditorKeywords.end()) {}
 
+void CodeEditor::OnEnable() {
+    if (inputField != nullptr)
+        inputField->ActivateInputField();
+}
+
 void CodeEditor::Start() {
     if (inputField == nullptr) {
         engine::Debug::LogError(editor::EditorFieldMissingMessage, this);

@@ -17,8 +17,9 @@ class TMP_Text;
 namespace brenloch {
 
 // Turns a multi-line TMP_InputField into a code editor: a coloured copy of the text in overlayText, a
-// line-number gutter in lineNumbersText, and line operations for the state-machine actions. Lines are
-// the pieces of the text between line feeds (an empty text is one line); positions count code points.
+// line-number gutter in lineNumbersText, and line operations for the state-machine actions. Opened
+// (enabled), it gives its field the keyboard, so that the player types into it at once. Lines are the pieces
+// of the text between line feeds (an empty text is one line); positions count code points.
 class CodeEditor : public engine::MonoBehaviour {
 public:
     ENGINE_REFLECTED(CodeEditor);
@@ -30,6 +31,7 @@ public:
 
     CodeEditor();
 
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -89,17 +89,34 @@ TEST(SdlKeys, NamesKeysByWhereTheyLieOnTheKeyboard) {
     EXPECT_FALSE(engine::KeyForScancode(SDL_SCANCODE_VOLUMEUP));
 }
 
-TEST_F(PersonInputTest, KeysArePressedOnceWhateverTheRepeatsAndReleased) {
-    Frame({KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W), KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W, 1)});
-    EXPECT_TRUE(keyboard()[Key::W].wasPressedThisFrame());
-    EXPECT_EQ(keyboard().typedThisFrame().size(), 1u);
+TEST_F(PersonInputTest, AHeldKeyIsPressedOnceAndTypesAgainWithEachRepeat) {
+    Frame({KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE), KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, 1)});
+    EXPECT_TRUE(keyboard()[Key::Backspace].wasPressedThisFrame());
+    ASSERT_EQ(keyboard().typedThisFrame().size(), 2u);
+    EXPECT_FALSE(keyboard().typedThisFrame()[0].repeat);
+    EXPECT_TRUE(keyboard().typedThisFrame()[1].repeat);
 
-    Frame({KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W, 1)});
-    EXPECT_TRUE(keyboard()[Key::W].isPressed());
-    EXPECT_TRUE(keyboard().typedThisFrame().empty());
+    Frame(
+        {KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, 1), KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, 1)});
+    EXPECT_TRUE(keyboard()[Key::Backspace].isPressed());
+    EXPECT_FALSE(keyboard()[Key::Backspace].wasPressedThisFrame());
+    EXPECT_EQ(keyboard().typedThisFrame().size(), 2u);
 
-    Frame({KeyEvent(SDL_KEYUP, SDL_SCANCODE_W)});
-    EXPECT_TRUE(keyboard()[Key::W].wasReleasedThisFrame());
+    Frame({KeyEvent(SDL_KEYUP, SDL_SCANCODE_BACKSPACE)});
+    EXPECT_TRUE(keyboard()[Key::Backspace].wasReleasedThisFrame());
+}
+
+TEST_F(PersonInputTest, AKeyCarriesTheModifiersHeldWhenItWentDownWithinTheFrame) {
+    SDL_Event left = KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
+    left.key.keysym.mod = KMOD_LSHIFT;
+    Frame({KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT), left, KeyEvent(SDL_KEYUP, SDL_SCANCODE_LSHIFT),
+           KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)});
+
+    const auto& typed = keyboard().typedThisFrame();
+    ASSERT_EQ(typed.size(), 3u);
+    EXPECT_TRUE(engine::HasModifier(typed[1].modifiers, engine::KeyModifiers::Shift));
+    EXPECT_FALSE(engine::HasModifier(typed[1].modifiers, engine::KeyModifiers::Ctrl));
+    EXPECT_EQ(typed[2].modifiers, engine::KeyModifiers::None);
 }
 
 TEST_F(PersonInputTest, TypedTextReachesTheKeyboardsTextInput) {
@@ -116,7 +133,7 @@ TEST_F(PersonInputTest, TheMouseIsInScreenPixelsFromTheBottomLeft) {
     Frame({MotionEvent(100, 50)});
     EXPECT_EQ(mouse().position().ReadValue(), Vector2(200.0f, 620.0f));
 
-    Frame({MotionEvent(110, 40), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)});
+    Frame({MotionEvent(110, 40, 10, -10), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)});
     EXPECT_EQ(mouse().delta().ReadValue(), Vector2(20.0f, 20.0f));
     EXPECT_TRUE(mouse().button(engine::MouseButton::Right).wasPressedThisFrame());
 
@@ -134,6 +151,14 @@ TEST_F(PersonInputTest, ALockedCursorMovesThePointerByTheMotionAlone) {
 
     EXPECT_EQ(mouse().delta().ReadValue(), Vector2(10.0f, -20.0f));
     EXPECT_EQ(mouse().position().ReadValue(), Vector2(210.0f, 600.0f));
+}
+
+TEST_F(PersonInputTest, APointerWarpedByTheWindowMovesTheMouseByItsMotionOnly) {
+    Frame({MotionEvent(100, 50)});
+    Frame({MotionEvent(320, 180, 1, 0)});
+
+    EXPECT_EQ(mouse().position().ReadValue(), Vector2(640.0f, 360.0f));
+    EXPECT_EQ(mouse().delta().ReadValue(), Vector2(2.0f, 0.0f));
 }
 
 TEST_F(PersonInputTest, TheMouseSdlMakesOfTouchesIsLeftOut) {

@@ -32,6 +32,9 @@ TEST(InputRecorder, WritesAReplayThatFeedsTheSameEventsAtTheSameFrames) {
     const std::vector<RecordedEvent> recorded = {
         {1, InputEvent::KeyDown(engine::Key::W)},
         {1, InputEvent::MouseMove({320.25f, 0.1f})},
+        {2, InputEvent::KeyDown(engine::Key::V, engine::KeyModifiers::Ctrl | engine::KeyModifiers::Shift)},
+        {2, InputEvent::KeyDown(engine::Key::Backspace, engine::KeyModifiers::None, true)},
+        {2, MoveBy({640.0f, 360.0f}, {1.5f, -2.0f})},
         {3, InputEvent::MouseButtonDown(engine::MouseButton::Right)},
         {3, InputEvent::MouseScroll({0.0f, -120.0f})},
         {3, InputEvent::Touch(2, engine::TouchPhase::Began, {10.5f, 700.0f})},

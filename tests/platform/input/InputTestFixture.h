@@ -36,6 +36,20 @@ inline void ExpectSameEvent(const engine::InputEvent& actual, const engine::Inpu
     EXPECT_EQ(actual.touchId, expected.touchId);
     EXPECT_EQ(actual.touchPhase, expected.touchPhase);
     EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.modifiers, expected.modifiers);
+    EXPECT_EQ(actual.repeat, expected.repeat);
+    EXPECT_EQ(actual.motion.has_value(), expected.motion.has_value());
+    if (actual.motion && expected.motion) {
+        EXPECT_FLOAT_EQ(actual.motion->x, expected.motion->x);
+        EXPECT_FLOAT_EQ(actual.motion->y, expected.motion->y);
+    }
+}
+
+// A mouse move whose reported motion is `motion`.
+inline engine::InputEvent MoveBy(engine::Vector2 position, engine::Vector2 motion) {
+    engine::InputEvent event = engine::InputEvent::MouseMove(position);
+    event.motion = motion;
+    return event;
 }
 
 // Records the callbacks of an action as "started", "performed", "canceled".

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/app/Application.h"
+#include "platform/core/scene/SceneFileReader.h"
+#include "platform/input/Clipboard.h"
 #include "platform/input/InputSystem.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "platform/text/Utf8.h"
@@ -217,6 +219,12 @@ InputEvent Down(Key key) {
 InputEvent Typed(const char* text) {
     return InputEvent::Text(text);
 }
+InputEvent WithCtrl(Key key) {
+    return InputEvent::KeyDown(key, engine::KeyModifiers::Ctrl);
+}
+InputEvent Repeat(Key key) {
+    return InputEvent::KeyDown(key, engine::KeyModifiers::None, true);
+}
 
 const Editing kEditing[] = {
     {"BackspaceRemovesTheCharacterBefore",
@@ -270,6 +278,65 @@ const Editing kEditing[] = {
      "a\n\tb",
      4},
     {"ControlCharactersAreNotTyped", InputFieldLineType::SingleLine, {{Typed("a\x01\rb")}}, "ab", 2},
+    {"CtrlASelectsAllAndTypingReplacesIt",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("ab\ncd")}, {Down(Key::Home)}, {WithCtrl(Key::A)}, {Typed("x")}},
+     "x",
+     1},
+    {"CtrlHeldAsAKeySelectsAll",
+     InputFieldLineType::SingleLine,
+     {{Typed("abc")}, {Down(Key::LeftCtrl), Down(Key::A)}, {Typed("z")}},
+     "z",
+     1},
+    {"CtrlLeftGoesToTheStartOfTheWordBefore",
+     InputFieldLineType::SingleLine,
+     {{Typed("robot.step  (12)")}, {WithCtrl(Key::LeftArrow)}, {WithCtrl(Key::LeftArrow)}, {Typed("|")}},
+     "robot.|step  (12)",
+     7},
+    {"CtrlRightGoesPastTheWordAndTheGapAfter",
+     InputFieldLineType::SingleLine,
+     {{Typed("say hello")}, {Down(Key::Home)}, {WithCtrl(Key::RightArrow)}, {Typed("|")}},
+     "say |hello",
+     5},
+    {"CtrlHomeAndCtrlEndGoToTheTextsEnds",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("ab\ncd")}, {WithCtrl(Key::Home)}, {Typed("<")}, {WithCtrl(Key::End)}, {Typed(">")}},
+     "<ab\ncd>",
+     7},
+    {"ShiftPressedAndReleasedWithinTheFrameSelects",
+     InputFieldLineType::SingleLine,
+     {{Typed("abc")},
+      {Down(Key::LeftShift), Down(Key::LeftArrow), InputEvent::KeyUp(Key::LeftShift)},
+      {Typed("X")}},
+     "abX",
+     3},
+    {"AHeldKeyActsWithEachRepeat",
+     InputFieldLineType::SingleLine,
+     {{Typed("abcdef")},
+      {Down(Key::Backspace), Repeat(Key::Backspace)},
+      {Repeat(Key::Backspace), Repeat(Key::Backspace)}},
+     "ab",
+     2},
+    {"TabTypesATabInAFieldThatTakesLineFeeds",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("a")}, {Down(Key::Enter)}, {Down(Key::Tab)}, {Typed("b")}},
+     "a\n\tb",
+     4},
+    {"TabTypesNothingInASingleLine",
+     InputFieldLineType::SingleLine,
+     {{Typed("a")}, {Down(Key::Tab)}},
+     "a",
+     1},
+    {"PageDownStopsAtTheTextsEnd",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("ab\ncd")}, {WithCtrl(Key::Home)}, {Down(Key::PageDown)}, {Typed("!")}},
+     "ab\ncd!",
+     6},
+    {"PageUpStopsAtTheFirstLine",
+     InputFieldLineType::MultiLineNewline,
+     {{Typed("ab\ncd")}, {Down(Key::PageUp)}, {Typed("!")}},
+     "!ab\ncd",
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, InputFieldEditingTest, testing::ValuesIn(kEditing),
@@ -382,6 +449,174 @@ TEST_F(InputFieldTest, TypedAndPastedTextIsValidatedAndLimited) {
             brenloch::test::TypeText(world, row.input);
         EXPECT_EQ(field->text(), row.text);
         EXPECT_EQ(journal, row.journal);
+    }
+}
+
+TEST_F(InputFieldTest, PageDownAndUpMoveByTheLinesTheFieldShowsAndKeepTheColumn) {
+    field->SetLineType(InputFieldLineType::MultiLineNewline);
+    std::string text;
+    for (int line = 0; line < 40; ++line)
+        text += "l" + std::to_string(line % 10) + "\n";
+    field->SetText(text);
+    field->ActivateInputField();
+    field->SetCaretPosition(1);
+
+    Press(Key::PageDown);
+    const int line = field->caretPosition() / 3;
+    EXPECT_GE(line, 2) << "a page is more than a line";
+    EXPECT_LT(line, 10) << "a page is what the field shows, not the text";
+    EXPECT_EQ(field->caretPosition() % 3, 1);
+
+    Press(Key::PageUp);
+    EXPECT_EQ(field->caretPosition(), 1);
+}
+
+// The screen point on the label's line `line`, `x` pixels right of the label's centre: the label is
+// centred on the field at (500, 500) on a canvas of scale 1.
+engine::Vector2 OnLine(engine::TextMeshProUGUI& label, int line, float x) {
+    const engine::TMP_LineInfo& info = label.textInfo().lineInfo.at(static_cast<std::size_t>(line));
+    return {500.0f + x, 500.0f + (info.ascender + info.descender) / 2.0f};
+}
+
+// Between the characters `index` - 1 and `index` of the label, on their line.
+engine::Vector2 BeforeCharacter(engine::TextMeshProUGUI& label, int index) {
+    const engine::TMP_CharacterInfo& character =
+        label.textInfo().characterInfo.at(static_cast<std::size_t>(index));
+    return OnLine(label, character.lineNumber, character.origin.x + 1.0f);
+}
+
+TEST_F(InputFieldTest, AClickBetweenTwoLettersPutsTheCaretThere) {
+    field->SetLineType(InputFieldLineType::MultiLineNewline);
+    field->SetText("robot\nstep 1");
+    field->SetCaretPosition(12);
+
+    ClickAt(BeforeCharacter(*label, 2));
+    Type({InputEvent::Text("X")});
+
+    EXPECT_EQ(field->text(), "roXbot\nstep 1");
+}
+
+TEST_F(InputFieldTest, AClickPastALinesEndOrBelowTheTextPutsTheCaretAtTheEnd) {
+    field->SetLineType(InputFieldLineType::MultiLineNewline);
+    field->SetText("ab\ncdef\ng");
+    ClickAt(OnLine(*label, 0, 150.0f));
+    EXPECT_EQ(field->caretPosition(), 2) << "before the line feed";
+
+    ClickAt({500.0f + label->textInfo().characterInfo[1].origin.x, 420.0f});
+    EXPECT_EQ(field->caretPosition(), 9) << "the last line";
+}
+
+TEST_F(InputFieldTest, ADragSelectsFromThePressToThePointer) {
+    field->SetText("say hello");
+    MoveMouse(BeforeCharacter(*label, 4));
+    PressMouse();
+    MoveMouse(BeforeCharacter(*label, 6));
+    MoveMouse(BeforeCharacter(*label, 8));
+    ReleaseMouse();
+
+    EXPECT_EQ(field->selectionAnchorPosition(), 4);
+    EXPECT_EQ(field->selectionFocusPosition(), 8);
+    Type({InputEvent::Text("w")});
+    EXPECT_EQ(field->text(), "say wo");
+}
+
+TEST_F(InputFieldTest, AShiftClickExtendsTheSelectionFromTheCaret) {
+    field->SetText("say hello");
+    ClickAt(BeforeCharacter(*label, 1));
+    world.StepSeconds(1.0);
+    Frame({InputEvent::KeyDown(Key::LeftShift)});
+    ClickAt(BeforeCharacter(*label, 5));
+    Frame({InputEvent::KeyUp(Key::LeftShift)});
+
+    EXPECT_EQ(field->selectionAnchorPosition(), 1);
+    EXPECT_EQ(field->selectionFocusPosition(), 5);
+}
+
+TEST_F(InputFieldTest, ADoubleClickSelectsTheWord) {
+    field->SetText("robot.step(12)");
+    ClickAt(BeforeCharacter(*label, 8));
+    ClickAt(BeforeCharacter(*label, 8));
+
+    EXPECT_EQ(field->selectionAnchorPosition(), 6);
+    EXPECT_EQ(field->selectionFocusPosition(), 10);
+}
+
+TEST_F(InputFieldTest, CopyInOneFieldAndPasteInAnotherGoThroughTheClipboard) {
+    auto otherObject = MakeImage("Other", *MakeCanvas("Other Canvas"), {500, 200}, {400, 100});
+    auto other = otherObject->AddComponent<engine::TMP_InputField>();
+    other->SetTextComponent(MakeElement("Other Label", *otherObject, {200, 50}, {400, 100})
+                                ->AddComponent<engine::TextMeshProUGUI>());
+    field->SetText("say hello");
+    field->ActivateInputField();
+    field->SetSelectionAnchorPosition(4);
+    field->SetSelectionFocusPosition(9);
+    Type({WithCtrl(Key::C)});
+    EXPECT_EQ(engine::Clipboard::text(), "hello");
+
+    other->ActivateInputField();
+    Type({WithCtrl(Key::V)});
+    Type({WithCtrl(Key::V)});
+    EXPECT_EQ(other->text(), "hellohello");
+    EXPECT_EQ(field->text(), "say hello");
+
+    other->SetSelectionAnchorPosition(0);
+    other->SetSelectionFocusPosition(5);
+    Type({WithCtrl(Key::X)});
+    EXPECT_EQ(other->text(), "hello");
+    EXPECT_EQ(engine::Clipboard::text(), "hello");
+}
+
+TEST_F(InputFieldTest, APasteKeepsWhatTypingWouldTypeAndAPasswordIsNeverCopied) {
+    engine::Clipboard::SetText("one\r\ntwo\x01");
+    field->ActivateInputField();
+    Type({WithCtrl(Key::V)});
+    EXPECT_EQ(field->text(), "onetwo") << "a single line takes no line feed";
+
+    field->SetLineType(InputFieldLineType::MultiLineNewline);
+    field->SetText("");
+    Type({WithCtrl(Key::V)});
+    EXPECT_EQ(field->text(), "one\ntwo");
+
+    field->SetContentType(engine::InputFieldContentType::Password);
+    Type({WithCtrl(Key::A)});
+    Type({WithCtrl(Key::C)});
+    Type({WithCtrl(Key::X)});
+    EXPECT_EQ(engine::Clipboard::text(), "one\r\ntwo\x01");
+    EXPECT_EQ(field->text(), "one\ntwo");
+}
+
+TEST_F(InputFieldTest, EscapeEndsTheEditingAndTheKeysNoLongerType) {
+    field->ActivateInputField();
+    Type({InputEvent::Text("go")});
+    Press(Key::Escape);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_THAT(journal, ElementsAre("changed go @2", "end go"));
+
+    Type({InputEvent::Text("more")});
+    EXPECT_EQ(field->text(), "go");
+}
+
+// A field with a text of its own and a label that carries its own empty text, the label written before
+// or after the field.
+std::string FieldAndLabelScene(bool labelFirst) {
+    const std::string label =
+        R"({"id": 2, "name": "Label", "components": [{"type": "TextMeshProUGUI", "fields": {"text": ""}}]})";
+    const std::string field =
+        R"({"id": 1, "name": "Field", "components": [{"type": "TMP_InputField", "fields":
+        {"lineType": "MultiLineNewline", "text": "one\ntwo",
+         "textComponent": {"object": 2, "component": "TextMeshProUGUI"}}}]})";
+    return R"({"objects": [)" + (labelFirst ? label + ", " + field : field + ", " + label) + "]}";
+}
+
+TEST_F(InputFieldTest, ALoadedFieldShowsItsTextInALabelThatCarriesItsOwnEmptyText) {
+    for (const bool labelFirst : {false, true}) {
+        SCOPED_TRACE(labelFirst ? "label first" : "field first");
+        const auto objects = engine::SceneFileReader::LoadText(FieldAndLabelScene(labelFirst), "test");
+        const auto& labelObject = objects[labelFirst ? 0 : 1];
+        auto shown = labelObject->GetComponent<engine::TextMeshProUGUI>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), "one\ntwo");
+        EXPECT_EQ(shown->textInfo().lineCount, 2);
     }
 }
 
