@@ -42,7 +42,9 @@ void PrefabSpawnAction::Spawn() {
         turn = point->transform().rotation();
     }
     const engine::Ref<engine::GameObject> instance = engine::Object::Instantiate(*prefab, place, turn);
-    if (const engine::Ref<engine::GameObject> holder = parent.Value())
+    // The spawn bounds may refuse the copy; what is stored then is nothing.
+    const engine::Ref<engine::GameObject> holder = parent.Value();
+    if (instance != nullptr && holder != nullptr)
         instance->transform().SetParent(&holder->transform(), true);
     storeObject.SetValue(instance);
 }

@@ -9,7 +9,9 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/MonoBehaviour.h"
 #include "platform/core/object/Object.h"
+#include "platform/core/object/SpawnLimits.h"
 #include "platform/core/object/Transform.h"
 #include "platform/core/object/World.h"
 #include "platform/fsm/FsmComponent.h"
@@ -111,6 +113,30 @@ TEST_F(SpawnActionsTest, ASpawnPointOverridesPositionAndRotationAndAParentKeepsT
     EXPECT_EQ(cube->transform().parent(), &holder->transform());
     ExpectNear(cube->transform().position(), {7, 1, 0});
     ExpectNear(cube->transform().eulerAngles(), {0, 45, 0});
+}
+
+// Takes every copy the frame's spawn bound allows as its object starts.
+class SpawnBoundFiller : public engine::MonoBehaviour {
+public:
+    void Start() override {
+        for (int i = 0; i < engine::SpawnLimits::kMaxPerFrame; ++i)
+            engine::SpawnLimits::Admit("Filler");
+    }
+};
+
+TEST_F(SpawnActionsTest, ACopyTheSpawnBoundRefusesStoresNothingAndTheParentIsLeftAlone) {
+    auto holder = GameObject::Create("Holder");
+    GameObject::Create("Filler")->AddComponent<SpawnBoundFiller>();
+    auto& action = AddAgain<SpawnResourceAction>();
+    action.prefabName = std::string("Cube");
+    action.folder = std::string("Blocks");
+    action.parent = holder;
+    action.storeObject = spawned;
+    world_.Step();
+
+    EXPECT_EQ(spawned.Value(), nullptr);
+    EXPECT_EQ(holder->transform().childCount(), 0);
+    EXPECT_TRUE(world_.log().Contains(LogLevel::Error, "instances in one frame"));
 }
 
 TEST_F(SpawnActionsTest, AMissingNameOrPrefabIsTheActionsErrorAndItStillFinishes) {
