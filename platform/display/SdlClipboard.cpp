@@ -1,6 +1,8 @@
 #include "platform/display/SdlClipboard.h"
 
 #include <SDL_clipboard.h>
+#include <SDL_error.h>
+#include <SDL_stdinc.h>
 
 #include "platform/core/app/Debug.h"
 

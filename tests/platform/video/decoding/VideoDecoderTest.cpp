@@ -133,7 +133,7 @@ TEST(VideoDecoderTest, DecodesTinyAndOddSizedPicturesAtTheirOwnSizeAndScaledToAn
 TEST(VideoDecoderTest, NothingIsWrittenPastAPictureInTheStorageItPaintsInto) {
     constexpr std::size_t kMarked = 256;
     constexpr std::uint8_t kMark = 0xA5;
-    for (const auto [width, height] :
+    for (const auto& [width, height] :
          std::vector<std::pair<int, int>>{{2, 2}, {6, 6}, {12, 12}, {14, 14}, {126, 70}, {3, 3}}) {
         const std::string clip = "Tiny-" + std::to_string(width) + "x" + std::to_string(height) + ".webm";
         SCOPED_TRACE(clip);
