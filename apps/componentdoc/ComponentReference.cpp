@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/object/Component.h"
 #include "platform/core/object/GameObject.h"
@@ -25,7 +26,10 @@ constexpr std::string_view kIntroduction =
     "\n"
     "Every component and state-machine action a scene can name, with the fields a scene sets (their kind,\n"
     "the value a new one has, an enum's values) and the methods an event can call by name; then the\n"
-    "records those fields hold. This page is written by the `componentdoc` program from the type registry\n"
+    "records those fields hold. A field marked **required** has no usable default: until a scene sets it,\n"
+    "the component logs that it needs it and does nothing else. \"Needs\" names the components a type\n"
+    "cannot act without, and where they go: on its own object, on an object above it, or anywhere in the\n"
+    "scene. This page is written by the `componentdoc` program from the type registry\n"
     "(`build/debug/bin/componentdoc > docs/components.md`); a test fails while it is out of date.\n";
 // Shown for a default that cannot be read without a scene around the component.
 constexpr std::string_view kNoDefault = "(set by the scene)";
@@ -49,12 +53,37 @@ std::string Trimmed(std::string_view text) {
                                            : std::string(text.substr(first, last - first + 1));
 }
 
+// Kinds whose code names mean nothing to an author, in the scene file's words.
+constexpr std::pair<std::string_view, std::string_view> kAuthorsWords[] = {
+    {"FsmOwnerDefault", "owner target (`\"owner\"` or a game object setting)"},
+    {"FsmArray", "array setting"},
+    {"FsmEvent", "machine event name"},
+    {"InputActionProperty", "input action"},
+    {"AssetReference", "content key"},
+    {"LayerMask", "layer mask"},
+    {"AnimationCurve", "curve"},
+};
+
 // A kind as the page names it: an action's setting (FsmVar<T>) as "T setting", a reference (Ref<T>) as
-// "reference to T", the standard string as text.
+// "reference to T", a free JSON value as such, the standard string as text.
 std::string Named(std::string_view kind) {
     constexpr std::string_view kSetting = "FsmVar<";
     constexpr std::string_view kReference = "Ref<";
+    constexpr std::string_view kList = "list of ";
+    constexpr std::string_view kEvent = "event (";
     const std::string trimmed = Trimmed(kind);
+    for (const auto& [code, words] : kAuthorsWords) {
+        if (trimmed == code)
+            return std::string(words);
+    }
+    if (trimmed.starts_with("basic_json<"))
+        return "JSON value";
+    if (trimmed.starts_with(kList))
+        return std::string(kList) + Named(std::string_view(trimmed).substr(kList.size()));
+    if (trimmed.starts_with(kEvent) && trimmed.ends_with(')'))
+        return std::string(kEvent) +
+               Named(std::string_view(trimmed).substr(kEvent.size(), trimmed.size() - kEvent.size() - 1)) +
+               ")";
     if (trimmed.starts_with(kSetting) && trimmed.ends_with('>'))
         return Named(
                    std::string_view(trimmed).substr(kSetting.size(), trimmed.size() - kSetting.size() - 1)) +
@@ -137,20 +166,23 @@ void ComponentReference::WriteComponent(std::ostream& out, const engine::TypeInf
     out << "\n### " << Code(type.name()) << "\n";
     if (type.base() != nullptr)
         out << "\nBased on " << Code(type.base()->name()) << ".\n";
+    WriteCompanions(out, type);
     // On an inactive game object the new component holds its first values and runs none of its code.
     const engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Defaults");
     holder->SetActive(false);
     const engine::Ref<engine::Component> component = holder->AddComponent(type);
     const std::vector<const engine::FieldInfo*> fields = type.Fields();
-    WriteFields(out, fields, WrittenValues(fields, static_cast<const engine::Object*>(component.get())));
+    WriteFields(out, fields, WrittenValues(fields, static_cast<const engine::Object*>(component.get())),
+                &type);
     engine::Object::DestroyImmediate(*holder);
     WriteMethods(out, type);
 }
 
 void ComponentReference::WriteAction(std::ostream& out, const engine::TypeInfo& type, const void* defaults) {
     out << "\n### " << Code(type.name()) << "\n";
+    WriteCompanions(out, type);
     const std::vector<const engine::FieldInfo*> fields = type.Fields();
-    WriteFields(out, fields, WrittenValues(fields, defaults));
+    WriteFields(out, fields, WrittenValues(fields, defaults), &type);
 }
 
 void ComponentReference::WriteRecords(std::ostream& out) {
@@ -163,21 +195,39 @@ void ComponentReference::WriteRecords(std::ostream& out) {
         written.insert(next->first);
         const Record record = next->second;
         out << "\n### " << Code(next->first) << "\n";
-        WriteFields(out, record.type->Fields(), record.defaults);
+        WriteFields(out, record.type->Fields(), record.defaults, nullptr);
     }
 }
 
 void ComponentReference::WriteFields(std::ostream& out, const std::vector<const engine::FieldInfo*>& fields,
-                                     const std::vector<std::string>& defaults) {
+                                     const std::vector<std::string>& defaults,
+                                     const engine::TypeInfo* required) {
     if (fields.empty())
         return;
     out << "\n| Field | Kind | Default |\n|---|---|---|\n";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const engine::FieldInfo& field = *fields[i];
-        out << "| " << Code(field.name) << " | " << Cell(KindOf(field)) << " | " << Cell(defaults[i])
-            << " |\n";
+        out << "| " << Code(field.name)
+            << (required != nullptr && required->Requires(field.name) ? " **required**" : "") << " | "
+            << Cell(KindOf(field)) << " | " << Cell(defaults[i]) << " |\n";
         NoteRecord(field);
     }
+}
+
+void ComponentReference::WriteCompanions(std::ostream& out, const engine::TypeInfo& type) {
+    static constexpr std::string_view kPlaces[] = {"on its object", "on an object above it", "in the scene"};
+    const std::vector<engine::Companion> companions = type.Companions();
+    if (companions.empty())
+        return;
+    out << "\nNeeds ";
+    for (std::size_t i = 0; i < companions.size(); ++i) {
+        out << (i == 0                       ? ""
+                : i + 1 == companions.size() ? " and "
+                                             : ", ")
+            << "a " << Code(companions[i].type) << " "
+            << kPlaces[static_cast<std::size_t>(companions[i].place)];
+    }
+    out << ".\n";
 }
 
 void ComponentReference::NoteRecord(const engine::FieldInfo& field) {

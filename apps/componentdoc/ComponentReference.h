@@ -24,10 +24,12 @@ private:
     void WriteComponent(std::ostream& out, const engine::TypeInfo& type);
     void WriteAction(std::ostream& out, const engine::TypeInfo& type, const void* defaults);
     void WriteRecords(std::ostream& out);
+    // `required` is the type whose required fields the table marks; none for a record.
     void WriteFields(std::ostream& out, const std::vector<const engine::FieldInfo*>& fields,
-                     const std::vector<std::string>& defaults);
+                     const std::vector<std::string>& defaults, const engine::TypeInfo* required);
     // Keeps the record type a field holds, if any, for the records section.
     void NoteRecord(const engine::FieldInfo& field);
+    static void WriteCompanions(std::ostream& out, const engine::TypeInfo& type);
     static void WriteMethods(std::ostream& out, const engine::TypeInfo& type);
 
     struct Record {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -94,6 +96,25 @@ public:
                                  },
                                  &FieldKind<V>::Name, &FieldKind<V>::EnumValues, &FieldKind<V>::Record,
                                  &FieldKind<V>::RecordDefault});
+        return *this;
+    }
+
+    // Marks fields declared so far, the type's own or its bases', as required: the type does nothing
+    // useful until a scene sets them, and says so in the log. A name no field has is a fault of Reflect.
+    TypeBuilder& Required(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) {
+            if (info_.FindField(name) == nullptr)
+                Debug::LogError("type '" + info_.name_ +
+                                "' marks a field it does not have required: " + std::string(name));
+            else
+                info_.required_.emplace_back(name);
+        }
+        return *this;
+    }
+
+    // A component the type needs beside it, by its scene name, and where an author puts it.
+    TypeBuilder& Needs(std::string type, Companion::Place place = Companion::Place::SameObject) {
+        info_.companions_.push_back({std::move(type), place});
         return *this;
     }
 

@@ -42,6 +42,20 @@ std::vector<const FieldInfo*> TypeInfo::Fields() const {
     return fields;
 }
 
+std::vector<Companion> TypeInfo::Companions() const {
+    std::vector<Companion> companions = base_ != nullptr ? base_->Companions() : std::vector<Companion>{};
+    companions.insert(companions.end(), companions_.begin(), companions_.end());
+    return companions;
+}
+
+bool TypeInfo::Requires(std::string_view field) const {
+    for (const TypeInfo* type = this; type != nullptr; type = type->base_) {
+        if (std::find(type->required_.begin(), type->required_.end(), field) != type->required_.end())
+            return true;
+    }
+    return false;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* type = this; type != nullptr; type = type->base_) {
         if (type == &other)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/object/LifecycleCallback.h"
+#include "platform/core/reflect/Companion.h"
 #include "platform/core/reflect/FieldInfo.h"
 #include "platform/core/reflect/MethodInfo.h"
 
@@ -30,6 +31,10 @@ public:
     // What this type declares itself, in declaration order, without its bases'.
     const std::vector<FieldInfo>& DeclaredFields() const { return fields_; }
     const std::vector<MethodInfo>& DeclaredMethods() const { return methods_; }
+    // The components it needs beside it, those of the bases first.
+    std::vector<Companion> Companions() const;
+    // Whether the field, its own or a base's, is one the type cannot act without: a scene must set it.
+    bool Requires(std::string_view field) const;
     bool Overrides(LifecycleCallback callback) const {
         return (callbacks_ & static_cast<unsigned>(callback)) != 0;
     }
@@ -50,6 +55,8 @@ private:
     const TypeInfo* base_ = nullptr;
     std::vector<MethodInfo> methods_;
     std::vector<FieldInfo> fields_;
+    std::vector<Companion> companions_;
+    std::vector<std::string> required_;
     unsigned callbacks_ = 0;
     std::shared_ptr<Component> (*factory_)() = nullptr;
 };

@@ -17,7 +17,10 @@ using engine::Time;
 using engine::Vector3;
 
 void CameraFlyTo::Reflect(engine::TypeBuilder<CameraFlyTo>& type) {
-    type.Field("duration", &CameraFlyTo::duration)
+    type.Needs("Camera")
+        .Needs("TouchGestureReader")
+        .Needs("TouchCameraController")
+        .Field("duration", &CameraFlyTo::duration)
         .Field("curve", &CameraFlyTo::curve)
         .Method("FlyToPosition", &CameraFlyTo::FlyToPosition)
         .Method("FlyToHit", &CameraFlyTo::FlyToHit)

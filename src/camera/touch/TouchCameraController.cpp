@@ -32,7 +32,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 void TouchCameraController::Reflect(engine::TypeBuilder<TouchCameraController>& type) {
-    type.Field("planeAxes", &TouchCameraController::planeAxes)
+    type.Needs("Camera")
+        .Needs("TouchGestureReader")
+        .Field("planeAxes", &TouchCameraController::planeAxes)
         .Field("perspectiveZoomStyle", &TouchCameraController::perspectiveZoomStyle)
         .Field("zoomMin", &TouchCameraController::zoomMin)
         .Field("zoomMax", &TouchCameraController::zoomMax)

@@ -37,7 +37,8 @@ void ParticleCyclerDemo::Reflect(engine::TypeBuilder<ParticleCyclerDemo>& type) 
         .Method("Previous", &ParticleCyclerDemo::Previous)
         .Method("Orbit", &ParticleCyclerDemo::Orbit)
         .Method("Restart", &ParticleCyclerDemo::Restart)
-        .Method(kStartMethod, &ParticleCyclerDemo::StartShowing);
+        .Method(kStartMethod, &ParticleCyclerDemo::StartShowing)
+        .Required({"effects"});
     engine::CoroutineMethods::Declare(kPlayRoutine, &ParticleCyclerDemo::Play);
 }
 ENGINE_REFLECTION(ParticleCyclerDemo);

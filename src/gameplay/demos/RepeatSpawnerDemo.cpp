@@ -16,7 +16,8 @@ void RepeatSpawnerDemo::Reflect(engine::TypeBuilder<RepeatSpawnerDemo>& type) {
         .Field("disableLights", &RepeatSpawnerDemo::disableLights)
         .Field("disableSounds", &RepeatSpawnerDemo::disableSounds)
         .Field("scale", &RepeatSpawnerDemo::scale)
-        .Method("Begin", &RepeatSpawnerDemo::Begin);
+        .Method("Begin", &RepeatSpawnerDemo::Begin)
+        .Required({"effect"});
     engine::CoroutineMethods::Declare(kSpawnRoutine, &RepeatSpawnerDemo::SpawnRepeatedly);
 }
 ENGINE_REFLECTION(RepeatSpawnerDemo);

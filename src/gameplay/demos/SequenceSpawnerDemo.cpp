@@ -17,7 +17,8 @@ void SequenceSpawnerDemo::Reflect(engine::TypeBuilder<SequenceSpawnerDemo>& type
         .Field("startDelay", &SequenceSpawnerDemo::startDelay)
         .Field("disableLights", &SequenceSpawnerDemo::disableLights)
         .Field("disableSounds", &SequenceSpawnerDemo::disableSounds)
-        .Method(kStartMethod, &SequenceSpawnerDemo::StartSpawning);
+        .Method(kStartMethod, &SequenceSpawnerDemo::StartSpawning)
+        .Required({"effects"});
     engine::CoroutineMethods::Declare(kSpawnRoutine, &SequenceSpawnerDemo::SpawnCurrent);
 }
 ENGINE_REFLECTION(SequenceSpawnerDemo);

@@ -26,7 +26,8 @@ void BallisticLauncher::Reflect(engine::TypeBuilder<BallisticLauncher>& type) {
         .Field("marker", &BallisticLauncher::marker)
         .Field("sightMask", &BallisticLauncher::sightMask)
         .Method("Fire", &BallisticLauncher::Fire)
-        .Method("HasLineOfSight", &BallisticLauncher::HasLineOfSight);
+        .Method("HasLineOfSight", &BallisticLauncher::HasLineOfSight)
+        .Required({"muzzle", "projectile"});
 }
 ENGINE_REFLECTION(BallisticLauncher);
 

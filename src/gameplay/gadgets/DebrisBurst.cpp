@@ -13,7 +13,8 @@ void DebrisBurst::Reflect(engine::TypeBuilder<DebrisBurst>& type) {
     type.Field("centre", &DebrisBurst::centre)
         .Field("radius", &DebrisBurst::radius)
         .Field("health", &DebrisBurst::health)
-        .Field("debris", &DebrisBurst::debris);
+        .Field("debris", &DebrisBurst::debris)
+        .Required({"health", "debris", "centre"});
 }
 ENGINE_REFLECTION(DebrisBurst);
 

@@ -18,7 +18,8 @@ void JumpSpawner::Reflect(engine::TypeBuilder<JumpSpawner>& type) {
         .Field("delay", &JumpSpawner::delay)
         .Field("lifetime", &JumpSpawner::lifetime)
         .Method("Spawn", &JumpSpawner::Spawn)
-        .Method("Clear", &JumpSpawner::Clear);
+        .Method("Clear", &JumpSpawner::Clear)
+        .Required({"origin", "target", "prefabs"});
 }
 ENGINE_REFLECTION(JumpSpawner);
 

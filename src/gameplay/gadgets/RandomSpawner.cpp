@@ -15,7 +15,8 @@ void RandomSpawner::Reflect(engine::TypeBuilder<RandomSpawner>& type) {
         .Field("leader", &RandomSpawner::leader)
         .Field("minimumInterval", &RandomSpawner::minimumInterval)
         .Field("maximumInterval", &RandomSpawner::maximumInterval)
-        .Method("Spawn", &RandomSpawner::Spawn);
+        .Method("Spawn", &RandomSpawner::Spawn)
+        .Required({"leader", "prefabs", "points"});
 }
 ENGINE_REFLECTION(RandomSpawner);
 

@@ -14,7 +14,8 @@ void SpinningSpawner::Reflect(engine::TypeBuilder<SpinningSpawner>& type) {
         .Field("interval", &SpinningSpawner::interval)
         .Field("spinSpeed", &SpinningSpawner::spinSpeed)
         .Field("lifetime", &SpinningSpawner::lifetime)
-        .Method("Spawn", &SpinningSpawner::Spawn);
+        .Method("Spawn", &SpinningSpawner::Spawn)
+        .Required({"prefab"});
 }
 ENGINE_REFLECTION(SpinningSpawner);
 

@@ -10,7 +10,9 @@
 namespace brenloch {
 
 void BlinkingGraphic::Reflect(engine::TypeBuilder<BlinkingGraphic>& type) {
-    type.Field("graphic", &BlinkingGraphic::graphic).Field("halfPeriod", &BlinkingGraphic::halfPeriod);
+    type.Field("graphic", &BlinkingGraphic::graphic)
+        .Field("halfPeriod", &BlinkingGraphic::halfPeriod)
+        .Required({"graphic"});
 }
 ENGINE_REFLECTION(BlinkingGraphic);
 

@@ -10,7 +10,8 @@ namespace brenloch {
 void RotateToTarget::Reflect(engine::TypeBuilder<RotateToTarget>& type) {
     type.Field("target", &RotateToTarget::target)
         .Field("duration", &RotateToTarget::duration)
-        .Method("Rotate", &RotateToTarget::Rotate);
+        .Method("Rotate", &RotateToTarget::Rotate)
+        .Required({"target"});
 }
 ENGINE_REFLECTION(RotateToTarget);
 

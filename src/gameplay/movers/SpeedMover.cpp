@@ -13,7 +13,8 @@ namespace brenloch {
 void SpeedMover::Reflect(engine::TypeBuilder<SpeedMover>& type) {
     type.Field("target", &SpeedMover::target)
         .Field("speed", &SpeedMover::speed)
-        .Method("MoveToTarget", &SpeedMover::MoveToTarget);
+        .Method("MoveToTarget", &SpeedMover::MoveToTarget)
+        .Required({"target"});
 }
 ENGINE_REFLECTION(SpeedMover);
 

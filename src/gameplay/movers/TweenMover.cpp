@@ -12,7 +12,8 @@ void TweenMover::Reflect(engine::TypeBuilder<TweenMover>& type) {
     type.Field("target", &TweenMover::target)
         .Field("duration", &TweenMover::duration)
         .Field("ease", &TweenMover::ease)
-        .Method("MoveToTarget", &TweenMover::MoveToTarget);
+        .Method("MoveToTarget", &TweenMover::MoveToTarget)
+        .Required({"target"});
 }
 ENGINE_REFLECTION(TweenMover);
 

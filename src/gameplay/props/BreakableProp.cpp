@@ -25,7 +25,8 @@ void BreakableProp::Reflect(engine::TypeBuilder<BreakableProp>& type) {
         .Field("jumpDuration", &BreakableProp::jumpDuration)
         .Field("jumpPower", &BreakableProp::jumpPower)
         .Method("Jump", &BreakableProp::Jump)
-        .Method("Break", &BreakableProp::Break);
+        .Method("Break", &BreakableProp::Break)
+        .Required({"health", "piece"});
 }
 ENGINE_REFLECTION(BreakableProp);
 

@@ -25,7 +25,8 @@ void TriggeredProducer::Reflect(engine::TypeBuilder<TriggeredProducer>& type) {
         .Field("scatterRadius", &TriggeredProducer::scatterRadius)
         .Field("scatterCentre", &TriggeredProducer::scatterCentre)
         .Method("Open", &TriggeredProducer::Open)
-        .Method("Hide", &TriggeredProducer::Hide);
+        .Method("Hide", &TriggeredProducer::Hide)
+        .Required({"tray"});
 }
 ENGINE_REFLECTION(TriggeredProducer);
 

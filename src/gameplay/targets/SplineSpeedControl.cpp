@@ -63,7 +63,8 @@ void SplineSpeedControl::Update() {
 }
 
 void SplineSpeedControl::Reflect(engine::TypeBuilder<SplineSpeedControl>& type) {
-    type.Field("speed", &SplineSpeedControl::speed)
+    type.Needs("SplineFollower")
+        .Field("speed", &SplineSpeedControl::speed)
         .Field("startMoving", &SplineSpeedControl::startMoving)
         .Field("pauseAtEnds", &SplineSpeedControl::pauseAtEnds)
         .Field("endPause", &SplineSpeedControl::endPause)

@@ -293,7 +293,8 @@ void PlayerBody::Reflect(engine::TypeBuilder<PlayerBody>& type) {
         .Method("OpenMenuWindow", &PlayerBody::OpenMenuWindow)
         .Method("CloseMenuWindow", &PlayerBody::CloseMenuWindow)
         .Method("OnPrimaryFootstep", &PlayerBody::OnPrimaryFootstep)
-        .Method("OnSecondaryFootstep", &PlayerBody::OnSecondaryFootstep);
+        .Method("OnSecondaryFootstep", &PlayerBody::OnSecondaryFootstep)
+        .Required({"playerCamera"});
 }
 ENGINE_REFLECTION(PlayerBody);
 

@@ -126,7 +126,8 @@ void Joystick::FollowFinger(float magnitude, const engine::Vector2& normalised,
 }
 
 void Joystick::Reflect(engine::TypeBuilder<Joystick>& type) {
-    type.Property("handleRange", &Joystick::handleRange, &Joystick::SetHandleRange)
+    type.Needs("Canvas", engine::Companion::Place::Parent)
+        .Property("handleRange", &Joystick::handleRange, &Joystick::SetHandleRange)
         .Property("deadZone", &Joystick::deadZone, &Joystick::SetDeadZone)
         .Field("axisOptions", &Joystick::axisOptions)
         .Field("snapX", &Joystick::snapX)

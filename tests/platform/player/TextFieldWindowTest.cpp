@@ -106,8 +106,8 @@ protected:
     // Plays the script in the window once the frames run, ends the player and gives the fields as they
     // stand: text, keyboard focus, caret.
     nlohmann::json PlayAndExport(const std::string& script) {
-        const pid_t player = Start({"--window", "--size", "320x240", "--export-state",
-                                    (folder_.path() / "state.json").string()});
+        const pid_t player = Start(
+            {"--window", "--size", "320x240", "--export-state", (folder_.path() / "state.json").string()});
         EXPECT_GT(player, 0);
         EXPECT_TRUE(WaitForErrorOutput("running at real time", kFieldWindowPatience)) << Slurp(ErrorFile());
         const auto played = brenloch::test::ShellCommand::Run(

@@ -25,7 +25,8 @@ void ItemDropper::Reflect(engine::TypeBuilder<ItemDropper>& type) {
         .Field("centre", &ItemDropper::centre)
         .Field("radius", &ItemDropper::radius)
         .Method("ReArm", &ItemDropper::ReArm)
-        .Method("MarkDue", &ItemDropper::MarkDue);
+        .Method("MarkDue", &ItemDropper::MarkDue)
+        .Required({"body", "item", "centre"});
 }
 ENGINE_REFLECTION(ItemDropper);
 

@@ -35,7 +35,8 @@ void RescueCarrier::Reflect(engine::TypeBuilder<RescueCarrier>& type) {
     type.Inherits<SelectableState>()
         .Field("body", &RescueCarrier::body)
         .Field("player", &RescueCarrier::player)
-        .Field("pickupPoint", &RescueCarrier::pickupPoint);
+        .Field("pickupPoint", &RescueCarrier::pickupPoint)
+        .Required({"body", "player"});
 }
 ENGINE_REFLECTION(RescueCarrier);
 

@@ -30,7 +30,8 @@ void ChaseBehaviour::Reflect(engine::TypeBuilder<ChaseBehaviour>& type) {
         .Field("effectSound", &ChaseBehaviour::effectSound)
         .Field("effectObject", &ChaseBehaviour::effectObject)
         .Method("ShowEffect", &ChaseBehaviour::ShowEffect)
-        .Method("HideEffect", &ChaseBehaviour::HideEffect);
+        .Method("HideEffect", &ChaseBehaviour::HideEffect)
+        .Required({"body"});
 }
 ENGINE_REFLECTION(ChaseBehaviour);
 

@@ -17,7 +17,8 @@ void ShooterChaseBehaviour::Reflect(engine::TypeBuilder<ShooterChaseBehaviour>& 
         .Field("flash", &ShooterChaseBehaviour::flash)
         .Field("sightMask", &ShooterChaseBehaviour::sightMask)
         .Method("Fire", &ShooterChaseBehaviour::Fire)
-        .Method("PopFlash", &ShooterChaseBehaviour::PopFlash);
+        .Method("PopFlash", &ShooterChaseBehaviour::PopFlash)
+        .Required({"muzzle", "projectile"});
 }
 ENGINE_REFLECTION(ShooterChaseBehaviour);
 

@@ -26,7 +26,8 @@ void CreatureWander::Reflect(engine::TypeBuilder<CreatureWander>& type) {
         .Method("Stop", &CreatureWander::Stop)
         .Method("PlayHit", &CreatureWander::PlayHit)
         .Method("CanSeeTarget", &CreatureWander::CanSeeTarget)
-        .Method("ApproachOrReact", &CreatureWander::ApproachOrReact);
+        .Method("ApproachOrReact", &CreatureWander::ApproachOrReact)
+        .Required({"target", "waypoints"});
 }
 ENGINE_REFLECTION(CreatureWander);
 

@@ -21,7 +21,8 @@ void FollowBehaviour::Reflect(engine::TypeBuilder<FollowBehaviour>& type) {
     type.Inherits<SelectableState>()
         .Field("body", &FollowBehaviour::body)
         .Field("detectionCentre", &FollowBehaviour::detectionCentre)
-        .Field("radius", &FollowBehaviour::radius);
+        .Field("radius", &FollowBehaviour::radius)
+        .Required({"body", "detectionCentre"});
 }
 ENGINE_REFLECTION(FollowBehaviour);
 

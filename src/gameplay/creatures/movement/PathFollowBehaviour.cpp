@@ -35,7 +35,8 @@ void PathFollowBehaviour::Reflect(engine::TypeBuilder<PathFollowBehaviour>& type
         .Field("itemSpawnPoint", &PathFollowBehaviour::itemSpawnPoint)
         .Field("itemsPerStop", &PathFollowBehaviour::itemsPerStop)
         .Field("health", &PathFollowBehaviour::health)
-        .Method("NextPoint", &PathFollowBehaviour::NextPoint);
+        .Method("NextPoint", &PathFollowBehaviour::NextPoint)
+        .Required({"points", "itemPrefabs", "itemSpawnPoint"});
 }
 ENGINE_REFLECTION(PathFollowBehaviour);
 

@@ -14,7 +14,8 @@ void PatrolBehaviour::Reflect(engine::TypeBuilder<PatrolBehaviour>& type) {
         .Field("waypoints", &PatrolBehaviour::waypoints)
         .Field("body", &PatrolBehaviour::body)
         .Field("waitTime", &PatrolBehaviour::waitTime)
-        .Method("NextWaypoint", &PatrolBehaviour::NextWaypoint);
+        .Method("NextWaypoint", &PatrolBehaviour::NextWaypoint)
+        .Required({"body", "waypoints"});
 }
 ENGINE_REFLECTION(PatrolBehaviour);
 

@@ -22,7 +22,8 @@ void WanderBehaviour::Reflect(engine::TypeBuilder<WanderBehaviour>& type) {
         .Field("speed", &WanderBehaviour::speed)
         .Field("radius", &WanderBehaviour::radius)
         .Field("snapDistance", &WanderBehaviour::snapDistance)
-        .Field("waitTime", &WanderBehaviour::waitTime);
+        .Field("waitTime", &WanderBehaviour::waitTime)
+        .Required({"body", "centre"});
 }
 ENGINE_REFLECTION(WanderBehaviour);
 

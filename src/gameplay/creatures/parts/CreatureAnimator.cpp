@@ -8,7 +8,7 @@
 namespace brenloch {
 
 void CreatureAnimator::Reflect(engine::TypeBuilder<CreatureAnimator>& type) {
-    type.Field("animator", &CreatureAnimator::animator);
+    type.Field("animator", &CreatureAnimator::animator).Required({"animator"});
 }
 ENGINE_REFLECTION(CreatureAnimator);
 

@@ -10,7 +10,9 @@
 namespace brenloch {
 
 void NavDestination::Reflect(engine::TypeBuilder<NavDestination>& type) {
-    type.Field("agent", &NavDestination::agent).Field("body", &NavDestination::body);
+    type.Field("agent", &NavDestination::agent)
+        .Field("body", &NavDestination::body)
+        .Required({"body", "agent"});
 }
 ENGINE_REFLECTION(NavDestination);
 

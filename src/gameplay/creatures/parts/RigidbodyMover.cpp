@@ -17,7 +17,8 @@ constexpr float kRigidbodyMoverLeastDirection = 1e-5f;
 void RigidbodyMover::Reflect(engine::TypeBuilder<RigidbodyMover>& type) {
     type.Field("movedTransform", &RigidbodyMover::movedTransform)
         .Field("rigidBody", &RigidbodyMover::rigidBody)
-        .Field("speed", &RigidbodyMover::speed_);
+        .Field("speed", &RigidbodyMover::speed_)
+        .Required({"movedTransform", "rigidBody"});
 }
 ENGINE_REFLECTION(RigidbodyMover);
 

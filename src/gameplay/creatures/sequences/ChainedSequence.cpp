@@ -13,7 +13,8 @@ namespace brenloch {
 void ChainedSequence::Reflect(engine::TypeBuilder<ChainedSequence>& type) {
     type.Inherits<SelectableState>()
         .Field("health", &ChainedSequence::health)
-        .Field("nextState", &ChainedSequence::nextState);
+        .Field("nextState", &ChainedSequence::nextState)
+        .Required({"health"});
 }
 ENGINE_REFLECTION(ChainedSequence);
 

@@ -13,7 +13,8 @@ void DefeatSequence::Reflect(engine::TypeBuilder<DefeatSequence>& type) {
     type.Inherits<SelectableState>()
         .Field("health", &DefeatSequence::health)
         .Field("marker", &DefeatSequence::marker)
-        .Field("destination", &DefeatSequence::destination);
+        .Field("destination", &DefeatSequence::destination)
+        .Required({"health", "destination", "marker"});
 }
 ENGINE_REFLECTION(DefeatSequence);
 

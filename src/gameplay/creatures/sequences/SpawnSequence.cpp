@@ -14,7 +14,8 @@ void SpawnSequence::Reflect(engine::TypeBuilder<SpawnSequence>& type) {
         .Field("spawnPoint", &SpawnSequence::spawnPoint)
         .Field("prefab", &SpawnSequence::prefab)
         .Field("count", &SpawnSequence::count)
-        .Field("interval", &SpawnSequence::interval);
+        .Field("interval", &SpawnSequence::interval)
+        .Required({"prefab"});
 }
 ENGINE_REFLECTION(SpawnSequence);
 

@@ -26,7 +26,8 @@ void SummonSequence::Reflect(engine::TypeBuilder<SummonSequence>& type) {
         .Field("destination", &SummonSequence::destination)
         .Field("spinner", &SummonSequence::spinner)
         .Field("anchors", &SummonSequence::anchors)
-        .Method("Summon", &SummonSequence::Summon);
+        .Method("Summon", &SummonSequence::Summon)
+        .Required({"item", "spinner"});
 }
 ENGINE_REFLECTION(SummonSequence);
 

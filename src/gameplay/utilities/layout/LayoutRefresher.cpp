@@ -7,7 +7,9 @@
 namespace brenloch {
 
 void LayoutRefresher::Reflect(engine::TypeBuilder<LayoutRefresher>& type) {
-    type.Field("behaviour", &LayoutRefresher::behaviour).Method("Refresh", &LayoutRefresher::Refresh);
+    type.Field("behaviour", &LayoutRefresher::behaviour)
+        .Method("Refresh", &LayoutRefresher::Refresh)
+        .Required({"behaviour"});
 }
 ENGINE_REFLECTION(LayoutRefresher);
 

@@ -18,7 +18,8 @@ void ElapsedClock::Reflect(engine::TypeBuilder<ElapsedClock>& type) {
     type.Field("holdAction", &ElapsedClock::holdAction)
         .Field("pressAction", &ElapsedClock::pressAction)
         .Field("target", &ElapsedClock::target)
-        .Field("animator", &ElapsedClock::animator);
+        .Field("animator", &ElapsedClock::animator)
+        .Required({"animator", "target"});
 }
 ENGINE_REFLECTION(ElapsedClock);
 
