@@ -43,8 +43,8 @@ std::ostream& operator<<(std::ostream& out, const ScreenShape& shape) {
 }
 
 const ScreenShape kShapes[] = {
-    {"FourByThree", 1024, 768},         {"FiveByFour", 1280, 1024},       {"SixteenByTen", 1280, 800},
-    {"SixteenByNine", 1280, 720},       {"TwentyOneByNine", 2520, 1080},  {"Letterbox", 1600, 500},
+    {"FourByThree", 1024, 768},   {"FiveByFour", 1280, 1024},      {"SixteenByTen", 1280, 800},
+    {"SixteenByNine", 1280, 720}, {"TwentyOneByNine", 2520, 1080}, {"Letterbox", 1600, 500},
 };
 
 bool NearColour(int value, int expected) {
@@ -81,7 +81,8 @@ void ExpectAllOnTheScreen(const char* root) {
         ++seen;
         for (const engine::Vector3& corner : area->GetWorldCorners()) {
             const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(corner);
-            EXPECT_TRUE(point.x >= -0.5f && point.y >= -0.5f && point.x <= width + 0.5f && point.y <= height + 0.5f)
+            EXPECT_TRUE(point.x >= -0.5f && point.y >= -0.5f && point.x <= width + 0.5f &&
+                        point.y <= height + 0.5f)
                 << "'" << graphic->gameObject().name() << "' has a corner at (" << point.x << ", " << point.y
                 << "), off the screen of " << width << " x " << height;
         }
@@ -110,7 +111,8 @@ protected:
     engine::Bitmap DrawAndKeep(const std::string& what) {
         engine::Bitmap picture = drawing_->Draw();
         std::filesystem::create_directories("pictures");
-        picture.WritePng(std::filesystem::path("pictures") / ("level1-" + what + "-" + GetParam().name + ".png"));
+        picture.WritePng(std::filesystem::path("pictures") /
+                         ("level1-" + what + "-" + GetParam().name + ".png"));
         return picture;
     }
 
@@ -128,14 +130,13 @@ TEST_P(LevelOneScreenShapesPictureTest, TheHudStaysOnTheScreen) {
     for (const char* heart : {"Heart 1 Icon", "Heart 2 Icon", "Heart 3 Icon"}) {
         const engine::Vector2 centre = DrawnCentre(heart);
         const test::Pixel seen = test::PixelAt(picture, centre.x, centre.y);
-        EXPECT_TRUE(NearColour(seen, kHeartRed))
-            << heart << " is drawn at (" << centre.x << ", " << centre.y << ") in " << seen.r << " " << seen.g
-            << " " << seen.b;
+        EXPECT_TRUE(NearColour(seen, kHeartRed)) << heart << " is drawn at (" << centre.x << ", " << centre.y
+                                                 << ") in " << seen.r << " " << seen.g << " " << seen.b;
     }
     const engine::Vector2 coin = DrawnCentre("Coin Icon");
     const test::Pixel seen = test::PixelAt(picture, coin.x, coin.y);
-    EXPECT_TRUE(NearColour(seen, kCoinGold)) << "the coin icon is drawn at (" << coin.x << ", " << coin.y << ") in "
-                                       << seen.r << " " << seen.g << " " << seen.b;
+    EXPECT_TRUE(NearColour(seen, kCoinGold)) << "the coin icon is drawn at (" << coin.x << ", " << coin.y
+                                             << ") in " << seen.r << " " << seen.g << " " << seen.b;
 }
 
 TEST_P(LevelOneScreenShapesPictureTest, TheLevelMenuStaysOnTheScreen) {
