@@ -11,6 +11,7 @@
 #include "platform/core/app/Screen.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/object/Transform.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/ui/canvas/Graphic.h"
 #include "platform/ui/canvas/RectTransform.h"
@@ -144,6 +145,14 @@ TEST_P(LevelOneScreenShapesPictureTest, TheLevelMenuStaysOnTheScreen) {
     world.StepSeconds(kSettleSeconds);
     DrawAndKeep("level-menu");
     ExpectAllOnTheScreen("Level Menu");
+}
+
+TEST_P(LevelOneScreenShapesPictureTest, TheCodeEditorStaysOnTheScreen) {
+    // As the terminals' machine shows it.
+    engine::GameObject::Find("Canvas")->transform().Find("Code Editor")->gameObject().SetActive(true);
+    world.StepSeconds(kSettleSeconds);
+    DrawAndKeep("code-editor");
+    ExpectAllOnTheScreen("Code Editor");
 }
 
 std::string ShapeName(const testing::TestParamInfo<ScreenShape>& info) {
