@@ -11,7 +11,7 @@
 #include "platform/core/app/Screen.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/object/GameObject.h"
-#include "platform/core/object/Transform.h"
+#include "platform/fsm/FsmComponent.h"
 #include "platform/input/events/InputEvent.h"
 #include "platform/ui/canvas/Graphic.h"
 #include "platform/ui/canvas/RectTransform.h"
@@ -147,9 +147,8 @@ TEST_P(LevelOneScreenShapesPictureTest, TheLevelMenuStaysOnTheScreen) {
     ExpectAllOnTheScreen("Level Menu");
 }
 
-TEST_P(LevelOneScreenShapesPictureTest, TheCodeEditorStaysOnTheScreen) {
-    // As the terminals' machine shows it.
-    engine::GameObject::Find("Canvas")->transform().Find("Code Editor")->gameObject().SetActive(true);
+TEST_P(LevelOneScreenShapesPictureTest, TheDoorTerminalsEditorStaysOnTheScreen) {
+    engine::GameObject::Find("Terminals")->GetComponent<engine::FsmComponent>()->SendEvent("door terminal");
     world.StepSeconds(kSettleSeconds);
     DrawAndKeep("code-editor");
     ExpectAllOnTheScreen("Code Editor");
