@@ -14,14 +14,14 @@ LevelProgressWindow::LevelProgressWindow() {
 }
 
 void LevelProgressWindow::Reflect(engine::TypeBuilder<LevelProgressWindow>& type) {
-    type.Inherits<UiWindow>()
+    type.Inherits<BackActionWindow>()
         .Field("markers", &LevelProgressWindow::markers)
         .Field("highlightColor", &LevelProgressWindow::highlightColor);
 }
 ENGINE_REFLECTION(LevelProgressWindow);
 
 void LevelProgressWindow::Open() {
-    UiWindow::Open();
+    BackActionWindow::Open();
     const std::size_t shown = std::min(SaveStore::GetLevelRecords().size(), markers.size());
     for (std::size_t i = 0; i < shown; ++i) {
         if (markers[i] != nullptr)

@@ -5,7 +5,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/object/Ref.h"
 #include "platform/core/reflect/Reflected.h"
-#include "src/foundation/windows/UiWindow.h"
+#include "src/ui/menus/BackActionWindow.h"
 
 namespace engine {
 class Graphic;
@@ -14,7 +14,8 @@ class Graphic;
 namespace brenloch {
 
 // Colours one marker per stored level record when it opens; records beyond the markers are not shown.
-class LevelProgressWindow : public UiWindow {
+// Its back action or Escape returns to the home window.
+class LevelProgressWindow : public BackActionWindow {
 public:
     ENGINE_REFLECTED(LevelProgressWindow);
 

@@ -45,9 +45,9 @@ namespace {
 
 constexpr const char* kDemoLevelKey = "Scenes/Level1";
 constexpr const char* kDemoLevelReachText = "Walk down the corridor";
-constexpr const char* kDemoLevelDoorText = "Open the door: type the program at the terminal";
+constexpr const char* kDemoLevelDoorText = "Get through the door: the terminal's program opens it";
 constexpr const char* kDemoLevelCoinsText = "Collect the three coins";
-constexpr const char* kDemoLevelBarrierText = "Lift the barrier: fix the program at the second terminal";
+constexpr const char* kDemoLevelBarrierText = "Get past the barrier: the second terminal's program lifts it";
 constexpr const char* kDemoLevelDoorProgram = "say open the door\nstep 2";
 constexpr const char* kDemoLevelWrongBarrierProgram = "say lift the barrier\nstep two";
 constexpr const char* kDemoLevelCheckpointText = "Jump down and reach the checkpoint";
@@ -142,12 +142,11 @@ protected:
         return engine::GameObject::Find("Player")->transform().position();
     }
     bool EditorOpen() const { return editor_->activeInHierarchy(); }
-    std::string Report() const {
-        return editor_->transform()
-            .Find("Check Report")
-            ->gameObject()
-            .GetComponent<engine::TMP_Text>()
-            ->text();
+    std::string Report() const { return EditorLine("Check Report"); }
+    // The line above the editor that says what the open terminal's program is to be.
+    std::string TaskLine() const { return EditorLine("Task Line"); }
+    std::string EditorLine(const char* name) const {
+        return editor_->transform().Find(name)->gameObject().GetComponent<engine::TMP_Text>()->text();
     }
 
     // Every error but the unreachable backend's.
@@ -227,6 +226,8 @@ TEST_F(DemoLevelSceneTest, TheDoorTerminalOpensTheEditorAndItsProgramOpensTheDoo
     ASSERT_TRUE(StepUntil([] { return ProgressDone("level1.reach"); }, 120));
     EXPECT_EQ(WindowText(), kDemoLevelDoorText);
     ASSERT_TRUE(StepUntil([this] { return EditorOpen(); }, 120));
+    EXPECT_NE(TaskLine().find("The door opens for a program of say and step lines"), std::string::npos)
+        << TaskLine();
     world.StepSeconds(2.0);
     EXPECT_LT(PlayerPosition().z, 8.5f) << "the closed door holds the player";
     Release(engine::Key::W);
@@ -234,7 +235,10 @@ TEST_F(DemoLevelSceneTest, TheDoorTerminalOpensTheEditorAndItsProgramOpensTheDoo
     RunProgram(kDemoLevelDoorProgram);
     EXPECT_FALSE(door->activeSelf());
     EXPECT_FALSE(EditorOpen());
-    EXPECT_EQ(Report(), kDemoLevelDoorProgram) << "the checked program";
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info,
+                                     std::string("text of Check Report was: ") + kDemoLevelDoorProgram))
+        << "the checked program is reported";
+    EXPECT_EQ(Report(), "") << "the door's report is cleared for the barrier's editor";
     Hold(engine::Key::W);
     ASSERT_TRUE(StepUntil([] { return ProgressDone("level1.door"); }, 120));
     EXPECT_EQ(WindowText(), kDemoLevelCoinsText);
@@ -248,6 +252,9 @@ TEST_F(DemoLevelSceneTest, TheBarrierProgramIsRejectedWithItsLineUntilItIsFixed)
     EXPECT_EQ(WindowText(), kDemoLevelBarrierText);
     const engine::Ref<engine::GameObject> barrier = engine::GameObject::Find("Barrier");
     const float closedY = barrier->transform().position().y;
+    EXPECT_EQ(Report(), "") << "the door's report is gone when the barrier's editor opens";
+    EXPECT_NE(TaskLine().find("The barrier lifts for a program of say and step lines"), std::string::npos)
+        << TaskLine();
 
     RunProgram(kDemoLevelWrongBarrierProgram);
     EXPECT_TRUE(EditorOpen()) << "a wrong program keeps the editor open";
@@ -258,6 +265,8 @@ TEST_F(DemoLevelSceneTest, TheBarrierProgramIsRejectedWithItsLineUntilItIsFixed)
     EXPECT_FALSE(EditorOpen());
     world.StepSeconds(1.5);
     EXPECT_NEAR(barrier->transform().position().y, closedY + 3.5f, 0.01f) << "the barrier is lifted";
+    EXPECT_EQ(WindowText().find("Lift"), std::string::npos)
+        << "the objective asks for no lifting: " << WindowText();
     EXPECT_EQ(LevelErrors(), std::vector<std::string>{});
 }
 

@@ -267,6 +267,8 @@ const SceneState kStates[] = {
     {"Settings", &kTitleMenuScene, false, Clicks({"Settings Button"}), "Settings", "Settings Back",
      "Title Menu"},
     {"Credits", &kTitleMenuScene, false, Clicks({"Credits Button"}), "Credits", kAnyClick, "Title Menu"},
+    {"CreditsBackButton", &kTitleMenuScene, false, Clicks({"Credits Button"}), "Credits", "Credits Back",
+     "Title Menu"},
     {"LevelProgress", &kTitleMenuScene, false, Clicks({"Progress Button"}), "Level Progress", "Progress Back",
      "Title Menu"},
     {"LevelMenu", &kLevelOneScene, false, Presses(engine::Key::M), "Level Menu", std::nullopt},
@@ -292,12 +294,23 @@ std::vector<SceneState> StatesWithAWayBack() {
     return states;
 }
 
+// The title menu's windows, which Escape leaves as their way back does.
+std::vector<SceneState> TitleMenuWindows() {
+    std::vector<SceneState> states;
+    for (const SceneState& state : StatesWithAWayBack()) {
+        if (state.scene == &kTitleMenuScene && std::string(*state.back) != kAnyClick)
+            states.push_back(state);
+    }
+    return states;
+}
+
 class ClickableScenesTest : public testing::TestWithParam<SceneState> {
 protected:
     test::BundledContent content_;
 };
 
 using WayBackTest = ClickableScenesTest;
+using EscapeTest = ClickableScenesTest;
 
 TEST_P(ClickableScenesTest, EveryControlTakesTheClickWhereItIsDrawn) {
     const SceneState& state = GetParam();
@@ -341,6 +354,16 @@ TEST_P(WayBackTest, OpensTheWindowItCameFrom) {
     }
 }
 
+TEST_P(EscapeTest, OpensTheWindowItCameFrom) {
+    const SceneState& state = GetParam();
+    SceneRun run(state);
+    ASSERT_TRUE(IsShown(state.shown)) << state.shown << " is not open";
+    Presses(engine::Key::Escape)(run.world);
+    EXPECT_TRUE(IsShown(state.backTo))
+        << "Escape on " << state.shown << " leaves " << state.backTo << " closed";
+    EXPECT_FALSE(IsShown(state.shown)) << state.shown << " stays open after Escape";
+}
+
 class MandatoryUpdateTest : public testing::Test {
 protected:
     test::BundledContent content_;
@@ -370,6 +393,7 @@ std::string StateName(const testing::TestParamInfo<SceneState>& info) {
 
 INSTANTIATE_TEST_SUITE_P(BundledScenes, ClickableScenesTest, testing::ValuesIn(kStates), StateName);
 INSTANTIATE_TEST_SUITE_P(BundledScenes, WayBackTest, testing::ValuesIn(StatesWithAWayBack()), StateName);
+INSTANTIATE_TEST_SUITE_P(TitleMenu, EscapeTest, testing::ValuesIn(TitleMenuWindows()), StateName);
 
 }  // namespace
 }  // namespace brenloch

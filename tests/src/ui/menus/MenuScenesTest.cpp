@@ -14,6 +14,7 @@
 #include "platform/input/events/InputEvent.h"
 #include "platform/physics/layers/LayerTable.h"
 #include "platform/text/TMP_Text.h"
+#include "platform/ui/canvas/RectTransform.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/ui/menus/LevelButton.h"
 #include "src/ui/menus/MainMenuWindow.h"
@@ -22,6 +23,7 @@
 #include "tests/support/EngineWorld.h"
 #include "tests/support/FreshInput.h"
 #include "tests/support/ProjectPaths.h"
+#include "tests/support/TextPicture.h"
 #include "tests/support/foundation/SaveStoreSandbox.h"
 
 extern "C" void BrenlochRegisterTypes();
@@ -85,6 +87,30 @@ TEST_F(MenuScenesTest, TheGameSceneOpensOnTheTitleMenuWithSettingsBehindIt) {
     Press(engine::Key::Escape);
     EXPECT_FALSE(settings->isOpen);
     EXPECT_TRUE(title->isOpen);
+}
+
+// The credits roll starts inside its panel, every character of its text within the panel's edges.
+TEST_F(MenuScenesTest, TheCreditsTextStandsInsideItsPanel) {
+    LoadBundledMenuScene("content-server/titlemenu.bundle.json", "scenes/TitleMenu.scene.json");
+    world.Step(2);
+    FindInMenuScene<TitleMenuWindow>("Title Menu")->thirdButton->onClick().Invoke();
+    world.Step(2);
+    ASSERT_TRUE(WindowManager::Instance()->GetWindow(TitleMenuWindow::kThirdWindowName)->isOpen);
+    const auto panel = FindInMenuScene<engine::RectTransform>("Credits Panel");
+    const auto text = FindInMenuScene<engine::TMP_Text>("Credits Text");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(text, nullptr);
+    const auto corners = panel->GetWorldCorners();
+    const int count = text->textInfo().characterCount;
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const test::ScreenBox box = test::TextPicture::CharacterBox(*text, i);
+        EXPECT_TRUE(box.left >= corners[0].x && box.right <= corners[2].x && box.bottom >= corners[0].y &&
+                    box.top <= corners[2].y)
+            << "character " << i << " stands at (" << box.left << ", " << box.bottom << ") to (" << box.right
+            << ", " << box.top << "), outside the panel (" << corners[0].x << ", " << corners[0].y << ") to ("
+            << corners[2].x << ", " << corners[2].y << ")";
+    }
 }
 
 TEST_F(MenuScenesTest, LevelOneOpensItsLevelMenuOnTheMenuKey) {
