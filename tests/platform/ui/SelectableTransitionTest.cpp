@@ -104,6 +104,6 @@ TEST_P(SelectableTransitionTest, ASpriteSwapShowsTheStatesSpriteAndTheOwnSpriteW
     EXPECT_EQ(Tint(), Color::white()) << "a sprite swap tints nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(ImageFirstOrButtonFirst, SelectableTransitionTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ImageFirstOrButtonFirst, SelectableTransitionTest, ::testing::Values(false, true));
 
 }  // namespace
