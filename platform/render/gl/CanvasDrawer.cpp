@@ -271,7 +271,9 @@ void CanvasDrawer::DrawShown(const Shown& shown, const Matrix4x4& toCanvas, std:
     const Batch batch{shown.root, textures_.Get(graphic.mainTexture(), frame),
                       shown.clip, shown.stencil,
                       shown.step, shown.showsColor};
-    AddMesh(batch, toCanvas, shown.alpha);
+    Color tint = graphic.crossFadeTint();
+    tint.a *= shown.alpha;
+    AddMesh(batch, toCanvas, tint);
 }
 
 void CanvasDrawer::DrawText(const Shown& shown, const Matrix4x4& toCanvas) {
@@ -279,14 +281,12 @@ void CanvasDrawer::DrawText(const Shown& shown, const Matrix4x4& toCanvas) {
     text_.Draw(*shown.drawn, shown.alpha, toCanvas, run);
 }
 
-void CanvasDrawer::AddMesh(const Batch& batch, const Matrix4x4& toCanvas, float alpha) {
+void CanvasDrawer::AddMesh(const Batch& batch, const Matrix4x4& toCanvas, const Color& tint) {
     Join(batch);
     const auto vertices = mesh_.vertices();
     for (const int index : mesh_.indices()) {
         const UIVertex& vertex = vertices[static_cast<std::size_t>(index)];
-        Color color = vertex.color;
-        color.a *= alpha;
-        stream_.AddVertex(toCanvas.MultiplyPoint3x4(vertex.position), color, vertex.uv0);
+        stream_.AddVertex(toCanvas.MultiplyPoint3x4(vertex.position), vertex.color * tint, vertex.uv0);
     }
 }
 

@@ -112,8 +112,9 @@ private:
     // A text's or an input field's quads, from the text drawer, join the runs with their glyph atlas's
     // texture and the cut of `shown`.
     void DrawText(const Shown& shown, const Matrix4x4& toCanvas);
-    // Adds mesh_ (in a graphic's space) to the run of `batch`, in its canvas's space.
-    void AddMesh(const Batch& batch, const Matrix4x4& toCanvas, float alpha);
+    // Adds mesh_ (in a graphic's space) to the run of `batch`, in its canvas's space, its colours times
+    // `tint`.
+    void AddMesh(const Batch& batch, const Matrix4x4& toCanvas, const Color& tint);
     // What is added from now on is drawn in `batch`: the run before, of another, is drawn first.
     void Join(const Batch& batch);
     void Flush();

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas/Graphic.h"
 
+#include "platform/core/loop/Time.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -19,6 +20,29 @@ ENGINE_REFLECTION(Graphic);
 
 void Graphic::Awake() {
     RectTransform::Require(gameObject());
+}
+
+namespace {
+
+double FadeClock(bool unscaled) {
+    return unscaled ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
+}
+
+}  // namespace
+
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    const Color now = crossFadeTint();
+    Color to = target;
+    if (!useAlpha)
+        to.a = now.a;
+    fade_ = {now, to, FadeClock(ignoreTimeScale), duration, ignoreTimeScale};
+}
+
+Color Graphic::crossFadeTint() const {
+    if (fade_.duration <= 0.0f)
+        return fade_.to;
+    const double elapsed = FadeClock(fade_.unscaled) - fade_.start;
+    return Color::Lerp(fade_.from, fade_.to, static_cast<float>(elapsed / fade_.duration));
 }
 
 Canvas* Graphic::canvas() const {

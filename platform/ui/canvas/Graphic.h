@@ -22,6 +22,13 @@ public:
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
+
+    // Fades the colour the graphic is drawn in (its colour times this tint) from the present tint to
+    // `target` over `duration` seconds of unscaled time, or of game time when ignoreTimeScale is false.
+    // Without useAlpha the tint's alpha stays as it is.
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
+    // The tint at this moment of the fade; white when no fade was asked.
+    Color crossFadeTint() const;
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
     // The nearest canvas at or above this graphic; nullptr outside any canvas.
@@ -41,6 +48,14 @@ public:
 private:
     Color color_ = Color::white();
     bool raycastTarget_ = true;
+    struct Fade {
+        Color from = Color::white();
+        Color to = Color::white();
+        double start = 0.0;
+        float duration = 0.0f;
+        bool unscaled = true;
+    };
+    Fade fade_;
 };
 
 }  // namespace engine

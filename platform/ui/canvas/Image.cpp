@@ -61,7 +61,7 @@ void Image::SetPixelsPerUnitMultiplier(float multiplier) {
 }
 
 float Image::pixelsPerUnit() const {
-    const Sprite* shown = sprite_.get();
+    const Sprite* shown = overrideSprite().get();
     const float spritePixels = shown != nullptr ? shown->pixelsPerUnit() : Sprite::kDefaultPixelsPerUnit;
     const Canvas* on = canvas();
     const float reference = on != nullptr ? on->referencePixelsPerUnit() : Sprite::kDefaultPixelsPerUnit;
@@ -70,7 +70,7 @@ float Image::pixelsPerUnit() const {
 }
 
 const Texture* Image::mainTexture() const {
-    const Sprite* shown = sprite_.get();
+    const Sprite* shown = overrideSprite().get();
     return shown != nullptr ? shown->texture().get() : nullptr;
 }
 
@@ -79,7 +79,7 @@ void Image::OnPopulateMesh(VertexHelper& mesh) const {
     const RectTransform* area = rectTransform();
     if (area == nullptr)
         return;
-    ImageGeometry geometry(mesh, sprite_.get(), color(), pixelsPerUnit());
+    ImageGeometry geometry(mesh, overrideSprite().get(), color(), pixelsPerUnit());
     const Rect rect = area->rect();
     const Rect shown = preserveAspect_ ? geometry.FitSprite(rect, area->pivot()) : rect;
     switch (type_) {

@@ -20,6 +20,9 @@ public:
 
     const Ref<Sprite>& sprite() const { return sprite_; }
     void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // Drawn instead of sprite while set (a control's sprite swap); reading it gives sprite when unset.
+    const Ref<Sprite>& overrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+    void SetOverrideSprite(Ref<Sprite> sprite) { overrideSprite_ = std::move(sprite); }
     Type type() const { return type_; }
     void SetType(Type type) { type_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -47,6 +50,7 @@ public:
 
 private:
     Ref<Sprite> sprite_;
+    Ref<Sprite> overrideSprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1.0f;

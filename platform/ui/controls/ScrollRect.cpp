@@ -5,6 +5,7 @@
 
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/canvas/RectTransformUtility.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void ScrollRect::Reflect(TypeBuilder<ScrollRect>& type) {
         .Property("viewport", &ScrollRect::viewport, &ScrollRect::SetViewport)
         .Field("horizontal", &ScrollRect::horizontal_)
         .Field("vertical", &ScrollRect::vertical_)
+        .Property("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity)
         .Field("onValueChanged", &ScrollRect::onValueChanged_);
 }
 ENGINE_REFLECTION(ScrollRect);
@@ -60,6 +62,83 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     position[axis] += change;
     content_->SetAnchoredPosition(position);
     onValueChanged_.Invoke(normalizedPosition());
+}
+
+namespace {
+
+bool IsLeftButton(const PointerEventData& eventData) {
+    return eventData.button == PointerEventData::InputButton::Left;
+}
+
+}  // namespace
+
+void ScrollRect::MoveContent(const Vector2& wanted) {
+    if (content_ == nullptr)
+        return;
+    const Rect contentBounds = ContentBounds();
+    const Rect viewBounds = viewRect().rect();
+    const Vector2 from = content_->anchoredPosition();
+    Vector2 position = from;
+    const bool moves[] = {horizontal_, vertical_};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float hidden = contentBounds.size()[axis] - viewBounds.size()[axis];
+        if (!moves[axis] || hidden <= 0.0f)
+            continue;
+        const float lowest = viewBounds.min()[axis] - hidden - contentBounds.min()[axis];
+        const float highest = viewBounds.min()[axis] - contentBounds.min()[axis];
+        position[axis] = from[axis] + std::clamp(wanted[axis] - from[axis], lowest, highest);
+    }
+    if ((position - from).sqrMagnitude() < 1e-6f)
+        return;
+    content_->SetAnchoredPosition(position);
+    onValueChanged_.Invoke(normalizedPosition());
+}
+
+bool ScrollRect::LocalCursor(const PointerEventData& eventData, Vector2& local) const {
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, local);
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
+    if (IsLeftButton(eventData))
+        velocity_ = Vector2::zero();
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    if (!IsLeftButton(eventData) || content_ == nullptr || !LocalCursor(eventData, dragStartCursor_))
+        return;
+    dragStartContent_ = content_->anchoredPosition();
+    dragging_ = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    Vector2 cursor;
+    if (!dragging_ || !IsLeftButton(eventData) || !LocalCursor(eventData, cursor))
+        return;
+    MoveContent(dragStartContent_ + (cursor - dragStartCursor_));
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& eventData) {
+    if (IsLeftButton(eventData))
+        dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (content_ == nullptr)
+        return;
+    Vector2 delta = eventData.scrollDelta;
+    // The wheel turned up shows what is above: the content moves down.
+    delta.y = -delta.y;
+    if (vertical_ && !horizontal_) {
+        if (std::abs(delta.x) > std::abs(delta.y))
+            delta.y = delta.x;
+        delta.x = 0.0f;
+    }
+    if (horizontal_ && !vertical_) {
+        if (std::abs(delta.y) > std::abs(delta.x))
+            delta.x = delta.y;
+        delta.y = 0.0f;
+    }
+    MoveContent(content_->anchoredPosition() + delta * scrollSensitivity_);
 }
 
 }  // namespace engine

@@ -82,6 +82,7 @@ void Slider::SetNormalizedValue(float fraction) {
 }
 
 void Slider::OnEnable() {
+    Selectable::OnEnable();
     UpdateVisuals();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/events/IPointerEnterHandler.h"
 #include "platform/ui/events/IPointerExitHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
+#include "platform/ui/events/IScrollHandler.h"
 #include "platform/ui/events/ISelectHandler.h"
 #include "platform/ui/events/IUpdateSelectedHandler.h"
 
@@ -138,6 +139,7 @@ void EventSystem::Process() {
     if (const Mouse* mouse = Mouse::current(); touches.empty() && mouse != nullptr) {
         ProcessPointer(PointerEventData::kMousePointerId, mouse->position().ReadValue(),
                        ButtonUpdate::Of(mouse->leftButton()), true);
+        Scroll(mouse->scroll().ReadValue());
     }
     BaseEventData data;
     ExecuteEvents::Execute<IUpdateSelectedHandler>(selected_.get(), data,
@@ -196,6 +198,17 @@ void EventSystem::ProcessPointer(int pointerId, const Vector2& position, ButtonU
         Drag(data);
     if (!button.pressed && !hovers)
         pointers_.erase(pointerId);
+}
+
+void EventSystem::Scroll(const Vector2& mouseScroll) {
+    const auto mouse = pointers_.find(PointerEventData::kMousePointerId);
+    if (mouse == pointers_.end())
+        return;
+    PointerEventData& data = mouse->second.data;
+    data.scrollDelta = mouseScroll / kMouseScrollPerNotch;
+    if (data.scrollDelta.sqrMagnitude() > 0.0f)
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.get(), data,
+                                                        &IScrollHandler::OnScroll);
 }
 
 // A button can go down and up (or up and down) between two updates: each change is seen, in its order.

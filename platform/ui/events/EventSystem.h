@@ -17,7 +17,8 @@ namespace engine {
 // (every touch in progress, each by its touch id; the mouse while no touch is down), raycasts through every
 // running GraphicRaycaster and sends the pointer messages: enter and exit to each object on the way between
 // the old and the new object under the pointer; down, up, click, potential drag, begin drag, drag and
-// end drag to the first object from the hit one up its parents that handles them. A button that went down
+// end drag to the first object from the hit one up its parents that handles them; so does the mouse
+// wheel's scroll (in notches, kMouseScrollPerNotch of the mouse's scroll each). A button that went down
 // and up between two updates (a quick tap on a slow frame) still presses and releases, so it still clicks.
 //
 // Results are ordered topmost first: by the canvas's sorting order, then by canvases later in the
@@ -25,6 +26,8 @@ namespace engine {
 class EventSystem : public Behaviour {
 public:
     ENGINE_REFLECTED(EventSystem);
+
+    static constexpr float kMouseScrollPerNotch = 120.0f;
 
     // The first event system that is running; nullptr when there is none.
     static EventSystem* current();
@@ -71,6 +74,8 @@ private:
 
     RaycastResult FirstHit(const PointerEventData& eventData) const;
     void ProcessPointer(int pointerId, const Vector2& position, ButtonUpdate button, bool hovers);
+    // Sends the mouse wheel's turn of this update to the scroll handler under the mouse.
+    void Scroll(const Vector2& mouseScroll);
     void PressAndRelease(PointerState& state, ButtonUpdate button, GameObject* target);
     void Press(PointerEventData& data, GameObject* target);
     void Release(PointerEventData& data, GameObject* target);

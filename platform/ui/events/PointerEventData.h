@@ -21,6 +21,8 @@ struct PointerEventData : BaseEventData {
     // Movement since the previous pointer update.
     Vector2 delta;
     Vector2 pressPosition;
+    // The wheel's turn in this update in notches (up and right positive).
+    Vector2 scrollDelta;
     InputButton button = InputButton::Left;
     int clickCount = 0;
     float clickTime = 0.0f;

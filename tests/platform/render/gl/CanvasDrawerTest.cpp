@@ -8,6 +8,7 @@
 
 #include "platform/core/app/Screen.h"
 #include "platform/core/assets/ContentFolder.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/object/GameObject.h"
 #include "platform/core/scene/SceneFileReader.h"
@@ -28,6 +29,8 @@
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/canvas/Sprite.h"
 #include "platform/ui/canvas/Text.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/masks/Mask.h"
 #include "platform/ui/masks/RectMask2D.h"
 #include "tests/support/EngineWorld.h"
@@ -360,6 +363,52 @@ TEST_F(CanvasDrawerTest, ImagesOfOneSpriteDrawTogether) {
     MakeImage("Plain", *canvas, {100, 100}, {4, 4});
     Draw();
     EXPECT_EQ(offscreen_->renderer().drawCalls(), one + 1) << "one more for the white texture";
+}
+
+// Four buttons as a scene file gives them, white images naming themselves as target graphic.
+std::string ButtonRowScene() {
+    std::string objects;
+    const char* names[] = {"Idle", "Hovered", "Pressed", "Disabled"};
+    for (int index = 0; index < 4; ++index) {
+        const std::string id = std::to_string(index + 1);
+        objects += std::string(index > 0 ? "," : "") + R"({"id": )" + id + R"(, "name": ")" + names[index] +
+                   R"(", "components": [{"type": "Image"}, {"type": "Button", "fields": {"targetGraphic":
+                   {"object": )" +
+                   id + R"(, "component": "Image"}, "interactable": )" + (index == 3 ? "false" : "true") +
+                   "}}]}";
+    }
+    return R"({"objects": [)" + objects + "]}";
+}
+
+TEST_F(CanvasDrawerTest, AButtonShowsItsStateInTheDefaultTintAlsoInAPausedGame) {
+    const auto objects = engine::SceneFileReader::LoadText(ButtonRowScene(), "Buttons.scene.json");
+    auto canvas = MakeCanvas("Canvas");
+    for (std::size_t index = 0; index < objects.size(); ++index)
+        Place(*objects[index], *canvas, {5.0f + 40.0f * static_cast<float>(index), 40}, {30, 40});
+    engine::Time::SetTimeScale(0.0f);
+    engine::PointerEventData pointer;
+    objects[1]->GetComponent<engine::Button>()->OnPointerEnter(pointer);
+    objects[2]->GetComponent<engine::Button>()->OnPointerEnter(pointer);
+    objects[2]->GetComponent<engine::Button>()->OnPointerDown(pointer);
+    world_.Step();
+    Draw();
+    EXPECT_FALSE(Shows(At(60, 60), Color(245, 245, 245, 255) / 255.0f)) << "the tint fades in";
+    world_.StepSeconds(0.2);
+    Draw();
+
+    EXPECT_TRUE(MatchesReferencePicture(picture_, "button-states"));
+    const float grey = Color::gray().r;
+    const float disabled = 200.0f / 255.0f * (128.0f / 255.0f) + grey * (1.0f - 128.0f / 255.0f);
+    struct Case {
+        float x;
+        Color shown;
+    };
+    const Case cases[] = {{20, Color::white()},
+                          {60, Color(245, 245, 245, 255) / 255.0f},
+                          {100, Color(200, 200, 200, 255) / 255.0f},
+                          {140, {disabled, disabled, disabled, 1.0f}}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(Shows(At(c.x, 60), c.shown)) << c.x;
 }
 
 }  // namespace
