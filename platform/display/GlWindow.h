@@ -10,6 +10,7 @@ namespace engine {
 
 // What a window is opened with. `hidden` keeps it off the screen (pictures drawn for a file); the video
 // driver is SDL's choice unless SDL_VIDEODRIVER names one ("offscreen" draws with no display at all).
+// `fullscreen` is the display's to apply (WindowDisplay); the window itself always opens at its size.
 struct GlWindowOptions {
     std::string title = "Brenloch";
     int width = 1280;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/app/Screen.h"
 #include "platform/display/DisplayBackend.h"
 #include "platform/display/GlWindow.h"
 #include "platform/display/PersonInput.h"
@@ -16,8 +17,11 @@ class InputRecorder;
 // The display in a window a person sees and plays in: every frame drawn by the GL renderer and shown,
 // the person's keys (with the system's key repeats), text, mouse and touches queued for the input update,
 // the system's clipboard the text fields' clipboard, the window's drawable size as the screen's size, the
-// cursor held as Cursor says. A minimised window (drawable 0 x 0) draws nothing
-// while the game goes on. Losing the focus lets go of every held key, button and touch.
+// cursor held as Cursor says. It owns Screen: each frame it applies the size and full-screen mode the game
+// asked for and the vertical sync count, and it lists the display's modes. Full screen is a borderless
+// window over the whole display, so it fills it with or without a window manager; the exclusive mode
+// switches the display to the asked mode. A minimised window (drawable 0 x 0) draws nothing while the
+// game goes on. Losing the focus lets go of every held key, button and touch.
 class WindowDisplay final : public DisplayBackend {
 public:
     // Throws GlWindow::OpenError (no display, no GL, no GL 3.3) or GlRenderer::InitError, one line each.
@@ -35,6 +39,9 @@ private:
     PersonInput::WindowSize Size() const;
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void FollowDrawableSize();
+    void ApplyScreenRequest();
+    void ApplyMode(int width, int height, FullScreenMode mode, int refreshRate);
+    void ApplyVSyncCount();
 
     std::unique_ptr<GlWindow> window_;
     // Needs the window's context: made after it and dropped before.
@@ -43,7 +50,8 @@ private:
     PersonInput input_;
     SdlClipboard clipboard_;
     InputRecorder* recorder_ = nullptr;
-    bool fullScreen_;
+    FullScreenMode mode_ = FullScreenMode::Windowed;
+    int vSyncCount_ = -1;
     bool closeRequested_ = false;
 };
 

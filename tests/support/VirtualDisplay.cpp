@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "tests/support/ShellCommand.h"
 
 namespace brenloch::test {
 
@@ -63,6 +66,20 @@ VirtualDisplay::VirtualDisplay(const std::string& screen) {
 VirtualDisplay::~VirtualDisplay() {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+}
+
+std::optional<VirtualDisplay::WindowSize> VirtualDisplay::WindowSizeOf(const std::string& title) const {
+    const CommandResult found = ShellCommand::Run("DISPLAY=" + name_ + " xdotool search --name '^" + title +
+                                                  "$' getwindowgeometry --shell 2>/dev/null");
+    std::istringstream lines(found.output);
+    std::optional<WindowSize> size;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("WIDTH=", 0) == 0)
+            size.emplace().width = std::stoi(line.substr(6));
+        else if (line.rfind("HEIGHT=", 0) == 0 && size)
+            size->height = std::stoi(line.substr(7));
+    }
+    return size;
 }
 
 }  // namespace brenloch::test

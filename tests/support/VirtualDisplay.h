@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 namespace brenloch::test {
@@ -18,6 +19,14 @@ public:
 
     // The DISPLAY value of the server (":N").
     const std::string& name() const { return name_; }
+
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const WindowSize&, const WindowSize&) = default;
+    };
+    // The size of the window titled `title` as the X server has it (xdotool); none when there is none.
+    std::optional<WindowSize> WindowSizeOf(const std::string& title) const;
 
 private:
     pid_t pid_ = -1;

@@ -14,9 +14,12 @@ struct ScreenState {
     Resolution current{1920, 1080, 60.0};
     float dpi = 96.0f;
     FullScreenMode mode = FullScreenMode::FullScreenWindow;
+    // What leaving full screen returns to: the last windowed size asked for or shown.
+    Resolution windowed = current;
     // Set by a window backend or a test; without it the list is the current size alone.
     std::optional<std::vector<Resolution>> resolutions;
     std::vector<Resolution> currentOnly;
+    std::optional<Screen::Request> request;
 };
 
 ScreenState& State() {
@@ -51,7 +54,9 @@ FullScreenMode Screen::fullScreenMode() {
     return State().mode;
 }
 void Screen::SetFullScreenMode(FullScreenMode mode) {
-    State().mode = mode;
+    const ScreenState& state = State();
+    const Resolution& size = mode == FullScreenMode::Windowed ? state.windowed : state.current;
+    SetResolution(size.width, size.height, mode);
 }
 
 const std::vector<Resolution>& Screen::resolutions() {
@@ -87,6 +92,22 @@ void Screen::SetResolution(int width, int height, FullScreenMode mode, int refre
         state.current.refreshRate = refreshRate;
     }
     state.mode = mode;
+    if (mode == FullScreenMode::Windowed)
+        state.windowed = state.current;
+    state.request = Request{width, height, mode, refreshRate};
+}
+
+std::optional<Screen::Request> Screen::TakeRequest() {
+    return std::exchange(State().request, std::nullopt);
+}
+
+void Screen::Show(int width, int height, FullScreenMode mode) {
+    ScreenState& state = State();
+    state.current.width = width;
+    state.current.height = height;
+    state.mode = mode;
+    if (mode == FullScreenMode::Windowed)
+        state.windowed = state.current;
 }
 
 void Screen::ResetState() {

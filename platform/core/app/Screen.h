@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/app/Resolution.h"
@@ -14,16 +15,26 @@ enum class FullScreenMode {
     Windowed = 3
 };
 
-// The game's screen. Plain state: headless it keeps what was asked; a window backend applies it and
-// reports the real size and display modes back through the setters.
+// The game's screen. Headless it keeps what was asked. With a window the display owns it: it takes each
+// request, applies it to the window and reports what the window really shows.
 class Screen {
 public:
+    // A size and mode the game asked for and the display has not applied yet.
+    struct Request {
+        int width = 0;
+        int height = 0;
+        FullScreenMode mode = FullScreenMode::Windowed;
+        // Zero: no preference.
+        int refreshRate = 0;
+    };
+
     static int width();
     static int height();
     static float dpi();
     static void SetDpi(float dotsPerInch);
 
     static bool fullScreen();
+    // Asks for the mode at the current size; leaving full screen asks for the last windowed size.
     static void SetFullScreen(bool fullScreen);
     static FullScreenMode fullScreenMode();
     static void SetFullScreenMode(FullScreenMode mode);
@@ -38,6 +49,11 @@ public:
     // Sizes below one pixel are refused with an error.
     static void SetResolution(int width, int height, bool fullScreen, int refreshRate = 0);
     static void SetResolution(int width, int height, FullScreenMode mode, int refreshRate = 0);
+
+    // The newest request since the last call, if any (the display's, once a frame).
+    static std::optional<Request> TakeRequest();
+    // What the window shows, as the display sees it; asks for nothing.
+    static void Show(int width, int height, FullScreenMode mode);
 
     // Back to the start-up values (for tests and a restarting player).
     static void ResetState();

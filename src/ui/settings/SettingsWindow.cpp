@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,7 +59,17 @@ void SettingsWindow::Reflect(engine::TypeBuilder<SettingsWindow>& type) {
 }
 ENGINE_REFLECTION(SettingsWindow);
 
+// The labels start from what the screen shows, not from the defaults.
 void SettingsWindow::Start() {
+    fullscreen = engine::Screen::fullScreen();
+    vSync = engine::QualitySettings::vSyncCount() > 0;
+    const auto& resolutions = engine::Screen::resolutions();
+    const engine::Resolution current = engine::Screen::currentResolution();
+    const auto shown = std::find_if(resolutions.begin(), resolutions.end(), [&](const engine::Resolution& r) {
+        return r.width == current.width && r.height == current.height;
+    });
+    if (shown != resolutions.end())
+        resolutionIndex = static_cast<int>(shown - resolutions.begin());
     RefreshLabels();
 }
 

@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view kResolutionFormat = "{} x {}";
     static constexpr std::string_view kFrameCapFormat = "{} fps";
 
+    // Takes full screen, vertical sync and the resolution from what the screen shows.
     void Start() override;
 
     void ToggleFullscreen();

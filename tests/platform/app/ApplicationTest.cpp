@@ -93,6 +93,44 @@ TEST_F(PlatformStateTest, InvalidResolutionIsRefusedWithAnError) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
+TEST_F(PlatformStateTest, TheDisplayTakesEachRequestOnceAndItsReportAsksForNothing) {
+    Screen::TakeRequest();
+    Screen::SetResolution(1280, 720, FullScreenMode::ExclusiveFullScreen, 75);
+    const auto request = Screen::TakeRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->width, 1280);
+    EXPECT_EQ(request->height, 720);
+    EXPECT_EQ(request->mode, FullScreenMode::ExclusiveFullScreen);
+    EXPECT_EQ(request->refreshRate, 75);
+    EXPECT_FALSE(Screen::TakeRequest());
+
+    Screen::Show(1024, 600, FullScreenMode::Windowed);
+    EXPECT_FALSE(Screen::TakeRequest());
+    EXPECT_EQ(Screen::currentResolution(), (Resolution{1024, 600, 75.0}));
+    EXPECT_FALSE(Screen::fullScreen());
+
+    Screen::SetResolution(0, 720, true);
+    EXPECT_FALSE(Screen::TakeRequest());
+}
+
+TEST_F(PlatformStateTest, LeavingFullScreenAsksForTheLastWindowedSize) {
+    Screen::SetResolution(800, 600, false);
+    Screen::SetResolution(1920, 1080, true);
+    Screen::SetFullScreen(false);
+    const auto request = Screen::TakeRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->width, 800);
+    EXPECT_EQ(request->height, 600);
+    EXPECT_EQ(request->mode, FullScreenMode::Windowed);
+    EXPECT_EQ(Screen::width(), 800);
+
+    Screen::Show(1000, 700, FullScreenMode::Windowed);
+    Screen::SetFullScreen(true);
+    EXPECT_EQ(Screen::TakeRequest()->mode, FullScreenMode::FullScreenWindow);
+    Screen::SetFullScreen(false);
+    EXPECT_EQ(Screen::TakeRequest()->width, 1000);
+}
+
 TEST_F(PlatformStateTest, ScreenFullScreenAndResolutionList) {
     Screen::SetFullScreen(false);
     EXPECT_FALSE(Screen::fullScreen());

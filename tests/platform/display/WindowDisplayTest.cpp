@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/app/Screen.h"
@@ -15,6 +16,7 @@
 #include "tests/support/FreshInput.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 // The GL driver frees nothing of what it allocated when SDL unloads it at the window's close, and the
 // leak check, finding it in a library no longer loaded, cannot tell it from the program's own leaks.
@@ -133,6 +135,50 @@ TEST_F(WindowDisplayTest, WithoutAnyVideoDeviceTheWindowSaysSoInOneLine) {
         EXPECT_THAT(error.what(), testing::StartsWith("no display"));
         EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
     }
+}
+
+// A window on an X server with no window manager, measured as the server has it.
+class XWindowDisplayTest : public testing::Test {
+protected:
+    using Size = brenloch::test::VirtualDisplay::WindowSize;
+
+    XWindowDisplayTest() { engine::Screen::ResetState(); }
+    ~XWindowDisplayTest() override { engine::Screen::ResetState(); }
+
+    // The X server's size of the window after the display's next frame.
+    std::optional<Size> SizeAfterAFrame(engine::DisplayBackend& display) const {
+        display.PollEvents();
+        return x_.WindowSizeOf("Brenloch");
+    }
+
+    brenloch::test::VirtualDisplay x_{"1280x800x24"};
+    brenloch::test::ScopedEnvironmentVariable displayName_{"DISPLAY", x_.name().c_str()};
+    brenloch::test::ScopedEnvironmentVariable noWayland_{"WAYLAND_DISPLAY", nullptr};
+    brenloch::test::ScopedEnvironmentVariable driver_{"SDL_VIDEODRIVER", "x11"};
+};
+
+TEST_F(XWindowDisplayTest, FullScreenAtStartFillsTheDisplayAndTheScreenIsThatSize) {
+    const auto display = engine::WindowDisplay::Open({.width = 640, .height = 360, .fullscreen = true});
+    EXPECT_EQ(SizeAfterAFrame(*display), (Size{1280, 800}));
+    EXPECT_EQ(engine::Screen::width(), 1280);
+    EXPECT_EQ(engine::Screen::height(), 800);
+    EXPECT_EQ(engine::Screen::fullScreenMode(), engine::FullScreenMode::FullScreenWindow);
+}
+
+TEST_F(XWindowDisplayTest, TheGamesAsksResizeTheWindowAndTheScreenReportsIt) {
+    const auto display = engine::WindowDisplay::Open({.width = 640, .height = 360});
+    EXPECT_THAT(engine::Screen::resolutions(),
+                testing::Contains(testing::Field(&engine::Resolution::width, 1280)));
+
+    engine::Screen::SetResolution(800, 600, false);
+    EXPECT_EQ(SizeAfterAFrame(*display), (Size{800, 600}));
+    engine::Screen::SetFullScreen(true);
+    EXPECT_EQ(SizeAfterAFrame(*display), (Size{1280, 800}));
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    engine::Screen::SetFullScreen(false);
+    EXPECT_EQ(SizeAfterAFrame(*display), (Size{800, 600}));
+    EXPECT_EQ(engine::Screen::currentResolution().width, 800);
+    EXPECT_FALSE(engine::Screen::fullScreen());
 }
 
 }  // namespace

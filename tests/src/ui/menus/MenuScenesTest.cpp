@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/assets/ContentFolder.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/object/GameObject.h"
@@ -15,6 +16,8 @@
 #include "platform/physics/layers/LayerTable.h"
 #include "platform/text/TMP_Text.h"
 #include "platform/ui/canvas/RectTransform.h"
+#include "platform/ui/controls/Slider.h"
+#include "src/foundation/audio/AudioManager.h"
 #include "src/foundation/windows/WindowManager.h"
 #include "src/ui/menus/LevelButton.h"
 #include "src/ui/menus/MainMenuWindow.h"
@@ -110,6 +113,24 @@ TEST_F(MenuScenesTest, TheCreditsTextStandsInsideItsPanel) {
             << "character " << i << " stands at (" << box.left << ", " << box.bottom << ") to (" << box.right
             << ", " << box.top << "), outside the panel (" << corners[0].x << ", " << corners[0].y << ") to ("
             << corners[2].x << ", " << corners[2].y << ")";
+    }
+}
+
+// Everything past the slider's first tenth is heard: louder than -50 dB, up to 0 dB at the top.
+TEST_F(MenuScenesTest, TheMusicSliderIsHeardOverItsTravel) {
+    LoadBundledMenuScene("content-server/titlemenu.bundle.json", "scenes/TitleMenu.scene.json");
+    world.Step(2);
+    const auto slider = FindInMenuScene<engine::Slider>("Music Volume");
+    const auto audio = AudioManager::Instance();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(audio, nullptr);
+    constexpr float kQuietestHeard = -50.0f;
+    for (const float travel : {0.1f, 0.25f, 0.5f, 1.0f}) {
+        slider->SetNormalizedValue(travel);
+        float decibels = engine::AudioMixer::kSilenceDecibels;
+        ASSERT_TRUE(audio->mixer->GetFloat("Music", decibels));
+        EXPECT_GT(decibels, kQuietestHeard) << "at " << travel << " of the travel";
+        EXPECT_LE(decibels, 0.0f) << "at " << travel << " of the travel";
     }
 }
 

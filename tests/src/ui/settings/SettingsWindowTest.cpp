@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/app/Application.h"
 #include "platform/core/app/QualitySettings.h"
 #include "platform/core/app/Screen.h"
+#include "platform/display/WindowDisplay.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/volumes/VolumeProfile.h"
 #include "platform/text/TextMeshProUGUI.h"
 #include "src/player/camera/CameraRig.h"
 #include "src/ui/settings/SettingsWindow.h"
 #include "tests/src/ui/windows/WindowsFixture.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace brenloch {
 namespace {
@@ -24,6 +28,10 @@ protected:
     SettingsWindowTest() {
         profile->Add(SettingsWindow::kIntensityEffect).SetFloat(SettingsWindow::kIntensityParameter, 1.0f);
         profile->Add(SettingsWindow::kSwitchedEffect).active = false;
+        StartSettings();
+    }
+    // A settings window started against the screen as it is now.
+    void StartSettings() {
         settings =
             test::window_scene::MakeComponent<SettingsWindow>("Settings", [this](SettingsWindow& made) {
                 made.fullscreenLabel = SettingsLabel("Fullscreen");
@@ -58,6 +66,19 @@ TEST_F(SettingsWindowTest, StartShowsTheDefaults) {
     EXPECT_EQ(settings->vSyncLabel->text(), SettingsWindow::kOnText);
     EXPECT_EQ(settings->frameCapLabel->text(), SettingsWindow::kOffText);
     EXPECT_EQ(settings->effectLabel->text(), SettingsWindow::kOffText);
+}
+
+TEST_F(SettingsWindowTest, StartShowsWhatTheScreenShows) {
+    Screen::SetResolutions({{1280, 720, 60.0}, {1600, 900, 60.0}});
+    Screen::SetResolution(1600, 900, false);
+    engine::QualitySettings::SetVSyncCount(0);
+    StartSettings();
+    EXPECT_EQ(settings->fullscreenLabel->text(), SettingsWindow::kWindowedText);
+    EXPECT_EQ(settings->resolutionLabel->text(), "1600 x 900");
+    EXPECT_EQ(settings->vSyncLabel->text(), SettingsWindow::kOffText);
+    settings->ToggleFullscreen();
+    EXPECT_TRUE(Screen::fullScreen());
+    EXPECT_EQ(settings->fullscreenLabel->text(), SettingsWindow::kFullscreenText);
 }
 
 TEST_F(SettingsWindowTest, ResolutionsCycleBothWaysAndApplyInTheChosenWindowMode) {
@@ -159,6 +180,46 @@ TEST_F(SettingsWindowTest, FieldOfViewGoesToThePlayersRigElseTheFallbackCamera) 
     settings->SetFieldOfView(40.0f);
     EXPECT_FLOAT_EQ(fallback->fieldOfView(), 50.0f);
     EXPECT_EQ(Errors(), 0u);
+}
+
+// The settings in a real window on an X server with no window manager, measured as the server has it.
+class SettingsInAWindowTest : public SettingsWindowTest {
+protected:
+    using Size = test::VirtualDisplay::WindowSize;
+
+    SettingsInAWindowTest() {
+        Screen::SetResolutions({{800, 600, 60.0}, {1024, 768, 60.0}});
+        StartSettings();
+    }
+    std::optional<Size> WindowSizeAfterAFrame() const {
+        display_->PollEvents();
+        return x_.WindowSizeOf("Brenloch");
+    }
+
+    test::VirtualDisplay x_{"1280x800x24"};
+    test::ScopedEnvironmentVariable displayName_{"DISPLAY", x_.name().c_str()};
+    test::ScopedEnvironmentVariable noWayland_{"WAYLAND_DISPLAY", nullptr};
+    test::ScopedEnvironmentVariable driver_{"SDL_VIDEODRIVER", "x11"};
+    std::unique_ptr<engine::WindowDisplay> display_ =
+        engine::WindowDisplay::Open({.width = 640, .height = 360});
+};
+
+TEST_F(SettingsInAWindowTest, FullScreenAndResolutionChangeTheWindowAndTheLabelsSayWhatItIs) {
+    EXPECT_EQ(settings->fullscreenLabel->text(), SettingsWindow::kWindowedText);
+    settings->ToggleFullscreen();
+    EXPECT_EQ(WindowSizeAfterAFrame(), (Size{1280, 800}));
+    EXPECT_EQ(settings->fullscreenLabel->text(), SettingsWindow::kFullscreenText);
+    settings->ToggleFullscreen();
+    EXPECT_EQ(WindowSizeAfterAFrame(), (Size{640, 360}));
+    EXPECT_EQ(settings->fullscreenLabel->text(), SettingsWindow::kWindowedText);
+
+    settings->NextResolution();
+    EXPECT_EQ(settings->resolutionLabel->text(), "1024 x 768");
+    EXPECT_EQ(WindowSizeAfterAFrame(), (Size{1024, 768}));
+    EXPECT_EQ(Screen::width(), 1024);
+    settings->PreviousResolution();
+    EXPECT_EQ(WindowSizeAfterAFrame(), (Size{800, 600}));
+    EXPECT_EQ(Screen::height(), 600);
 }
 
 }  // namespace
