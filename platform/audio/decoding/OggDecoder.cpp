@@ -3,7 +3,6 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -28,22 +27,6 @@ std::size_t ReadStream(void* into, std::size_t size, std::size_t count, void* so
     return items;
 }
 
-int SeekStream(void* source, ogg_int64_t offset, int whence) {
-    MemoryStream& stream = *static_cast<MemoryStream*>(source);
-    const auto size = static_cast<ogg_int64_t>(stream.bytes.size());
-    const ogg_int64_t base = whence == SEEK_SET   ? 0
-                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(stream.at)
-                                                  : size;
-    if (offset < -base || offset > size - base)
-        return -1;
-    stream.at = static_cast<std::size_t>(base + offset);
-    return 0;
-}
-
-long TellStream(void* source) {
-    return static_cast<long>(static_cast<MemoryStream*>(source)->at);
-}
-
 // An opened file, cleared however the decoding ends.
 class VorbisFile {
 public:
@@ -57,7 +40,9 @@ public:
 
     // Vorbis's error code, 0 when the headers were read.
     int Open(MemoryStream& stream) {
-        const ov_callbacks callbacks{ReadStream, SeekStream, nullptr, TellStream};
+        // Read straight through, never seeking: the whole sound is wanted, and a file cut off or damaged
+        // near its end still gives what comes before.
+        const ov_callbacks callbacks{ReadStream, nullptr, nullptr, nullptr};
         const int code = ov_open_callbacks(&stream, &file_, nullptr, 0, callbacks);
         open_ = code == 0;
         return code;
