@@ -1,9 +1,11 @@
 #include "platform/audio/decoding/OggDecoder.h"
 
-#include <vorbis/vorbisfile.h>
+#include <array>
+#include <climits>
+#include <memory>
 
-#include <algorithm>
-#include <cstring>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 namespace engine {
 namespace {
@@ -11,94 +13,45 @@ namespace {
 constexpr int kMaximumOggChannels = 2;
 constexpr int kOggChunkFrames = 4096;
 
-// The file's bytes as the Vorbis reader pulls them, with the place it reached.
-struct MemoryStream {
-    std::string_view bytes;
-    std::size_t at = 0;
+struct VorbisCloser {
+    void operator()(stb_vorbis* vorbis) const { stb_vorbis_close(vorbis); }
 };
-
-std::size_t ReadStream(void* into, std::size_t size, std::size_t count, void* source) {
-    MemoryStream& stream = *static_cast<MemoryStream*>(source);
-    if (size == 0)
-        return 0;
-    const std::size_t items = std::min(count, (stream.bytes.size() - stream.at) / size);
-    std::memcpy(into, stream.bytes.data() + stream.at, items * size);
-    stream.at += items * size;
-    return items;
-}
-
-// An opened file, cleared however the decoding ends.
-class VorbisFile {
-public:
-    VorbisFile() = default;
-    VorbisFile(const VorbisFile&) = delete;
-    VorbisFile& operator=(const VorbisFile&) = delete;
-    ~VorbisFile() {
-        if (open_)
-            ov_clear(&file_);
-    }
-
-    // Vorbis's error code, 0 when the headers were read.
-    int Open(MemoryStream& stream) {
-        // Read straight through, never seeking: the whole sound is wanted, and a file cut off or damaged
-        // near its end still gives what comes before.
-        const ov_callbacks callbacks{ReadStream, nullptr, nullptr, nullptr};
-        const int code = ov_open_callbacks(&stream, &file_, nullptr, 0, callbacks);
-        open_ = code == 0;
-        return code;
-    }
-    OggVorbis_File* get() { return &file_; }
-
-private:
-    OggVorbis_File file_{};
-    bool open_ = false;
-};
-
-void AppendInterleaved(float** planes, int frames, int channels, std::vector<float>& samples) {
-    for (int frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < channels; ++channel)
-            samples.push_back(planes[channel][frame]);
-    }
-}
 
 }  // namespace
 
 std::optional<DecodedAudio> OggDecoder::Decode(std::string_view bytes, const DecodedAudio::Limit& limit,
                                                std::string& error) {
-    MemoryStream stream{bytes};
-    VorbisFile file;
-    if (const int code = file.Open(stream); code != 0) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        error = "the Ogg file is too large";
+        return std::nullopt;
+    }
+    int code = 0;
+    const std::unique_ptr<stb_vorbis, VorbisCloser> vorbis(
+        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                               static_cast<int>(bytes.size()), &code, nullptr));
+    if (!vorbis) {
         error = "not a readable Ogg Vorbis stream (error " + std::to_string(code) + ")";
         return std::nullopt;
     }
-    const vorbis_info* info = ov_info(file.get(), -1);
-    if (info == nullptr || info->channels < 1 || info->channels > kMaximumOggChannels || info->rate < 1) {
-        error = (info == nullptr ? std::string("no") : std::to_string(info->channels)) + " channels at " +
-                (info == nullptr ? std::string("no") : std::to_string(info->rate)) +
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
+    if (info.channels < 1 || info.channels > kMaximumOggChannels || info.sample_rate < 1) {
+        error = std::to_string(info.channels) + " channels at " + std::to_string(info.sample_rate) +
                 " Hz; only mono and stereo are played";
         return std::nullopt;
     }
-    DecodedAudio audio{info->channels, static_cast<int>(info->rate), {}};
+    DecodedAudio audio{info.channels, static_cast<int>(info.sample_rate), {}};
+    std::array<float, kOggChunkFrames * kMaximumOggChannels> chunk{};
+    const int floats = kOggChunkFrames * info.channels;
     for (;;) {
-        float** planes = nullptr;
-        int link = 0;
-        const long frames = ov_read_float(file.get(), &planes, kOggChunkFrames, &link);
-        if (frames == OV_HOLE)
-            continue;
-        // The end, or damage past which nothing more can be read: the sound before it is kept.
+        const int frames =
+            stb_vorbis_get_samples_float_interleaved(vorbis.get(), info.channels, chunk.data(), floats);
         if (frames <= 0)
             break;
-        const vorbis_info* linkInfo = ov_info(file.get(), link);
-        if (linkInfo == nullptr || linkInfo->channels != audio.channels ||
-            linkInfo->rate != audio.frequency) {
-            error = "the stream changes its channels or rate part-way";
-            return std::nullopt;
-        }
-        if (static_cast<std::int64_t>(audio.samples.size()) + frames * audio.channels > limit.samples) {
+        if (static_cast<std::int64_t>(audio.samples.size()) + frames * info.channels > limit.samples) {
             error = limit.reason;
             return std::nullopt;
         }
-        AppendInterleaved(planes, static_cast<int>(frames), audio.channels, audio.samples);
+        audio.samples.insert(audio.samples.end(), chunk.begin(), chunk.begin() + frames * info.channels);
     }
     return audio;
 }

@@ -116,6 +116,7 @@ protected:
     // Replaces the last word of the program in the editor, as the player would with backspace.
     void FixLastWord(int erase, std::string_view typed) {
         Click(kDemoLevelEditorArea);
+        test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::End, engine::KeyModifiers::Ctrl)});
         for (int i = 0; i < erase; ++i)
             test::TypeInFrame(world, {engine::InputEvent::KeyDown(engine::Key::Backspace)});
         test::TypeText(world, typed);
@@ -425,6 +426,10 @@ TEST_F(DemoLevelSceneTest, TheLevelMenuOpenedOverTheEditorLeavesTheEditorTheKeys
     const UiWindow& menu = LevelMenu();
     const float z = PlayerPosition().z;
 
+    Press(engine::Key::M);
+    ASSERT_FALSE(menu.isOpen) << "the opened editor has the keyboard: M is typed into it";
+    Press(engine::Key::Backspace);
+    Press(engine::Key::Escape);
     Press(engine::Key::M);
     ASSERT_TRUE(menu.isOpen) << "the editor without the keyboard lets M open the menu";
     world.StepSeconds(1.5);

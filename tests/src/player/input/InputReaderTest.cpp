@@ -172,14 +172,18 @@ TEST_F(InputReaderTest, KeysTypedIntoAFocusedFieldMoveAndPressNothingButTheMenu)
     for (const auto& button : kButtons)
         probes.push_back(Probe([pressed = button.pressed](InputReader& r) { return (r.*pressed)(); }));
 
-    for (const auto& button : kButtons)
-        Frame({InputEvent::KeyDown(button.key), InputEvent::KeyUp(button.key)});
+    // Escape, the menu key, comes last: it also gives the field's keyboard back.
+    for (const auto& button : kButtons) {
+        if (button.key != Key::Escape)
+            Frame({InputEvent::KeyDown(button.key), InputEvent::KeyUp(button.key)});
+    }
     Frame({InputEvent::KeyDown(Key::D), InputEvent::KeyDown(Key::W), InputEvent::KeyDown(Key::Space),
            InputEvent::KeyDown(Key::Q), InputEvent::Text("dw q")});
     EXPECT_EQ(reader->GetMoveVector(), engine::Vector2(0, 0));
     EXPECT_FALSE(reader->IsJumpHeld());
     EXPECT_FALSE(reader->IsSwingHeld());
     EXPECT_EQ(field->text(), "dw q") << "the keys typed their characters";
+    Frame({InputEvent::KeyDown(Key::Escape), InputEvent::KeyUp(Key::Escape)});
     for (std::size_t i = 0; i < probes.size(); ++i) {
         const bool menu = kButtons[i].pressed == &InputReader::WasMenuPressed;
         EXPECT_EQ(std::count(probes[i]->inUpdate.begin(), probes[i]->inUpdate.end(), true), menu ? 1 : 0)
