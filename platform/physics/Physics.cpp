@@ -60,11 +60,21 @@ private:
     btVector3 normal_;
 };
 
-// The nearest accepted hit of a swept ball, skipping colliders the ball overlaps at its start.
+// One accepted hit of a swept ball: its collider, where and at which fraction of the sweep.
+struct SweepHit {
+    Collider* collider = nullptr;
+    btVector3 point;
+    btVector3 normal;
+    float fraction = 1.0f;
+};
+
+// The accepted hits of a swept ball, skipping colliders the ball overlaps at its start: the nearest one
+// only, or with `every` each of them.
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCallback(const QueryFilter& filter, const Vector3& origin, float radius)
-        : filter_(filter), origin_(origin), radius_(radius) {}
+    SweepCallback(const QueryFilter& filter, const Vector3& origin, float radius,
+                  std::vector<SweepHit>* every = nullptr)
+        : filter_(filter), origin_(origin), radius_(radius), every_(every) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Simulated(*proxy); }
 
@@ -74,26 +84,29 @@ public:
         if (collider == nullptr || !filter_.Accepts(*collider) ||
             (collider->ClosestPoint(origin_) - origin_).magnitude() <= radius_)
             return m_closestHitFraction;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const SweepHit hit{collider, result.m_hitPointLocal, normal, result.m_hitFraction};
+        if (every_ != nullptr) {
+            every_->push_back(hit);
+            return m_closestHitFraction;
+        }
         m_closestHitFraction = result.m_hitFraction;
-        collider_ = collider;
-        point_ = result.m_hitPointLocal;
-        normal_ = normalInWorldSpace
-                      ? result.m_hitNormalLocal
-                      : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        nearest_ = hit;
         return m_closestHitFraction;
     }
 
-    Collider* collider() const { return collider_; }
-    const btVector3& point() const { return point_; }
-    const btVector3& normal() const { return normal_; }
+    Collider* collider() const { return nearest_.collider; }
+    const SweepHit& nearest() const { return nearest_; }
 
 private:
     const QueryFilter& filter_;
     Vector3 origin_;
     float radius_;
-    Collider* collider_ = nullptr;
-    btVector3 point_;
-    btVector3 normal_;
+    std::vector<SweepHit>* every_;
+    SweepHit nearest_;
 };
 
 // Every accepted collider that a probe shape overlaps.
@@ -149,6 +162,27 @@ void FillHit(RaycastHit& hit, Collider& collider, const Vector3& point, const bt
 
 float CastLength(float maxDistance) {
     return std::min(maxDistance, kLongestCast);
+}
+
+void FillHit(RaycastHit& hit, const SweepHit& swept, float length) {
+    FillHit(hit, *swept.collider, FromBullet(swept.point), swept.normal, swept.fraction * length);
+}
+
+// The accepted hits of a ball of `radius` swept `length` metres from `origin` along `direction`: the
+// nearest one, or with `every` all of them unsorted; none for a sweep that covers nothing.
+std::vector<SweepHit> SweptBallHits(const Vector3& origin, float radius, const Vector3& direction,
+                                    float length, const QueryFilter& filter, bool every) {
+    std::vector<SweepHit> found;
+    if (!(length > 0.0f) || !(radius > 0.0f) || direction.sqrMagnitude() == 0.0f)
+        return found;
+    btSphereShape ball(radius);
+    const btTransform from = ToBullet(origin, Quaternion::identity());
+    const btTransform to = ToBullet(origin + direction.normalized() * length, Quaternion::identity());
+    SweepCallback callback(filter, origin, radius, every ? &found : nullptr);
+    PhysicsWorld::Get().collisionWorld().convexSweepTest(&ball, from, to, callback);
+    if (!every && callback.collider() != nullptr)
+        found.push_back(callback.nearest());
+    return found;
 }
 
 std::vector<Collider*> Overlapping(btCollisionShape& shape, const Vector3& center,
@@ -260,20 +294,26 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     const float length = CastLength(maxDistance);
-    if (!(length > 0.0f) || !(radius > 0.0f) || direction.sqrMagnitude() == 0.0f)
+    const std::vector<SweepHit> found =
+        SweptBallHits(origin, radius, direction, length, FilterOf(layerMask, triggers), false);
+    if (found.empty())
         return false;
-    const QueryFilter filter = FilterOf(layerMask, triggers);
-    btCollisionWorld& world = PhysicsWorld::Get().collisionWorld();
-    btSphereShape ball(radius);
-    const btTransform from = ToBullet(origin, Quaternion::identity());
-    const btTransform to = ToBullet(origin + direction.normalized() * length, Quaternion::identity());
-    SweepCallback callback(filter, origin, radius);
-    world.convexSweepTest(&ball, from, to, callback);
-    if (callback.collider() == nullptr)
-        return false;
-    FillHit(hit, *callback.collider(), FromBullet(callback.point()), callback.normal(),
-            callback.m_closestHitFraction * length);
+    FillHit(hit, found.front(), length);
     return true;
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance, int layerMask,
+                                               QueryTriggerInteraction triggers) {
+    const float length = CastLength(maxDistance);
+    std::vector<SweepHit> found =
+        SweptBallHits(origin, radius, direction, length, FilterOf(layerMask, triggers), true);
+    std::sort(found.begin(), found.end(),
+              [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
+    std::vector<RaycastHit> hits(found.size());
+    for (std::size_t index = 0; index < found.size(); ++index)
+        FillHit(hits[index], found[index], length);
+    return hits;
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask,

@@ -5,7 +5,10 @@
 
 #include "platform/core/assets/AssetError.h"
 #include "platform/core/assets/TextAsset.h"
+#include "platform/core/object/Component.h"
 #include "platform/core/object/GameObject.h"
+#include "platform/core/reflect/ReflectedMembers.h"
+#include "platform/core/reflect/TypeRegistry.h"
 #include "platform/core/scene/Prefab.h"
 #include "platform/core/scene/PrefabObjects.h"
 
@@ -36,6 +39,20 @@ Registry& TheRegistry() {
         return built;
     }();
     return registry;
+}
+
+// The component type named `typeName`, or null when it is no component type.
+const TypeInfo* ComponentType(const std::string& typeName) {
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    return type != nullptr && ReflectedMembers::IsComponentType(*type) ? type : nullptr;
+}
+
+// A component field naming a prefab gets the component of its type on the prefab's dormant root, so that
+// instances of it are live clones of the whole prefab.
+Ref<Object> PrefabRootComponent(const TypeInfo& type, const GameObject& root, const AssetAddress& address) {
+    if (Ref<Component> component = ReflectedMembers::GetComponent(root, type))
+        return Ref<Object>(component.get());
+    throw AssetError("the prefab at " + address.Describe() + " has no '" + type.name() + "' on its root");
 }
 
 }  // namespace
@@ -75,10 +92,13 @@ Ref<Object> AssetRegistry::LoadObjectErased(std::type_index type, const std::str
     Ref<Object>& cached = registry.loadedObjects[{type, address}];
     if (cached != nullptr)
         return cached;
-    auto loader = registry.objectLoaders.find(type);
-    if (loader == registry.objectLoaders.end())
+    Ref<Object> object;
+    if (auto loader = registry.objectLoaders.find(type); loader != registry.objectLoaders.end())
+        object = loader->second(address);
+    else if (const TypeInfo* component = ComponentType(typeName))
+        object = PrefabRootComponent(*component, *LoadObject<GameObject>(address), address);
+    else
         throw NoLoader(typeName);
-    Ref<Object> object = loader->second(address);
     if (object == nullptr)
         throw AssetError("no asset at " + address.Describe());
     registry.objectAddresses[object->GetInstanceID()] = address;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/queries/RaycastHit.h"
@@ -128,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"LineMaskOfTheDefaultLayer", Cast::Line, 0, 9.0f, kDefaultOnly, kGlobal, true, "Trigger",
                  2.9f, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CastsTest, SphereCastAllReportsEveryAcceptedColliderNearestFirst) {
+    const auto hits = Physics::SphereCastAll({0, 1, 0}, kRadius, {0, 0, 1}, kFar);
+
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : hits)
+        names.push_back(hit.collider->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Trigger", "Hidden", "Wall", "Bumper"}));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_NEAR(hits[2].distance, 8.0f - 0.5f - kRadius, 0.01f);
+    EXPECT_EQ(hits[3].transform->name(), "Cart");
+    EXPECT_TRUE(Physics::SphereCastAll({0, 1, 0}, kRadius, {0, 0, 1}, 2.0f).empty());
+}
 
 TEST_F(CastsTest, ColliderRaycastTestsOnlyThatCollider) {
     auto wall = engine::GameObject::Find("Wall")->GetComponent<engine::BoxCollider>();

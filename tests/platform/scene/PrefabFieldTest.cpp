@@ -143,6 +143,44 @@ TEST_F(PrefabFieldTest, AnEngineResetDropsThePrefabObject) {
     EXPECT_TRUE(after->alive());
 }
 
+TEST_F(PrefabFieldTest, AComponentFieldGetsTheComponentOnTheDormantRootAndCopiesOfItAreLive) {
+    Load({{"objects",
+           {Holder(1, "First", {{"path", kPrefabPath}}),
+            {{"id", 2},
+             {"name", "Keeper"},
+             {"components",
+              {{{"type", "Everything"}, {"fields", {{"journal", {{"path", kPrefabPath}}}}}}}}}}}});
+    const Ref<Journal> journal = ComponentOf<Everything>("Keeper").journal;
+    ASSERT_NE(journal, nullptr);
+    EXPECT_EQ(&journal->gameObject(), TargetOf("First").get()) << "the root's, of the one dormant object";
+
+    const Ref<Journal> copy = Object::Instantiate(*journal);
+    world_.Step();
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->gameObject().name(), "Crate(Clone)");
+    EXPECT_TRUE(copy->gameObject().activeInHierarchy());
+    EXPECT_NE(copy->transform().Find("Lid"), nullptr);
+    EXPECT_TRUE(Mentions("Crate(Clone)"));
+    EXPECT_FALSE(Mentions("Crate")) << "the prefab object gets no messages";
+    EXPECT_TRUE(world_.log().entries().empty());
+}
+
+TEST_F(PrefabFieldTest, AComponentFieldNamingAPrefabWhoseRootLacksItIsLeftEmptyWithTheReason) {
+    WriteContent("prefabs/Bare.prefab.json", R"({"objects": [{"id": 1, "name": "Bare"}]})");
+
+    Load({{"objects",
+           {{{"id", 1},
+             {"name", "Keeper"},
+             {"components",
+              {{{"type", "Everything"},
+                {"fields", {{"journal", {{"path", "prefabs/Bare.prefab.json"}}}}}}}}}}}});
+
+    EXPECT_EQ(ComponentOf<Everything>("Keeper").journal, nullptr);
+    ASSERT_EQ(world_.log().Count(LogLevel::Error), 1u);
+    EXPECT_THAT(world_.log().entries().back().message, testing::HasSubstr("has no 'Journal' on its root"));
+}
+
 struct BadPrefabCase {
     const char* name;
     const char* path;

@@ -6,12 +6,14 @@
 #include "platform/core/object/Transform.h"
 #include "platform/core/reflect/TypeBuilder.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/colliders/Collider.h"
 #include "platform/physics/layers/LayerMaskCodec.h"
 #include "platform/physics/queries/RaycastHit.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "src/player/body/AnimatorRelay.h"
+#include "src/player/body/PlayerBody.h"
 #include "src/player/controls/SceneReferences.h"
 #include "src/player/input/InputReader.h"
 
@@ -48,10 +50,18 @@ void ThrowState::Aim() {
     if (mainCamera_ == nullptr)
         return;
     const engine::Transform& view = mainCamera_->transform();
-    engine::RaycastHit hit;
-    if (engine::Physics::SphereCast(view.position(), aimRadius, view.forward().normalized(), hit, aimDistance,
-                                    aimLayers))
-        aimed_ = hit.transform;
+    // The camera looks past the player, so the cast can pass through the thrower's own colliders first.
+    for (const engine::RaycastHit& hit : engine::Physics::SphereCastAll(
+             view.position(), aimRadius, view.forward().normalized(), aimDistance, aimLayers)) {
+        if (!IsThrowersOwn(*hit.collider)) {
+            aimed_ = hit.transform;
+            return;
+        }
+    }
+}
+
+bool ThrowState::IsThrowersOwn(const engine::Collider& collider) const {
+    return playerBody != nullptr && collider.transform().IsChildOf(playerBody->transform());
 }
 
 void ThrowState::PlaceMarker() {

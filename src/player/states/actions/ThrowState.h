@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class Collider;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -63,6 +64,7 @@ protected:
 private:
     void SpinFreeProjectile();
     void Aim();
+    bool IsThrowersOwn(const engine::Collider& collider) const;
     void PlaceMarker();
     void ShowHeldObjects(bool shown);
     engine::Ref<engine::Transform> ActiveLaunchPoint() const;
