@@ -24,7 +24,7 @@ void TypeOneLongEvent(benchmark::State& state) {
         engine::Engine::Get().Reset();
         auto field = brenloch::bench::MakeFocusedEditor();
         state.ResumeTiming();
-        field->ProcessTyped(event, false, false);
+        field->ProcessTyped(event);
         benchmark::DoNotOptimize(field->text().size());
     }
     state.SetComplexityN(state.range(0));
