@@ -140,6 +140,9 @@ void AddBareQuad(BareQuads& quads, engine::GlGlyphAtlas& atlas, const engine::TM
     const engine::GlyphAtlas::Glyph& glyph = atlas.atlas().Find(character.character);
     if (glyph.width == 0)
         return;
+    // The glyph's page has its device copy before its corners are read off it.
+    if (atlas.stale())
+        atlas.Upload();
     engine::Vector2 uvs[4];
     atlas.GlyphUvs(glyph, uvs);
     const float left = origin.x + static_cast<float>(glyph.left);
