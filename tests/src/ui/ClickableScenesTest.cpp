@@ -65,7 +65,6 @@ const BundledScene kAccountScene{"content/bundles/loading.bundle.json", "scenes/
 const BundledScene kLoadingScene{"content/bundles/loading.bundle.json", "scenes/Loading.scene.json"};
 const BundledScene kTitleMenuScene{"content-server/titlemenu.bundle.json", "scenes/TitleMenu.scene.json"};
 const BundledScene kLevelOneScene{"content/bundles/levels.bundle.json", "scenes/Level1.scene.json"};
-const BundledScene kCodingDemoScene{"content/scenes/CodingDemo.scene.json"};
 
 using Road = std::function<void(test::EngineWorld&)>;
 
